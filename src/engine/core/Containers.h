@@ -43,7 +43,7 @@ using OrderedSet = Detail::Rehashing<Detail::SetBase<K>>;
 /// The value under `key`, or null.
 template <class Map, class K>
 auto* Lookup(Map& map, const K& key) {
-    const auto found = map.find(key);
+    auto found = map.find(key);
     return found == map.end() ? nullptr : &found.value();
 }
 

@@ -1,0 +1,29 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support})
+tallgate_compile(test_support)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gtest)
+
+# One program for each folder of tests. CTest runs every test in a process of its own.
+function(tallgate_tests name folder library label)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        tallgate_program(${name} SOURCES ${sources} LINK test_support ${library})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES LABELS ${label} TIMEOUT 900)
+    endif()
+endfunction()
+
+foreach(layer engine packages game content)
+    file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true tests/${layer}/*)
+    foreach(folder ${folders})
+        cmake_path(GET folder FILENAME topic)
+        tallgate_tests(test_${layer}_${topic} ${folder} ${layer} unit)
+    endforeach()
+endforeach()
+
+tallgate_tests(test_play tests/play app play)
