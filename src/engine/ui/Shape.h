@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Vec2.h"
+
+namespace Engine::Gui {
+
+struct Corner {
+    Vec2 Position;  ///< In the space of the graphic's object.
+    Vec2 Uv;
+    Color Tint;
+};
+
+/// A convex patch of a picture. Without a texture it is plain colour.
+struct Quad {
+    std::array<Corner, 4> Corners;
+    Ref<Engine::Texture> Texture;
+
+    static Quad Upright(const Rect& area, const Rect& uv, Color tint, Ref<Engine::Texture> texture);
+};
+
+/// What a graphic draws, back to front.
+using Shape = std::vector<Quad>;
+
+}  // namespace Engine::Gui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace InputMap {
+
+/// Locks the cursor for mouse look while it is enabled and allowed. Escape frees the mouse for the widgets; Escape
+/// again, or a click beside the controls, locks it once more. It does nothing on a touch screen.
+class CursorCapture : public Engine::Component {
+public:
+    /// Asked each frame; answer false while a panel is open. Empty always allows.
+    std::function<bool()> Allowed;
+
+    void WhenDisabled() override;
+    void EachFrame() override;
+
+private:
+    bool freed = false;
+};
+
+}  // namespace InputMap
