@@ -17,6 +17,8 @@ public:
     static const std::filesystem::path& GameDataFolder();
     /// The content of a file under `GameDataFolder`. None when it is missing or the path leads out of the folder.
     static std::optional<std::string> ReadGameFile(const std::filesystem::path& relativePath);
+    /// The content of any file, or none when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
     /// Where the player's files belong by the XDG rules.
     static std::filesystem::path DefaultUserFolder();

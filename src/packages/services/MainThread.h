@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace Services {
+
+/// The services' own queue. Every answer of a service comes through it: on the main thread, in a later frame than
+/// the request, and whatever the time scale.
+class MainThread {
+public:
+    /// An error in the work is logged and ends only that work.
+    static void Post(std::function<void()> work);
+};
+
+}  // namespace Services
