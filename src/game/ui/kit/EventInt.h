@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+using EventInt = Engine::Event<int>;
