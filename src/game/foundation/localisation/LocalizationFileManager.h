@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Containers.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/localisation/LanguageType.h"
+
+namespace Managers::Localization {
+
+/// Reads and writes the language files: one "key;value" per line.
+class LocalizationFileManager {
+public:
+    using Dictionary = Engine::OrderedMap<std::string, std::string>;
+
+    std::vector<LanguageType> AvailableLanguages() const;
+
+    void InitLocalizationFiles();
+    Engine::Ref<Engine::TextAsset> LoadLocalizationFile(LanguageType language) const;
+    void FillLanguageDictionary(LanguageType language, Dictionary& dictionary) const;
+    void RefreshLocalizationFiles(const std::vector<std::string>& allKeys, bool deleteUnusedKeys);
+    void SaveLocalizationFile(LanguageType language, const std::string& text);
+    /// Throws for a key that appears twice.
+    static Dictionary ParseCSVToDict(const std::string& text);
+    static std::string ParseDictToCSV(const Dictionary& dictionary);
+
+private:
+    Engine::OrderedMap<LanguageType, Engine::Ref<Engine::TextAsset>> files;
+};
+
+}  // namespace Managers::Localization

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+namespace Managers::Localization {
+
+/// Translates the label on its object, whose first text is the key.
+class LocalizedText : public Engine::Component {
+public:
+    void TranslateText();
+    std::string GetText() const;
+    void SetTextAndFont(const std::string& text, Engine::Ref<Engine::Gui::Font> font);
+
+private:
+    Engine::Ref<Engine::Gui::Label> uiText;
+    std::string keyString;
+};
+
+}  // namespace Managers::Localization

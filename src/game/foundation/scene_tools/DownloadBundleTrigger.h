@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::AssetBundle {
+
+/// Notes when something last entered its trigger.
+class DownloadBundleTrigger : public Engine::Component {
+public:
+    float lastTriggeredTime = 0.0f;
+};
+
+}  // namespace Game::AssetBundle

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Hides the pause button while it is enabled.
+class EnableObject : public Engine::Component {};

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Pauses and resumes play, and takes screenshots.
+class GameplayUtils {
+public:
+    static bool OnPause();
+    static void PauseGame();
+    static void ResumeGame();
+    static void PerformScreenshot(int superSize = 1);
+
+private:
+    static inline float currentTimeScale = 1.0f;  ///< Restored on resuming.
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "game/foundation/settings/QualityLvls.h"
+
+namespace Game::GlobalComponent::Quality {
+
+/// A button that chooses one graphics level.
+class QualityButton : public Engine::Component {
+public:
+    QualityLvls QualityLvl = QualityLvls::Low;
+    bool ApplyNow = false;
+    Engine::Ref<Engine::SceneObject> OnStateObject;  ///< Shown while this level is the current one.
+
+    void SetQualityLvl();
+};
+
+}  // namespace Game::GlobalComponent::Quality

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Keeps the screen awake and notes the launch at start-up.
+class LoadingData : public Engine::Component {};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Curve.h"
+
+class UpdateContainer;
+
+namespace update {
+
+/// Moves all the units of a container from one frame hook.
+class UpdateManager : public Engine::Component {
+public:
+    Engine::Curve m_Curve;
+    Engine::Ref<UpdateContainer> m_container;
+};
+
+}  // namespace update

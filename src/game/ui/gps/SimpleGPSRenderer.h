@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "game/ui/gps/IGPSRenderer.h"
+
+namespace Game::GPS {
+
+/// Draws a route with the line renderer on its object.
+class SimpleGPSRenderer : public Engine::Component, public IGPSRenderer {
+public:
+    void SetPositions(const RoutePositions& positions) override;
+
+private:
+    Engine::Ref<Engine::LineRenderer> lineRenderer;
+};
+
+}  // namespace Game::GPS

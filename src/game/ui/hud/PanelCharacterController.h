@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Kr::Scripts {
+
+/// Marks the panel of on-foot controls.
+class PanelCharacterController : public Engine::Component {};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/navigation/Navigation.h"
+#include "game/foundation/singletons/Singleton.h"
+
+namespace Kr::Scripts {
+
+/// Plans the HUD map's route over the navigation mesh and keeps it fresh.
+class GPSController : public OmbrixEngine::Core::Singleton<GPSController> {
+public:
+    Engine::Ref<Engine::NavSurface> navMeshSurface;
+
+    void RequestGPSWorldTarget(const Engine::Vec3& target);
+    void ClearGPS();
+    /// Length of the route in metres; 0 when there is none.
+    float GetDistance(const Engine::Vec3& fromPos, const Engine::Vec3& target);
+    int GetNavMeshAgentID(const std::string& name) const;
+
+private:
+    Engine::NavPath path;
+    Engine::NavFilter navMeshQueryFilter;
+    bool gpsOn = false;
+    Engine::Vec3 cacheTarget;
+};
+
+}  // namespace Kr::Scripts

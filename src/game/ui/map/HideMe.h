@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+/// Hides a set of models together.
+class HideMe : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> Models;
+    bool isHiden = false;
+};
