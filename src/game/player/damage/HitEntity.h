@@ -13,11 +13,16 @@
 #include "game/player/damage/Defence.h"
 #include "game/player/damage/HitEffectType.h"
 #include "game/player/stats/SharedStat.h"
+#include "packages/quests/IIdentity.h"
+
+namespace Quests {
+class IndicatorManager;
+}
 
 namespace Game::Character::CharacterController {
 
 /// Anything that can be hurt and killed. All damage in the game arrives through OnHit.
-class HitEntity : public Engine::Component {
+class HitEntity : public Engine::Component, public ::Quests::IIdentity {
 public:
     using HealthChagedEvent = Engine::Event<Engine::Ref<HitEntity>>;
     using AliveStateChagedEvent = Engine::Event<>;
@@ -34,6 +39,7 @@ public:
     CharacterController::Defence Defence;
     float ExperienceForAKill = 100.0f;
     bool IsDebug = false;
+    Engine::Ref<::Quests::IndicatorManager> QuestIndicatorManager;
 
     HealthChagedEvent OnHitEvent;  ///< Carries the attacker.
     AliveStateChagedEvent DiedEvent;
@@ -41,9 +47,9 @@ public:
     Engine::Event<Engine::Ref<HitEntity>> _onDieEvent;  ///< Carries the entity that dies.
     ApplyDamage DamageEvent;                            ///< Carries the damage and the attacker.
 
-    virtual std::string id() const;
-    virtual std::string displayName() const { return shownName; }
-    virtual Engine::Ref<Engine::Sprite> image() const { return portrait; }
+    std::string id() const override;
+    std::string displayName() const override { return shownName; }
+    Engine::Ref<Engine::Sprite> image() const override { return portrait; }
 
     int InstanceID() const;
     bool IsDead() const { return Dead; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+namespace Game::Character::CameraEffects {
+
+/// A timed shake or jolt laid over the camera's pose, fading in and out.
+class CameraEffect : public Engine::Component {
+public:
+    enum class FadeState { FadeIn, Full, FadeOut };
+
+    bool Loop = false;
+    float Length = 1.0f;   ///< Seconds, the fades included.
+    float FadeIn = 0.5f;   ///< Seconds.
+    float FadeOut = 0.5f;  ///< Seconds.
+    bool Playing = false;
+
+    virtual void Init();
+    virtual void OnPlay() {}
+    virtual void OnStop() {}
+    virtual void OnUpdate() {}
+
+    void Play();
+    void Stop();
+    void Delete();
+    void PostUpdate();
+
+protected:
+    float timeout = 0.0f;  ///< Seconds since it began.
+    float timeoutNormalized = 0.0f;
+    float fadeInNormalized = 0.0f;
+    float fadeOutNormalized = 0.0f;
+    FadeState fadeState = FadeState::FadeIn;
+    Engine::Ref<Engine::Camera> engineCamera;
+};
+
+}  // namespace Game::Character::CameraEffects

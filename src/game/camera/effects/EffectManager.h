@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/camera/effects/Type.h"
+
+namespace Game::Character::CameraEffects {
+
+class CameraEffect;
+
+/// Makes the camera effects, one of each class, and steps those that are playing.
+class EffectManager : public Engine::Component {
+public:
+    static Engine::Ref<EffectManager> Instance();
+
+    void Register(Engine::Ref<CameraEffect> effect);
+    void Delete(Engine::Ref<CameraEffect> effect);
+    Engine::Ref<CameraEffect> Create(Type type);
+
+    template <class T>
+    Engine::Ref<T> Create() {
+        Engine::Ref<T> effect = GetComponent<T>();
+        if (!effect) {
+            effect = Object().AddComponent<T>();
+            Register(effect);
+            effect->Init();
+        }
+        return effect;
+    }
+
+    void StopAll();
+    void PostUpdate();
+
+private:
+    std::vector<Engine::Ref<CameraEffect>> effects;
+};
+
+}  // namespace Game::Character::CameraEffects

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+#include "game/camera/switcher/CameraMode.h"
+#include "game/player/hero/Kr_AxisState.h"
+
+namespace VirtualCameras {
+class VirtualCamera;
+}
+
+namespace Kr::Scripts {
+
+/// The view in a vehicle: it orbits under a drag and then settles behind again.
+class CarCameraMode : public CameraMode {
+public:
+    Engine::Ref<VirtualCameras::VirtualCamera> cameraVirtual;
+    Kr_AxisState xAxisLook;
+    Kr_AxisState yAxisLook;
+    Engine::Ref<Engine::Collider> boundCamera;
+
+    void Enable() override;
+    void Disable() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> lookAt;
+};
+
+}  // namespace Kr::Scripts

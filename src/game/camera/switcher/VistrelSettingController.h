@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+/// Gives a virtual camera the view distance of the graphics setting.
+class VistrelSettingController : public Engine::Component {
+public:
+    std::vector<float> flarClip{200.0f, 300.0f, 400.0f};  ///< Metres.
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/controls/panels/ControlPanel.h"
+
+namespace Game::GlobalComponent {
+
+/// The touch controls of a car.
+class CarControlPanel : public ControlPanel {
+public:
+    void OnOpen() override;
+    void OnClose() override;
+};
+
+}  // namespace Game::GlobalComponent

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+namespace Game::Items {
+class GameItemClothes;
+}
+
+namespace Kr::Scripts {
+
+/// Dresses a model. Each part has one renderer for the model's own look and one for a worn item.
+class CharacterEquipController : public Engine::Component {
+public:
+    Engine::Ref<Engine::SkinnedRenderer> defaultBodyRender;
+    Engine::Ref<Engine::SkinnedRenderer> defaultBottomRender;
+    Engine::Ref<Engine::SkinnedRenderer> defaultHeadRender;
+    Engine::Ref<Engine::SkinnedRenderer> bodyRender;
+    Engine::Ref<Engine::SkinnedRenderer> bottomRender;
+    Engine::Ref<Engine::SkinnedRenderer> headRender;
+
+    /// Puts on the clothes of the current loadout.
+    void BackToNormal();
+    virtual void EquipSkin(Engine::Ref<Game::Items::GameItemClothes> clothes);
+    void UnEquipSkin(Engine::Ref<Game::Items::GameItemClothes> clothes);
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+/// Lets a cloak settle afresh a few frames after it appears.
+class CloakResetter : public Engine::Component {
+public:
+    bool DebugLog = false;
+    Engine::Ref<Engine::Cloth> cloak;
+    int Frames = 1;
+
+private:
+    int framesToWait = 0;
+    bool reseted = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "game/player/damage/IResurrect.h"
+
+namespace Kr::Scripts {
+
+class KrCharacter;
+
+/// One way of getting up from the ground.
+struct ClipInfoTransform {
+    std::string clipName;  ///< Also the name of its animator state.
+    Engine::Vec3 offsetRotation;
+    float offsetClip = 0.0f;  ///< Normalised time at which to start.
+    float sideUp = 0.0f;      ///< +1 or -1: which way along the hips' up axis the body will face.
+};
+
+/// The hero's limp double, which takes his place when he is thrown and then gets back up.
+class DummyRagdoll : public Engine::Component, public Game::Character::CharacterController::IResurrect {
+public:
+    enum class ZombieState { Idle, Ragdoll, StandingUp, ResettingBones, WaitStartStandUp };
+
+    struct BoneTransform {
+        Engine::Vec3 Position;
+        Engine::Quat Rotation;
+    };
+
+    Engine::Ref<Engine::Animator> original;
+    Engine::Ref<Engine::Animator> dummy;
+    Engine::Ref<Engine::SceneObject> rootMotion;
+    Engine::Vec3 forceDebug;
+    Engine::Ref<Engine::SceneObject> dummyHips;
+    std::vector<ClipInfoTransform> _standUpStateName;  ///< Entry 1 rises from the back, entry 0 from any other lie.
+    float _timeToResetBones = 0.0f;                    ///< Seconds.
+    float _timeToWakeUp = 0.0f;                        ///< Seconds.
+
+    void PushForce(Engine::Vec3 force, bool mayWakeUp);
+    void TestForce();
+    void Resurrect() override;
+    bool CanWakeUp() const { return canWakeUp; }
+    void SetCanWakeUp(bool value) { canWakeUp = value; }
+    ZombieState State() const { return _currentState; }
+
+private:
+    using Pose = std::vector<BoneTransform>;
+
+    Engine::Ref<KrCharacter> _Character;
+    Engine::Ref<Engine::SceneObject> oldParent;
+    Engine::Ref<Engine::SceneObject> _hipsBone;
+    std::vector<Engine::Ref<Engine::SceneObject>> _bones;
+    std::vector<Engine::Ref<Engine::RigidBody>> _ragdollRigidbodies;
+    std::vector<Engine::Ref<Engine::SkinnedRenderer>> _meshRenderer;
+    std::vector<Pose> _standUpBoneSideTransforms;
+    Pose _ragdollBoneTransforms;
+    Pose choosingStandupSide;
+    ClipInfoTransform choosingState;
+    ZombieState _currentState = ZombieState::Idle;
+    float _elapsedResetBonesTime = 0.0f;
+    bool canWakeUp = false;
+};
+
+}  // namespace Kr::Scripts
