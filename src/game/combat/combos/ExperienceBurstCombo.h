@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/combat/combos/BaseComboEffect.h"
+
+namespace Game::Character::CharacterController {
+class Player;
+}  // namespace Game::Character::CharacterController
+
+/// Gives extra experience for the last kill, more for a longer combo.
+class ExperienceBurstCombo : public ComboManager::BaseComboEffect {
+public:
+    float PerKillExpMult = 0.05f;  ///< Share of the victim's worth.
+    float MaxAdditionalExpMult = 1.0f;
+
+    using BaseComboEffect::StartEffect;
+    using BaseComboEffect::StopEffect;
+    void StartEffect(const ComboManager::ComboInfo& comboInfo) override;
+    /// The effect is instant, so there is nothing to stop.
+    void StopEffect(const ComboManager::ComboInfo& /*comboInfo*/) override {}
+
+private:
+    Engine::Ref<Game::Character::CharacterController::Player> player;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+#include "game/combat/projectiles/BallisticProjectile.h"
+
+class EffectArea;
+
+/// A grenade that leaves an area behind where it explodes.
+class EffectAreaProjectile : public Game::Weapons::BallisticProjectile {
+public:
+    Engine::Ref<Engine::SceneObject> AreaEffectPrefab;
+    float ReturnToPoolDelay = 5.0f;  ///< Seconds that the area's object stays after its effect ends.
+
+    void onHit() override;
+    void DeInit() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> effectArea;
+    Engine::Ref<EffectArea> effectAreaScript;
+};

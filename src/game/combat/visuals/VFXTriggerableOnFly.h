@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/combat/visuals/TriggerableVFX.h"
+
+/// Particles that run while the hero flies.
+class VFXTriggerableOnFly : public TriggerableVFX {
+protected:
+    void SetTriggerEvent() override;
+    void UnsetTriggerEvent() override;
+};

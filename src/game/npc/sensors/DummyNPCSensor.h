@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Enemy {
+
+/// Holds a walker up while something is in its trigger, and for a second after.
+class DummyNPCSensor : public Engine::Component {
+public:
+    bool CanMove() const { return counter <= 0.0f; }
+
+private:
+    float counter = 0.0f;  ///< Seconds of blocking left.
+};
+
+}  // namespace Game::Enemy

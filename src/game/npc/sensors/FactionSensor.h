@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Enemy {
+class BaseStatusNPC;
+}  // namespace Game::Enemy
+
+namespace Kr::Scripts {
+
+/// Sets a pedestrian against an enemy of its faction who comes near.
+class FactionSensor : public Engine::Component {
+public:
+    Engine::Ref<Game::Enemy::BaseStatusNPC> parentNPC() const { return parent; }
+    void SetParentNPC(Engine::Ref<Game::Enemy::BaseStatusNPC> value) { parent = value; }
+
+private:
+    Engine::Ref<Game::Enemy::BaseStatusNPC> parent;
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/npc/venue/AnimationConfig.h"
+
+namespace ClipPlaying {
+class ClipPlayer;
+}  // namespace ClipPlaying
+
+namespace Kr::Scripts {
+
+/// Plays one of several ambient animations, chosen by weight.
+class RandomAnimation : public Engine::Component {
+public:
+    std::vector<AnimationConfig> clips;
+
+    void Play();
+    void Stop();
+    /// Null when there is nothing to choose.
+    const AnimationConfig* GetRandomAnimation() const;
+
+private:
+    Engine::Ref<ClipPlaying::ClipPlayer> player;
+};
+
+}  // namespace Kr::Scripts

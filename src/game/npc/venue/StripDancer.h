@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Marks a dancer.
+class StripDancer : public Engine::Component {};
