@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/animation/StateBehaviour.h"
+#include "game/foundation/audio/TypeOfSound.h"
+
+/// Plays a kind of sound as an animation state is entered.
+class PlaySoundTypeOnAnimation : public Engine::StateBehaviour {
+public:
+    Game::GlobalComponent::TypeOfSound soundType{};
+};
