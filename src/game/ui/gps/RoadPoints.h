@@ -8,7 +8,7 @@
 #include "engine/math/Vec3.h"
 
 namespace Game::Traffic {
-struct RoadMapPoint;
+class RoadMapPoint;
 }
 
 namespace Game::GPS {
