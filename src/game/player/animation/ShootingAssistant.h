@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/animation/StateBehaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Weapons {
+class WeaponController;
+}
+
+namespace Game::Character {
+
+/// Times the weapon's shots by the animator's shooting state.
+class ShootingAssistant : public Engine::StateBehaviour {
+private:
+    Engine::Ref<Game::Weapons::WeaponController> weaponController;
+    bool shooted = false;
+};
+
+}  // namespace Game::Character
