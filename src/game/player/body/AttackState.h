@@ -9,8 +9,8 @@ namespace Game::Character::CharacterController {
 
 /// What a character's weapon is doing, in the terms that its animation needs.
 struct AttackState {
-    MeleeAttackState MeleeAttackState{};
-    RangedAttackState RangedAttackState{};
+    CharacterController::MeleeAttackState MeleeAttackState{};
+    CharacterController::RangedAttackState RangedAttackState{};
     Game::Weapons::RangedWeaponType RangedWeaponType{};
     Game::Weapons::MeleeWeapon::MeleeWeaponType MeleeWeaponType{};
     bool Aim = false;
