@@ -110,7 +110,9 @@ public:
     }
     template <class Owner>
     bool UnregisterCustomUpdateMethod(Owner* owner, void (Owner::*method)()) {
-        return customUpdateMethods.Remove(owner, method);
+        const bool wasRegistered = customUpdateMethods.Contains(owner, method);
+        customUpdateMethods.Remove(owner, method);
+        return wasRegistered;
     }
 
     /// `name` is an event's name or its animator hash.
