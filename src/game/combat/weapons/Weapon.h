@@ -72,8 +72,8 @@ public:
     Engine::Ref<::Events::FeedbackPlayer> aimingPlayer;
     Engine::Ref<::Events::FeedbackPlayer> hitPlayer;
     Engine::Vec2 aimingNormailize;
-    std::shared_ptr<Kr::Scripts::IAnimationController>
-        CurrentMovementController;  ///< Whichever of the two clones is playing.
+    /// Whichever of the two clones is playing.
+    std::shared_ptr<Kr::Scripts::IAnimationController> CurrentMovementController;
     bool isAiming = false;
 
     std::shared_ptr<Kr::Scripts::IAnimationController> MovementController() const { return movementController; }

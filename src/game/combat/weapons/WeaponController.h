@@ -38,8 +38,8 @@ public:
     Engine::Ref<Engine::Gui::Label> AmmoText;
     Engine::Ref<Engine::Gui::Image> WeaponImage;
     std::vector<Engine::Ref<Weapon>> Weapons;  ///< For switching by list rather than by slot.
-    Weapons::WeaponSet
-        WeaponSet;  ///< The hero needs one slot of kind None for his fists, and his melee slot at index 1.
+    /// The hero needs one slot of kind None for his fists, and his melee slot at index 1.
+    Weapons::WeaponSet WeaponSet;
 
     Engine::Ref<Weapon> CurrentWeapon() const { return currentWeapon; }
     int CurrentSlotIndex() const { return currentSlotIndex; }

@@ -21,8 +21,8 @@ public:
         float ChanceToProc = 0.0f;  ///< 0 to 1.
     };
 
-    static constexpr float SuccessfulPhraseCooldownCounter =
-        2.0f;  ///< Lengthens the pause after a line that was spoken.
+    /// Lengthens the pause after a line that was spoken.
+    static constexpr float SuccessfulPhraseCooldownCounter = 2.0f;
 
     std::vector<Phrase> Phrases;
 

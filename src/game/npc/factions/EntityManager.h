@@ -55,8 +55,8 @@ private:
     Engine::OrderedSet<Engine::Ref<CharacterController::HitEntity>> players;
     Engine::OrderedSet<Engine::Ref<CharacterController::HitEntity>> killedEntities;
     Engine::OrderedSet<Engine::Ref<Enemy::RagdollStatus>> livingRagdolls;
-    Engine::OrderedMap<Engine::Ref<CharacterController::HitEntity>, float>
-        overallCallers;  ///< When each last raised an alarm.
+    /// When each last raised an alarm.
+    Engine::OrderedMap<Engine::Ref<CharacterController::HitEntity>, float> overallCallers;
 };
 
 }  // namespace Game::Character::Extras

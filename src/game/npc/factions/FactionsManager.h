@@ -62,7 +62,8 @@ private:
     void RelationChanged();
 
     static inline Engine::Ref<FactionsManager> instance;
-    std::vector<Engine::Ref<Character::CharacterController::HitEntity>> victimsList;  ///< Already counted as a crime.
+    /// Already counted as a crime.
+    std::vector<Engine::Ref<Character::CharacterController::HitEntity>> victimsList;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     float lastCrimeTime = 0.0f;
 };

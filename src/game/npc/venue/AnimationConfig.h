@@ -12,8 +12,9 @@ class RandomAnimation;
 /// One choice of ambient animation.
 struct AnimationConfig {
     Engine::Ref<Engine::AnimationClip> clip;
-    std::vector<Engine::Ref<Engine::AnimationClip>> clipSequence;  ///< Played in order, instead of clip, unless empty.
-    float SampleClip = 0.0f;                                       ///< Seconds into the clip, for PoseThis.
+    /// Played in order, instead of clip, unless empty.
+    std::vector<Engine::Ref<Engine::AnimationClip>> clipSequence;
+    float SampleClip = 0.0f;  ///< Seconds into the clip, for PoseThis.
     int weight = 1;
 
     Engine::Ref<RandomAnimation> RootAnimation() const { return rootAnimation; }

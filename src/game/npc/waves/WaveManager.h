@@ -51,8 +51,8 @@ private:
     int currentTideNumber = 0;
     BeatingWaveState currentBeatingWaveState = BeatingWaveState::Process;
     float time = 0.0f;
-    std::vector<Engine::Ref<Enemy::BaseStatusNPC>>
-        npcs;  ///< The members of this tide; empty where the player has killed one.
+    /// The members of this tide; empty where the player has killed one.
+    std::vector<Engine::Ref<Enemy::BaseStatusNPC>> npcs;
 };
 
 }  // namespace Game::NPCsWave
