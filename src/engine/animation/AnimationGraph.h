@@ -119,6 +119,8 @@ public:
     std::vector<Parameter> Defaults;
 
     GraphLayer& AddLayer(Ref<BoneMask> mask = {});
+    /// For adding behaviours to a graph that was made elsewhere; null when no layer has the state.
+    GraphState* FindState(std::string_view name);
 
     /// A graph of one state, named like its clip.
     static Ref<AnimationGraph> Playing(Ref<AnimationClip> clip);

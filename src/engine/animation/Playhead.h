@@ -12,7 +12,7 @@ class Playhead {
 public:
     void Play(Ref<AnimationClip> clip, float normalizedTime = 0);
     void Play(Ref<BlendSpace> space, Vec2 position, float normalizedTime = 0);
-    void Stop() { shares.clear(); }
+    void Stop();
     void SetPosition(Vec2 position);
 
     bool IsPlaying() const { return !shares.empty(); }

@@ -11,7 +11,6 @@ namespace Engine {
 class PoseSource : public Component {
 public:
     void WhenEnabled() override;
-    void WhenDisabled() override;
 
     /// Moves time on. It runs while the animator is disabled or unseen too, so that nothing waits on it for ever.
     virtual void AdvancePose() = 0;

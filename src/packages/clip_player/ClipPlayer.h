@@ -14,6 +14,11 @@ struct ClipState {
     /// Raised once, at the end of the first pass; not when the clip is stopped or replaced before.
     Engine::Event<> OnEnd;
     bool IsDone = false;  ///< It has ended, or was stopped or replaced.
+
+private:
+    friend class ClipPlayer;
+
+    Engine::RefId player;  ///< A copy of a playing character must leave the original's state alone.
 };
 
 /// Plays single clips over whatever the animator on its object shows. A clip that does not loop holds its last pose.
@@ -40,6 +45,8 @@ public:
     int Level() const override { return 4; }
 
 private:
+    bool OwnsState() const;
+
     Engine::Playhead head;
     Engine::PoseFade fade;
     std::shared_ptr<ClipState> state;

@@ -25,6 +25,7 @@ public:
 
 private:
     MaskedLayer layer;
+    Engine::Ref<Engine::BlendSpace> playing;
     Engine::Vec2 position;
     Engine::PoseFade change;
 };

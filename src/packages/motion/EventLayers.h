@@ -28,6 +28,7 @@ public:
 
 private:
     MaskedLayer layer;
+    float playbackRate = 1;
     bool playing = false;
 };
 

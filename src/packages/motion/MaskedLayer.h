@@ -9,7 +9,6 @@ struct MaskedLayer {
     Engine::Playhead Head;
     Engine::Ref<Engine::BoneMask> Mask;
     float Weight = 0;
-    float Speed = 1;
 
     /// Clip events are sent through `output`, unless the layer is faded out.
     void Advance(float seconds, Engine::Animator& output);

@@ -131,6 +131,11 @@ public:
     int Level() const override { return 2; }
 
 private:
+    // Seconds.
+    static constexpr float FadeIntoEvent = 0.1f;
+    static constexpr float FadeBetweenLoops = 0.2f;
+
+    bool HasMovementInput() const;
     bool HasTags(const TagList& tags) const;
     Engine::Ref<Engine::SceneObject> Root();
     void BeginFade(float seconds);
@@ -148,6 +153,8 @@ private:
     Engine::Ref<TrajectoryGenerator> generator;
     Engine::Ref<RootMotionApplicator> applicator;
     Engine::Ref<TurnInPlace> turnInPlace;
+    std::vector<Engine::Ref<IMotionExtension>> extensions;
+    std::optional<std::uint32_t> extensionsRevision;
     int dataSet = 0;
 
     Engine::Ref<Engine::BlendSpace> stance;

@@ -16,6 +16,7 @@ public:
         }
     }
     void Remove(const std::string& tag) { std::erase(tags, tag); }
+    void Set(const std::string& tag, bool present) { present ? Add(tag) : Remove(tag); }
     void Clear() { tags.clear(); }
 
 private:

@@ -11,7 +11,9 @@ enum class TrajectoryControlMode { Off, UserInput, Ai };
 /// Shapes the stick for one way of moving.
 class InputProfile : public Engine::Asset {
 public:
-    float DeadZone = 0.05f;  ///< A shorter input counts as none.
+    static constexpr float DefaultDeadZone = 0.05f;
+
+    float DeadZone = DefaultDeadZone;  ///< A shorter input counts as none.
 };
 
 /// The generator's settings as one record.
@@ -60,6 +62,7 @@ public:
     static float Closing(float bias, float seconds);
 
 private:
+    bool IsSteering() const;
     float CameraYaw() const;
 };
 
