@@ -15,7 +15,7 @@ void FeedbackPlayer::PlayAt(Vec3 position, float intensity) {
     }
 }
 
-void SoundFeedback::Play(Vec3 position, float intensity) { Audio::PlayAt(Clip, position, Volume * intensity); }
+void SoundFeedback::Play(Vec3 position, float intensity) { Audio::PlayAtPoint(Clip, position, Volume * intensity); }
 
 void SpawnFeedback::Play(Vec3 position, float /*intensity*/) {
     Destroy(Instantiate(Original, position, Original->LocalRotation()), Lifetime);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +127,7 @@ private:
 
     QuestState state = QuestState::WaitingToStart;
     std::string assetId;  ///< The ID of the asset behind a copy; it outlasts changes to `Id` and `Source`.
+    bool isListed = false;
 };
 
 }  // namespace Quests

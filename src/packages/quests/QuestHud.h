@@ -9,7 +9,7 @@
 namespace Quests {
 
 /// Lists what the player's quests ask for now, and redraws whenever one changes. A redraw is `ClearContent`, one
-/// `AddContents` for each quest that shows something (fresh successes, background quests, missions last) and
+/// `AddContents` for each list that shows something (fresh successes, background quests, missions last) and
 /// `AddContentFinish`. Keep it on an object that stays active.
 class QuestHud : public Engine::Component {
 public:
@@ -40,7 +40,8 @@ protected:
 private:
     void NoteStateChange(const Message& message);
 
-    std::vector<Engine::Ref<Engine::SceneObject>> lines;
+    std::vector<Engine::Ref<Engine::SceneObject>> lines;  ///< Kept from one redraw to the next.
+    std::size_t linesInUse = 0;
     Engine::Ref<Quest> lastSuccess;
     float successEndTime = 0.0f;
     int drawnRevision = -1;

@@ -9,6 +9,8 @@
 
 namespace Quests {
 
+struct SavedQuest;
+
 /// The quests that the player has been given, oldest first. It sits on the hero and loads the save slot as it wakes:
 /// successes and background quests come back as they were, and a mission that was under way starts over.
 class QuestJournal : public Engine::Component {
@@ -21,7 +23,8 @@ public:
     /// Returns a snapshot, so quests may be deleted while it is walked.
     std::vector<Engine::Ref<Quest>> Quests() const { return quests; }
     Engine::Ref<Quest> Find(const std::string& id) const;
-    bool HasActiveMission() const;
+    /// Whether a mission runs, or was lost and has not been cleared away: either leaves the scenery changed.
+    bool HasUnsettledMission() const;
     bool CanAccept(const Quest& asset) const;
 
     /// Starts a copy of the asset and returns it; it takes the place of an ended quest with the same ID. When one
@@ -43,6 +46,7 @@ public:
 private:
     Engine::Ref<Quest> AddCopy(Quest& asset, const std::string& giverId);
     void Start(Engine::Ref<Quest> quest);
+    void Restore(SavedQuest& record);
     void DeleteAll();
 
     std::vector<Engine::Ref<Quest>> quests;
@@ -52,10 +56,5 @@ private:
 Engine::Ref<Quest> GiveQuest(Engine::Ref<Quest> asset);
 int GetCounter(const std::string& questId, const std::string& counter);
 void SetCounter(const std::string& questId, const std::string& counter, int value);
-
-/// Runs the commands of a conversation's end, of which there are two:
-/// `SetQuestNodeState("quest","node","success");` (or "active", "inactive") and `GiveQuest("","quest")`.
-/// Anything else is a logged error.
-void RunScript(const std::string& script, const std::string& giverId = {});
 
 }  // namespace Quests

@@ -54,6 +54,8 @@ public:
     bool IsTrue() const { return isTrue; }
 
 private:
+    friend class Quest;
+
     std::function<void()> whenTrue;
     bool isTrue = false;
 };

@@ -65,7 +65,7 @@ private:
     float timeLeft = 0.0f;
 };
 
-/// Sets the state of a node of the same quest, for one to call off a timer that runs beside the step just done.
+/// Sets the state of a node of the same quest, for instance to call off a timer that runs beside the step just done.
 class SetNodeStateAction : public QuestAction {
 public:
     SetNodeStateAction(std::string nodeId, NodeState state) : NodeId(std::move(nodeId)), State(state) {}

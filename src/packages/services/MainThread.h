@@ -4,8 +4,8 @@
 
 namespace Services {
 
-/// The services' own queue. Every answer of a service comes through it: on the main thread, in a later frame than
-/// the request, and whatever the time scale.
+/// The services' own queue. Every answer of a service comes through it: on the main thread, after the request has
+/// returned, and whatever the time scale.
 class MainThread {
 public:
     /// An error in the work is logged and ends only that work.

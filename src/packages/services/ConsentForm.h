@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "packages/services/Overlay.h"
+
+namespace Services {
+
+/// Asks whether ads may be shown. Enter allows them and Escape refuses.
+class ConsentForm : public Overlay {
+public:
+    static void Open(std::function<void(bool allowed)> answered);
+
+    void EachFrame() override;
+
+private:
+    void Build();
+    void Answer(bool allowed);
+
+    std::function<void(bool)> whenAnswered;
+};
+
+}  // namespace Services
