@@ -6,6 +6,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Log.h"
 #include "engine/storage/RecordJson.h"
+#include "packages/quests/QuestGiver.h"
 #include "packages/quests/SaveSystem.h"
 
 using namespace Engine;
@@ -26,11 +27,24 @@ namespace {
 
 Ref<QuestJournal> playerJournal;
 
-bool IsLost(const Quest& quest) { return quest.State() == QuestState::Failed || quest.State() == QuestState::Abandoned; }
+bool IsLost(const Quest& quest) {
+    return quest.State() == QuestState::Failed || quest.State() == QuestState::Abandoned;
+}
 
 Ref<Quest> FindPlayerQuest(const std::string& id) {
     const auto journal = QuestJournal::OfPlayer();
     return journal ? journal->Find(id) : nullptr;
+}
+
+/// Some givers get a new ID in every run, so a saved one is trusted only while its giver still has the quest.
+std::string PresentGiverId(const Quest& quest) {
+    std::string id = quest.GiverId;
+    for (const Ref<QuestGiver>& giver : FindAllInScenes<QuestGiver>(Inactive::Include)) {
+        if (!Contains(giver->Quests, quest.Source)) continue;
+        id = giver->Id;
+        if (id == quest.GiverId) break;
+    }
+    return id;
 }
 
 }  // namespace
@@ -46,7 +60,9 @@ Ref<Quest> QuestJournal::Find(const std::string& id) const {
 }
 
 bool QuestJournal::HasUnsettledMission() const {
-    return std::ranges::any_of(quests, [](const Ref<Quest>& quest) { return quest->IsMission() && (quest->State() == QuestState::Active || IsLost(*quest)); });
+    return std::ranges::any_of(quests, [](const Ref<Quest>& quest) {
+        return quest->IsMission() && (quest->State() == QuestState::Active || IsLost(*quest));
+    });
 }
 
 bool QuestJournal::CanAccept(const Quest& asset) const {
@@ -89,7 +105,8 @@ void QuestJournal::Abandon(Ref<Quest> quest) {
 void QuestJournal::Delete(Ref<Quest> quest) {
     if (!quest || !RemoveFirst(quests, quest)) return;
     quest->Halt();
-    if (quest->state == QuestState::Active || quest->state == QuestState::WaitingToStart) quest->state = QuestState::Disabled;
+    if (quest->state == QuestState::Active || quest->state == QuestState::WaitingToStart)
+        quest->state = QuestState::Disabled;
     Quest::NoteChange();
 }
 
@@ -138,7 +155,9 @@ void QuestJournal::Restore(SavedQuest& record) {
         // Its enemies and markers went with the last run. Its first actions need the scene to have started.
         constexpr float SettlingTime = 0.5f;
         CallLater(SettlingTime, [this, quest] {
-            if (quest->State() == QuestState::WaitingToStart) Start(quest);
+            if (quest->State() != QuestState::WaitingToStart) return;
+            quest->GiverId = PresentGiverId(*quest);
+            Start(quest);
         });
         return;
     }
@@ -158,7 +177,9 @@ void QuestJournal::WhenAwake() {
     if (const auto saved = SaveSystem::SavedJournal()) ApplyData(*saved);
 }
 
-void QuestJournal::WhenDestroyed() { DeleteAll(); }
+void QuestJournal::WhenDestroyed() {
+    DeleteAll();
+}
 
 Ref<Quest> GiveQuest(Ref<Quest> asset) {
     const auto journal = QuestJournal::OfPlayer();
