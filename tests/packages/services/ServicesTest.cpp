@@ -1,0 +1,137 @@
+#include <fstream>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Rectangle.h"
+#include "packages/services/AdCard.h"
+#include "packages/services/Analytics.h"
+#include "packages/services/AppOpenAds.h"
+#include "packages/services/Consent.h"
+#include "packages/services/Outcomes.h"
+#include "packages/services/RemoteConfig.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Services;
+
+namespace {
+
+class ServicesTest : public Testing::EngineTest {
+protected:
+    ServicesTest() {
+        Time::SetScale(0);
+        Mediation::Initialize("key");
+        for (FullScreenAds* ads : {&Mediation::Interstitial(), &Mediation::Rewarded()}) {
+            ads->Displayed.Add([this] { story += "displayed "; });
+            ads->DisplayFailed.Add([this] { story += "failed "; });
+            ads->RewardEarned.Add([this] { story += "reward "; });
+            ads->Hidden.Add([this] { story += "hidden "; });
+        }
+    }
+
+    void LoadAndShow(FullScreenAds& ads) {
+        ads.Load("unit");
+        RunFrames();
+        ads.Show("unit");
+        RunFrames(2);
+    }
+
+    void Tap(const std::string& buttonName) {
+        const Vec2 point = Gui::Rectangle::Of(SceneObject::Find(buttonName))->LocalToScreen({});
+        Input::PostTouch(0, TouchPhase::Began, point);
+        Input::PostTouch(0, TouchPhase::Ended, point);
+        RunFrames(4);
+    }
+
+    std::string story;
+};
+
+TEST_F(ServicesTest, AnInterstitialHoldsTheGameUntilItsCountdownEndsAndItIsClosed) {
+    LoadAndShow(Mediation::Interstitial());
+    Time::SetScale(1);
+    const float shownAt = Time::Now();
+    Tap("Close");
+    RunSeconds(AdCard::PlainSeconds);
+    EXPECT_EQ(story, "displayed ");
+    EXPECT_EQ(Time::Now(), shownAt);
+    EXPECT_TRUE(Application::IsPaused());
+
+    Tap("Close");
+    EXPECT_EQ(story, "displayed hidden ");
+    EXPECT_GT(Time::Now(), shownAt);
+    EXPECT_FALSE(Application::IsPaused() || Input::IsTyping());
+}
+
+TEST_F(ServicesTest, OnlyAWatchedVideoIsRewarded) {
+    LoadAndShow(Mediation::Rewarded());
+    Tap("Close");
+    LoadAndShow(Mediation::Rewarded());
+    RunSeconds(AdCard::RewardedSeconds);
+    Input::PostKey(Key::Enter, true);
+    RunFrames(2);
+    EXPECT_EQ(story, "displayed hidden displayed reward hidden ");
+}
+
+TEST_F(ServicesTest, AnAdThatCannotBeShownFails) {
+    Script().AdLoadFails = true;
+    LoadAndShow(Mediation::Interstitial());
+    Script() = {.AdDisplayFails = true};
+    LoadAndShow(Mediation::Interstitial());
+    EXPECT_FALSE(Time::IsHeld());
+
+    Script() = {};
+    AppOpenAds::Load("unit", [this](const std::shared_ptr<AppOpenAd>& ad, const auto&) {
+        ad->Closed.Add([this] { story += "closed"; });
+        ad->Show();
+    });
+    LoadAndShow(Mediation::Rewarded());
+    Script().Viewer = Outcomes::AdViewer::SkipsAtOnce;
+    RunFrames();
+    EXPECT_EQ(story, "failed failed failed closed");
+}
+
+TEST_F(ServicesTest, ConsentIsAskedOnce) {
+    const auto ask = [this] {
+        Consent::ShowFormIfRequired([this](const auto&) { story += Consent::CanRequestAds() ? "yes " : "no "; });
+        RunFrames(2);
+    };
+    ask();
+    EXPECT_EQ(story, "");
+    Tap("Allow");
+    ask();
+    EXPECT_EQ(story, "yes yes ");
+    EXPECT_FALSE(Time::IsHeld());
+}
+
+TEST_F(ServicesTest, RemoteValuesOverrideDefaultsAndAMalformedFileIsAFailedFetch) {
+    Application::OpenUserFolder(TempFolder());
+    const auto fetch = [this](const char* text) {
+        std::ofstream(Application::UserFolder() / RemoteConfig::FileName) << text;
+        RemoteConfig::Fetch([](FetchEnd) { RemoteConfig::Activate(); });
+        RunFrames();
+        return RemoteConfig::LastFetch().Status;
+    };
+    RemoteConfig::SetDefaults({{"interval", 20.0}, {"unfetched", 6.0}, {"word", 1.0}});
+    EXPECT_EQ(fetch(R"({"interval": 30.9, "huge": 1e300, "word": "soon"})"), FetchInfo::Result::Success);
+    for (const char* bad : {"", "[1]", R"({"interval": 1)", R"({"interval": 1, "x": {}})"}) {
+        EXPECT_EQ(fetch(bad), FetchInfo::Result::Failure) << bad;
+    }
+    EXPECT_EQ(RemoteConfig::GetInt("interval"), 30);
+    EXPECT_EQ(RemoteConfig::GetInt("unfetched"), 6);
+    EXPECT_EQ(RemoteConfig::GetInt("word"), 1);
+    EXPECT_EQ(RemoteConfig::GetInt("huge"), std::numeric_limits<int>::max());
+}
+
+TEST_F(ServicesTest, TheReportFileStaysWithinItsLimit) {
+    Application::OpenUserFolder(TempFolder());
+    for (int count = 0; count < 30; ++count)
+        Analytics::LogEvent("padding", {{"text", std::string(ReportLog::FileLimit / 10, 'x')}});
+    Analytics::LogEvent("cash", {{"type", "_in\n"}, {"value", 2.5}});
+    const std::string lines = Application::ReadFile(Application::UserFolder() / ReportLog::FileName).value();
+    EXPECT_LE(lines.size(), ReportLog::FileLimit);
+    EXPECT_TRUE(lines.ends_with(R"("name":"cash","parameters":{"type":"_in\n","value":2.5}})"
+                                "\n"));
+}
+
+}  // namespace
