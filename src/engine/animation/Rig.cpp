@@ -28,12 +28,12 @@ void Rig::Complete(RigPose& pose) const {
 void Rig::Mix(RigPose& pose, const RigPose& target, float weight, Ref<BoneMask> mask) const {
     Complete(pose);
     const BoneMask* part = mask.Get();
-    const std::size_t count = std::min(bones.size(), target.size());
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
         if (part && !part->Covers(bones[i].Id)) continue;
-        pose[i].Position = Between(pose[i].Position, target[i].Position, weight);
-        pose[i].Rotation = Between(pose[i].Rotation, target[i].Rotation, weight);
-        pose[i].Scale = Between(pose[i].Scale, target[i].Scale, weight);
+        const BonePose& goal = i < target.size() ? target[i] : rest[i];
+        pose[i].Position = Between(pose[i].Position, goal.Position, weight);
+        pose[i].Rotation = Between(pose[i].Rotation, goal.Rotation, weight);
+        pose[i].Scale = Between(pose[i].Scale, goal.Scale, weight);
     }
 }
 

@@ -22,7 +22,8 @@ using RigPose = std::vector<BonePose>;
 class Rig {
 public:
     Rig() = default;
-    explicit Rig(Ref<SceneObject> model) : model(model) {}
+    /// The model itself is the first bone, so a pose of this rig is never empty.
+    explicit Rig(Ref<SceneObject> model) : model(model) { IndexOf({}); }
 
     const RigPose& RestPose() const { return rest; }
 
@@ -31,7 +32,8 @@ public:
     void Mix(RigPose& pose, Ref<AnimationClip> clip, float phase, float weight);
     /// Appends the rest pose of the bones that `pose` does not have yet.
     void Complete(RigPose& pose) const;
-    /// Moves `pose` by `weight` towards `target` on the bones of `mask`.
+    /// Moves `pose` by `weight` towards `target` on the bones of `mask`; towards the rest pose on those
+    /// that are newer than `target`.
     void Mix(RigPose& pose, const RigPose& target, float weight, Ref<BoneMask> mask = {}) const;
 
     void ApplyProperties(Ref<AnimationClip> clip, float phase);

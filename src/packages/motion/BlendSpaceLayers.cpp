@@ -31,7 +31,7 @@ void BlendSpaceLayers::AdvancePose() {
     layer.Advance(Time::Delta(), *Output());
 }
 
-void BlendSpaceLayers::MixOverGraph(Rig& rig, RigPose& pose) {
+void BlendSpaceLayers::MixUnderGraph(Rig& rig, RigPose& pose) {
     layer.Mix(rig, pose);
     change.Mix(rig, pose, layer.Mask);
 }

@@ -5,7 +5,8 @@
 
 namespace Motion {
 
-/// Holds a blend space over part of the body, such as the arms that carry a gun. It sits beside the motion animator.
+/// Holds a blend space over part of the body, such as the arms that carry a gun. It sits beside the motion animator,
+/// and lies under the graph, so that a reload shows over it.
 class BlendSpaceLayers : public Engine::PoseSource {
 public:
     /// Also brings the weight back to 1. With none, the layer fades out.
@@ -20,7 +21,7 @@ public:
     void SetPosition(Engine::Vec2 value);
 
     void AdvancePose() override;
-    void MixOverGraph(Engine::Rig& rig, Engine::RigPose& pose) override;
+    void MixUnderGraph(Engine::Rig& rig, Engine::RigPose& pose) override;
     int Level() const override { return 1; }
 
 private:

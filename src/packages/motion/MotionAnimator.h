@@ -128,7 +128,7 @@ public:
     void MixUnderGraph(Engine::Rig& rig, Engine::RigPose& pose) override;
     void MixOverGraph(Engine::Rig& rig, Engine::RigPose& pose) override;
     void AfterPose() override;
-    int Level() const override { return 2; }
+    int Level() const override { return 0; }
 
 private:
     // Seconds.

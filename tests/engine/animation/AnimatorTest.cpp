@@ -70,7 +70,6 @@ TEST_F(AnimatorTest, ATriggerIsUsedUpAndTheStateFadesInAndLeavesAtItsEnd) {
     body.GoFromAny("Hit").On("Hit").Over(0.2f);
     body.Go("Hit", "Idle").AtEnd();
     Start();
-    Holding("Hit", "Arm", 0)->Sample(model, 0);
 
     for (int round = 0; round < 2; ++round) {
         RunFrames();
