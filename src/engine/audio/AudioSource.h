@@ -9,6 +9,8 @@ namespace Engine {
 /// and it keeps time without a device. Disabling the source ends its sounds.
 class AudioSource : public Component {
 public:
+    static constexpr int HookOrder = Order::EngineParts;
+
     Ref<AudioClip> Clip;  ///< Changing it ends the clip that is playing.
     float Volume = 1;     ///< 0..1.
     float Pitch = 1;      ///< Playing speed.
@@ -38,6 +40,8 @@ public:
     void WhenDisabled() override;
 
 private:
+    bool CanSound() const;
+
     float startPosition = 0;
 };
 

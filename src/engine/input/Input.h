@@ -23,6 +23,11 @@ struct Touch {
 /// The keyboard, mouse and touch screen, sampled once at the start of each frame. Screen positions are pixels, y up.
 class Input {
 public:
+    // The order of work within `Phase::Input`.
+    static constexpr int SamplingOrder = -200;
+    static constexpr int PointerOrder = -100;
+    static constexpr int MappingOrder = -50;
+
     static bool Held(Key key);
     static bool Pressed(Key key);
     static bool Released(Key key);
@@ -62,7 +67,7 @@ public:
     static void PostTouch(int finger, TouchPhase phase, Vec2 position);
     static void PostText(const std::string& text);
 
-    /// Joins the frame. Every other call does so too; a module calls it to be sure that it runs after the sampling.
+    /// Joins the frame. Every other call does so too; the program calls it so that the window is heard from the start.
     static void Start();
 };
 

@@ -14,6 +14,8 @@ public:
     /// The first of them; empty when there is none.
     static Ref<SceneObject> TopObjectAt(Vec2 screenPoint);
     static const Pointer& Mouse();
+    /// Whether a pointer went down in this frame on anything but this object and what is below it.
+    static bool PressedOutside(Ref<SceneObject> object);
 
     /// Joins the frame. The first canvas does so.
     static void Start();

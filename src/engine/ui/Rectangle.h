@@ -25,6 +25,9 @@ inline constexpr Vec2 Left{0, 0.5f}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 }  // namespace At
 
+constexpr Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.Min() + Vec2::Scale(rect.Size(), fraction); }
+constexpr Rect RectAround(Vec2 centre, Vec2 size) { return Rect::FromCorners(centre - size / 2, centre + size / 2); }
+
 /// Gives a scene object an extent and keeps it anchored in the rectangle of its parent.
 ///
 /// The anchors are two points of the parent, as fractions of its size. The size is the span between them plus the size
@@ -68,6 +71,8 @@ public:
     Rect LocalRect() const;
     /// The upright box round the extent, in pixels.
     Rect ScreenRect() const;
+    /// The same in another object's space.
+    Rect RectIn(Ref<SceneObject> space) const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     /// False at scale 0.
@@ -80,8 +85,11 @@ public:
 
 private:
     Rect ParentRect() const;
-    void MoveToAnchor() const;
-    void Changed();
+    Vec2 AnchorSpan() const;
+    Vec2 AnchorPoint() const;
+    void MoveTo(Vec2 anchorPoint) const;
+    void Reshaped();
+    void FollowWithChildren() const;
 
     Vec2 anchorMin = At::Centre;
     Vec2 anchorMax = At::Centre;

@@ -39,8 +39,8 @@ public:
 protected:
     /// The content's extent in the viewport's space.
     Rect ContentRect() const;
-    /// Moves the content along the scrolling axes, as far as its ends allow.
-    void Move(Vec2 offset);
+    /// Moves the content along the scrolling axes, as far as its ends allow, and tells how far it went.
+    Vec2 Move(Vec2 offset);
 
 private:
     Vec2 Overflow() const;
