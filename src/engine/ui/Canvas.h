@@ -5,7 +5,7 @@
 namespace Engine::Gui {
 
 /// The root of a tree of widgets, which covers the screen and draws over every camera. Later siblings draw on top.
-/// Inside another canvas it only lifts its subtree to another sorting order, when `OverrideSorting` is set.
+/// Inside another canvas it only lifts its subtree out of any clip and to another sorting order, when `OverrideSorting` is set.
 class Canvas : public Widget {
 public:
     static constexpr int HookOrder = Order::EngineParts;
@@ -25,6 +25,7 @@ public:
     /// Pixels per unit.
     float ScaleFactor() const;
 
+    void WhenLoaded() override;
     void WhenEnabled() override;
     void Arrange() override;
     void PassDown(Inherited& state) const override;

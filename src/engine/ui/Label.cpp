@@ -12,7 +12,7 @@ void Label::Arrange() {
 }
 
 void Label::Build(Shape& shape) const {
-    if (!Text.empty()) Layout().Build(shape, Box()->LocalRect(), Alignment, Tint, std::abs(Object().WorldScale().y));
+    if (!Text.empty()) Layout().Build(shape, Box()->LocalRect(), Alignment, Tint, Object());
 }
 
 const TextLayout& Label::Layout() const {

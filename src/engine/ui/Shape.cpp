@@ -1,5 +1,7 @@
 #include "engine/ui/Shape.h"
 
+#include "engine/render/Sprite.h"
+
 namespace Engine::Gui {
 
 Quad Quad::Upright(const Rect& area, const Rect& uv, Color tint, Ref<Engine::Texture> texture) {
@@ -10,6 +12,10 @@ Quad Quad::Upright(const Rect& area, const Rect& uv, Color tint, Ref<Engine::Tex
               {high, uvHigh, tint},
               {{area.x, high.y}, {uv.x, uvHigh.y}, tint}}},
             texture};
+}
+
+Quad Quad::OfSprite(const Rect& area, Ref<Sprite> sprite, Color tint) {
+    return sprite ? Upright(area, sprite->Uv(), tint, sprite->Texture) : Upright(area, {0, 0, 1, 1}, tint, nullptr);
 }
 
 void Quad::Turn(Vec2 centre, float degrees) {

@@ -27,8 +27,8 @@ public:
 
     void Set(const std::string& newText, const Style& newStyle);
     Vec2 Size() const;
-    /// Appends the glyphs, sharp at the given number of pixels per unit.
-    void Build(Shape& shape, const Rect& area, Vec2 alignment, Color tint, float pixelsPerUnit) const;
+    /// Appends the glyphs in the space of an object, sharp at its present scale.
+    void Build(Shape& shape, const Rect& area, Vec2 alignment, Color tint, const SceneObject& space) const;
 
 private:
     struct Symbol {

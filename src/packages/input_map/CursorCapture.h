@@ -14,6 +14,7 @@ public:
     std::function<bool()> Allowed;
 
     void WhenDisabled() override;
+    void WhenFocusChanges(bool focused) override;
     void EachFrame() override;
 
 private:

@@ -18,7 +18,7 @@ public:
     std::string VerticalAxis;
     std::string HorizontalElement;  ///< Axis elements of the player's custom controller.
     std::string VerticalElement;
-    Engine::Ref<Engine::Gui::Rectangle> Base;   ///< The ring, a child.
+    Engine::Ref<Engine::Gui::Rectangle> Base;   ///< The ring: a child, with its pivot in its centre.
     Engine::Ref<Engine::Gui::Rectangle> Thumb;  ///< The knob, centred in the ring.
     float Range = 100;                          ///< Units of full deflection.
     float DeadZone = 0.1f;                      ///< Fraction of the range.

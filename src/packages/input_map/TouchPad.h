@@ -24,6 +24,8 @@ public:
     void OnPointerUp(const Engine::Gui::Pointer& pointer) override;
 
 private:
+    void Write(Engine::Vec2 value) const;
+
     VirtualAxis horizontal;
     VirtualAxis vertical;
     const Engine::Gui::Pointer* finger = nullptr;

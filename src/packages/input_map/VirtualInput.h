@@ -4,6 +4,8 @@
 
 namespace InputMap {
 
+struct Binding;
+
 /// Named axes and buttons that widgets and key bindings write and the game reads. An unknown name reads 0 or false.
 /// Buttons are sampled once a frame, after the pointers have reached the widgets; edges follow `Engine::ButtonState`.
 class VirtualInput {
@@ -20,7 +22,7 @@ private:
     friend class Sampler;
 
     static void BeginSampling();
-    static void Feed(const std::string& name, float value);
+    static void Feed(const Binding& binding, float value);
     static void EndSampling();
 };
 
@@ -28,7 +30,7 @@ private:
 /// does nothing, as does a default one.
 class VirtualAxis {
 public:
-    /// The axis starts at 0.
+    /// The axis starts at 0. An empty name gives a hold on nothing.
     static VirtualAxis Register(const std::string& name);
 
     void Set(float value) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "packages/markers/MarkerSettings.h"
 
 namespace Markers {
 
@@ -12,6 +13,9 @@ public:
     float FontSize = 24;
 
     void Build(Engine::Gui::Shape& shape) const override;
+
+private:
+    void AddIndicator(Engine::Gui::Shape& shape, const MarkerSettings& settings, Engine::Vec3 viewportPoint, float distance) const;
 };
 
 }  // namespace Markers

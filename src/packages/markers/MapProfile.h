@@ -8,7 +8,7 @@ namespace Markers {
 
 /// Ties the map's picture to the world: world x runs right and world z up.
 struct MapProfile {
-    Engine::Bounds WorldBounds;
+    Engine::Bounds WorldBounds{{}, {1000, 100, 1000}};
     Engine::Vec2 TextureSize{1024, 1024};  ///< Pixels, which are the map's units.
 
     /// Map units per metre.

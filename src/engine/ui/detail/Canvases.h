@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Overlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -48,6 +49,6 @@ public:
 };
 
 /// Hands every graphic to the renderer.
-void DrawGraphics();
+void DrawGraphics(Overlay& overlay);
 
 }  // namespace Engine::Gui

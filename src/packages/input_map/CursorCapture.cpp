@@ -1,0 +1,43 @@
+#include "packages/input_map/CursorCapture.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Pointers.h"
+
+namespace InputMap {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float ClickSlack = 8;  ///< Pixels.
+
+bool ClickedBesideControls() {
+    const Gui::Pointer& mouse = Gui::Pointers::Mouse();
+    return Input::Released(Key::MouseLeft) && Vec2::Distance(mouse.Position, mouse.PressPosition) <= ClickSlack &&
+           !(mouse.Over && mouse.Over->GetComponentInParent<Gui::Control>());
+}
+
+}  // namespace
+
+void CursorCapture::WhenDisabled() { Input::SetCursorLocked(false); }
+
+void CursorCapture::WhenFocusChanges(bool focused) {
+    if (!focused) freed = true;
+}
+
+void CursorCapture::EachFrame() {
+    const bool allowed = !Input::IsMobile() && (!Allowed || Allowed());
+    if (!allowed) {
+        freed = false;
+    } else if (Input::Pressed(Key::Escape)) {
+        // The Escape that closes a panel finds the cursor free, and so locks it.
+        freed = Input::CursorLocked();
+    } else if (freed && ClickedBesideControls()) {
+        freed = false;
+    }
+    // Locking under a held button would turn the end of a click into a shot.
+    Input::SetCursorLocked(allowed && !freed && (Input::CursorLocked() || !Input::Held(Key::MouseLeft)));
+}
+
+}  // namespace InputMap

@@ -1,0 +1,55 @@
+#include "packages/input_map/Sampler.h"
+
+#include "engine/core/Containers.h"
+#include "engine/core/Frame.h"
+#include "engine/input/Input.h"
+#include "packages/input_map/Player.h"
+#include "packages/input_map/VirtualInput.h"
+
+namespace InputMap {
+
+using namespace Engine;
+
+namespace {
+
+std::vector<Ref<KeyBindings>> sceneBindings;
+
+}  // namespace
+
+void Sampler::Start() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    Input::Start();
+    Frame::Join(Phase::Input, Sample, Input::MappingOrder);
+}
+
+void Sampler::Add(Ref<KeyBindings> bindings) {
+    Start();
+    if (!Contains(sceneBindings, bindings)) sceneBindings.push_back(bindings);
+}
+
+void Sampler::Sample() {
+    Player& player = Player::Main();
+    player.BeginSampling();
+    VirtualInput::BeginSampling();
+
+    for (const ControlMap& map : player.setup.Maps) {
+        if (map.Enabled) Read(map.Table);
+    }
+    std::erase_if(sceneBindings, [](const Ref<KeyBindings>& each) { return !each || !each->IsActiveAndEnabled(); });
+    for (const Ref<KeyBindings>& bindings : sceneBindings) Read(bindings->Table);
+
+    VirtualInput::EndSampling();
+    player.EndSampling();
+}
+
+void Sampler::Read(const BindingTable& table) {
+    for (const Binding& binding : table.Actions) {
+        if (const float value = binding.Read(); value != 0) Player::Main().Feed(binding, value);
+    }
+    for (const Binding& binding : table.Virtual) {
+        if (const float value = binding.Read(); value != 0) VirtualInput::Feed(binding, value);
+    }
+}
+
+}  // namespace InputMap
