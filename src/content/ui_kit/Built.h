@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/Rectangle.h"
 

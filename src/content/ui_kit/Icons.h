@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace Content::Ui {
