@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "packages/services/MainThread.h"
 #include "packages/services/Outcomes.h"
+#include "packages/services/Widgets.h"
 
 using namespace Engine;
 
@@ -38,7 +40,8 @@ Ref<AdCard> current;
 std::size_t postersShown = 0;
 
 void AddSkyline(SceneObject& poster, Color colour) {
-    constexpr std::array<float, 16> Heights = {90, 150, 110, 190, 130, 80, 160, 120, 200, 100, 140, 175, 95, 155, 115, 180};
+    constexpr std::array<float, 16> Heights = {90,  150, 110, 190, 130, 80,  160, 120,
+                                               200, 100, 140, 175, 95,  155, 115, 180};
     constexpr float Width = PosterSize.x / Heights.size();
     float x = (Width - PosterSize.x) / 2;
     for (const float height : Heights) {
@@ -72,7 +75,9 @@ void AdCard::Show(bool isLoaded, Request request) {
     });
 }
 
-Ref<AdCard> AdCard::Current() { return current; }
+Ref<AdCard> AdCard::Current() {
+    return current;
+}
 
 void AdCard::Open(const Request& request) {
     current = MakeCanvas("Advertisement", 0)->AddComponent<AdCard>();
@@ -123,7 +128,9 @@ void AdCard::ShowCountdown() {
     }
 }
 
-void AdCard::PressButton() { Close(timeLeft == 0.0f); }
+void AdCard::PressButton() {
+    Close(timeLeft == 0.0f);
+}
 
 void AdCard::Close(bool watched) {
     current = nullptr;

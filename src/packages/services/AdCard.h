@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "packages/services/Mediation.h"
-#include "packages/services/Overlay.h"
+#include "packages/services/Modal.h"
 
 namespace Services {
 
 /// An ad on screen: a poster for one of the city's businesses, a countdown and a button, which Enter and Escape also
 /// press. The application is paused meanwhile. A rewarded card can be skipped at once; any other only when its
 /// countdown is over.
-class AdCard : public Overlay {
+class AdCard : public Modal {
 public:
     static constexpr float PlainSeconds = 3.0f;  ///< Real time.
     static constexpr float RewardedSeconds = 5.0f;

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "packages/services/Overlay.h"
+#include "packages/services/Modal.h"
 
 namespace Services {
 
 /// Asks whether ads may be shown. Enter allows them and Escape refuses.
-class ConsentForm : public Overlay {
+class ConsentForm : public Modal {
 public:
     static void Open(std::function<void(bool allowed)> answered);
 

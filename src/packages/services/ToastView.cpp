@@ -3,7 +3,7 @@
 #include "engine/system/Toast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "packages/services/Overlay.h"
+#include "packages/services/Widgets.h"
 
 using namespace Engine;
 

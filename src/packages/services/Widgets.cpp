@@ -1,7 +1,5 @@
-#include "packages/services/Overlay.h"
+#include "packages/services/Widgets.h"
 
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,36 +8,6 @@
 using namespace Engine;
 
 namespace Services {
-namespace {
-
-int openOverlays = 0;
-
-}  // namespace
-
-void Overlay::WhenAwake() {
-    ++openOverlays;
-    cursorWasLocked = Input::CursorLocked();
-    Time::SetHeld(true);
-    AfterFrame();
-}
-
-// Every frame, because the game underneath goes on running its frame hooks and may take the input back.
-void Overlay::AfterFrame() {
-    Input::SetCursorLocked(false);
-    Input::SetTyping(true);
-}
-
-void Overlay::WhenDisabled() {
-    if (--openOverlays > 0) return;
-    Time::SetHeld(false);
-    Input::SetTyping(false);
-    Input::SetCursorLocked(cursorWasLocked);
-}
-
-void Overlay::Dismiss() {
-    Object().SetActive(false);
-    Destroy(Object());
-}
 
 Ref<SceneObject> Widgets::MakeCanvas(const std::string& name, int layer) {
     constexpr int AboveTheGame = 30000;
@@ -61,7 +29,8 @@ Ref<Gui::Image> Widgets::AddBox(SceneObject& parent, const std::string& name, Ve
     return object->AddComponent<Gui::Image>([colour](Gui::Image& image) { image.Tint = colour; });
 }
 
-Ref<Gui::Label> Widgets::AddText(SceneObject& parent, const std::string& text, Vec2 place, Vec2 size, float fontSize, Color colour) {
+Ref<Gui::Label> Widgets::AddText(SceneObject& parent, const std::string& text, Vec2 place, Vec2 size, float fontSize,
+                                 Color colour) {
     const auto object = parent.AddChild("Text");
     Gui::Rectangle::Of(object)->Place(Gui::At::Centre, place, size);
     return object->AddComponent<Gui::Label>([&](Gui::Label& label) {

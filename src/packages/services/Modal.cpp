@@ -1,0 +1,40 @@
+#include "packages/services/Modal.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+using namespace Engine;
+
+namespace Services {
+namespace {
+
+int openModals = 0;
+
+}  // namespace
+
+void Modal::WhenAwake() {
+    ++openModals;
+    cursorWasLocked = Input::CursorLocked();
+    Time::SetHeld(true);
+    AfterFrame();
+}
+
+// Every frame, because the game underneath goes on running its frame hooks and may take the input back.
+void Modal::AfterFrame() {
+    Input::SetCursorLocked(false);
+    Input::SetTyping(true);
+}
+
+void Modal::WhenDisabled() {
+    if (--openModals > 0) return;
+    Time::SetHeld(false);
+    Input::SetTyping(false);
+    Input::SetCursorLocked(cursorWasLocked);
+}
+
+void Modal::Dismiss() {
+    Object().SetActive(false);
+    Destroy(Object());
+}
+
+}  // namespace Services
