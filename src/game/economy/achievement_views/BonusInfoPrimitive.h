@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+/// One line of a reward: an icon and a text.
+class BonusInfoPrimitive : public Engine::Component {
+public:
+    Engine::Ref<Engine::Gui::Image> m_Icon;
+    Engine::Ref<Engine::Gui::Label> m_Label;
+
+    void SetIcon(Engine::Ref<Engine::Sprite> sprite);
+    void SetLabel(const std::string& text);
+};

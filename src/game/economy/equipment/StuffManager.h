@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Containers.h"
+#include "game/player/appearance/SkinSlot.h"
+#include "game/player/stats/StatsList.h"
+
+class GameItemSkin;
+class SceneObject;
+class StuffHelper;
+
+namespace Game::Shop {
+class Loadout;
+}
+
+namespace Game::Items {
+
+class GameItem;
+class GameItemAbility;
+class GameItemAccessory;
+class GameItemPowerUp;
+class GameItemWeapon;
+
+/// Puts owned items on the hero and takes them off, keeping the loadout in step.
+class StuffManager : public Engine::Component {
+public:
+    /// In the order of their activation.
+    static inline std::vector<Engine::Ref<GameItemPowerUp>> ActivePowerUps;
+
+    static Engine::Ref<StuffManager> Instance();
+    Engine::Ref<StuffHelper> CurrentHelper() const;
+    Engine::Ref<StuffHelper> CurrentHelperRagdoll() const;
+
+    void Init();
+    void EquipAll();
+    /// Toggles the item, or with `equipOnly` makes sure that it is on.
+    void EquipItem(Engine::Ref<GameItem> item, bool equipOnly = false);
+    bool CanEquipInstantly(Engine::Ref<GameItem> item, bool onBuy = false) const;
+    static bool AlredyEquiped(Engine::Ref<GameItem> item);
+    static bool AlredyEquiped(Engine::Ref<GameItem> item, std::string& slotKey);
+
+    void EquipSkin(Engine::Ref<GameItemSkin> skin, bool withoutUpdate = false);
+    void UnequipSkin(Engine::Ref<GameItemSkin> skin, bool withAbility, bool withoutUpdate = false);
+    void EquipWeapon(Engine::Ref<GameItemWeapon> weaponItem, int slotIndex, bool equipOnly = false);
+    void UnequipWeapon(const std::string& slotKey);
+    void EquipAbility(Engine::Ref<GameItemAbility> abilityItem, int slotIndex);
+    void UnequipAbility(Engine::Ref<GameItemAbility> abilityItem, bool withSkin);
+    /// Adds the stat bonuses of what is worn.
+    void CalculateBonusStats(Engine::OrderedMap<Character::Stats::StatsList, float>& upgradeValues) const;
+
+    static Engine::Ref<GameItem> ItemInSkinSlot(SkinSlot slot);
+    static int IDInSkinSlot(SkinSlot slot);
+    static bool SkinSlotIsEmpty(SkinSlot slot);
+    static bool WeaponSlotIsEmpty(int slotIndex);
+    /// The worn items that overlap this one only in part.
+    std::vector<Engine::Ref<GameItem>> GetSkinConflicts(Engine::Ref<GameItem> item) const;
+
+    void ClotheAnAccessory(Engine::Ref<GameItemAccessory> accessory, Engine::Ref<SceneObject> placeholder);
+    void ClearSkinSlot(SkinSlot slot, Engine::Ref<StuffHelper> helper);
+    void ClearPlaceholder(Engine::Ref<SceneObject> placeholder);
+    /// A null helper or loadout stands for the hero's own.
+    void UpdateAllAccesories(Engine::Ref<StuffHelper> customHelper = nullptr,
+                             const Shop::Loadout* customLoadout = nullptr);
+    void UpdateClothes(Engine::Ref<StuffHelper> customHelper = nullptr, const Shop::Loadout* customLoadout = nullptr);
+    void UpdateOneAccesory(Engine::Ref<StuffHelper> targetHelper, const Shop::Loadout* targetLoadout,
+                           const std::string& key);
+
+private:
+    static inline Engine::Ref<StuffManager> instance;
+};
+
+}  // namespace Game::Items

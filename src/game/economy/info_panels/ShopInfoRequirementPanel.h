@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "engine/math/Curve.h"
+
+class SceneObject;
+
+namespace Game::Items {
+class GameItem;
+}
+
+namespace Game::Shop {
+
+/// Tells which level or VIP level an item still needs.
+class ShopInfoRequirementPanel : public Engine::Component {
+public:
+    enum class AnimationState { HIDE, SHOW };
+
+    AnimationState m_State = AnimationState::HIDE;
+    Engine::Ref<SceneObject> m_Panel;
+    Engine::Ref<Engine::Gui::CanvasGroup> m_CanvasPanel;
+    Engine::Ref<SceneObject> m_SeparatorObject;
+    Engine::Ref<SceneObject> m_VIPObject;
+    Engine::Ref<Engine::Gui::Label> m_VIPText;
+    Engine::Ref<SceneObject> m_LvlObject;
+    Engine::Ref<Engine::Gui::Label> m_LvlText;
+    Engine::Curve m_AlphaCurve;
+    float m_AnimationSpeed = 1.0f;
+
+    void ShowItemRequirement(Engine::Ref<Items::GameItem> item, bool isAvailable);
+    void JumpToVIP();
+    void JumpToExp();
+
+private:
+    float m_AnimaitonProgress = 0.0f;
+    bool vipLow = false;
+    bool levelLow = false;
+};
+
+}  // namespace Game::Shop

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Items {
+
+enum class BonusTypes { VIP, Money, WeaponSlot, EXP };
+
+}  // namespace Game::Items

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class SceneObject;
+
+namespace Game::Character {
+
+/// Shows the level-up effect on a hero who is on foot.
+class OnLevelUpEffectEnabler : public Engine::Component {
+public:
+    Engine::Ref<SceneObject> Effect;
+
+    void Activate();
+};
+
+}  // namespace Game::Character

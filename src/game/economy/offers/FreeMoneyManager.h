@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/foundation/updates/SlowUpdateProc.h"
+
+class SceneObject;
+
+namespace Game::GlobalComponent {
+
+/// A button that gives a few gems.
+class FreeMoneyManager : public Engine::Component {
+public:
+    bool ByGems = false;
+    Engine::Ref<SceneObject> MoneyButton;
+
+    virtual void ButtonClick();
+
+protected:
+    virtual void SlowUpdate() {}
+
+private:
+    SlowUpdateProc slowUpdateProc;
+};
+
+}  // namespace Game::GlobalComponent

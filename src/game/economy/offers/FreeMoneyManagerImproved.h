@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "game/economy/offers/FreeMoneyManager.h"
+
+namespace Game::GlobalComponent {
+
+/// A free-money button that goes away, or dead, once pressed.
+class FreeMoneyManagerImproved : public FreeMoneyManager {
+public:
+    bool HideOnDeactivate = false;
+
+    void ButtonClick() override;
+
+private:
+    Engine::Ref<Engine::Gui::Button> button;
+};
+
+}  // namespace Game::GlobalComponent

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+namespace Game::MiniMap {
+class MarkForProperty;
+}
+
+namespace Game::Shop {
+class ShopInfoRequirementPanel;
+}
+
+class DataMaster;
+class DateMaster;
+class GameItemProperty;
+class SceneObject;
+
+/// The map's panel for a property: buying it, collecting its income and travelling to it.
+class InteractivePanelContainer : public Engine::Component {
+public:
+    /// Set when a teleport starts; the black screen clears it.
+    static inline bool TeleportState = false;
+
+    Engine::Ref<Engine::Gui::Label> Income;
+    Engine::Ref<Engine::Gui::Label> Price;
+    Engine::Ref<Engine::Gui::Label> Period;
+    Engine::Ref<Engine::Gui::Label> Description;
+    Engine::Ref<Engine::Gui::Label> NameProperty;
+    Engine::Ref<Engine::Gui::Label> Remaining;
+    Engine::Ref<Game::MiniMap::MarkForProperty> CurrentProperty;
+    Engine::Ref<SceneObject> PricePanel;
+    Engine::Ref<SceneObject> CheckedButton;  ///< Collects the income.
+    Engine::Ref<Engine::Gui::Button> TeleportButton;
+    Engine::Ref<Engine::Animator> InteractivePanelAnimator;
+    Engine::Ref<SceneObject> WaitingPanel;
+    Engine::Ref<Engine::Gui::Image> ImageOfProperty;
+    Engine::Ref<Game::Shop::ShopInfoRequirementPanel> RequirementPanel;
+    Engine::Ref<Engine::Gui::Image> PriceIcon;
+    Engine::Ref<SceneObject> DontHaveMoneyPanel;
+
+    void SetValues(Engine::Ref<GameItemProperty> gameItemProperty, Engine::Ref<SceneObject> gameobject);
+    void CheckedTimeStatus();
+    void Buy();
+    /// Collects the income.
+    void SetMoney();
+    void Teleport();
+    void SetDefaultValue();
+    void CheckSetTrigger();
+    void CheckInternet();
+    void VipChangeHandler(int value);
+
+private:
+    bool _collectStatus = false;
+    bool _buyStatus = false;
+    Engine::Ref<DataMaster> _dataMaster;
+    Engine::Ref<DateMaster> _dateMaster;
+    bool boughtalready = false;
+    Engine::Ref<GameItemProperty> lastProperty;
+};

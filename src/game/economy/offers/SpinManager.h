@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/economy/offers/DataReward.h"
+
+namespace Game::Items {
+class GameItem;
+}
+
+class GameItemClothes;
+class PlayerEquipmentItemDisplay;
+class RewardPanel;
+class SceneObject;
+
+enum class TypeSpinReward { random, unRandom };
+
+/// The lucky wheel.
+class SpinManager : public Engine::Component {
+public:
+    float speed = 0.0f;
+    bool click = false;  ///< The wheel is spinning freely.
+    Engine::Ref<SceneObject> Wheel;
+    Engine::Ref<SceneObject> BtnSpinMore;
+    bool canClick = false;
+    DataReward dataReward;
+    TypeSpinReward typeSpinReward = TypeSpinReward::random;
+    std::vector<Engine::Ref<Game::Items::GameItem>>
+        gameItems;  ///< The health kit, the armour plate and the ammunition, in this order.
+    std::vector<Engine::Ref<GameItemClothes>> clothes;
+    Engine::Ref<RewardPanel> rewardPanel;
+    Engine::Ref<PlayerEquipmentItemDisplay> BAButton;
+    Engine::Ref<PlayerEquipmentItemDisplay> HPButton;
+
+    void BtnAdsSpinClicked();
+    void BtnRewardSpinClicked();
+    void GetSpinRating(TypeSpinReward type);
+    void ShowPopupReward();
+    void ReceiveReward(const DataReward& data);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+
+class SceneObject;
+
+namespace Game::GameAchievements {
+
+/// A five-star pop-up that sends a pleased player to the store page.
+class RateGame : public Engine::Component {
+public:
+    static inline Engine::Ref<RateGame> instance;
+
+    std::vector<Engine::Ref<Engine::Gui::Image>> star;
+    Engine::Ref<Engine::Sprite> starGold;
+    Engine::Ref<Engine::Sprite> starFail;
+    Engine::Ref<SceneObject> main;
+
+    void ButtonStar(int index);
+    void OpenPopUp(bool check);
+    Engine::Routine OpenRateGame(int index);
+};
+
+}  // namespace Game::GameAchievements

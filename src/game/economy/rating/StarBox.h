@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+class StarRate;
+
+/// The rating box's row of stars.
+class StarBox : public Engine::Component {
+public:
+    std::vector<Engine::Ref<StarRate>> stars;  ///< Left to right.
+    Engine::Color on;
+    Engine::Color off;
+
+    void SetStar(int star);
+    Engine::Routine IE_SetStar(int star);
+};

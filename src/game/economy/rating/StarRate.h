@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+#include "packages/tween/Tween.h"
+
+/// One star, which hops when it lights up.
+class StarRate : public Engine::Component {
+public:
+    void SetState(Engine::Color color, bool isOn);
+
+private:
+    Engine::Ref<Engine::Gui::Image> image;
+    Tween::Handle scaleTween;
+    Tween::Handle rotateTween;
+    Tween::Handle moveTween;
+    Engine::Vec3 basePos;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Sent on the bus when a mission's reward has been claimed.
+struct QuestClaimReward {};

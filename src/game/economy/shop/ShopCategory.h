@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/economy/shop/ShopElement.h"
+
+class SceneObject;
+
+namespace Game::Items {
+class GameItem;
+}
+
+namespace Game::Shop {
+
+/// A tab of the classic shop.
+class ShopCategory : public ShopElement {
+public:
+    Engine::Ref<SceneObject> Container;  ///< Holds the tab's item buttons.
+
+    void OnClick() override;
+    void Setup(Engine::Ref<Items::GameItem> item) override;
+};
+
+}  // namespace Game::Shop

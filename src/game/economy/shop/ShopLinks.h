@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+
+class SceneObject;
+class ShopDialogPanel;
+
+namespace Game::UI {
+class BuyButtonView;
+}
+
+namespace Game::Shop {
+
+class ShopInfoPanelManager;
+class ShopInfoRequirementPanel;
+
+/// The parts of the classic shop screen.
+struct ShopLinks {
+    Engine::Ref<SceneObject> Categories;
+    Engine::Ref<SceneObject> Elements;
+    Engine::Ref<ShopInfoPanelManager> InfoPanelManager;
+    Engine::Ref<ShopInfoRequirementPanel> InfoRequirementPanel;
+    Engine::Ref<SceneObject> EquipButton;
+    Engine::Ref<Engine::Gui::Label> EquipButtonLabel;
+    Engine::Ref<UI::BuyButtonView> BuySelectedItemButton;
+    Engine::Ref<UI::BuyButtonView> BuySelectedItemAmmoButton;
+    Engine::Ref<SceneObject> DialogPanelPlaceholder;
+    std::vector<Engine::Ref<ShopDialogPanel>> DialogPanelPrefabs;
+    Engine::Ref<Engine::Gui::Image> Background;
+    Engine::Ref<SceneObject> ResetVehicleButton;
+};
+
+}  // namespace Game::Shop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "game/economy/items/CatalogItem.h"
+#include "game/ui/kit/BaseItem.h"
+
+class SceneObject;
+
+namespace Events {
+class IntVariable;
+}
+
+namespace UiEffects {
+class GradientTint;
+}
+
+namespace Kr::Scripts {
+
+/// One swatch of a vehicle's paint list.
+class ItemCatalogVehicle : public OmbrixEngine::UI::BaseItem<std::shared_ptr<Game::Items::CatalogItem>> {
+public:
+    Engine::Ref<UiEffects::GradientTint> gradient;
+    Engine::Ref<SceneObject> selectObject;
+    Engine::Ref<Events::IntVariable> selectCatalog;
+
+    void setData(std::shared_ptr<Game::Items::CatalogItem> data) override;
+    void SelectItem();
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "game/player/hero/Kr_AxisState.h"
+
+class SceneObject;
+
+namespace Events {
+class BoolVariable;
+class IntVariable;
+class ObjectVariable;
+}  // namespace Events
+
+namespace Game::Items {
+class GameItem;
+}
+
+namespace VirtualCameras {
+class VirtualCamera;
+}
+
+namespace Kr::Scripts {
+
+class CharacterEquipController;
+
+/// The shop screen's 3D room: a stage per tab, and a camera that orbits it.
+class RoomShop : public Engine::Component {
+public:
+    std::vector<Engine::Ref<SceneObject>> cameraTab;
+    Kr_AxisState xAxis;
+    Kr_AxisState yAxis;
+    std::vector<Engine::Ref<SceneObject>> layerTab;  ///< The stages: clothes, vehicles, weapons.
+    std::vector<Engine::Ref<VirtualCameras::VirtualCamera>> cameraVirtual;
+    Engine::Ref<SceneObject> lookAt;
+    Engine::Ref<VirtualCameras::VirtualCamera> characterNormal;
+    Engine::Ref<VirtualCameras::VirtualCamera> characterBody;
+    Engine::Ref<VirtualCameras::VirtualCamera> characterBottom;
+    Engine::Ref<Engine::Camera> currentCamera;
+    Engine::Ref<Events::ObjectVariable> selectShopItem;
+    Engine::Ref<CharacterEquipController> equipCharacter;
+    Engine::Ref<Events::BoolVariable> previewModel;
+    Engine::Ref<Events::IntVariable> selectCatalog;
+    std::vector<Engine::Ref<SceneObject>> cachePosCamera;
+    std::vector<Engine::Ref<SceneObject>> lookAtPos;
+
+    void OnShow();
+    void OnHide();
+    void OnCharacterCamera();
+    /// Waits in real time.
+    Engine::Routine DelayAction(float sec, std::function<void()> action);
+
+private:
+    Engine::Ref<SceneObject> lastPrefabModel;
+    Engine::Ref<SceneObject> lastInstanceModel;
+    Engine::Ref<Game::Items::GameItem> previousItem;
+};
+
+}  // namespace Kr::Scripts
