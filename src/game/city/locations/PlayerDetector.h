@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Code::Game::Character::CharacterController {
+
+/// Reports the player stepping into its trigger.
+class PlayerDetector : public Engine::Component {
+public:
+    Engine::Event<> onCharacterEnter;
+
+    static bool IsPlayer(Engine::Ref<Engine::Collider> collider);
+};
+
+}  // namespace Code::Game::Character::CharacterController

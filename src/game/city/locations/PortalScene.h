@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Kr::Scripts {
+
+/// A doorway that loads another scene and puts the player in it.
+class PortalScene : public Engine::Component {
+public:
+    std::string sceneToLoad;
+    std::string locationPortal;  ///< The named location to arrive at.
+    bool active = true;
+
+    virtual void LoadSceneComplete();
+};
+
+}  // namespace Kr::Scripts

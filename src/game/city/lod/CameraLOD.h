@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Vec3.h"
+#include "game/city/lod/CameraLODJob.h"
+#include "packages/culling/JobBehaviour.h"
+
+namespace Culvane::LOD {
+
+/// Shares the camera's place and field of view with the detail jobs.
+class CameraLOD : public Culling::JobBehaviour<CameraLODJob> {
+public:
+    std::shared_ptr<Engine::Vec3> positionReference;
+    std::shared_ptr<float> fieldOfView;  ///< Degrees.
+
+    CameraLODJob InitialJobData() override;
+
+private:
+    Engine::Ref<Engine::Camera> _camera;
+};
+
+}  // namespace Culvane::LOD

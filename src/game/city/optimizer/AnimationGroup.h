@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/city/optimizer/AnimationGroupKey.h"
+
+namespace Culvane {
+
+/// Follows the pose of a shared animation.
+class AnimationGroup : public Engine::Component {
+public:
+    AnimationGroupKey key;
+    float targetFps = 60;
+
+    void SetFps(float fps);
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> addedTransform;
+    int indexStartBone = -1;
+    bool hasStarted = false;
+    bool quitting = false;
+};
+
+}  // namespace Culvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Containers.h"
+
+namespace Culvane {
+class Optimizer;
+}  // namespace Culvane
+
+namespace Culvane::LOD {
+
+/// Enrols optimizers in their culling groups and updates them.
+class OptimizerManager : public Engine::Component {
+public:
+    Engine::Ref<Engine::Camera> camera;  ///< Empty is the main camera.
+
+    static Engine::Ref<OptimizerManager> Instance();
+    void AddOptimizer(Engine::Ref<Culvane::Optimizer> opt);
+    void RemoveOptimizer(Engine::Ref<Culvane::Optimizer> opt);
+    void LogDepthMode();
+
+private:
+    static inline Engine::Ref<OptimizerManager> _instance;
+
+    Engine::OrderedMap<int, int> DirtyGroup;  ///< Pending changes by group key.
+    std::vector<Engine::Ref<Culvane::Optimizer>> opts;
+    bool hasStarted = false;
+    float currentTime = 0;
+};
+
+}  // namespace Culvane::LOD

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// A trigger that fills a building, against things that slip through its walls.
+class DontGoTrowBuilding : public Engine::Component {};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+#include "game/combat/weapons/IHitable.h"
+
+namespace Game::Character::CharacterController {
+class HitEntity;
+}  // namespace Game::Character::CharacterController
+
+namespace Kr::Scripts {
+
+/// A loose prop that can be pushed about and later finds its way home.
+class ObjectProps : public Engine::Component, public IHitable {
+public:
+    Engine::Ref<Engine::SceneObject> hitVFX;
+    float damage = 0;
+    float delayRespawn = 0;  ///< Seconds.
+
+    Engine::Ref<Engine::RigidBody> MainBody();
+    void Push(Engine::Ref<Engine::RigidBody> rig, Engine::Vec3 contactPoint);
+    void Hit(Engine::Ref<Game::Character::CharacterController::HitEntity> owner, Engine::Vec3 dir,
+             Engine::Vec3 pos) override;
+
+private:
+    Engine::Ref<Engine::RigidBody> _rigidbody;
+    Engine::Vec3 originalPos;
+    Engine::Vec3 originalRot;
+    bool isVisible = true;
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Marks an object that only serves authoring.
+class DontSaveInBuild : public Engine::Component {};

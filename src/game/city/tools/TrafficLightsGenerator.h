@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Game::Traffic {
+
+/// Authoring: the pieces from which junctions get their signals.
+class TrafficLightsGenerator : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> VehicleNodesContainer;
+    Engine::Ref<Engine::SceneObject> FourthTrafficLights;
+    Engine::Ref<Engine::SceneObject> TripleTrafficLights;
+    std::string WorkpieceName;
+    Engine::Ref<Engine::SceneObject> ConfigurateWorkpiecePrefab;
+    Engine::Ref<Engine::SceneObject> trafficLightsContainer;
+};
+
+}  // namespace Game::Traffic

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+#include "game/foundation/updates/SlowUpdateProc.h"
+
+namespace Game::Vehicle {
+class DrivableVehicle;
+class SteeringWheels;
+}  // namespace Game::Vehicle
+
+namespace Game::Traffic {
+
+class RoadMap;
+class RoadMapPoint;
+
+/// Keeps a citizen's car in its lane, stopping and honking at what is in the way.
+class TrafficDriver : public Engine::Component {
+public:
+    static constexpr float StabilizationForce = 1000000;
+    static constexpr float ReturnToLineSpeed = 3;
+    static constexpr float LineFollowAccuracy = 0.1f;
+    static constexpr float SpeedAccuracy = 0.1f;
+    static constexpr float MinSpeedValue = 0.2f;
+    static constexpr float StayTimeout = 0.3f;
+    static constexpr float CollideTriggerSpeedCoef = 1.2f;
+    static constexpr float MinTriggerSize = 2;
+    static constexpr float KlaxonTimeoutMin = 3;
+    static constexpr float KlaxonTimeoutMax = 15;
+    static constexpr float SpeedLimitDistance = 30;
+    static constexpr float SpeedLimit = 100;
+    static constexpr float OnBrakeForceMultiplier = 3;
+    static constexpr float OnBrakeForceRate = 3;
+    static constexpr float AccelerationImitationRate = 0.4f;
+    static constexpr float MinPitch = 0.35f;
+    static constexpr float MaxPitch = 1.1f;
+    static constexpr float CalculateStartSpeedTime = 1;
+
+    Engine::Ref<Engine::RigidBody> RootBody;
+    Engine::Ref<Engine::SceneObject> InitialPoint;
+    Engine::Ref<Engine::AudioSource> EngineAudioSource;
+    bool IsControlled = true;
+
+    void Init(Engine::Ref<RoadMap> map, Engine::Ref<Engine::RigidBody> rigidBody,
+              Engine::Ref<Engine::SceneObject> initialPoint, std::shared_ptr<RoadMapPoint> from,
+              std::shared_ptr<RoadMapPoint> to, int startingLine);
+    void DeInit();
+    void DisableControll();
+    float CalcCurrentCruiseVel() const;  ///< m/s.
+    void DestroyVehicle();
+
+private:
+    static inline int PseudoObstacleLayerNumber = -1;
+
+    int pullForce = 300000;
+    int engineTorque = 10000;
+    int rotateForce = 10000;
+    int steerMaxAngle = 60;
+    int line = 1;
+    std::shared_ptr<RoadMapPoint> fromPoint;
+    std::shared_ptr<RoadMapPoint> toPoint;
+    Engine::Ref<RoadMap> m_Map;
+    Engine::Vec3 target;
+    Engine::Vec3 startLine;
+    Engine::Vec3 initPoint;
+    Engine::Ref<Game::Vehicle::DrivableVehicle> drivableVehicle;
+    Engine::Ref<Game::Vehicle::DrivableVehicle> lastVehicle;
+    std::vector<Engine::Ref<Engine::Wheel>> wheels;
+    Engine::Ref<Game::Vehicle::SteeringWheels> steeringWheels;
+    Engine::Ref<Engine::BoxCollider> trigger;
+    Engine::Ref<Engine::SceneObject> pseudoObsacleObject;
+    Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
+    float cruiseVel = 20;  ///< km/h.
+    float speed = 0;       ///< m/s.
+    float brakeTorque = 50;
+    float stayTimeout = 0;
+    float klaxonTimeout = 0;
+    float initTime = 0;
+    float accelerationImitation = 1;
+    float steer = 0;
+    float onBrakeForceMultiplier = 3;
+    bool roadBlocked = false;
+    bool calculateStartSpeed = false;
+};
+
+}  // namespace Game::Traffic

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/navigation/Navigation.h"
+#include "game/vehicles/ai/Autopilot.h"
+
+namespace Kr::Scripts {
+
+/// A pilot who keeps a helicopter hovering near the hero.
+class AutopilotCopter : public Game::Vehicle::Autopilot {
+public:
+    void InitChase(Engine::Ref<Engine::RigidBody> vehicleBody) override;
+    void DropPassangers(bool autoFindExitPoint) override;
+
+private:
+    Engine::Routine SlowUpdate();
+
+    Engine::NavFilter navMeshQueryFilter;
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Vehicle {
+
+class VehicleController;
+
+/// Knocks the rider off when his body meets an obstacle.
+class BikeTrigger : public Engine::Component {
+public:
+    void Init();
+
+private:
+    Engine::Ref<VehicleController> controller;
+};
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Vehicle {
+class DrivableMotorcycle;
+}  // namespace Game::Vehicle
+
+namespace Kr::Scripts {
+
+/// Reports what a motorbike's wheel runs into.
+class MotoWheel : public Engine::Component {
+private:
+    Engine::Ref<Game::Vehicle::DrivableMotorcycle> motorcycle;
+};
+
+}  // namespace Kr::Scripts

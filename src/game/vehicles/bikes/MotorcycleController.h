@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "game/vehicles/VehicleType.h"
+#include "game/vehicles/controllers/CarController.h"
+
+namespace Game::Vehicle {
+
+class DrivableVehicle;
+class MotorcycleSpecific;
+class SimpleWheelController;
+
+/// Rides a motorbike on ray wheels, steering into its lean to stay up.
+class MotorcycleController : public CarController {
+public:
+    Engine::Ref<Engine::Wheel> FrontWheelCollider;
+    Engine::Ref<Engine::Wheel> RearWheelCollider;
+    float EngineTorque = 1500;
+    float SteerAngle = 40;  ///< Degrees.
+    float maxSpeed = 180;   ///< km/h.
+    float Brake = 2500;
+    float steerSensivity = 30;
+    float lowSpeed = 8;    ///< m/s.
+    float highSpeed = 25;  ///< m/s.
+    float controlAngle = 25;
+    float controlOmega = 30;
+    float steerDeltaSpeed = 10;
+    float rotationFactor = 0;
+    float MaxEngineRPM = 6000;
+    float MinEngineRPM = 1000;
+
+    bool Animation() const { return animation; }
+    void SetAnimation(bool value) { animation = value; }
+    bool ActiveInput() const { return activeInput; }
+    void SetActiveInput(bool value) { activeInput = value; }
+    Engine::Vec2 MoveInput() const;
+    Game::Vehicle::VehicleType GetVehicleType() const override { return Game::Vehicle::VehicleType::Motorbike; }
+    void Init(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
+    using Game::Vehicle::VehicleController::DeInit;
+    void DeInit(std::function<void()> callbackAfterDeInit) override;
+    void DropFrom() override;
+    void GetInComplete() override;
+    float CalcSpeedKmh() const;
+    void SetWheelFriction(float stiffness);
+    float StabilizerSteer(float input);
+
+private:
+    Engine::Ref<Game::Vehicle::DrivableVehicle> mainDrivableVehicle;
+    Engine::Ref<MotorcycleSpecific> motorcycleSpecific;
+    Engine::Ref<SimpleWheelController> frontWheelController;
+    Engine::Ref<SimpleWheelController> rearWheelController;
+    Engine::Ref<Engine::SceneObject> helm;
+    Engine::Quat helmStartRotation;
+    Engine::Vec3 prevPos;
+    bool crashed = false;
+    bool reversing = false;
+    bool alreadyInVehicle = false;
+    float MotorInput = 0;
+    float steerInput = 0;
+    float leanInput = 0;
+    float helmAngleMultiplier = 1;
+    float turnAngle = 0;
+    float currentTimeTween = 0;
+    float speedVal = 0;
+    float prevAngle = 0;
+    float prevOmega = 0;
+    float prevSteer = 0;
+    float startSteerSensitivity = 0;
+    bool animation = false;
+    bool activeInput = false;
+};
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Vehicle {
+
+class DrivableVehicle;
+
+/// Hands a child collider's contacts to the vehicle's body.
+class ContactRerouting : public Engine::Component {
+public:
+    Engine::Ref<DrivableVehicle> Reciever;
+};
+
+}  // namespace Game::Vehicle

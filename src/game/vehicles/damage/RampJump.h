@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Gives a boost to vehicles that cross a ramp.
+class RampJump : public Engine::Component {
+public:
+    float factor = 1;
+};
