@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Containers.h"
 #include "game/player/appearance/SkinSlot.h"
-#include "game/player/stats/StatsList.h"
+#include "game/player/stats/UpgradeList.h"
 
 class GameItemSkin;
 class SceneObject;
@@ -49,7 +48,7 @@ public:
     void EquipAbility(Engine::Ref<GameItemAbility> abilityItem, int slotIndex);
     void UnequipAbility(Engine::Ref<GameItemAbility> abilityItem, bool withSkin);
     /// Adds the stat bonuses of what is worn.
-    void CalculateBonusStats(Engine::OrderedMap<Character::Stats::StatsList, float>& upgradeValues) const;
+    void CalculateBonusStats(Engine::Ref<Character::Stats::UpgradeList> upgradeValues) const;
 
     static Engine::Ref<GameItem> ItemInSkinSlot(SkinSlot slot);
     static int IDInSkinSlot(SkinSlot slot);

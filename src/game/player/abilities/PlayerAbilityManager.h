@@ -4,10 +4,11 @@
 
 #include "engine/core/Ref.h"
 
+class GameItemSkin;
+
 namespace Game::Items {
 class GameItemAbility;
-class GameItemSkin;
-}  // namespace Game::Items
+}
 
 namespace Game::Character::Superpowers {
 
@@ -23,8 +24,7 @@ public:
     /// -1 when the ability is in no slot.
     static int GetSlotIndex(Engine::Ref<Game::Items::GameItemAbility> ability);
     /// False while an ability other than this one needs the skin.
-    static bool SkinCanBeRemoved(Engine::Ref<Game::Items::GameItemSkin> skin,
-                                 Engine::Ref<Game::Items::GameItemAbility> ability);
+    static bool SkinCanBeRemoved(Engine::Ref<GameItemSkin> skin, Engine::Ref<Game::Items::GameItemAbility> ability);
     static void SaveAbilities();
     static void LoadAbilities();
     static void EnableEbilities();

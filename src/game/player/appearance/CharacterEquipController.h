@@ -3,9 +3,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 
-namespace Game::Items {
 class GameItemClothes;
-}
 
 namespace Kr::Scripts {
 
@@ -21,8 +19,8 @@ public:
 
     /// Puts on the clothes of the current loadout.
     void BackToNormal();
-    virtual void EquipSkin(Engine::Ref<Game::Items::GameItemClothes> clothes);
-    void UnEquipSkin(Engine::Ref<Game::Items::GameItemClothes> clothes);
+    virtual void EquipSkin(Engine::Ref<GameItemClothes> clothes);
+    void UnEquipSkin(Engine::Ref<GameItemClothes> clothes);
 };
 
 }  // namespace Kr::Scripts

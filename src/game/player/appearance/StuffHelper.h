@@ -7,9 +7,7 @@
 #include "game/player/appearance/SkinSlot.h"
 #include "game/player/appearance/SlotRenderer.h"
 
-namespace Game::Items {
 class GameItemClothes;
-}
 
 /// Names the mounts, renderers and bones of a model that items attach to.
 class StuffHelper : public Engine::Component {
@@ -27,7 +25,7 @@ public:
     Engine::Ref<Engine::SceneObject> RightToePlaceholder;
 
     SlotRenderer SlotRenderers;
-    std::vector<Engine::Ref<Game::Items::GameItemClothes>> DefaultClotheses;
+    std::vector<Engine::Ref<GameItemClothes>> DefaultClotheses;
 
     Engine::Ref<Engine::SceneObject> LeftUpperArm;
     Engine::Ref<Engine::SceneObject> LeftForeArm;
