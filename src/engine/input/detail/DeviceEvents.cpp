@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/system/Application.h"
 
 namespace Engine::Detail {
 namespace {
@@ -79,8 +80,23 @@ void PostFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
     Input::PostTouch(static_cast<int>(event.fingerId & INT32_MAX), phase, ScreenPoint(event.x, event.y));
 }
 
+void TellApplication(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(false);
+        default: return;
+    }
+}
+
 void Post(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_APP_WILLENTERBACKGROUND: return Application::SetPaused(true);
+        case SDL_APP_DIDENTERFOREGROUND: return Application::SetPaused(false);
+        case SDL_WINDOWEVENT: return TellApplication(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PostKey(event.key);
         case SDL_TEXTINPUT: return Input::PostText(event.text.text);
@@ -114,10 +130,8 @@ void PollDeviceEvents() {
         Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 
-    // The window takes the events before these out of the queue; all later ones are ours.
-    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_LASTEVENT) > 0) Post(event);
+    while (SDL_PollEvent(&event)) Post(event);
 }
 
 }  // namespace Engine::Detail

@@ -2,8 +2,8 @@
 
 namespace Engine::Detail {
 
-/// Posts the window's key, mouse and touch events to `Input`, and gives the window the cursor's state. Without a window
-/// it does nothing.
+/// Empties the window's event queue: keys, mouse and touches go to `Input`; closing, focus and minimising go to
+/// `Application`. It also gives the window the cursor's state. Without a window it does nothing.
 void PollDeviceEvents();
 
 }  // namespace Engine::Detail
