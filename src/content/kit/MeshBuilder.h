@@ -47,7 +47,7 @@ public:
     }
 
     // Faces, seen from one side only.
-    /// A flat convex face whose corners run clockwise for who sees it.
+    /// A flat face whose corners run clockwise for who sees it.
     MeshBuilder& Face(const std::vector<Vec3>& corners);
     /// A rectangle that faces along `normal`, upright where it can be (else its height runs along z), with texture
     /// coordinates. The cheap way to windows, signs and road paint: lay it 2 cm off the surface.
@@ -60,7 +60,7 @@ public:
     MeshBuilder& Block(Vec3 base, Vec3 size);
     /// A box whose top has another size in x and z, and may be shifted: a cabin, a roof, a wedge.
     MeshBuilder& TaperedBox(Vec3 center, Vec3 size, Vec2 topSize, Vec2 topShift = {});
-    /// A box with all edges cut by `bevel` metres (60 triangles).
+    /// A box with all edges cut by `bevel` metres (44 triangles).
     MeshBuilder& BevelledBox(Vec3 center, Vec3 size, float bevel);
     /// A bar of rectangular section between two points.
     MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 thickness);
@@ -96,10 +96,10 @@ private:
     /// Runs clockwise, seen from the next ring.
     using Ring = std::vector<Corner>;
 
-    std::vector<int>& Triangles();
-    int AddCorners(const Ring& corners);
-    void AddTriangle(int a, int b, int c);
-    void AddFace(const Ring& corners);
+    void AddFace(Ring corners);
+    static Ring Octagon(const Section& section, Vec2 cut);
+    static Ring Circle(Vec2 radiusAndHeight, int sides);
+    static std::vector<Ring> Turned(const std::vector<Vec2>& profile, int sides);
     void AddWalls(const std::vector<Ring>& rings);
     void AddSolid(const std::vector<Ring>& rings);
     MeshBuilder& PushAlong(Vec3 from, Vec3 direction);

@@ -89,6 +89,7 @@ private:
 
     std::vector<Particle> particles;
     bool emitting = false;
+    bool startPending = false;
     float roundTime = 0;
     float owed = 0;
 };

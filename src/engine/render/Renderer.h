@@ -34,7 +34,8 @@ public:
     PropertyBlock Properties;
     ShadowCasting Shadows = ShadowCasting::On;  ///< Only opaque, lit meshes cast any.
     bool ReceivesShadows = true;
-    /// A promise that it never moves. Its shadow is then drawn once in a while, not every frame, and reaches further.
+    /// A promise that it never moves. Its shadow is then drawn once in a while and reaches further. Only static
+    /// renderers, and those that cast no shadow, take the shadows of what moves.
     bool IsStatic = false;
     std::optional<OutlineStyle> Outline;
 

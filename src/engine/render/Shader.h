@@ -16,7 +16,7 @@ enum class Blending {
 /// A way of colouring surfaces. The base colour is vertex colour x material colour x texture.
 ///
 /// An effect is GLSL ES 3.00 that defines `vec4 Effect(vec4 color, vec2 uv)`, which gets that colour after lighting.
-/// It may declare `float`, `vec2`, `vec4` and `sampler2D` uniforms, filled by name from the material, and may read
+/// Its `float`, `vec2`, `vec4` and `sampler2D` uniforms whose names start with "_" come from the material. It may read
 /// `_MainTex` and `Time` (real seconds). In the overlay and in a full-screen pass only the effect counts.
 ///
 ///     Shader::Define("UI/Faded", {.Effect = "uniform float _Fade;"

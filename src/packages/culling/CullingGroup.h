@@ -15,7 +15,7 @@ struct Sphere {
 
 enum class UpdateMode {
     Dynamic,  ///< The sphere is read again every frame.
-    Static,   ///< The sphere is read when the group's targets are updated.
+    Static,   ///< The sphere is read once, when the group starts to watch it.
 };
 
 /// How a target stands to the camera.
@@ -44,6 +44,8 @@ public:
 /// have moved. Listeners may add, remove and switch any target.
 class CullingGroup : public Engine::Component {
 public:
+    static constexpr int HookOrder = Engine::Order::EngineParts;
+
     int Key = 0;
     Engine::Ref<Engine::Camera> Camera;               ///< Empty is the main camera. With no camera on, nothing changes.
     Engine::Ref<Engine::SceneObject> ReferencePoint;  ///< Empty is the camera.
@@ -77,6 +79,9 @@ private:
         std::optional<CullingEvent> State = {};
     };
 
+    static void LookWithAll();
+    /// -1 for a target that is not watched.
+    int PlaceOf(const ITarget& target) const;
     CullingEvent StateOf(const ITarget& target) const;
     void DropRemoved();
     void Look();

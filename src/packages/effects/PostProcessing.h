@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Picture.h"
+
 namespace Effects {
 
 /// The strength of each built-in screen effect. They show while a `Volume` is enabled, and cost nothing at 0.
@@ -11,6 +13,8 @@ struct PostProcessing {
     float ChromaticAberration = 0;  ///< 0 to 1.
 
     static PostProcessing& Current();
+
+    void ApplyTo(Engine::Picture& picture) const;
 };
 
 }  // namespace Effects
