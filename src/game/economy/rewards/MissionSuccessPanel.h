@@ -9,6 +9,10 @@
 struct QuestData;
 class SceneObject;
 
+namespace UiEffects {
+class ParticleBurst;
+}
+
 namespace Kr::Scripts {
 
 class QuestTaxi;
@@ -23,7 +27,7 @@ public:
     Engine::Ref<Engine::Gui::Label> missionName;
     Engine::Ref<SceneObject> containerReward;
     Engine::Ref<RewardItemUI> rewardTemplate;
-    Engine::Ref<Engine::ParticleEmitter> rewardFX;
+    Engine::Ref<UiEffects::ParticleBurst> rewardFX;
     Engine::Ref<SceneObject> attractor;
     Engine::Ref<SceneObject> nothank;  ///< The plain claim button.
     Engine::Ref<SceneObject> btnWatchADS;
