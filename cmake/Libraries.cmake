@@ -11,4 +11,4 @@ pkg_check_modules(native REQUIRED IMPORTED_TARGET sdl2 egl glesv2 bullet openal 
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE})
-target_link_libraries(engine_libraries INTERFACE PkgConfig::native Recast Detour)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::native Recast Detour DetourTileCache)

@@ -26,6 +26,9 @@ public:
         Vec3 Centre;
         Vec3 Size;
         float Yaw = 0;  ///< Degrees.
+
+        /// The blocker around a box that is given in an object's axes.
+        static Blocker Around(const SceneObject& object, Vec3 centre, Vec3 size);
     };
 
     void AddFloor(std::vector<Vec3> corners, int area = SurfaceArea);

@@ -23,6 +23,9 @@ struct SpawnBox;
 /// not know, and list indices out of range, are ignored everywhere.
 class TrafficSystem : public Engine::Component {
 public:
+    /// Early, so that it is ready before the game's managers are enabled.
+    static constexpr int HookOrder = Engine::Order::Default - 50;
+
     Engine::Ref<WaypointGraph> Graph;
     Engine::Ref<Engine::SceneObject> Camera;
     Engine::Ref<VehiclePool> Pool;  ///< Templates with a `TrafficCar` on their root. Optional.
@@ -81,6 +84,7 @@ public:
     void ColliderRemoved(Engine::Ref<Engine::Collider> collider);
 
     void WhenAwake() override;
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:
@@ -89,8 +93,7 @@ private:
     bool IsFree(int waypoint, bool firstFill) const;
     void Enlist(TrafficCar& car);
     void Drive(TrafficCar& car, int waypoint);
-    void StockCars();
-    void TrySpawn(TrafficCar& car);
+    void TrySpawn(TrafficCar& car, bool firstFill);
     void TendNextCar();
 
     CellGrid grid;

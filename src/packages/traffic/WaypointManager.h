@@ -17,6 +17,8 @@ public:
     /// Throws for an index that names no waypoint.
     const Waypoint& At(int waypoint) const { return graph->At(waypoint); }
 
+    /// Makes room for one more agent and returns its index.
+    int AddAgent();
     void SetTarget(int agent, int waypoint);
     void RemoveTarget(int agent) { SetTarget(agent, NoWaypoint); }
     int TargetOf(int agent) const;
@@ -37,6 +39,7 @@ public:
 
 private:
     bool HasAgent(int agent) const { return agent >= 0 && agent < static_cast<int>(targets.size()); }
+    const Waypoint& TargetOrBlank(int agent) const;
     int DrawOpen(const std::vector<int>& candidates, AgentKind kind) const;
 
     Engine::Ref<WaypointGraph> graph;

@@ -1,0 +1,9 @@
+#include "packages/traffic/VehicleLights.h"
+
+namespace Waypoints {
+
+void VehicleLights::UpdateLights() {
+    if (BrakeLights) BrakeLights->SetActive(braking);
+}
+
+}  // namespace Waypoints
