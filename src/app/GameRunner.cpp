@@ -9,6 +9,8 @@
 #include "engine/render/Quality.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/Application.h"
+#include "engine/system/Links.h"
+#include "packages/services/ToastView.h"
 
 namespace App {
 
@@ -34,6 +36,8 @@ GameRunner::GameRunner(const Options& options) {
     if (!options.DataFolder.empty()) Application::OpenUserFolder(options.DataFolder);
     Graphics::Open(options.Output, "Tallgate");
     Input::Start();
+    Services::ToastView::Install();
+    if (options.Output == Output::Window) Links::SetOpener(Links::OpenOnDesktop);
     Random::Seed(options.Seed);
     Content::Install();
     if (!Scenes::IsRegistered(options.Scene)) {

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -109,7 +108,7 @@ void AdCard::EachFrame() {
     ShowCountdown();
     if (Script().Viewer != Outcomes::AdViewer::Player) {
         Close(Script().Viewer == Outcomes::AdViewer::WatchesAtOnce);
-    } else if (Input::Pressed(Key::Enter) || Input::Pressed(Key::Escape)) {
+    } else if (WasStruck(Key::Enter) || WasStruck(Key::Escape)) {
         button->Click();
     }
 }

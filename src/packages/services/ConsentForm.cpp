@@ -1,6 +1,5 @@
 #include "packages/services/ConsentForm.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,7 +35,7 @@ void ConsentForm::Build() {
 }
 
 void ConsentForm::EachFrame() {
-    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::Escape)) Answer(Input::Pressed(Key::Enter));
+    if (WasStruck(Key::Enter)) Answer(true);
 }
 
 void ConsentForm::Answer(bool allowed) {

@@ -6,7 +6,7 @@
 
 namespace Services {
 
-/// Asks whether ads may be shown. Enter allows them and Escape refuses.
+/// Asks whether ads may be shown. Enter also allows them.
 class ConsentForm : public Modal {
 public:
     static void Open(std::function<void(bool allowed)> answered);

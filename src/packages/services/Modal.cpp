@@ -32,6 +32,11 @@ void Modal::WhenDisabled() {
     Input::SetCursorLocked(cursorWasLocked);
 }
 
+bool Modal::WasStruck(Key key) {
+    if (Input::Pressed(key)) pressedKey = key;
+    return pressedKey == key && Input::Released(key);
+}
+
 void Modal::Dismiss() {
     Object().SetActive(false);
     Destroy(Object());

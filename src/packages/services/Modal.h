@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/input/Key.h"
 
 namespace Services {
 
@@ -14,8 +17,12 @@ public:
 protected:
     /// Gives the game back at once; the object goes at the end of the frame.
     void Dismiss();
+    /// True when a key that went down on this screen comes up again, so that the game never sees it held. Ask every
+    /// frame.
+    bool WasStruck(Engine::Key key);
 
 private:
+    std::optional<Engine::Key> pressedKey;
     bool cursorWasLocked = false;
 };
 

@@ -69,6 +69,7 @@ TEST_F(ServicesTest, OnlyAWatchedVideoIsRewarded) {
     LoadAndShow(Mediation::Rewarded());
     RunSeconds(AdCard::RewardedSeconds);
     Input::PostKey(Key::Enter, true);
+    Input::PostKey(Key::Enter, false);
     RunFrames(2);
     EXPECT_EQ(story, "displayed hidden displayed reward hidden ");
 }
