@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "game/combat/kinds/WeaponNameList.h"
+#include "game/quests/authoring/TaskNode.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+class BaseTask;
+
+/// Builds a ComboTask.
+class ComboTaskNode : public TaskNode {
+public:
+    bool WeaponDependent = true;
+    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::WeaponNameList ::Any;
+    int RequiredComboCount = 10;
+
+    std::shared_ptr<BaseTask> ToPo() override;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/quests/authoring/TaskNode.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+class BaseTask;
+
+/// Builds a MassacreTask.
+class MassacreTaskNode : public TaskNode {
+public:
+    int RequiredVictimsCount = 50;
+    int WeaponItemID = 0;
+    bool OfferWeapon = true;
+    std::string MarksTypeNPC = "Kill";
+    int MarksCount = 5;
+
+    std::shared_ptr<BaseTask> ToPo() override;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

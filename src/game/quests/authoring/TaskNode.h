@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+class BaseTask;
+
+/// Describes a task in the scene. A place that a kind of node leaves unset is the node's own.
+class TaskNode : public Engine::Component {
+public:
+    std::string TaskText;
+    Engine::Ref<TaskNode> PrevTask;
+    Engine::Ref<TaskNode> NextTask;
+    float AdditionalTimer = 0.0f;  ///< Seconds.
+    std::string DialogData;
+    std::string EndDialogData;
+    bool IsDebug = false;
+
+    virtual std::shared_ptr<BaseTask> ToPo();
+    /// `tasks` and `nodes` match index for index.
+    virtual void ProceedTaskLinks(std::shared_ptr<BaseTask> task, const std::vector<std::shared_ptr<BaseTask>>& tasks,
+                                  const std::vector<Engine::Ref<TaskNode>>& nodes);
+    static std::shared_ptr<BaseTask> GetBaseTask(Engine::Ref<TaskNode> node,
+                                                 const std::vector<std::shared_ptr<BaseTask>>& tasks,
+                                                 const std::vector<Engine::Ref<TaskNode>>& nodes);
+    void ToPoBase(std::shared_ptr<BaseTask> task) const;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game::GlobalComponent::Qwest {
+
+/// Whether a quest belongs to the story.
+enum class TypeQwest { _mainQuest, _sideQuest };
+
+}  // namespace Game::GlobalComponent::Qwest

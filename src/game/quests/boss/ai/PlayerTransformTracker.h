@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Mission::Boss {
+
+class SelectPlayerTransformDecision;
+
+/// Tells the bosses where to find the player that it sits on.
+class PlayerTransformTracker : public Engine::Component {
+public:
+    Engine::Ref<SelectPlayerTransformDecision> m_PlayerTransformDecision;
+};
+
+}  // namespace Game::Mission::Boss

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Kr::Scripts {
+
+/// The saved state of one of today's missions.
+struct DailyMissionInfo {
+    std::string id;         ///< Of the quest asset; the journal's copy has the difficulty appended.
+    float progress = 0.0f;  ///< Done at 1.
+    bool claimed = false;
+    int selectMode = 0;  ///< Difficulty, 0 to 2.
+    int rerollCount = 0;
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Quests {
+class QuestGiver;
+}  // namespace Quests
+
+namespace Kr::Scripts {
+
+class KrCharacter;
+class KrInputSchemeBase;
+
+/// Opens a giver's dialogue when the hero walks up.
+class KrQuestSensor : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Quests::QuestGiver>> interactObject;
+    Engine::Ref<KrInputSchemeBase> _inputSystem;
+
+private:
+    Engine::Ref<KrCharacter> _character;
+};
+
+}  // namespace Kr::Scripts

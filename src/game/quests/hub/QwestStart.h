@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+/// The pooled trigger that starts a quest.
+class QwestStart : public Engine::Component {
+public:
+    std::shared_ptr<class Qwest> Qwest;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

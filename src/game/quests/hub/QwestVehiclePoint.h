@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+class BaseTask;
+
+/// A pooled target that the player must drive into.
+class QwestVehiclePoint : public Engine::Component {
+public:
+    std::shared_ptr<BaseTask> Task;
+
+    void SetRadius(float radius);
+};
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+/// A bare periodic chance of a spontaneous quest.
+class questTimer : public Engine::Component {
+public:
+    float probability = 0.0f;
+    float timeBeforQuestRun = 0.0f;  ///< Seconds.
+
+private:
+    float timerTime = 0.0f;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/quests/hub/BaseTask.h"
+
+namespace Game::Items {
+class GameItem;
+}  // namespace Game::Items
+
+namespace Game::GlobalComponent::Qwest {
+
+/// Buy an item in the shop, with money advanced for it.
+class BuyGameItemTask : public BaseTask {
+public:
+    int ItemID = 0;
+    int AddMoneyBeforeStartTask = 0;
+    bool InGems = false;
+
+    void TaskStart() override;
+    void BuyItemEvent(Engine::Ref<Game::Items::GameItem> item) override;
+    using BaseTask::Finished;
+    void Finished(bool onSucces) override;
+
+private:
+    void DeactivateHighLights(bool showExit);
+
+    Engine::Ref<Game::Items::GameItem> targetItem;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

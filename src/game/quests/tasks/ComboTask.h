@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "game/combat/kinds/WeaponNameList.h"
+#include "game/quests/hub/BaseTask.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+/// Build a combo of a given length.
+class ComboTask : public BaseTask {
+public:
+    bool WeaponDependent = true;
+    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::WeaponNameList ::Any;
+    int RequiredComboCount = 10;
+
+    void TaskStart() override;
+    using BaseTask::Finished;
+    void Finished(bool onSucces) override;
+    std::string TaskStatus() const override;
+
+private:
+    int maxComboAchieved = 0;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kr::Scripts {
+
+/// What a passenger is doing.
+enum class PassengerState { GetIn, GetOut, MoveToStreetPoint };
+
+}  // namespace Kr::Scripts

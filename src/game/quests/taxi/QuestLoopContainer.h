@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/foundation/singletons/GlobalConfig.h"
+#include "game/quests/taxi/QuestInfo.h"
+
+namespace Kr::Scripts {
+
+/// The offers of all jobs.
+class QuestLoopContainer : public OmbrixEngine::Core::GlobalConfig<QuestLoopContainer> {
+public:
+    std::vector<std::shared_ptr<QuestInfo>> quests;
+};
+
+}  // namespace Kr::Scripts

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "packages/services/Mediation.h"
+
+/// Loads and shows interstitials and rewarded videos, and reports what they did.
+class AdsManager : public Engine::Component {
+public:
+    static inline Engine::Ref<AdsManager> instance;
+    static inline std::string forceAdsPosition;
+    static inline std::string rewardAdsPosition;
+
+    std::string SdkKey;
+    std::string InterstitialUnitId;
+    std::string RewardedUnitId;
+    std::string BannerUnitId;
+    std::string AttributionToken;
+    std::vector<std::string> Network_AppOpen = {"Google AdMob", "Google AdMob Native", "AdMob Native", "AdMob"};
+
+    bool doneAdsInterval = true;
+    bool isAdsShowing = false;
+
+    bool IsInited() const { return isInited; }
+    void InitMediationSdk();
+    void InitializeBannerAds();
+
+    /// Calls `actionDone` exactly once, whether an ad shows or not.
+    void ShowAdUnit(std::function<void()> actionDone, const std::string& position, bool ignore_ads_interval = false);
+    /// Calls `actionFinish` only when the reward was earned.
+    void ShowRewardVideo(std::function<void()> actionFinish, const std::string& position);
+    void CheckShowAdsIOS(std::function<void()> actionDone, const std::string& position);
+    void ShowBanner();
+    void HideBanner();
+    void ToggleBannerVisibility();
+
+    bool IsInterstitialReady() const;
+    bool IsRewardedAdsReady() const;
+    static bool CheckInternet();
+    void SetAdsInterval();
+    void CheckResetAdsInterval();
+    void ShowNoInternetConnection();
+    void ImpressionSuccessEvent(const Services::AdInfo& info);
+
+private:
+    Engine::Routine WaitRewarded();
+
+    static inline std::function<void()> actionRewarded;
+    static inline std::function<void()> actionFullAds;
+    Engine::Wait waitRewarded;
+    bool isBannerShowing = false;
+    bool isInited = false;
+    int interstitialRetryAttempt = 0;
+    int bannerRetryAttempt = 0;
+    int rewardedRetryAttempt = 0;
+};

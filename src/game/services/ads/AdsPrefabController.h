@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Keeps one copy of the ads object across scene loads.
+class AdsPrefabController : public Engine::Component {
+private:
+    static inline bool created = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// The popup that offers gems for a video during play.
+class AdsInGame : public Engine::Component {
+public:
+    bool ActivePopup = false;
+
+    void OnClickShowAds();
+    void OnClickClosePopup();
+};

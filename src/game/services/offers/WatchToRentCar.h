@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Game::Vehicle {
+class DrivableVehicle;
+}  // namespace Game::Vehicle
+
+/// A pickup that trades a video for a vehicle.
+class WatchToRentCar : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> vehicles;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Which way up the screen is held.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
