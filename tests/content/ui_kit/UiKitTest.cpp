@@ -58,7 +58,7 @@ TEST_F(UiKitTest, ACopyOfATemplateWorksItsOwnWidgets) {
 }
 
 void BuildIconSheet(Ui::Parent parent) {
-    const auto grid = Ui::Grid(parent, {72, 72}, 14).Span({0, 0.33f}, {0.48f, 1});
+    const auto grid = Ui::Grid(parent, {60, 60}, 14).Span({0, 0.33f}, {0.48f, 1});
     for (int i = 1; i < static_cast<int>(Icon::Count); ++i) Ui::Picture(grid, static_cast<Icon>(i));
 
     const auto list = Ui::ScrollRow(parent).Span({0, 0}, {0.48f, 0.3f});
@@ -82,7 +82,10 @@ void BuildControlSheet(Ui::Parent parent) {
     Ui::Toggle(switches);
     Ui::Toggle(switches, true);
     Ui::InputBox(rows, "Tell us more");
-    Ui::Paragraph(rows, "The hero’s <color=orange>super kick</color> costs <b>20</b> <icon=gem> and sends whatever it meets across the street.", Ui::Type::Caption);
+    Ui::Paragraph(rows,
+                  "The hero’s <color=orange>super kick</color> costs <b>20</b> <icon=gem> and sends whatever it meets "
+                  "across the street.",
+                  Ui::Type::Caption);
     const auto hud = Ui::Row(rows).Size(0, 100);
     Ui::HudButton(hud, Icon::Jump, 100);
     Ui::Picture(hud, Ui::BadgeSprite(Icon::Quest, Palette::Accent), {56, 56});
@@ -105,8 +108,11 @@ TEST_F(UiKitTest, TheWholeKitDraws) {
     RunFrames();
 
     const Bitmap picture = Graphics::Capture();
-    if (const char* folder = std::getenv("TALLGATE_SHOTS")) picture.SavePng(std::filesystem::path(folder) / "ui-kit.png");
-    const auto colourAt = [&](int x, int y) { return Vec3{picture.At(x, y).r, picture.At(x, y).g, picture.At(x, y).b}; };
+    if (const char* folder = std::getenv("TALLGATE_SHOTS"))
+        picture.SavePng(std::filesystem::path(folder) / "ui-kit.png");
+    const auto colourAt = [&](int x, int y) {
+        return Vec3{picture.At(x, y).r, picture.At(x, y).g, picture.At(x, y).b};
+    };
     EXPECT_CLOSE(colourAt(600, 700), Vec3(Palette::Panel.r, Palette::Panel.g, Palette::Panel.b), 0.02f);
     EXPECT_CLOSE(colourAt(5, 5), Vec3(Palette::Well.r, Palette::Well.g, Palette::Well.b), 0.02f);
 }

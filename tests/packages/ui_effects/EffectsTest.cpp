@@ -1,0 +1,40 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "packages/ui_effects/GradientTint.h"
+#include "packages/ui_effects/Outline.h"
+#include "packages/ui_effects/Shaders.h"
+#include "support/WidgetTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace UiEffects;
+using EffectsTest = Testing::WidgetTest;
+
+TEST_F(EffectsTest, EffectsGiveTheRightColoursInTheRightPlaces) {
+    Graphics::Open(Output::Offscreen);
+    for (auto shader : {Shaders::BlackWhite, Shaders::Shine, Shaders::Sweep, Shaders::Fill, Shaders::Pulse}) {
+        EXPECT_TRUE(shader()->IsSupported()) << shader()->AssetName();
+    }
+    const auto striped = AddArea({100, 100, 100, 400});
+    striped->AddComponent<GradientTint>()->Colors.Keys = {{0, Color::Red}, {0.5f, Color::Green}, {1, Color::Blue}};
+    striped->AddComponent<Outline>([](Outline& outline) {
+        outline.Tint = Color::Magenta;
+        outline.Distance = {10, 10};
+    });
+    const auto greyed = AddArea({300, 100, 100, 100})->GetComponent<Gui::Image>();
+    greyed->Tint = Color::Red;
+    greyed->Material = Material::Create(Shaders::BlackWhite());
+    greyed->Material->SetFloat("_MixFactor", 1);
+
+    const Bitmap picture = Graphics::Capture();
+    const std::pair<Vec2, Vec3> samples[] = {
+        {{150, 100}, {1, 0, 0}}, {{150, 300}, {0, 1, 0}}, {{95, 300}, {1, 0, 1}}, {{350, 150}, {0.3f, 0.3f, 0.3f}}};
+    for (const auto& [point, wanted] : samples) {
+        const Color found = picture.At(Math::RoundToInt(point.x), Math::RoundToInt(point.y));
+        EXPECT_CLOSE(Vec3(found.r, found.g, found.b), wanted, 0.03f);
+    }
+}
+
+}  // namespace
