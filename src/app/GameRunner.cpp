@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -36,6 +38,8 @@ GameRunner::GameRunner(const Options& options) {
     if (!options.DataFolder.empty()) Application::OpenUserFolder(options.DataFolder);
     Graphics::Open(options.Output, "Tallgate");
     Input::Start();
+    if (options.Output == Output::Window && !Audio::OpenDevice())
+        Log::Info("There is no sound device; playing silently");
     Services::ToastView::Install();
     if (options.Output == Output::Window) Links::SetOpener(Links::OpenOnDesktop);
     Random::Seed(options.Seed);
@@ -72,6 +76,7 @@ void GameRunner::Quit() {
     if (std::exchange(hasQuit, true)) return;
     Frame::Quit();
     SaveStore::Close();
+    Audio::CloseDevice();
     Graphics::Close();
 }
 
