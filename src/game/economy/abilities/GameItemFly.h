@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/economy/abilities/GameItemAbility.h"
-
-class SceneObject;
 
 namespace Game::Items {
 
 /// Flight, or one of the protections in flight.
 class GameItemFly : public GameItemAbility {
 public:
-    Engine::Ref<SceneObject> FlyButton;
+    Engine::Ref<Engine::SceneObject> FlyButton;
     bool ExplosionInvulnerInFly = false;
     bool CollisionInvulnerInFly = false;
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/economy/abilities/GameItemAbility.h"
-
-class SceneObject;
 
 namespace Game::Items {
 
 /// The rope, on foot or in flight.
 class GameItemRope : public GameItemAbility {
 public:
-    Engine::Ref<SceneObject> ShotRopeButton;
+    Engine::Ref<Engine::SceneObject> ShotRopeButton;
     bool UseInFly = false;
 
     void Enable() override;

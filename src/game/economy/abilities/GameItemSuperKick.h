@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/economy/abilities/GameItemAbility.h"
-
-class SceneObject;
 
 namespace Game::Items {
 
 /// The super kick.
 class GameItemSuperKick : public GameItemAbility {
 public:
-    Engine::Ref<SceneObject> KickButton;
+    Engine::Ref<Engine::SceneObject> KickButton;
 
     void Enable() override;
     void Disable() override;

@@ -6,8 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
-class SceneObject;
-
 namespace Game::GameAchievements {
 
 /// One row of the achievement list.
@@ -20,7 +18,7 @@ public:
     Engine::Ref<Engine::Gui::Label> m_Info;
     Engine::Ref<Engine::Gui::Label> m_LabelProgress;
     Engine::Ref<Engine::Gui::Label> m_LabelReward;
-    Engine::Ref<SceneObject> m_CompliteIcon;
+    Engine::Ref<Engine::SceneObject> m_CompliteIcon;
     Engine::Ref<Engine::Gui::Image> m_BackgroundReward;
     Engine::Ref<Engine::Gui::Image> m_SliderFill;
 

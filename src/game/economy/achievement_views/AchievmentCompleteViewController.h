@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 
 class BonusInfoPrimitive;
-class SceneObject;
 
 namespace Game::GlobalComponent::Qwest {
 struct UniversalReward;
@@ -17,10 +16,10 @@ namespace Game::GlobalComponent {
 /// The pop-up for a completed achievement.
 class AchievmentCompleteViewController : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> m_ViewPanel;
+    Engine::Ref<Engine::SceneObject> m_ViewPanel;
     Engine::Ref<Engine::Gui::Image> m_AchieveIcon;
     Engine::Ref<Engine::Gui::Label> m_AchieveName;
-    Engine::Ref<SceneObject> m_RewardContent;
+    Engine::Ref<Engine::SceneObject> m_RewardContent;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveMoneyObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveGemObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveItemObject;

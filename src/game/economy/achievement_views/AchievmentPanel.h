@@ -4,7 +4,6 @@
 #include "engine/core/Component.h"
 
 class Achievement;
-class SceneObject;
 
 namespace Managers::QuestsManager {
 class AchievementsInfoGetter;
@@ -30,8 +29,8 @@ public:
     Engine::Ref<Velmo::CustomizableUI::PaletteColor> m_ColorAchieveIconUnlock;
     Engine::Ref<Velmo::CustomizableUI::PaletteColor> m_ColorViewLock;
     Engine::Ref<Velmo::CustomizableUI::PaletteColor> m_ColorViewUnlock;
-    Engine::Ref<SceneObject> m_NoDataMessage;
-    Engine::Ref<SceneObject> m_ContentHolder;
+    Engine::Ref<Engine::SceneObject> m_NoDataMessage;
+    Engine::Ref<Engine::SceneObject> m_ContentHolder;
     Engine::Ref<AchievementPanelItem> m_AchievementViewObject;
     Engine::Ref<::Managers::QuestsManager::AchievementsInfoGetter> achievmentsGetter;
 

@@ -6,14 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Containers.h"
 
-class SceneObject;
-
 /// A panel for a bonus's contents.
 class BonusInfoPanelManager : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> InfoPrimitivePrefab;
-    Engine::Ref<SceneObject> GetBonusButton;
-    Engine::Ref<SceneObject> ContentContainer;
+    Engine::Ref<Engine::SceneObject> InfoPrimitivePrefab;
+    Engine::Ref<Engine::SceneObject> GetBonusButton;
+    Engine::Ref<Engine::SceneObject> ContentContainer;
 
     static Engine::Ref<BonusInfoPanelManager> Instance();
     void ShowInfo(const Engine::OrderedMap<std::string, Engine::Ref<Engine::Sprite>>& output, bool isAvailable);

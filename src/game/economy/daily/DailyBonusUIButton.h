@@ -8,7 +8,6 @@
 
 class BlackWhiteAmimation;
 class DailyBonusesManager;
-class SceneObject;
 
 /// One day's button on the bonus calendar.
 class DailyBonusUIButton : public Engine::Component {
@@ -18,8 +17,8 @@ public:
     Engine::Ref<Engine::Gui::Image> m_Icon;
     Engine::Ref<Engine::Gui::Image> m_BackGround;
     Engine::Ref<Engine::Gui::Image> m_Border;
-    Engine::Ref<SceneObject> m_Checkmark;
-    Engine::Ref<SceneObject> m_Holder;
+    Engine::Ref<Engine::SceneObject> m_Checkmark;
+    Engine::Ref<Engine::SceneObject> m_Holder;
     Engine::Ref<BlackWhiteAmimation> m_GrayAnimation;
     Engine::Ref<DailyBonusesManager> m_Manager;
 

@@ -17,7 +17,6 @@ class PaletteColor;
 
 class BonusInfoPrimitive;
 class DailyBonusUIButton;
-class SceneObject;
 
 /// One day of the bonus calendar.
 struct DailyBonus {
@@ -35,13 +34,13 @@ public:
     static constexpr const char* currentBonusIndexKey = "BonusIndex";
 
     std::vector<DailyBonus> Bonuses;
-    Engine::Ref<SceneObject> m_ViewPanel;
-    Engine::Ref<SceneObject> m_ButtonBonusContainer;
+    Engine::Ref<Engine::SceneObject> m_ViewPanel;
+    Engine::Ref<Engine::SceneObject> m_ButtonBonusContainer;
     Engine::Ref<DailyBonusUIButton> m_BonusButtonObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveMoneyObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveGemObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveItemObject;
-    Engine::Ref<SceneObject> m_InfoRewardContainer;
+    Engine::Ref<Engine::SceneObject> m_InfoRewardContainer;
     Engine::Ref<Velmo::CustomizableUI::PaletteColor> m_UnSelectColor;
     Engine::Ref<Velmo::CustomizableUI::PaletteColor> m_SelectColor;
 

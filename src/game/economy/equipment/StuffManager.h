@@ -8,7 +8,6 @@
 #include "game/player/stats/UpgradeList.h"
 
 class GameItemSkin;
-class SceneObject;
 class StuffHelper;
 
 namespace Game::Shop {
@@ -57,9 +56,9 @@ public:
     /// The worn items that overlap this one only in part.
     std::vector<Engine::Ref<GameItem>> GetSkinConflicts(Engine::Ref<GameItem> item) const;
 
-    void ClotheAnAccessory(Engine::Ref<GameItemAccessory> accessory, Engine::Ref<SceneObject> placeholder);
+    void ClotheAnAccessory(Engine::Ref<GameItemAccessory> accessory, Engine::Ref<Engine::SceneObject> placeholder);
     void ClearSkinSlot(SkinSlot slot, Engine::Ref<StuffHelper> helper);
-    void ClearPlaceholder(Engine::Ref<SceneObject> placeholder);
+    void ClearPlaceholder(Engine::Ref<Engine::SceneObject> placeholder);
     /// A null helper or loadout stands for the hero's own.
     void UpdateAllAccesories(Engine::Ref<StuffHelper> customHelper = nullptr,
                              const Shop::Loadout* customLoadout = nullptr);

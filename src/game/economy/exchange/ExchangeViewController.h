@@ -6,8 +6,6 @@
 #include "engine/core/Component.h"
 #include "game/player/progress/PlayerInfoType.h"
 
-class SceneObject;
-
 namespace Game::Exchange {
 
 class ExchangeCurrency;
@@ -22,7 +20,7 @@ public:
     Engine::Ref<Engine::Gui::Label> m_BalanceOutCurrencyLabel;
     Engine::Ref<Engine::Gui::Label> m_InCurrencyLabel;
     Engine::Ref<Engine::Gui::Label> m_OutCurrencyLabel;
-    Engine::Ref<SceneObject> m_RemainigBalanceRect;
+    Engine::Ref<Engine::SceneObject> m_RemainigBalanceRect;
     std::string m_ProfitLabelFormat = "{gem}  {g} {down}  {money}  {m} {up}";
     Engine::Ref<Engine::Gui::Label> m_ProfitLabel;
     Engine::Ref<Engine::Gui::Label> m_RemainigBonusOutCurrencyLabel;
@@ -30,9 +28,9 @@ public:
     Engine::Ref<Engine::Gui::Button> m_ExchangeButton;
     Engine::Ref<Engine::Gui::Button> m_PlusButton;
     Engine::Ref<Engine::Gui::Button> m_MinusButton;
-    Engine::Ref<SceneObject> m_VipObject;
-    Engine::Ref<SceneObject> m_GetVipButton;
-    Engine::Ref<SceneObject> m_GetGemButton;
+    Engine::Ref<Engine::SceneObject> m_VipObject;
+    Engine::Ref<Engine::SceneObject> m_GetVipButton;
+    Engine::Ref<Engine::SceneObject> m_GetGemButton;
 
     void Reset();
     void Increase();

@@ -5,8 +5,6 @@
 #include "engine/math/Vec3.h"
 #include "game/economy/info_panels/ShopInfoPanel.h"
 
-class SceneObject;
-
 namespace Game::Shop {
 
 /// An info panel with a block of details that folds out.
@@ -15,7 +13,7 @@ public:
     bool m_ExpandFullInfo = false;
     Engine::Ref<Engine::Gui::Image> m_Icon;
     Engine::Ref<Engine::Gui::CanvasGroup> m_FullInfoPanel;
-    Engine::Ref<SceneObject> m_Arrow;
+    Engine::Ref<Engine::SceneObject> m_Arrow;
     Engine::Vec3 m_ArrowRotationNormal;  ///< Euler angles.
     Engine::Vec3 m_ArrowRotationExpanded{0.0f, 0.0f, 180.0f};
     float m_SliderFillSpeed = 2.0f;

@@ -5,8 +5,6 @@
 #include "engine/core/Component.h"
 #include "game/economy/items/ItemsTypes.h"
 
-class SceneObject;
-
 namespace Game::Items {
 class GameItem;
 }
@@ -27,7 +25,7 @@ public:
     void FixPanelRect();
 
 private:
-    Engine::Ref<SceneObject> currPanelGO;
+    Engine::Ref<Engine::SceneObject> currPanelGO;
     Engine::Ref<ShopInfoPanel> currInfoPanel;
     bool inited = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/economy/info_panels/ExpandableInfoPanel.h"
 
-class SceneObject;
 class StatView;
 
 namespace Game::Character::Stats {
@@ -19,7 +19,7 @@ namespace Game::Shop {
 class ShopInfoPanelSkin : public ExpandableInfoPanel {
 public:
     Engine::Ref<StatView> m_StatViewPrefab;
-    Engine::Ref<SceneObject> m_StatViewHolder;
+    Engine::Ref<Engine::SceneObject> m_StatViewHolder;
     Engine::Ref<Character::Stats::StatIconList> m_StatDefenitions;
 
     void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;

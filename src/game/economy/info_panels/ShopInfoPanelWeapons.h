@@ -3,8 +3,6 @@
 #include "engine/Forward.h"
 #include "game/economy/info_panels/ExpandableInfoPanel.h"
 
-class SceneObject;
-
 namespace Game::Items {
 class GameItem;
 }
@@ -20,10 +18,10 @@ public:
     Engine::Ref<Engine::Gui::Label> damageText;
     Engine::Ref<Engine::Gui::Label> DefenceIgnorenceText;
     Engine::Ref<Engine::Gui::Label> DamageTypeText;
-    Engine::Ref<SceneObject> AmmoTypeContainer;
+    Engine::Ref<Engine::SceneObject> AmmoTypeContainer;
     Engine::Ref<Engine::Gui::Label> AmmoTypeText;
     Engine::Ref<Engine::Gui::Image> m_AmmoIcon;
-    Engine::Ref<SceneObject> m_AmmoCount;
+    Engine::Ref<Engine::SceneObject> m_AmmoCount;
     Engine::Ref<Engine::Gui::Label> m_AmmoCountLabel;
 
     void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;

@@ -4,8 +4,6 @@
 #include "engine/core/Component.h"
 #include "engine/math/Curve.h"
 
-class SceneObject;
-
 namespace Game::Items {
 class GameItem;
 }
@@ -18,12 +16,12 @@ public:
     enum class AnimationState { HIDE, SHOW };
 
     AnimationState m_State = AnimationState::HIDE;
-    Engine::Ref<SceneObject> m_Panel;
+    Engine::Ref<Engine::SceneObject> m_Panel;
     Engine::Ref<Engine::Gui::CanvasGroup> m_CanvasPanel;
-    Engine::Ref<SceneObject> m_SeparatorObject;
-    Engine::Ref<SceneObject> m_VIPObject;
+    Engine::Ref<Engine::SceneObject> m_SeparatorObject;
+    Engine::Ref<Engine::SceneObject> m_VIPObject;
     Engine::Ref<Engine::Gui::Label> m_VIPText;
-    Engine::Ref<SceneObject> m_LvlObject;
+    Engine::Ref<Engine::SceneObject> m_LvlObject;
     Engine::Ref<Engine::Gui::Label> m_LvlText;
     Engine::Curve m_AlphaCurve;
     float m_AnimationSpeed = 1.0f;

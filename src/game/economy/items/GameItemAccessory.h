@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "game/economy/items/GameItemSkin.h"
-
-class SceneObject;
 
 namespace Game::Vehicle {
 enum class VehicleList;
@@ -15,7 +14,7 @@ namespace Game::Items {
 /// A model worn on one of the hero's mounts.
 class GameItemAccessory : public GameItemSkin {
 public:
-    Engine::Ref<SceneObject> ModelPrefab;
+    Engine::Ref<Engine::SceneObject> ModelPrefab;
     bool HideInVehicles = false;
     std::vector<Vehicle::VehicleList> ExceptVehicles;
 

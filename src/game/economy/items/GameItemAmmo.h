@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/combat/kinds/AmmoTypes.h"
 #include "game/economy/items/GameItem.h"
-
-class SceneObject;
 
 namespace Game::Items {
 
@@ -11,7 +10,7 @@ namespace Game::Items {
 class GameItemAmmo : public GameItem {
 public:
     Weapons::AmmoTypes AmmoType{};
-    Engine::Ref<SceneObject> ammoPrefab;
+    Engine::Ref<Engine::SceneObject> ammoPrefab;
 
     void Init() override;
     bool SameParametrWithOther(const ItemParameters& parametrs) const override;

@@ -2,14 +2,12 @@
 
 #include "engine/core/Component.h"
 
-class SceneObject;
-
 namespace Game::Character {
 
 /// Shows the level-up effect on a hero who is on foot.
 class OnLevelUpEffectEnabler : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> Effect;
+    Engine::Ref<Engine::SceneObject> Effect;
 
     void Activate();
 };

@@ -5,8 +5,6 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 
-class SceneObject;
-
 namespace Game::Character {
 class PlayerInfoManager;
 }
@@ -23,9 +21,9 @@ class VipLevelView;
 /// What the panels that sell levels and VIP levels have in common.
 class RankViewController : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> m_VipRaisePanel;
-    Engine::Ref<SceneObject> m_VipMaxPanel;
-    Engine::Ref<SceneObject> m_UpgradeButtonHolder;
+    Engine::Ref<Engine::SceneObject> m_VipRaisePanel;
+    Engine::Ref<Engine::SceneObject> m_VipMaxPanel;
+    Engine::Ref<Engine::SceneObject> m_UpgradeButtonHolder;
     Engine::Ref<Engine::Gui::Button> m_UpgradeButton;
     Engine::Ref<Engine::Gui::Label> m_UpgradeCostLabel;
     std::string m_GemIconId;  ///< Markup written after a price in gems.

@@ -3,15 +3,13 @@
 #include "engine/core/Component.h"
 #include "game/foundation/updates/SlowUpdateProc.h"
 
-class SceneObject;
-
 namespace Game::GlobalComponent {
 
 /// A button that gives a few gems.
 class FreeMoneyManager : public Engine::Component {
 public:
     bool ByGems = false;
-    Engine::Ref<SceneObject> MoneyButton;
+    Engine::Ref<Engine::SceneObject> MoneyButton;
 
     virtual void ButtonClick();
 

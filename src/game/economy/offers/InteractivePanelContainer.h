@@ -14,7 +14,6 @@ class ShopInfoRequirementPanel;
 class DataMaster;
 class DateMaster;
 class GameItemProperty;
-class SceneObject;
 
 /// The map's panel for a property: buying it, collecting its income and travelling to it.
 class InteractivePanelContainer : public Engine::Component {
@@ -29,17 +28,17 @@ public:
     Engine::Ref<Engine::Gui::Label> NameProperty;
     Engine::Ref<Engine::Gui::Label> Remaining;
     Engine::Ref<Game::MiniMap::MarkForProperty> CurrentProperty;
-    Engine::Ref<SceneObject> PricePanel;
-    Engine::Ref<SceneObject> CheckedButton;  ///< Collects the income.
+    Engine::Ref<Engine::SceneObject> PricePanel;
+    Engine::Ref<Engine::SceneObject> CheckedButton;  ///< Collects the income.
     Engine::Ref<Engine::Gui::Button> TeleportButton;
     Engine::Ref<Engine::Animator> InteractivePanelAnimator;
-    Engine::Ref<SceneObject> WaitingPanel;
+    Engine::Ref<Engine::SceneObject> WaitingPanel;
     Engine::Ref<Engine::Gui::Image> ImageOfProperty;
     Engine::Ref<Game::Shop::ShopInfoRequirementPanel> RequirementPanel;
     Engine::Ref<Engine::Gui::Image> PriceIcon;
-    Engine::Ref<SceneObject> DontHaveMoneyPanel;
+    Engine::Ref<Engine::SceneObject> DontHaveMoneyPanel;
 
-    void SetValues(Engine::Ref<GameItemProperty> gameItemProperty, Engine::Ref<SceneObject> gameobject);
+    void SetValues(Engine::Ref<GameItemProperty> gameItemProperty, Engine::Ref<Engine::SceneObject> gameobject);
     void CheckedTimeStatus();
     void Buy();
     /// Collects the income.

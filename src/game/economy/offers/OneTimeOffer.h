@@ -7,8 +7,6 @@ namespace Game::Items {
 class GameItem;
 }
 
-class SceneObject;
-
 /// Offers a gem-priced item once, at a discount.
 class OneTimeOffer : public Engine::Component {
 public:
@@ -16,7 +14,7 @@ public:
     Engine::Ref<Engine::Gui::Label> discountText;
     Engine::Ref<Engine::Gui::Image> itemImage;
     int discountPercentage = 0;
-    Engine::Ref<SceneObject> panel;
+    Engine::Ref<Engine::SceneObject> panel;
 
     static Engine::Ref<OneTimeOffer> Instance() { return instance; }
     void OfferItem(Engine::Ref<Game::Items::GameItem> item);

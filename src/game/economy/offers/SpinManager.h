@@ -12,7 +12,6 @@ class GameItem;
 class GameItemClothes;
 class PlayerEquipmentItemDisplay;
 class RewardPanel;
-class SceneObject;
 
 enum class TypeSpinReward { random, unRandom };
 
@@ -21,8 +20,8 @@ class SpinManager : public Engine::Component {
 public:
     float speed = 0.0f;
     bool click = false;  ///< The wheel is spinning freely.
-    Engine::Ref<SceneObject> Wheel;
-    Engine::Ref<SceneObject> BtnSpinMore;
+    Engine::Ref<Engine::SceneObject> Wheel;
+    Engine::Ref<Engine::SceneObject> BtnSpinMore;
     bool canClick = false;
     DataReward dataReward;
     TypeSpinReward typeSpinReward = TypeSpinReward::random;

@@ -8,8 +8,6 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Event.h"
 
-class SceneObject;
-
 namespace Game::GlobalComponent {
 
 class ObjectRespawner;
@@ -31,16 +29,16 @@ public:
         RewardAction Action;
     };
 
-    bool restart = false;                           ///< Forget the saved finds on waking.
-    Engine::Ref<SceneObject> collectionsContainer;  ///< The save goes by the order of the respawners below it.
+    bool restart = false;                                   ///< Forget the saved finds on waking.
+    Engine::Ref<Engine::SceneObject> collectionsContainer;  ///< The save goes by the order of the respawners below it.
     Engine::OrderedMap<CollectionTypes, int> totalAmmount;
     Engine::OrderedMap<CollectionTypes, int> countAmmount;
     Engine::Event<> OnManagerInitAction;
     OnElementTaken OnElementTakenEvent;
 
     static Engine::Ref<CollectionPickUpsManager> Instance();
-    void OnPickupCreate(Engine::Ref<ObjectRespawner> respawner, Engine::Ref<SceneObject> pickupObject);
-    void ElementWasTaken(Engine::Ref<SceneObject> elem);
+    void OnPickupCreate(Engine::Ref<ObjectRespawner> respawner, Engine::Ref<Engine::SceneObject> pickupObject);
+    void ElementWasTaken(Engine::Ref<Engine::SceneObject> elem);
     void SaveCollections();
 
 private:
@@ -48,8 +46,8 @@ private:
 
     std::vector<Engine::Ref<ObjectRespawner>> collectionRespauners;
     std::vector<bool> collectinBools;
-    Engine::OrderedMap<Engine::Ref<SceneObject>, Engine::Ref<ObjectRespawner>> pickUpRespawnerDict;
-    Engine::OrderedMap<Engine::Ref<ObjectRespawner>, Engine::Ref<SceneObject>> respawnerPickUpDict;
+    Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, Engine::Ref<ObjectRespawner>> pickUpRespawnerDict;
+    Engine::OrderedMap<Engine::Ref<ObjectRespawner>, Engine::Ref<Engine::SceneObject>> respawnerPickUpDict;
     bool initialized = false;
     std::vector<Reward> RewardList;
 };

@@ -3,8 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-class SceneObject;
-
 namespace Game::PickUps {
 class PickUp;
 }
@@ -15,7 +13,7 @@ namespace Kr::Scripts {
 class DropItem : public Engine::Component {
 public:
     Engine::Ref<Game::PickUps::PickUp> itemDrop;
-    Engine::Ref<SceneObject> parent;
+    Engine::Ref<Engine::SceneObject> parent;
     Engine::Event<> PickUpEvent;
 
     void Drop();

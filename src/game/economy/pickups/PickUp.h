@@ -6,14 +6,12 @@
 #include "engine/core/Event.h"
 #include "game/foundation/updates/SlowUpdateProc.h"
 
-class SceneObject;
-
 namespace Game::PickUps {
 
 /// Base of the things that the hero collects by walking into them.
 class PickUp : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> RotateCenter;
+    Engine::Ref<Engine::SceneObject> RotateCenter;
     Engine::Event<> onPickUp;
     std::function<void()> onPickUpCallBack;  ///< Set by whoever dropped it.
 

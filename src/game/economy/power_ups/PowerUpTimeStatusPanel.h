@@ -7,8 +7,6 @@
 #include "engine/core/Containers.h"
 #include "game/foundation/updates/SlowUpdateProc.h"
 
-class SceneObject;
-
 namespace Game::Items {
 
 class GameItemPowerUp;
@@ -19,7 +17,7 @@ class PowerUpTimeStatusPanel : public Engine::Component {
 public:
     static constexpr float CheckActualPowerUpPeriod = 2.0f;  ///< Seconds.
 
-    Engine::Ref<SceneObject> ContentContainer;
+    Engine::Ref<Engine::SceneObject> ContentContainer;
     Engine::Ref<PowerUpTimeStatusItem> StatusItemPrefab;
     Engine::Ref<Engine::Gui::RatioFitter> RatioFitter;
     Engine::Ref<Engine::Gui::GridLayout> GridLayoutGroup;

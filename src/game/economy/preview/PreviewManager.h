@@ -12,7 +12,6 @@
 class PrevewAnimationController;
 class PreviewRotator;
 class PreviewStuffHelper;
-class SceneObject;
 
 namespace Game::Items {
 class GameItem;
@@ -24,24 +23,24 @@ class ShopItem;
 
 struct CamPositionToTransform {
     PreviewCameraPositions CamPosition{};
-    Engine::Ref<SceneObject> CamTransform;
+    Engine::Ref<Engine::SceneObject> CamTransform;
 };
 
 struct DummyPositionToTransform {
     PreviewDummyPositions DummyPosition{};
-    Engine::Ref<SceneObject> DummyTransform;
+    Engine::Ref<Engine::SceneObject> DummyTransform;
 };
 
 struct ItemPositionToTransform {
     PreviewItemPositions ItemPosition{};
-    Engine::Ref<SceneObject> ItemTransform;
+    Engine::Ref<Engine::SceneObject> ItemTransform;
 };
 
 /// The classic shop's room, where a dummy tries on the selected item.
 class PreviewManager : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> ShopObject;
-    Engine::Ref<SceneObject> PreviewDummy;
+    Engine::Ref<Engine::SceneObject> ShopObject;
+    Engine::Ref<Engine::SceneObject> PreviewDummy;
     Engine::Ref<Engine::Camera> PreviewCamera;
     float CameraLerpMult = 0.0f;
     int FadeOutSpeedMultipler = 0;
@@ -66,11 +65,11 @@ public:
     void SetNewAccessory(Engine::Ref<Items::GameItem> item);
     void SetNewAbility(Engine::Ref<Items::GameItem> item);
     void ResetPreviewLoadout();
-    static void CopyTransform(Engine::Ref<SceneObject> from, Engine::Ref<SceneObject> to);
+    static void CopyTransform(Engine::Ref<Engine::SceneObject> from, Engine::Ref<Engine::SceneObject> to);
     void ControllBackgroundAlpha(float toAlpha, bool immediatly);
-    Engine::Ref<SceneObject> GetTransform(PreviewCameraPositions position) const;
-    Engine::Ref<SceneObject> GetTransform(PreviewDummyPositions position) const;
-    Engine::Ref<SceneObject> GetTransform(PreviewItemPositions position) const;
+    Engine::Ref<Engine::SceneObject> GetTransform(PreviewCameraPositions position) const;
+    Engine::Ref<Engine::SceneObject> GetTransform(PreviewDummyPositions position) const;
+    Engine::Ref<Engine::SceneObject> GetTransform(PreviewItemPositions position) const;
 
 private:
     static inline Engine::Ref<PreviewManager> instance;
@@ -79,8 +78,8 @@ private:
     Engine::Ref<PrevewAnimationController> animController;
     Engine::Ref<PreviewStuffHelper> previewHelper;
     Engine::Ref<PreviewRotator> rotator;
-    Engine::Ref<SceneObject> currentPreviewObject;
-    Engine::Ref<SceneObject> cameraTargetTransform;
+    Engine::Ref<Engine::SceneObject> currentPreviewObject;
+    Engine::Ref<Engine::SceneObject> cameraTargetTransform;
     bool needToMove = false;
     Loadout PreviewLoadout;
     bool faded = false;

@@ -5,12 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quat.h"
 
-class SceneObject;
-
 /// Turns the previewed things slowly, or as the player drags them.
 class PreviewRotator : public Engine::Component {
 public:
-    std::vector<Engine::Ref<SceneObject>> RotatableTransforms;
+    std::vector<Engine::Ref<Engine::SceneObject>> RotatableTransforms;
     float normalRotationSpeed = 0.1f;  ///< Degrees per frame.
 
     void ResetRotators();

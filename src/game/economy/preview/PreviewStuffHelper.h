@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/player/appearance/StuffHelper.h"
-
-class SceneObject;
 
 /// The preview dummy's mounts, with one more for a weapon.
 class PreviewStuffHelper : public StuffHelper {
 public:
-    Engine::Ref<SceneObject> PreviewWeaponPlaceholder;
+    Engine::Ref<Engine::SceneObject> PreviewWeaponPlaceholder;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/Component.h"
 #include "packages/tween/Tween.h"
 
-class SceneObject;
 class StarBox;
 
 /// Asks for a star rating, and then for a store review or for feedback.
@@ -12,9 +11,9 @@ class RateBox : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::CanvasGroup> panel;
     Engine::Ref<StarBox> starBox;
-    Engine::Ref<SceneObject> textBox;
-    Engine::Ref<SceneObject> submitbtn;
-    Engine::Ref<SceneObject> okBtn;
+    Engine::Ref<Engine::SceneObject> textBox;
+    Engine::Ref<Engine::SceneObject> submitbtn;
+    Engine::Ref<Engine::SceneObject> okBtn;
     Engine::Ref<Engine::Gui::Label> des;
     Engine::Ref<Engine::Gui::Label> title;
     float smallBoxHeight = 0.0f;

@@ -5,8 +5,6 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 
-class SceneObject;
-
 namespace Game::GameAchievements {
 
 /// A five-star pop-up that sends a pleased player to the store page.
@@ -17,7 +15,7 @@ public:
     std::vector<Engine::Ref<Engine::Gui::Image>> star;
     Engine::Ref<Engine::Sprite> starGold;
     Engine::Ref<Engine::Sprite> starFail;
-    Engine::Ref<SceneObject> main;
+    Engine::Ref<Engine::SceneObject> main;
 
     void ButtonStar(int index);
     void OpenPopUp(bool check);

@@ -7,7 +7,6 @@
 #include "game/economy/rewards/RewardInfo.h"
 
 struct QuestData;
-class SceneObject;
 
 namespace UiEffects {
 class ParticleBurst;
@@ -25,12 +24,12 @@ public:
     static inline int completeCount = 0;
 
     Engine::Ref<Engine::Gui::Label> missionName;
-    Engine::Ref<SceneObject> containerReward;
+    Engine::Ref<Engine::SceneObject> containerReward;
     Engine::Ref<RewardItemUI> rewardTemplate;
     Engine::Ref<UiEffects::ParticleBurst> rewardFX;
-    Engine::Ref<SceneObject> attractor;
-    Engine::Ref<SceneObject> nothank;  ///< The plain claim button.
-    Engine::Ref<SceneObject> btnWatchADS;
+    Engine::Ref<Engine::SceneObject> attractor;
+    Engine::Ref<Engine::SceneObject> nothank;  ///< The plain claim button.
+    Engine::Ref<Engine::SceneObject> btnWatchADS;
 
     void ShowComplete(const QuestData& quest);
     void ShowQuestTaxiComplete(Engine::Ref<QuestTaxi> quest);

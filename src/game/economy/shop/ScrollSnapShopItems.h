@@ -3,12 +3,10 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 
-class SceneObject;
-
 /// Selects the shop item that a pager comes to rest on.
 class ScrollSnapShopItems : public Engine::Component {
 public:
-    Engine::Ref<SceneObject> m_ContentHolder;
+    Engine::Ref<Engine::SceneObject> m_ContentHolder;
     Engine::Ref<Engine::Gui::Pager> m_ScrollSnap;
     Engine::Ref<Engine::AudioSource> m_AudioClipSnap;
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/economy/shop/ShopElement.h"
-
-class SceneObject;
 
 namespace Game::Items {
 class GameItem;
@@ -13,7 +12,7 @@ namespace Game::Shop {
 /// A tab of the classic shop.
 class ShopCategory : public ShopElement {
 public:
-    Engine::Ref<SceneObject> Container;  ///< Holds the tab's item buttons.
+    Engine::Ref<Engine::SceneObject> Container;  ///< Holds the tab's item buttons.
 
     void OnClick() override;
     void Setup(Engine::Ref<Items::GameItem> item) override;

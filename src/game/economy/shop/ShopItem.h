@@ -3,14 +3,12 @@
 #include "engine/Forward.h"
 #include "game/economy/shop/ShopElement.h"
 
-class SceneObject;
-
 namespace Game::Shop {
 
 /// An item button of the classic shop.
 class ShopItem : public ShopElement {
 public:
-    Engine::Ref<SceneObject> SaleImage;
+    Engine::Ref<Engine::SceneObject> SaleImage;
     Engine::Ref<Engine::Gui::Label> SaleLabel;
 
     void OnClick() override;

@@ -5,7 +5,6 @@
 #include "engine/Forward.h"
 #include "engine/core/Ref.h"
 
-class SceneObject;
 class ShopDialogPanel;
 
 namespace Game::UI {
@@ -19,18 +18,18 @@ class ShopInfoRequirementPanel;
 
 /// The parts of the classic shop screen.
 struct ShopLinks {
-    Engine::Ref<SceneObject> Categories;
-    Engine::Ref<SceneObject> Elements;
+    Engine::Ref<Engine::SceneObject> Categories;
+    Engine::Ref<Engine::SceneObject> Elements;
     Engine::Ref<ShopInfoPanelManager> InfoPanelManager;
     Engine::Ref<ShopInfoRequirementPanel> InfoRequirementPanel;
-    Engine::Ref<SceneObject> EquipButton;
+    Engine::Ref<Engine::SceneObject> EquipButton;
     Engine::Ref<Engine::Gui::Label> EquipButtonLabel;
     Engine::Ref<UI::BuyButtonView> BuySelectedItemButton;
     Engine::Ref<UI::BuyButtonView> BuySelectedItemAmmoButton;
-    Engine::Ref<SceneObject> DialogPanelPlaceholder;
+    Engine::Ref<Engine::SceneObject> DialogPanelPlaceholder;
     std::vector<Engine::Ref<ShopDialogPanel>> DialogPanelPrefabs;
     Engine::Ref<Engine::Gui::Image> Background;
-    Engine::Ref<SceneObject> ResetVehicleButton;
+    Engine::Ref<Engine::SceneObject> ResetVehicleButton;
 };
 
 }  // namespace Game::Shop

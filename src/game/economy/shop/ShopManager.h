@@ -11,7 +11,6 @@
 #include "game/economy/shop/ShopIcons.h"
 #include "game/economy/shop/ShopLinks.h"
 
-class SceneObject;
 class ShopDialogPanel;
 
 namespace Events {
@@ -44,14 +43,14 @@ public:
     bool ShowDebug = false;
     ShopLinks Links;
     Shop::ShopIcons ShopIcons;
-    Engine::Ref<SceneObject> BlankElement;
-    Engine::Ref<SceneObject> BlankCategory;
-    Engine::Ref<SceneObject> BlankContainer;
-    Engine::Ref<SceneObject> Ammobutton;
-    Engine::Ref<SceneObject> BuyGemsPanel;
-    Engine::Ref<SceneObject> BuyMoneyPanel;
-    Engine::Ref<SceneObject> BuyVipPanel;
-    Engine::Ref<SceneObject> BuyLevelPanel;
+    Engine::Ref<Engine::SceneObject> BlankElement;
+    Engine::Ref<Engine::SceneObject> BlankCategory;
+    Engine::Ref<Engine::SceneObject> BlankContainer;
+    Engine::Ref<Engine::SceneObject> Ammobutton;
+    Engine::Ref<Engine::SceneObject> BuyGemsPanel;
+    Engine::Ref<Engine::SceneObject> BuyMoneyPanel;
+    Engine::Ref<Engine::SceneObject> BuyVipPanel;
+    Engine::Ref<Engine::SceneObject> BuyLevelPanel;
     ShopOpened ShopOpeningEvent;
     ShopClosed ShopCloseningEvent;
     Engine::OrderedMap<Items::ItemsTypes,
@@ -149,9 +148,9 @@ public:
     void UpdateInfo() {}
     void GenerateUI();
     void FillShopStuffDictionary();
-    static void FixPanelRect(Engine::Ref<SceneObject> target);
-    static void ClearPlaceholder(Engine::Ref<SceneObject> placeholder);
-    static Engine::Ref<SceneObject> getProtoParent(Engine::Ref<SceneObject> target);
+    static void FixPanelRect(Engine::Ref<Engine::SceneObject> target);
+    static void ClearPlaceholder(Engine::Ref<Engine::SceneObject> placeholder);
+    static Engine::Ref<Engine::SceneObject> getProtoParent(Engine::Ref<Engine::SceneObject> target);
 
 private:
     using KindTest = bool (*)(const Items::GameItem&);

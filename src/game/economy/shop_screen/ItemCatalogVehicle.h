@@ -2,10 +2,9 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "game/economy/items/CatalogItem.h"
 #include "game/ui/kit/BaseItem.h"
-
-class SceneObject;
 
 namespace Events {
 class IntVariable;
@@ -21,7 +20,7 @@ namespace Kr::Scripts {
 class ItemCatalogVehicle : public OmbrixEngine::UI::BaseItem<std::shared_ptr<Game::Items::CatalogItem>> {
 public:
     Engine::Ref<UiEffects::GradientTint> gradient;
-    Engine::Ref<SceneObject> selectObject;
+    Engine::Ref<Engine::SceneObject> selectObject;
     Engine::Ref<Events::IntVariable> selectCatalog;
 
     void setData(std::shared_ptr<Game::Items::CatalogItem> data) override;

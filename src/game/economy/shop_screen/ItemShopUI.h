@@ -6,8 +6,6 @@
 #include "engine/math/Color.h"
 #include "game/ui/kit/BaseItem.h"
 
-class SceneObject;
-
 namespace Events {
 class ObjectVariable;
 }
@@ -26,12 +24,12 @@ namespace Kr::Scripts {
 class ItemShopUI : public OmbrixEngine::UI::BaseItem<Engine::Ref<Game::Items::GameItem>> {
 public:
     Engine::Ref<Events::ObjectVariable> selectedItem;
-    Engine::Ref<SceneObject> selectLayer;
-    Engine::Ref<SceneObject> buyLayer;
-    Engine::Ref<SceneObject> price;
-    Engine::Ref<SceneObject> ads;
-    Engine::Ref<SceneObject> coolDownADSLayer;  ///< Optional; has a label below it.
-    Engine::Ref<SceneObject> selectedLayer;     ///< The mark of an equipped item.
+    Engine::Ref<Engine::SceneObject> selectLayer;
+    Engine::Ref<Engine::SceneObject> buyLayer;
+    Engine::Ref<Engine::SceneObject> price;
+    Engine::Ref<Engine::SceneObject> ads;
+    Engine::Ref<Engine::SceneObject> coolDownADSLayer;  ///< Optional; has a label below it.
+    Engine::Ref<Engine::SceneObject> selectedLayer;     ///< The mark of an equipped item.
     Engine::Ref<Engine::Gui::Image> icon;
     Engine::Ref<Engine::Gui::Image> iconVehicle;
     Engine::Ref<Game::UI::BuyButtonView> btnBuy;

@@ -7,8 +7,6 @@
 #include "engine/core/Component.h"
 #include "game/player/hero/Kr_AxisState.h"
 
-class SceneObject;
-
 namespace Events {
 class BoolVariable;
 class IntVariable;
@@ -30,12 +28,12 @@ class CharacterEquipController;
 /// The shop screen's 3D room: a stage per tab, and a camera that orbits it.
 class RoomShop : public Engine::Component {
 public:
-    std::vector<Engine::Ref<SceneObject>> cameraTab;
+    std::vector<Engine::Ref<Engine::SceneObject>> cameraTab;
     Kr_AxisState xAxis;
     Kr_AxisState yAxis;
-    std::vector<Engine::Ref<SceneObject>> layerTab;  ///< The stages: clothes, vehicles, weapons.
+    std::vector<Engine::Ref<Engine::SceneObject>> layerTab;  ///< The stages: clothes, vehicles, weapons.
     std::vector<Engine::Ref<VirtualCameras::VirtualCamera>> cameraVirtual;
-    Engine::Ref<SceneObject> lookAt;
+    Engine::Ref<Engine::SceneObject> lookAt;
     Engine::Ref<VirtualCameras::VirtualCamera> characterNormal;
     Engine::Ref<VirtualCameras::VirtualCamera> characterBody;
     Engine::Ref<VirtualCameras::VirtualCamera> characterBottom;
@@ -44,8 +42,8 @@ public:
     Engine::Ref<CharacterEquipController> equipCharacter;
     Engine::Ref<Events::BoolVariable> previewModel;
     Engine::Ref<Events::IntVariable> selectCatalog;
-    std::vector<Engine::Ref<SceneObject>> cachePosCamera;
-    std::vector<Engine::Ref<SceneObject>> lookAtPos;
+    std::vector<Engine::Ref<Engine::SceneObject>> cachePosCamera;
+    std::vector<Engine::Ref<Engine::SceneObject>> lookAtPos;
 
     void OnShow();
     void OnHide();
@@ -54,8 +52,8 @@ public:
     Engine::Routine DelayAction(float sec, std::function<void()> action);
 
 private:
-    Engine::Ref<SceneObject> lastPrefabModel;
-    Engine::Ref<SceneObject> lastInstanceModel;
+    Engine::Ref<Engine::SceneObject> lastPrefabModel;
+    Engine::Ref<Engine::SceneObject> lastInstanceModel;
     Engine::Ref<Game::Items::GameItem> previousItem;
 };
 

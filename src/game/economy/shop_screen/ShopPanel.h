@@ -9,7 +9,6 @@
 #include "packages/events/Observable.h"
 
 class OmbrixGroupTabKanvi;
-class SceneObject;
 
 namespace Events {
 class AssetEvent;
@@ -80,7 +79,7 @@ public:
     Engine::Ref<BoxCatalogVehicle> boxCatalogVehicle;
     Engine::Ref<Engine::Gui::Button> btnWatchChooseCatalog;
     Engine::Ref<Engine::Gui::ScrollView> scrollItem;
-    Engine::Ref<SceneObject> arrowIcon;
+    Engine::Ref<Engine::SceneObject> arrowIcon;
     Engine::Ref<Events::IntVariable> selectCatalogIndex;
     Engine::Ref<OmbrixEngine::UI::UIElement> chooseSlotWeapon;
 

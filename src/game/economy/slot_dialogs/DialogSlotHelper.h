@@ -7,7 +7,6 @@ namespace Velmo::CustomizableUI {
 class ActivableImageComponent;
 }
 
-class SceneObject;
 class ShopDialogPanel;
 
 /// One slot button of a slot dialog.
@@ -19,7 +18,7 @@ public:
     Engine::Ref<Engine::Gui::Button> Button;
     Engine::Ref<Velmo::CustomizableUI::ActivableImageComponent> ButtonIcon;
     Engine::Ref<Velmo::CustomizableUI::ActivableImageComponent> ItemIcon;
-    Engine::Ref<SceneObject> VideoAds;  ///< Optional.
+    Engine::Ref<Engine::SceneObject> VideoAds;  ///< Optional.
 
     virtual void OnClick();
     virtual void UpdateSlot(bool IsAvailable, Engine::Ref<Engine::Sprite> sprite, bool highlighted);
