@@ -26,4 +26,4 @@ foreach(layer engine packages game content)
     endforeach()
 endforeach()
 
-tallgate_tests(test_play tests/play app play)
+tallgate_tests(test_play tests/play pilot play)

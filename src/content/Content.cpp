@@ -1,0 +1,16 @@
+#include "content/Content.h"
+
+#include "content/scenes/CityScene.h"
+#include "content/world/WorldLayers.h"
+#include "engine/core/Scene.h"
+
+namespace Content {
+
+void Install() {
+    InstallLayers();
+    Engine::Scenes::Register(CitySceneName, BuildCityScene);
+    // The older menus know the city by this name.
+    Engine::Scenes::Register("Game", BuildCityScene);
+}
+
+}  // namespace Content

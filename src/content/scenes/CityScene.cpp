@@ -1,0 +1,35 @@
+#include "content/scenes/CityScene.h"
+
+#include "content/scenes/CityStage.h"
+
+namespace Content {
+
+void BuildCityScene() {
+    [[maybe_unused]] CityStage stage = SetCityStage();
+
+    // Services that everything else stands on.
+
+    // The interface's frame, which the others put their displays and screens into.
+
+    // The camera and the controls.
+
+    // The hero.
+
+    // Weapons and effects.
+
+    // People.
+
+    // Vehicles.
+
+    // Traffic and places.
+
+    // Things to own.
+
+    // Things to do.
+
+    // Advertising and the casino.
+
+    // Last, what ties the screens together.
+}
+
+}  // namespace Content

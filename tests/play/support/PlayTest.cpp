@@ -1,0 +1,80 @@
+#include "play/support/PlayTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/render/Bitmap.h"
+#include "engine/system/DateTime.h"
+#include "packages/services/Outcomes.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float StartUpPatience = 30;
+/// For the home screen to close and the camera to arrive behind the hero.
+constexpr float ArrivalSeconds = 1.5f;
+
+const char* ShotFolder() {
+    return std::getenv("TALLGATE_SHOTS");
+}
+
+}  // namespace
+
+PlayTest::PlayTest() {
+    WallClock::Set(DateTime(2027, 3, 10, 12));
+    Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
+    Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;
+}
+
+PlayTest::~PlayTest() {
+    Quit();
+}
+
+void PlayTest::Launch(const std::string& scene) {
+    game = std::make_unique<App::GameRunner>(App::Options{
+        .DataFolder = TempFolder(), .Scene = scene, .Output = ShotFolder() ? Output::Offscreen : Output::None});
+    RunFrame();
+}
+
+void PlayTest::StartInCity() {
+    Launch();
+    for (float waited = 0; waited < StartUpPatience && !FindWidget("Play"); waited += 0.5f) Pass(0.5f);
+    Tap("Play");
+    Pass(ArrivalSeconds);
+}
+
+void PlayTest::Quit() {
+    game.reset();
+}
+
+void PlayTest::InEarlierRun(const std::function<void()>& play) {
+    TempFolder();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Shielded(nullptr, "the earlier run", play);
+        std::fflush(nullptr);
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (status != 0) throw std::runtime_error("The earlier run failed");
+}
+
+void PlayTest::Shot(const std::string& name) {
+    if (!ShotFolder()) return;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string file = fmt::format("{}.{}.{}.png", test.test_suite_name(), test.name(), name);
+    std::ranges::replace(file, '/', '-');
+    std::filesystem::create_directories(ShotFolder());
+    EXPECT_TRUE(Graphics::Capture().SavePng(std::filesystem::path(ShotFolder()) / file));
+}
+
+void PlayTest::RunFrame() {
+    game->Step(FrameSeconds);
+}
+
+}  // namespace Testing
