@@ -35,7 +35,7 @@ constexpr Color Olive = Color::Hex(0x66733F);
 constexpr Color Gold = Color::Hex(0xE9B52C);
 
 // The ground and what grows on it.
-constexpr Color Asphalt = Color::Hex(0x5A5E68);
+constexpr Color Asphalt = Color::Hex(0x686B74);
 constexpr Color RoadPaint = Color::Hex(0xEDEAE0);
 constexpr Color Pavement = Color::Hex(0xC2BDB2);
 constexpr Color Kerb = Color::Hex(0xDAD6CC);

@@ -22,8 +22,8 @@ struct Environment {
     float FogEnd = 10000;
 
     AmbientMode Ambient = AmbientMode::Flat;
-    Color AmbientSky{0.62f, 0.65f, 0.73f};
-    Color AmbientSides{0.68f, 0.67f, 0.68f};
+    Color AmbientSky{0.69f, 0.71f, 0.78f};
+    Color AmbientSides{0.74f, 0.72f, 0.72f};
     Color AmbientGround{0.46f, 0.43f, 0.42f};
     /// Glossy surfaces mirror its average colour; without it, the horizon's.
     Ref<Texture> Reflection;

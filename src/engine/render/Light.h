@@ -13,7 +13,7 @@ public:
     static constexpr int HookOrder = Order::EngineParts;
 
     Color Tint{1, 0.93f, 0.78f};
-    float Intensity = 0.52f;
+    float Intensity = 0.48f;
     bool CastsShadows = true;
     LayerMask CullingMask = LayerMask::All();
 

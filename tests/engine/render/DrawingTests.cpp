@@ -32,6 +32,18 @@ TEST_F(Drawing, ShowsTheRightColoursInTheRightPlaces) {
     EXPECT_COLOR(picture.At(100, 15), Color::Black);
 }
 
+TEST_F(Drawing, ShowsEverySideOfALargeMeshThatFacesTheCamera) {
+    MeshData pile;
+    for (int i = 0; i < 20; ++i) pile.Append(Mesh::Cube()->Data(), Matrix::From({i * 2.0f - 20, 0, 0}), 0, 0);
+    const Ref<MeshRenderer> row = AddCube({0, -2, 5}, Color::Red);
+    row->Mesh = Mesh::Create("Row", pile);
+    row->Object().SetEuler({0, 180, 0});
+
+    for (const Vec3 onASide : {Vec3(0, -1.5f, 5), Vec3(0, -2, 4.5f), Vec3(3.5f, -2, 5), Vec3(-3.5f, -2, 5)}) {
+        EXPECT_COLOR(ColorAt(onASide), Color::Red);
+    }
+}
+
 TEST_F(Drawing, CastsShadowsThatFollowTheirCasters) {
     Spawn<Light>()->Object().SetEuler({90, 0, 0});
     camera->Object().SetPose({0, 6, -8}, Quat::FromEuler(35, 0, 0));
@@ -43,12 +55,12 @@ TEST_F(Drawing, CastsShadowsThatFollowTheirCasters) {
     still->IsStatic = true;
 
     const Color sunlit = ColorAt({0, 0, 0});
-    EXPECT_LT(ColorAt({-3, 0, 0}).r, sunlit.r * 0.7f);
-    EXPECT_LT(ColorAt({3, 0, 0}).r, sunlit.r * 0.7f);
+    EXPECT_LT(ColorAt({-3, 0, 0}).r, sunlit.r * 0.8f);
+    EXPECT_LT(ColorAt({3, 0, 0}).r, sunlit.r * 0.8f);
 
     moving->Object().SetPosition({0, 3, 0});
     still->SetEnabled(false);
-    EXPECT_LT(ColorAt({0, 0, 0}).r, sunlit.r * 0.7f);
+    EXPECT_LT(ColorAt({0, 0, 0}).r, sunlit.r * 0.8f);
     EXPECT_COLOR(ColorAt({-3, 0, 0}), sunlit);
     EXPECT_COLOR(ColorAt({3, 0, 0}), sunlit);
 }

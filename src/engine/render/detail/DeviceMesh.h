@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,21 +19,28 @@ public:
     static DeviceMesh& Of(const Mesh& mesh) { return mesh.OnDevice().Fresh<DeviceMesh>(mesh.Data()); }
 
     void Load(const MeshData& data);
-    void DrawSubMesh(int index) const;
+    /// Given the eye in the mesh's space, it skips whole sides that face away from there.
+    void DrawSubMesh(int index, std::optional<Vec3> eye) const;
 
     void Stream(std::span<const Vertex> vertices);
     void DrawVertices(int first, int count) const;
 
 private:
-    struct IndexRange {
+    /// A run of indices. Buildings are mostly walls along the axes, and a software rasteriser is spared half of them
+    /// when those that face the same way are kept together.
+    struct Side {
         std::size_t First = 0;
         int Count = 0;
+        std::optional<Plane> Rearmost = {};  ///< No triangle of the side can be seen from behind it.
     };
+
+    static std::vector<Side> SortIntoSides(const MeshData& data, const std::vector<int>& triangles,
+                                           std::vector<unsigned>& indices);
 
     unsigned layout = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    std::vector<IndexRange> subMeshes;
+    std::vector<std::vector<Side>> subMeshes;
 };
 
 }  // namespace Engine::Detail

@@ -162,10 +162,13 @@ void ScenePass::DrawTriangles(const DrawItem& item, std::span<const Matrix> pose
             rows.push_back({pose.X[axis], pose.Y[axis], pose.Z[axis], pose.Origin[axis]});
     }
     glUniform4fv(uniforms.Poses, static_cast<GLsizei>(rows.size()), &rows.front().x);
-    Switch(GL_CULL_FACE, item.Mesh && !item.Shader->Recipe().TwoSided);
+    const bool oneSided = item.Mesh && !item.Shader->Recipe().TwoSided;
+    Switch(GL_CULL_FACE, oneSided);
     glFrontFace(poses.front().Determinant() < 0 ? GL_CCW : GL_CW);
     if (item.Mesh) {
-        DeviceMesh::Of(*item.Mesh).DrawSubMesh(item.SubMesh);
+        std::optional<Vec3> eye;
+        if (oneSided && !item.IsSkinned && !view.Orthographic) eye = poses.front().Inverse().Point(view.Eye.Origin);
+        DeviceMesh::Of(*item.Mesh).DrawSubMesh(item.SubMesh, eye);
     } else {
         Patches().DrawVertices(item.FirstVertex, item.VertexCount);
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr Ramp UnitDensityFog{0.2f, 1.8f};
 /// The share of the far plane's distance at which the haze begins.
 constexpr float HazeStart = 0.55f;
-constexpr float FlatAmbientSides = 1.04f;
+constexpr float FlatAmbientSides = 1.06f;
 constexpr float FlatAmbientBelow = 0.72f;
 
 /// The block `View` of the shader source.
