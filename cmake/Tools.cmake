@@ -3,6 +3,7 @@ find_package(benchmark REQUIRED)
 file(GLOB benchmarks CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
 if(benchmarks)
     tallgate_program(tallgate-benchmarks SOURCES ${benchmarks} LINK packages benchmark::benchmark_main)
+    target_include_directories(tallgate-benchmarks PRIVATE tests)
 endif()
 
 file(GLOB pilot CONFIGURE_DEPENDS tools/pilot/*.cpp)

@@ -4,7 +4,6 @@ namespace Engine::Detail {
 
 namespace {
 
-constexpr int JointIterations = 20;
 constexpr float MaxGap = 0.03f;  // Metres.
 constexpr float MaxSwing = 75;   // Degrees; the constraint's angles break down at 90.
 constexpr int FirstTurnAxis = 3;
@@ -60,7 +59,6 @@ void JointSet::Collect(std::vector<btTypedConstraint*>& active) {
             constraints.emplace_back(connected->Native, own->Native, FrameOn(*connected, joint->ConnectedFrame()),
                                      FrameOn(*own, joint->OwnFrame()));
         LimitTurns(constraint, *joint);
-        constraint.setOverrideNumSolverIterations(JointIterations);
         active.push_back(&constraint);
     }
 }

@@ -9,6 +9,10 @@ namespace {
 constexpr int Iterations = 6;
 constexpr float FullGripSlip = 0.08f;  // The slip angle, in radians, at which a tyre gives all its sideways force.
 constexpr float RollLeverage = 0.3f;   // Tyres push this share of the way from the centre of mass down to the ground.
+constexpr float LoadSharing = 0.8f;    // How far each tyre corners with the mean load instead of its own.
+constexpr float TrailingGrip =
+    1.2f;  // Tyres behind the centre of mass hold better, so a car runs wide and does not spin.
+constexpr float TrailingSpeed = 3;     // Metres per second from which they do.
 constexpr float BumpStopRate = 10;     // Per second; how fast a tyre pressed beyond its travel is pushed back.
 constexpr float MaxBumpStopSpeed = 1;  // Metres per second.
 constexpr float AirSpinDrag = 0.5f;    // Per second.
@@ -33,9 +37,13 @@ void WheelSolver::Solve(Body& vehicle, float stepSeconds) {
     for (Wheel* wheel : vehicle.Wheels) Prepare(*wheel);
 
     for (int i = 0; i < Iterations; ++i) {
-        for (Tyre& tyre : tyres) SolveSpring(tyre);
+        float meanLoad = 0;
+        for (Tyre& tyre : tyres) {
+            SolveSpring(tyre);
+            meanLoad += tyre.Spring.Impulse / static_cast<float>(tyres.size());
+        }
         for (Tyre& tyre : tyres) SolveRolling(tyre);
-        for (Tyre& tyre : tyres) SolveCornering(tyre);
+        for (Tyre& tyre : tyres) SolveCornering(tyre, meanLoad);
         // Going back and forth keeps the first wheel from taking more than its share and pulling the car aside.
         std::ranges::reverse(tyres);
     }
@@ -78,6 +86,9 @@ void WheelSolver::Prepare(Wheel& wheel) {
     tyre.Damping = (damper + rate * seconds) * seconds;
     tyre.LeastRise = extension > 0 ? -extension / seconds : std::min(-extension * BumpStopRate, MaxBumpStopSpeed);
     tyre.SlipSoftness = std::abs(SpeedWithout(tyre.Forward)) * FullGripSlip;
+    const bool trails = Vec3::Dot(ground->Point - body->Centre(), FromBullet(body->Native.getLinearVelocity())) < 0;
+    const bool rolling = std::abs(SpeedWithout(tyre.Forward)) > TrailingSpeed;
+    tyre.SidewaysGrip = wheel.SidewaysStiffness * (trails && rolling ? TrailingGrip : 1);
     tyres.push_back(tyre);
 }
 
@@ -127,8 +138,8 @@ void WheelSolver::SolveRolling(Tyre& tyre) {
 }
 
 /// The force grows with the slip angle up to the grip. At a standstill it holds without creeping.
-void WheelSolver::SolveCornering(Tyre& tyre) {
-    const float grip = tyre.Spring.Impulse * tyre.Owner->SidewaysStiffness;
+void WheelSolver::SolveCornering(Tyre& tyre, float meanLoad) {
+    const float grip = Math::Lerp(tyre.Spring.Impulse, meanLoad, LoadSharing) * tyre.SidewaysGrip;
     const float give = grip > 0 ? tyre.SlipSoftness / grip : 0;
     SetImpulse(tyre.Sideways, Limited(-SpeedWithout(tyre.Sideways) / (tyre.Sideways.InverseMass + give), grip));
 }

@@ -38,6 +38,7 @@ private:
         float SpringImpulse;  ///< From the compression alone.
         float Damping;        ///< Impulse for each metre per second of compression.
         float LeastRise;      ///< The slowest speed away from the ground that the end of the travel allows.
+        float SidewaysGrip;   ///< The most sideways force, as a multiple of the load.
         float SlipSoftness;   ///< Sideways speed for each unit of impulse per load.
     };
 
@@ -47,7 +48,7 @@ private:
     void SetImpulse(Row& row, float impulse);
     void SolveSpring(Tyre& tyre);
     void SolveRolling(Tyre& tyre);
-    void SolveCornering(Tyre& tyre);
+    void SolveCornering(Tyre& tyre, float meanLoad);
 
     Body* body = nullptr;
     float seconds = 0;

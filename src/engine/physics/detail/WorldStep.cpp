@@ -6,16 +6,24 @@ namespace Engine::Detail {
 
 namespace {
 
-constexpr int SolverIterations = 10;
+constexpr int ContactIterations = 10;
+constexpr int JointIterations = 24;
 constexpr float DepenetrationRate = 0.5f;  // The share of an overlap that one step undoes, without adding speed.
 constexpr float AllowedOverlap = 0.002f;   // Metres, so that resting contacts last.
 constexpr float SleepDelay = 0.6f;         // Seconds of stillness.
 constexpr float SweptShareOfCore = 0.6f;   // The swept ball is smaller than the collider, which so makes contact.
 
+/// A seated driver is no obstacle to his own car.
+bool RidesOn(const Proxy& rider, const Proxy& carrier) {
+    return rider.Attached && !IsDynamic(rider) && carrier.Attached &&
+           rider.Attached->Owner.Object().IsUnder(carrier.Attached->Owner.Object());
+}
+
 bool Collide(const Proxy& one, const Proxy& other) {
     const auto isGhost = [](const Proxy& proxy) { return proxy.Character && !proxy.Character->DetectCollisions; };
     const bool joined = one.Attached && other.Attached && one.Attached->Assembly == other.Attached->Assembly;
-    return !joined && !one.Disregards(other) && !isGhost(one) && !isGhost(other);
+    return !joined && !one.Disregards(other) && !isGhost(one) && !isGhost(other) && !RidesOn(one, other) &&
+           !RidesOn(other, one);
 }
 
 int DepthOf(const SceneObject& object) {
@@ -61,7 +69,10 @@ void World::PrepareBodies(float seconds) {
         body->Accelerate(seconds);
     }
     for (Body* body : bodies) {
-        if (body->IsAwake() && !body->Wheels.empty()) wheelSolver.Solve(*body, seconds);
+        if (body->IsAwake() && !body->Wheels.empty()) {
+            wheelSolver.Solve(*body, seconds);
+            body->LimitMotion();
+        }
         body->ApproachVelocity = FromBullet(body->Native.getLinearVelocity());
     }
 }
@@ -125,7 +136,7 @@ void World::Solve(float seconds) {
 
     btContactSolverInfo settings;
     settings.m_timeStep = seconds;
-    settings.m_numIterations = SolverIterations;
+    settings.m_numIterations = solverJoints.empty() ? ContactIterations : JointIterations;
     settings.m_erp2 = DepenetrationRate;
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_linearSlop = AllowedOverlap;
