@@ -137,6 +137,16 @@ Graphics::Statistics& Context::Tally() {
 void Context::CountDraw(int vertexCount) {
     ++Tally().DrawCalls;
     Tally().Triangles += vertexCount / 3;
+
+    // A software rasteriser fills pixels on other threads, but only once it is told to begin. Handing the work over
+    // in portions lets it do so while this thread transforms the next vertices.
+    constexpr int VerticesPerPortion = 60'000;
+    static int verticesHeldBack = 0;
+    verticesHeldBack += vertexCount;
+    if (software && verticesHeldBack >= VerticesPerPortion) {
+        verticesHeldBack = 0;
+        glFlush();
+    }
 }
 
 }  // namespace Engine::Detail
