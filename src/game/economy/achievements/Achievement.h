@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/Forward.h"
@@ -61,9 +62,11 @@ public:
                                 Engine::Ref<Game::Character::CharacterController::HitEntity> /*killer*/) {}
     virtual void PickedQwestItemEvent(Engine::Vec3 /*position*/,
                                       Game::GlobalComponent::Qwest::QwestPickupType /*pickupType*/,
-                                      Game::GlobalComponent::Qwest::BaseTask* /*relatedTask*/) {}
-    virtual void PointReachedEvent(Engine::Vec3 /*position*/, Game::GlobalComponent::Qwest::BaseTask* /*task*/) {}
-    virtual void PointReachedByVehicleEvent(Engine::Vec3 /*position*/, Game::GlobalComponent::Qwest::BaseTask* /*task*/,
+                                      std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> /*relatedTask*/) {}
+    virtual void PointReachedEvent(Engine::Vec3 /*position*/,
+                                   std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> /*task*/) {}
+    virtual void PointReachedByVehicleEvent(Engine::Vec3 /*position*/,
+                                            std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> /*task*/,
                                             Engine::Ref<Game::Vehicle::DrivableVehicle> /*vehicle*/) {}
     virtual void GetIntoVehicleEvent(Engine::Ref<Game::Vehicle::DrivableVehicle> /*vehicle*/) {}
     virtual void GetOutVehicleEvent(Engine::Ref<Game::Vehicle::DrivableVehicle> /*vehicle*/) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/economy/pickups/PickUp.h"
 
 namespace Game::GlobalComponent::Qwest {

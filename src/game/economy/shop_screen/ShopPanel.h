@@ -5,6 +5,7 @@
 
 #include "engine/Forward.h"
 #include "game/economy/shop_screen/ItemShopUI.h"
+#include "game/services/analytics/Features.h"
 #include "game/ui/kit/BaseBox.h"
 #include "packages/events/Observable.h"
 
@@ -57,7 +58,7 @@ public:
 
     static inline Events::Observable<int> tabSelect;
     static inline Events::Observable<int> subTabSelect;
-    // FROM
+    static inline Analytics::Feature_SHOP::FROM _openShopFrom{};
 
     Engine::Ref<OmbrixGroupTabKanvi> mainTab;
     std::vector<Engine::Ref<OmbrixGroupTabKanvi>> subTab;  ///< By main tab.
