@@ -32,16 +32,16 @@ Pose Landmark::Parking(float along) const {
 const std::vector<Landmark>& Landmarks() {
     using enum CityPlan::Side;
     static const std::vector<Landmark> landmarks = {
-        {Venue::Home, "Beacon House", 4, 2, North, Palette::Teal},
+        {Venue::Home, "Beacon House", 4, 3, South, Palette::Teal},
         {Venue::Home, "Parkside Lofts", 3, 6, West, Palette::Teal},
         {Venue::Home, "Eastgate Flats", 9, 5, South, Palette::Teal},
         {Venue::Metro, "Central", 4, 3, East, Palette::Blue},
         {Venue::Metro, "Dockside", 8, 1, East, Palette::Blue},
         {Venue::Metro, "Northfield", 4, 8, South, Palette::Blue},
         {Venue::Club, "The Velvet Moth", 2, 3, East, Palette::Pink},
-        {Venue::Casino, "Golden Gull Casino", 5, 1, North, Palette::Gold},
+        {Venue::Casino, "Golden Gull Casino", 5, 2, South, Palette::Gold},
         {Venue::Police, "Police", 8, 4, West, Palette::Navy},
-        {Venue::Garage, "Garage", 3, 2, North, Palette::Orange},
+        {Venue::Garage, "Garage", 3, 3, South, Palette::Orange},
     };
     return landmarks;
 }
