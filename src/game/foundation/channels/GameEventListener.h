@@ -14,6 +14,9 @@ public:
     Engine::Event<> Response;
 
     void OnEventRaised();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Game::Events

@@ -8,4 +8,7 @@ class MonoEvent : public Engine::Component {
 public:
     Engine::Event<> enableEvent;
     Engine::Event<> disableEvent;
+
+    void WhenEnabled() override { enableEvent.Raise(); }
+    void WhenDisabled() override { disableEvent.Raise(); }
 };

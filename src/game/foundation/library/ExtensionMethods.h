@@ -13,6 +13,7 @@ public:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
+    /// The children are detached at once and destroyed at the end of the frame.
     static void DestroyChildrens(Engine::Ref<Engine::SceneObject> parent);
     static bool LayerInMask(Engine::LayerMask mask, int layer);
     static bool IsEqualTo(Engine::Color color, Engine::Color other, float accuracy);

@@ -19,6 +19,8 @@ public:
     struct Tween {
         virtual ~Tween() = default;
         virtual void Update() = 0;
+        /// Runs the clock for one step and gives the share of the way covered.
+        float Advance();
 
         Engine::Ref<Engine::SceneObject> Transform;
         float Time = 0.0f;     ///< Seconds in all.
@@ -46,7 +48,12 @@ public:
     void RotateTo(Engine::Ref<Engine::SceneObject> transform, Engine::Quat targetRot, float time,
                   OnFinish callback = {});
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+    void Start(std::shared_ptr<Tween> tween, Engine::Ref<Engine::SceneObject> transform, float time, OnFinish callback);
+
     static inline Engine::Ref<Tweener> instance;
     std::vector<std::shared_ptr<Tween>> tweens;
     std::vector<std::shared_ptr<Tween>> finishedTweens;

@@ -116,6 +116,9 @@ public:
         return count;
     }
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
     /// Copies still to be added to a pool in the background.
     struct PoolFillRequest {
@@ -124,10 +127,24 @@ private:
         int ToFillCount = 0;
     };
 
+    /// One loan of a copy.
+    struct Use {
+        Engine::Ref<Engine::SceneObject> Prefab;
+        std::int64_t Number = 0;  ///< Tells this loan from later ones of the same copy.
+        bool IsEnding = false;
+    };
+
+    Engine::Ref<Engine::SceneObject> InitObject(const PoolConfig& config);
+    Engine::Ref<Engine::SceneObject> TakeVacant(Engine::Ref<Engine::SceneObject> prefab);
+    int CompleteRequest(const PoolFillRequest& request);
+    Engine::Routine ReturnLater(Engine::Ref<Engine::SceneObject> copy, std::int64_t useNumber, float seconds);
+    void AutoFillSlowUpdate();
+    void DebugSlowUpdate();
+
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>>>
-        storage;  ///< Vacant copies by template.
-    Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, Engine::Ref<Engine::SceneObject>>
-        itemsInUse;                                             ///< Templates by copy.
+        storage;                                                           ///< Vacant copies by template.
+    Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, Use> itemsInUse;  ///< By copy.
+    std::int64_t takeCount = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> activeItems;  ///< In order of taking.
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, float> debugItemsInUse;
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, std::shared_ptr<PoolConfig>>

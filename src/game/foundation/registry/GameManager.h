@@ -17,6 +17,8 @@ public:
 
     static Engine::Ref<GameManager> Instance();
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<GameManager> instance;
 };

@@ -18,6 +18,9 @@ public:
     static Engine::Ref<MainThreadExecuter> Instance() { return instance; }
     void Run(Runnable runnable) { runnables.push_back(std::move(runnable)); }
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
     static inline Engine::Ref<MainThreadExecuter> instance;
     std::deque<Runnable> runnables;

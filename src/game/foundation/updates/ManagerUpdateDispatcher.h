@@ -19,6 +19,8 @@ public:
     /// The same from any thread.
     static void Post(Action action);
 
+    void AfterFrame() override;
+
 private:
     static inline std::deque<Action> actionCallBack;
     static inline std::recursive_mutex actionCallBackLock;

@@ -22,6 +22,11 @@ public:
     void DoUpdate(float deltaTime, float factor);
     void NewParam() {}
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+
 private:
     Engine::Ref<Engine::SceneObject> m_Transfrom;
 };

@@ -14,4 +14,7 @@ public:
 
     void Add(Engine::Ref<SimpleUnit> unit);
     void Remove(Engine::Ref<SimpleUnit> unit);
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };

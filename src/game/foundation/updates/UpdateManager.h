@@ -12,6 +12,8 @@ class UpdateManager : public Engine::Component {
 public:
     Engine::Curve m_Curve;
     Engine::Ref<UpdateContainer> m_container;
+
+    void EachFrame() override;
 };
 
 }  // namespace update
