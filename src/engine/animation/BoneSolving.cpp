@@ -28,12 +28,14 @@ void ReachWithLimb(SceneObject& end, Vec3 goal, float weight, Vec3 hint, float h
     const Vec3 root = upper.Position();
     const Vec3 joint = lower.Position();
     const Vec3 tip = end.Position();
-    const Vec3 target = Vec3::Lerp(tip, goal, weight);
+    const float upperLength = Vec3::Distance(root, joint);
+    const float lowerLength = Vec3::Distance(joint, tip);
+    const Vec3 target = Vec3::MoveTowards(root, Vec3::Lerp(tip, goal, weight), (upperLength + lowerLength) * FullReach);
 
     const Vec3 presentSide = Vec3::ProjectOnPlane(joint - root, tip - root).Normalized();
     const Vec3 carriedSide = Quat::FromTo(tip - root, target - root) * presentSide;
     const Vec3 side = Vec3::Lerp(carriedSide, (hint - root).Normalized(), hintWeight);
-    const Vec3 newJoint = MiddleJoint(root, target, Vec3::Distance(root, joint), Vec3::Distance(joint, tip), side);
+    const Vec3 newJoint = MiddleJoint(root, target, upperLength, lowerLength, side);
 
     SwingBone(upper, joint - root, newJoint - root, 1);
     SwingBone(lower, end.Position() - newJoint, target - newJoint, 1);
