@@ -64,6 +64,10 @@ Vec3 RestPosition(HumanBone bone) {
     return RowOf(bone).Position;
 }
 
+Vec3 RestOffset(HumanBone bone) {
+    return bone == Hips ? RestPosition(bone) : RestPosition(bone) - RestPosition(ParentOf(bone));
+}
+
 Pose HeldPose() {
     return {{0, -0.065f, 0}, Quat::FromEuler(90, 0, 0)};
 }
@@ -72,9 +76,9 @@ Ref<SceneObject> AddSkeleton(Ref<SceneObject> model) {
     const Ref<SceneObject> root = model->AddChild(SkeletonRootName);
     std::vector<Ref<SceneObject>> bones;
     for (const BoneRow& row : Rows) {
-        bones.push_back(row.Parent == Count ? root->AddChild(row.Name, row.Position)
-                                            : bones.at(static_cast<std::size_t>(row.Parent))
-                                                  ->AddChild(row.Name, row.Position - RestPosition(row.Parent)));
+        const auto bone = static_cast<HumanBone>(bones.size());
+        const Ref<SceneObject> parent = bone == Hips ? root : bones.at(static_cast<std::size_t>(row.Parent));
+        bones.push_back(parent->AddChild(row.Name, RestOffset(bone)));
     }
     return root;
 }

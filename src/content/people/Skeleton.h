@@ -33,6 +33,8 @@ const char* BoneName(HumanBone bone);
 HumanBone ParentOf(HumanBone bone);
 /// In the model's space.
 Vec3 RestPosition(HumanBone bone);
+/// From its parent.
+Vec3 RestOffset(HumanBone bone);
 
 /// Where a hand holds things, in the hand's space. A gun with its grip on the origin, its barrel along z and its top
 /// along y sits right there, and so does a club whose shaft runs along y.

@@ -58,6 +58,7 @@ void Wrap(MeshBuilder& mesh, const Sections& part, float low, float high, float 
 void SewEmblem(MeshBuilder& mesh, const Sections& trunk, float facing) {
     Sew(mesh, trunk,
         {.Low = 1.385f, .High = 1.43f, .LowWidth = 0.17f, .HighWidth = 0.22f, .Layer = 2, .Facing = facing});
+    Sew(mesh, trunk, {.Low = 1.3f, .High = 1.322f, .LowWidth = 0.1f, .Layer = 2, .Facing = facing});
     for (const float x : {-0.048f, 0.048f}) {
         Sew(mesh, trunk,
             {.Low = 1.23f,
@@ -155,7 +156,7 @@ void ModelArm(MeshBuilder& mesh, const Looks& looks, int side) {
     };
     const Sections arm{ring(Wrist, 0.06f, RightLowerArm), ring(1.115f, 0.085f, RightLowerArm),
                        ring(1.185f, 0.085f, RightUpperArm), ring(1.42f, 0.112f, RightUpperArm),
-                       ring(1.49f, 0.07f, RightUpperArm, 0.018f)};
+                       ring(1.475f, 0.088f, RightUpperArm, 0.03f)};
 
     const float cuff = CuffOf(looks.Above);
     if (cuff > Wrist) Wrap(mesh.Paint(looks.Skin), arm, Wrist, cuff, 0);

@@ -80,7 +80,7 @@ void AddLandings(ClipShelf& shelf) {
                   .Key(0, Squat(0.2f))
                   .Key(0.12f, ball.Tumble({50, 0, 0}))
                   .Key(0.28f, ball.Tumble({180, 0, 0}))
-                  .Key(0.46f, ball.Tumble({325, 0, 0}))
+                  .Key(0.46f, ball.Hips({0, 0.4f, 0}).Feet({0.12f, 0.08f, 0.25f}).Tumble({335, 0, 0}))
                   .Key(0.66f, Running(0).Tumble({360, 0, 0}))
                   .Travel({0, 0, 6}));
 }

@@ -47,7 +47,7 @@ Figure Aiming(const HoldRow& hold, float pitch, float recoil = 0) {
     const Quat torso = Quat::FromEuler(pitch * TorsoShareOfAim, 0, 0) * Quat::FromYaw(hold.Twist);
     const Vec3 turn = torso.Euler();
     const Vec3 torsoAngles{Math::DeltaAngle(0, turn.x), Math::DeltaAngle(0, turn.y), Math::DeltaAngle(0, turn.z)};
-    const Vec3 shoulders = AimPivot + Vec3(0, 0, 0.25f * std::sin(pitch * TorsoShareOfAim * Math::DegToRad));
+    const Vec3 shoulders = AimPivot + Vec3(0, 0, 0.14f * std::sin(pitch * TorsoShareOfAim * Math::DegToRad));
 
     const Figure body = Figure().Torso(torsoAngles).Head({4 + pitch * (1 - TorsoShareOfAim), 0, 0});
     const Vec3 grip = shoulders + tilt * (hold.Aimed - AimPivot - Vec3(0, 0, 0.05f * recoil));

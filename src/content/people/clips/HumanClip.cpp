@@ -95,6 +95,8 @@ Ref<AnimationClip> HumanClip::Build() const {
     for (int bone = 0; bone < HumanBoneCount; ++bone) {
         BoneTrack& track = tracks[bone];
         track.Name = BoneName(static_cast<HumanBone>(bone));
+        // Physics shifts the bones of a ragdoll, and its pose is copied back to the living body: every clip mends that.
+        if (track.Positions.empty()) track.Positions = {RestOffset(static_cast<HumanBone>(bone))};
         const Quat first = track.Rotations.front();
         if (std::ranges::all_of(track.Rotations, [&](Quat turn) { return turn == first; })) track.Rotations = {first};
         clip->Tracks.push_back(std::move(track));

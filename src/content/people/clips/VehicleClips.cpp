@@ -157,7 +157,7 @@ void AddWaysOut(ClipShelf& shelf) {
     shelf.Add(HumanClip("JumpOut", 1.05f)
                   .Key(0, Driving())
                   .Key(0.25f, InTheDoorway().Tumble({0, 0, 40}))
-                  .Key(0.5f, curled.Tumble({0, 0, 170}))
+                  .Key(0.5f, curled.Hips({0, 0.58f, 0}).Feet({0.12f, 0.3f, 0.2f}).Tumble({0, 0, 170}))
                   .Key(0.78f, curled.Tumble({0, 0, 350}))
                   .Key(1.05f, Figure().Tumble({0, 0, 360}))
                   .Root(0.45f, {-1.4f, -SeatHeight, 0})
