@@ -4,6 +4,7 @@
 
 #include "content/kit/Models.h"
 #include "content/people/body/BodyParts.h"
+#include "engine/render/LodGroup.h"
 
 namespace Content::People {
 
@@ -11,10 +12,16 @@ using namespace Engine;
 
 namespace {
 
+// Shares of the picture's height.
+constexpr float SmallestDetailed = 0.07f;
+constexpr float SmallestDrawn = 0.008f;
+
 Ref<Mesh> ModelPart(const Looks& looks, Part part) {
     const bool robot = looks.Build == Physique::Machine;
+    if (robot && part == Part::Distant) part = Part::Whole;  // There are few, and they are seen from afar.
     const auto wanted = [part](Part which) { return part == which || part == Part::Whole; };
     MeshBuilder builder;
+    if (part == Part::Distant) ModelDistantBody(builder, looks);
     if (wanted(Part::Head)) (robot ? ModelRobotHead : ModelHead)(builder, looks);
     if (wanted(Part::Body)) (robot ? ModelRobotTop : ModelTop)(builder, looks);
     if (wanted(Part::Bottom)) (robot ? ModelRobotBottom : ModelBottom)(builder, looks);
@@ -47,6 +54,14 @@ Ref<SkinnedRenderer> AddPart(Ref<SceneObject> model, const std::string& name, co
 Ref<SkinnedRenderer> BuildPerson(Ref<SceneObject> model, const Looks& looks) {
     Prepare(model, looks);
     return AddPart(model, "Skin", looks, Part::Whole);
+}
+
+Ref<LodGroup> AddDistantSkin(Ref<SceneObject> model, const Looks& looks) {
+    const Ref<Renderer> near = model->FindChild("Skin")->GetComponent<Renderer>();
+    const Ref<Renderer> far = AddPart(model, "DistantSkin", looks, Part::Distant);
+    return far->Object().AddComponent<LodGroup>([&](LodGroup& group) {
+        group.Levels = {{SmallestDetailed, {near}}, {SmallestDrawn, {far}}};
+    });
 }
 
 DressableRenderers BuildDressablePerson(Ref<SceneObject> model, const Looks& looks) {

@@ -12,6 +12,7 @@ enum class Part {
     Body,    ///< The trunk, arms and hands.
     Bottom,  ///< From the belt down.
     Whole,
+    Distant,  ///< The whole body in a few boxes.
 };
 
 /// A mesh for the bones of `BonesOf`. Looks of one name share their meshes, so give a changed row a new name.
@@ -25,6 +26,10 @@ Ref<Engine::SkinnedRenderer> AddPart(Ref<SceneObject> model, const std::string& 
 ///     BuildPerson(model, Cast::Police().front());
 ///     AddHumanAnimator(root, FighterGraph());
 Ref<Engine::SkinnedRenderer> BuildPerson(Ref<SceneObject> model, const Looks& looks);
+
+/// For people who walk the streets: a further child "DistantSkin" with a group that shows it in place of "Skin"
+/// beyond some 25 m, at a sixth of the triangles.
+Ref<Engine::LodGroup> AddDistantSkin(Ref<SceneObject> model, const Looks& looks);
 
 struct DressableRenderers {
     Ref<Engine::SkinnedRenderer> Head;

@@ -162,6 +162,7 @@ void Animator::DeliverRootMotion() {
 void Animator::WritePose() {
     if (!HasGraph() && sources.empty()) return;
     if (!rig) rig.emplace(Object());
+    rig->FindMissingBones();
 
     shown = rig->RestPose();
     ForEachSource([this](PoseSource& source) { source.MixUnderGraph(*rig, shown); });

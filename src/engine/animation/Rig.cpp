@@ -64,6 +64,13 @@ void Rig::Rebind() {
     for (std::size_t i = 0; i < bones.size(); ++i) Attach(i);
 }
 
+void Rig::FindMissingBones() {
+    if (std::exchange(searchedRevision, model->TreeRevision()) == model->TreeRevision()) return;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (!bones[i].Object) Attach(i);
+    }
+}
+
 const Rig::Binding& Rig::BindingOf(Ref<AnimationClip> clip) {
     const auto known = std::ranges::find(bindings, clip, &Binding::Clip);
     if (known != bindings.end()) return *known;

@@ -41,6 +41,8 @@ public:
 
     /// Looks every bone up again by name. Those that were known keep their rest pose.
     void Rebind();
+    /// Looks again for the bones that were not found, if the model's tree has changed since.
+    void FindMissingBones();
 
 private:
     struct Bone {
@@ -62,6 +64,7 @@ private:
     void Attach(std::size_t index);
 
     Ref<SceneObject> model;
+    std::uint32_t searchedRevision = 0;
     std::vector<Bone> bones;
     RigPose rest;
     std::vector<Binding> bindings;

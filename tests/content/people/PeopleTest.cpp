@@ -43,18 +43,18 @@ TEST_F(PeopleTest, APlantedFootHardlySlidesAtAnyOfTheHerosSpeeds) {
     for (const float speed : {0.8f, 1.6f, 3.0f, 5.0f, 9.0f}) {
         generator->MaxSpeed = speed;
         RunSeconds(1);
-        float slide = 0;
-        int plantedFrames = 0;
+        std::vector<float> slides;
         for (int frame = 0; frame < 240; ++frame) {
             const Vec3 before = At(HumanBone::RightFoot);
             RunFrames();
             const Vec3 after = At(HumanBone::RightFoot);
             if (std::max(before.y, after.y) > RestPosition(HumanBone::RightFoot).y + 0.015f) continue;
-            slide += (after - before).Flat().Length();
-            ++plantedFrames;
+            slides.push_back((after - before).Flat().Length() / FrameTime);
         }
-        ASSERT_GT(plantedFrames, 10) << speed;
-        EXPECT_LT(slide / (static_cast<float>(plantedFrames) * FrameTime), 0.2f * speed) << speed;
+        // The median leaves out the moments of lifting and setting down.
+        ASSERT_GT(slides.size(), 10u) << speed;
+        std::ranges::sort(slides);
+        EXPECT_LT(slides[slides.size() / 2], 0.08f * speed) << speed;
     }
 }
 

@@ -198,14 +198,18 @@ TEST_F(AnimatorTest, OnlyUnscaledAnimatorsRunWhilePausedAndDeactivationStartsAfr
     EXPECT_TRUE(animator->CurrentState().IsName("Closed"));
 }
 
-TEST_F(AnimatorTest, RebindingFindsBonesThatCameLater) {
-    body.State("Pedal", Holding("Pedal", "Rider", 3));
+TEST_F(AnimatorTest, RebindingLetsGoOfABoneThatLeftAndItIsFoundAgainWhenItReturns) {
+    body.State("Pedal", Holding("Pedal", "Arm", 3));
     Start();
     RunFrames();
-    model->AddChild("Rider");
+    arm->SetParent(holder);
+    arm->SetLocalPosition({});
     animator->Rebind();
     RunFrames();
-    EXPECT_FLOAT_EQ(X("Rider"), 3);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 0);
+    arm->SetParent(model);
+    RunFrames();
+    EXPECT_FLOAT_EQ(X("Arm"), 3);
 }
 
 }  // namespace

@@ -49,6 +49,21 @@ TEST_F(IkTest, ALimbReachesWhatItCanAndStretchesTowardsWhatItCannot) {
     EXPECT_CLOSE(hand->Position(), Vec3(0, 1.3f, 0.6f), 2e-3f);
 }
 
+TEST_F(IkTest, TheAnimatorsIkPassPlacesTheHandAndTurnsTheElbowToItsHint) {
+    struct Reacher : Component {
+        void WhenIkPass(int) override {
+            GetComponent<Animator>()->Ik() = {.LeftHandPosition = {0, 1.3f, 0.4f},
+                                              .LeftHandPositionWeight = 1,
+                                              .LeftElbowHint = {-1, 1.3f, 0},
+                                              .LeftElbowHintWeight = 1};
+        }
+    };
+    body->AddComponent<Reacher>();
+    RunFrames();
+    EXPECT_CLOSE(hand->Position(), Vec3(0, 1.3f, 0.4f), 1e-3f);
+    EXPECT_LT(hand->Parent()->Position().x, -0.2f);
+}
+
 TEST_F(IkTest, AimingPointsAtTheTargetWithinItsLimitAndNeverPilesUp) {
     const auto aim = body->AddComponent<AimSolver>();
     aim->Target = target;

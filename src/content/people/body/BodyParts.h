@@ -12,6 +12,11 @@ void ModelHead(MeshBuilder& mesh, const Looks& looks);
 void ModelTop(MeshBuilder& mesh, const Looks& looks);
 void ModelBottom(MeshBuilder& mesh, const Looks& looks);
 
+/// A stand-in of the same outline and colours.
+void ModelDistantBody(MeshBuilder& mesh, const Looks& looks);
+/// The height at rest at which a sleeve ends.
+float CuffOf(Top top);
+
 void ModelRobotHead(MeshBuilder& mesh, const Looks& looks);
 void ModelRobotTop(MeshBuilder& mesh, const Looks& looks);
 void ModelRobotBottom(MeshBuilder& mesh, const Looks& looks);

@@ -133,21 +133,6 @@ void ModelTrimmings(MeshBuilder& mesh, const Looks& looks, const Sections& trunk
     }
 }
 
-/// The height at which the sleeve ends.
-float CuffOf(Top top) {
-    switch (top) {
-        case Top::Vest:
-            return Collar;
-        case Top::TShirt:
-        case Top::Uniform:
-            return 1.27f;
-        case Top::Overalls:
-            return 1.07f;
-        default:
-            return Wrist;
-    }
-}
-
 void ModelArm(MeshBuilder& mesh, const Looks& looks, int side) {
     const float thickness = GirthOf(looks.Build).Arms;
     const float x = RestPosition(RightUpperArm).x;
@@ -181,6 +166,20 @@ void ModelArm(MeshBuilder& mesh, const Looks& looks, int side) {
 }
 
 }  // namespace
+
+float CuffOf(Top top) {
+    switch (top) {
+        case Top::Vest:
+            return Collar;
+        case Top::TShirt:
+        case Top::Uniform:
+            return 1.27f;
+        case Top::Overalls:
+            return 1.07f;
+        default:
+            return Wrist;
+    }
+}
 
 void ModelTop(MeshBuilder& mesh, const Looks& looks) {
     const Sections trunk = TrunkOf(GirthOf(looks.Build));
