@@ -2,11 +2,13 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "game/foundation/audio/TypeOfSound.h"
 #include "game/player/damage/ForceMultipliers.h"
 
 namespace Game::Character::CharacterController {
 class AnimationController;
-}
+class HitEntity;
+}  // namespace Game::Character::CharacterController
 
 namespace Kr::Scripts {
 class KrCharacter;
@@ -36,8 +38,24 @@ public:
     /// Lands the blow.
     void MainKickBehaviour();
 
+    void WhenStarted() override;
+    void EachFrame() override;
+    void EachStep() override;
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+
 private:
+    bool CanKick() const;
+    void KickPerson(Engine::Ref<Engine::RigidBody> body);
+    void KickSmallObject(Engine::Ref<Engine::RigidBody> body);
+    void KickRagdoll(Engine::Ref<Engine::RigidBody> body);
+    void KickBigObject(Engine::Ref<Engine::RigidBody> body);
+    void Hit(CharacterController::HitEntity& victim);
+    void Push(Engine::Ref<Engine::RigidBody> body, float multiplier) const;
+    void PlaySound(GlobalComponent::TypeOfSound sound) const;
+
     Engine::Ref<Engine::Collider> targetCollider;
+    Engine::Vec3 hitPosition;
     float distance = 0.0f;
     float kickTimer = 0.0f;
     bool isAbleToKick = false;

@@ -18,6 +18,8 @@ public:
     void Init(Engine::Ref<IPlayerContext> context);
     void PullActionTrigger(PlayerActionTriggerTypes trigger, const ActionSubjects& subjects);
 
+    void WhenAwake() override;
+
 private:
     Engine::OrderedMap<PlayerActionTriggerTypes, PlayerActionTrigger> triggersMap;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "game/player/appearance/ClothesType.h"
 
 class GameItemClothes;
 
@@ -21,6 +22,20 @@ public:
     void BackToNormal();
     virtual void EquipSkin(Engine::Ref<GameItemClothes> clothes);
     void UnEquipSkin(Engine::Ref<GameItemClothes> clothes);
+
+    virtual void OnLoadoutComplete();
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    struct Part {
+        Engine::Ref<Engine::SkinnedRenderer> own;
+        Engine::Ref<Engine::SkinnedRenderer> worn;
+
+        void ShowWorn(bool shown) const;
+    };
+
+    Part PartFor(ClothesType type) const;
 };
 
 }  // namespace Kr::Scripts

@@ -10,6 +10,10 @@ public:
     Engine::Ref<Engine::Cloth> cloak;
     int Frames = 1;
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     int framesToWait = 0;
     bool reseted = false;

@@ -2,6 +2,10 @@
 
 #include "game/player/appearance/CharacterEquipController.h"
 
+namespace Game::Items {
+struct EquipEvent;
+}
+
 namespace Kr::Scripts {
 
 /// Dresses the hero himself.
@@ -10,6 +14,12 @@ public:
     void EnableSkin();
     /// Hides everything but the head.
     void DisableSkin();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void OnEquip(const Game::Items::EquipEvent& event);
 };
 
 }  // namespace Kr::Scripts

@@ -9,4 +9,7 @@ class DontGoThroughThings : public Engine::Component {
 public:
     Engine::LayerMask layerMask;    ///< What counts as a wall.
     Engine::Vec3 previousPosition;  ///< Set it along with the position when moving the body by hand.
+
+    void WhenEnabled() override;
+    void EachStep() override;
 };

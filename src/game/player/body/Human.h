@@ -82,7 +82,7 @@ public:
     Engine::Ref<HitEntity> FindCollisionDriver(const Engine::Contact& contact) const;
     Engine::Vec3 LastContactNormal() const { return lastContactNormal; }
     void SetLastContactNormal(Engine::Vec3 value) { lastContactNormal = value; }
-    /// remote body regains neither health nor stamina.
+    /// A remote body regains neither health nor stamina.
     bool Remote() const { return remote; }
     void SetRemote(bool value) { remote = value; }
 
@@ -122,6 +122,11 @@ public:
     void Attack(Engine::Vec3 direction);
     const AttackState& UpdateAttackState(bool attack);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 protected:
     Engine::Ref<Engine::SceneObject> currentRagdoll;
     Engine::Ref<Game::Enemy::RagdollDrowning> ragdollDrowning;
@@ -136,6 +141,12 @@ protected:
     Engine::Vec3 velocityDamage;  ///< Handed to every part of a new ragdoll.
 
 private:
+    void SlowUpdate() { VelocityCheck(); }
+    Engine::Ref<Engine::SceneObject> ChooseRagdoll(bool canWakeUp);
+    void PoseRagdoll(Engine::Ref<Engine::SceneObject> ragdoll);
+    void PrepareGettingUp(Engine::Ref<Engine::SceneObject> ragdoll);
+    Engine::Ref<Engine::AudioClip> CurrentStepClip() const;
+
     bool rdCollInvul = false;
     int rdCollInvulCount = 0;
     bool rdExpInvul = false;

@@ -160,6 +160,12 @@ public:
                              float delayedActivateTime = 0.0f);
     void DelayedDriverStatusActivator();
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+    void WhenDisabled() override;
+
 protected:
     Engine::Vec3 lookPos;
     Engine::Vec3 camForward;
@@ -169,7 +175,31 @@ protected:
     Engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
 
 private:
+    void FindParts();
+    void OnDieAction();
+
+    bool CheckSwiming() const;
+    bool CheckDrowning();
+    void ShowWaterEffect();
+    void ProceedStamina();
+    void WarnOfLowStamina();
+    void ChangeStaminaForJump();
+    void PlayFlyingSound();
+
+    void OnFallImpact(Engine::Vec3 velocity);
+    void OnFallImpactSuperhero(Engine::Vec3 velocity);
+    void LandingExplosion();
+
+    void SteerByCamera(Engine::Vec2 moveInput);
+    void EndWalkToCar(bool checkDoor);
+    void AbandonWalkToCar();
+    void SwitchBodyForVehicle(bool isGettingIn, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+    Engine::Routine JumpOut(float animationTimeLength, bool jumpInAir, bool revertYRotateOnFinish);
+    Engine::Routine ApplyOffsetDelay(Engine::Vec3 offset);
+
     bool MoveToCar = false;
+    Engine::Ref<Game::Vehicle::DrivableVehicle> blockedVehicle;  ///< Reserved for him while he walks to it.
+    bool FlyingSound = false;
     Engine::Ref<Engine::SceneObject> initiatedDriverStatusGO;
     std::optional<Game::Character::Input::InputFilter> velocityFilter;
     MoveState state = MoveState::Default;

@@ -6,6 +6,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/economy/achievements/DethType.h"
 #include "game/player/damage/DamageType.h"
 
 class MenuPanelManager;
@@ -78,7 +79,14 @@ public:
     void RestartClick();
     Engine::Ref<Engine::SceneObject> GetSpecificRagdoll(DamageType lastDamageType) const;
 
+    void WhenAwake() override;
+
 private:
+    Engine::Routine DeathSequence();
+    DethType TakeCauseOfDeath();
+
+    static inline Engine::Ref<PlayerDieManager> instance;
+
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;
 };

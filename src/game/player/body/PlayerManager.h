@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/player/progress/AddExpEvent.h"
 
 class PlayerDataVariable;
 class PlayerSetuperHelper;
@@ -27,6 +28,9 @@ class PlayerActionController;
 /// Knows which body the player has now and which is his own, and keeps his level and experience.
 class PlayerManager : public Engine::Component {
 public:
+    /// Sets the hero up once he has woken, and before the shop equips him.
+    static constexpr int HookOrder = Engine::Order::Default + 1;
+
     static const Kr::Scripts::PlayerData DefaultData;
 
     Engine::LayerMask PlayerSignlineMask;  ///< What blocks his line of sight.
@@ -71,7 +75,19 @@ public:
     float GetNextExp() const;
     static float RoundUp(float value);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+
 private:
+    void OnAddExp(const AddExpEvent& event);
+    void LeaveCurrentBody();
+    void AdoptBody(Engine::Ref<Engine::SceneObject> body, Engine::Ref<PlayerSetuperHelper> helper);
+    void AnnounceNewBody();
+
+    static inline Engine::Ref<PlayerManager> instance;
+
     Engine::Ref<Engine::SceneObject> defaultPlayerInstance;
     Engine::Ref<PlayerSetuperHelper> defaultHelper;
     Engine::Ref<Engine::SceneObject> defaultRagdollInstance;

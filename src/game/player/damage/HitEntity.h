@@ -57,7 +57,7 @@ public:
     void SetIsInWater(bool value) { isInWater = value; }
     Engine::Vec3 LastHitVector() const { return lastHitVector; }
     void SetLastHitVector(Engine::Vec3 value) { lastHitVector = value; }
-    /// hat was left of the last hit after defence.
+    /// What was left of the last hit after defence.
     float LastDamage() const { return lastDamage; }
     void SetLastDamage(float value) { lastDamage = value; }
     Engine::Ref<HitEntity> LastHitOwner() const { return lastHitOwner; }
@@ -87,10 +87,16 @@ public:
     /// Passes the text of a clip's event on to the weapon controller.
     void CallEvent(const std::string& eventText);
 
+    void WhenAwake() override;
+
 protected:
     bool Dead = false;
 
 private:
+    void AttachQuestIndicator();
+    bool WakesFromDeath();
+    void TakeDamage(DamageType damageType, float damage);
+
     std::string shownName;
     Engine::Ref<Engine::Sprite> portrait;
     Engine::Vec3 NpcShootVectorOffset;

@@ -18,6 +18,11 @@ public:
     void AddExperience(int amount, bool useVIPmult = false);
     void LevelUp();
     int CalculateExpForLvl(int level, int baseExperience) const;
+
+    void WhenAwake() override;
+
+private:
+    static inline Engine::Ref<LevelManager> instance;
 };
 
 }  // namespace Game::Character::Stats

@@ -10,6 +10,9 @@ namespace Game::Character {
 /// Keeps the player's saved counters and tells listeners when they change.
 class PlayerInfoManager : public Engine::Component {
 public:
+    /// Nearly everything reads the counters as it wakes.
+    static constexpr int HookOrder = Engine::Order::InputLayers + 1000;
+
     using OnInfoValueChanged = Engine::Event<int>;
 
     static constexpr int UniversalMaxValue = 1'000'000;
@@ -109,7 +112,20 @@ public:
     /// Resets the counters, except for the lifetime totals.
     static void ClearPlayerInfo();
 
+    void WhenAwake() override;
+    void WhenPaused(bool paused) override;
+    void WhenQuitting() override;
+
 private:
+    void CallChangeEvents(PlayerInfoType type);
+    void SaveItemInfoValue(PlayerInfoType type);
+    void OnSceneLoaded(Engine::Ref<Engine::Scene> scene);
+    void OnSceneUnloaded(Engine::Ref<Engine::Scene> scene);
+    void SaveRecievedGems();
+    void AddReceivedMoney();
+
+    static inline Engine::Ref<PlayerInfoManager> instance;
+
     static int Get(PlayerInfoType type) { return Instance()->GetInfoValue(type); }
     static void Set(PlayerInfoType type, int value) { Instance()->SetInfoValue(type, value); }
 

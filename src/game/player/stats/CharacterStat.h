@@ -37,7 +37,10 @@ public:
     void SlowUpdate();
 
 private:
+    void RefreshDisplay() const;
+
     float regenStore = 0.0f;
+    const CharacterStat* slowUpdateOwner = nullptr;  ///< A copy must not refresh its original.
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
 };
 

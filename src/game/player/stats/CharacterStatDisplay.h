@@ -21,6 +21,11 @@ public:
     void SlowUpdate();
     virtual void UpdateDisplayValue() = 0;
     virtual void OnChanged(float amount) = 0;
+
+    void WhenAwake() override;
+
+private:
+    static inline Engine::Ref<CharacterStatDisplay> lastDisplay;
 };
 
 }  // namespace Game::Character::Stats

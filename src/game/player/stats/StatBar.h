@@ -38,11 +38,21 @@ public:
     void UpdateDisplayValue() override;
     void OnChanged(float amount) override;
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+
 private:
+    void ColourFill();
+    void FindBlinkParts();
+    void OfferStamina();
+    void CountDown();
+
+    static inline Engine::Ref<StatBar> lastBar;
+
     bool delayedBlink = false;
     float dx = 0.0f;  ///< The filled fraction.
     bool show = false;
-    Engine::RoutineHandle time;
+    bool sliderWasSought = false;
 };
 
 }  // namespace Game::Character::Stats

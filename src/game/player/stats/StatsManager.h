@@ -26,6 +26,9 @@ public:
     /// The saved upgrade level.
     static int GetStat(StatsList stat);
     static void SaveStat(StatsList stat, int level);
+
+private:
+    static inline Engine::Ref<StatsManager> instance;
 };
 
 }  // namespace Game::Character::Stats

@@ -46,7 +46,12 @@ public:
     void RaiseStat(StatsMas& row);
     void OnSPvalueChange(int upgradePoints);
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void PlayClick() const;
+
     struct Record {
         Engine::Ref<StatItemView> view;
         StatsList stat = StatsList::none;
