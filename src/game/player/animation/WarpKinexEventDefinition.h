@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec3.h"
+#include "engine/core/Asset.h"
 
 namespace Motion {
 class EventDefinition;
@@ -13,7 +14,7 @@ class MotionAnimator;
 namespace Kr::Scripts {
 
 /// A motion event that ends on a given spot, brought there by the animator or along a curve of our own.
-class WarpKinexEventDefinition : public Engine::Referent {
+class WarpKinexEventDefinition : public Engine::Asset {
 public:
     Engine::Ref<Motion::EventDefinition> eventTrigger;
     bool manualWarp = false;

@@ -76,6 +76,8 @@ public:
     void InicializeWithoutDestroyChildAnimator();
     void SetAnimator(Engine::Ref<Engine::Animator> newAnimator) { MainAnimator = newAnimator; }
     void UpdatePlayerStats();
+float MeleeAttackSpeed() const { return meleeAttackSpeed; }
+float FlySpeedMultiplier() const { return flySpeedMultiplier; }
 
     virtual bool AnimOnGround() const = 0;
     virtual void SetAnimOnGround(bool onGround) = 0;
@@ -93,7 +95,7 @@ public:
     virtual Engine::Routine ExitAnimEndDelay(float delay);
     bool IsGettingInOrOut() const { return isGetinOutState; }
     void SetIsGettingInOrOut(bool value) { isGetinOutState = value; }
-    /// he exit under way is a crash.
+    /// The exit under way is a crash.
     bool IsRagdollOut() const { return isRagdollOut; }
     void SetIsRagdollOut(bool value) { isRagdollOut = value; }
     void SetGetInTrigger(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
@@ -116,9 +118,14 @@ public:
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
     void ClimbEnd();
-    void ResetCollisionNormal();
+    void ResetCollisionNormal() { collisionNormal = {}; }
     using ::Motion::ControllerWrapper::Move;
-    void Move(const Input& input);
+/// Scripted steering, which a body moved by its animation ignores.
+    void Move(const Input&) {}
+
+
+void EachStep() override;
+void WhenClipEvent(const std::string& name, const std::string& argument) override;
 
 protected:
     Engine::Ref<Player> player;
@@ -130,8 +137,13 @@ protected:
     bool isGetinOutState = false;
 
 private:
+void ComponentInitialize();
+
     bool isRagdollOut = false;
     bool isAiming = false;
+float meleeAttackSpeed = 1.0f;
+float flySpeedMultiplier = 1.0f;
+Engine::Vec3 collisionNormal;
 };
 
 }  // namespace Game::Character::CharacterController

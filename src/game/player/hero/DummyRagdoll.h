@@ -18,7 +18,7 @@ struct ClipInfoTransform {
     std::string clipName;  ///< Also the name of its animator state.
     Engine::Vec3 offsetRotation;
     float offsetClip = 0.0f;  ///< Normalised time at which to start.
-    float sideUp = 0.0f;      ///< +1 or -1: which way along the hips' up axis the body will face.
+    float sideUp = 0.0f;      ///< +1 when the clip starts with the head behind the root, -1 when ahead.
 };
 
 /// The hero's limp double, which takes his place when he is thrown and then gets back up.
@@ -47,8 +47,27 @@ public:
     void SetCanWakeUp(bool value) { canWakeUp = value; }
     ZombieState State() const { return _currentState; }
 
+
+void WhenAwake() override;
+void EachFrame() override;
+
 private:
     using Pose = std::vector<BoneTransform>;
+
+Pose CurrentPose() const;
+Engine::Ref<Engine::AnimationClip> FindClip(const std::string& name) const;
+void SetDummyLimp(bool limp);
+void SetHeroSolid(bool solid);
+void TakeHerosPlace();
+void GoLimp();
+void SuspendHero();
+void LieAndWait();
+void PrepareStandUp();
+void BlendBones(float share);
+void BeginStandUp();
+void GivePlaceBack();
+void ResumeHero();
+
 
     Engine::Ref<KrCharacter> _Character;
     Engine::Ref<Engine::SceneObject> oldParent;

@@ -14,6 +14,9 @@
 #include "engine/math/Vec3.h"
 #include "game/controls/actions/ContextualAction.h"
 #include "game/player/body/Player.h"
+#include "game/foundation/audio/AudioClips.h"
+#include "packages/motion/LocomotionAids.h"
+#include "packages/motion/Forward.h"
 
 namespace Events {
 class FeedbackPlayer;
@@ -38,7 +41,6 @@ class TrajectoryGenerator;
 
 namespace Kr::Scripts {
 
-struct AudioClips;
 class KrCharacterAiming;
 class KrCharacterController;
 class KrFighting;
@@ -62,12 +64,13 @@ public:
     };
     enum class LandingType { Normal, HeavyForwardPathClear, HeavyForwardPathBlocked };
 
+    static constexpr int HookOrder = Engine::Order::Default - 10;  ///< Before the shop equips him.
     static constexpr float MODE_BEHAVIOR_UPDATE_INTERVAL = 0.05f;  ///< Seconds.
     static constexpr float MODE_BEHAVIOR_ADJUSTMENT_TIME_DEG_PER_SEC_SQUARED = 10.0f;
 
     Engine::Ref<::Events::FeedbackPlayer> JumpStart;
     Engine::Ref<::Events::FeedbackPlayer> JumpEnd;
-    Engine::Ref<AudioClips> crashSound;
+    AudioClips crashSound;
     bool IsMainPlayer = false;
     Engine::Ref<KrInputSchemeBase> inputScheme;  ///< The asset at first, the hero's own copy once he is set up.
     Engine::Ref<Motion::LocomotionConfig> config;
@@ -145,7 +148,7 @@ public:
     bool IsAiming() const { return isAiming; }
     void SetIsAiming(bool value) { isAiming = value; }
     bool IsMovingByAnimator() const { return !isAiming && currentMode != CharacterMode::Driving; }
-    /// ills that a mission lets him commit without a crime.
+    /// Kills that a mission lets him commit without a crime.
     int CountKillFree() const { return countKillFree; }
     void SetCountKillFree(int value) { countKillFree = value; }
     bool CheckIsPlayerWeapon(Engine::Ref<Game::Weapons::Weapon> weapon);
@@ -154,6 +157,8 @@ public:
     /// Vaults when there is something to vault, else jumps.
     void DoJump(bool jumpIsBigJump);
     void DoFall();
+/// Puts him back on his feet. For callers about to deactivate him, which ends a jump, landing or vault half way.
+void BreakOffAirborneMove();
     bool CheckMinFallHeight();
     bool IsPathAheadOfCharacterClear(float distanceAheadToCheck);
     Engine::Ref<Motion::EventDefinition> VaultEventReady() const { return vaultEventReady; }
@@ -181,7 +186,52 @@ public:
                          bool crash = false, std::function<void()> forceGetOutCallBack = {}) override;
     void GetInOutVehicleComplete(bool isGettingIn, bool force, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
 
+
+/// Switches the weight of both the mover and the root motion.
+void SetGravityEnabled(bool enabled);
+void SetTurnInPlaceEnabled(bool enabled);
+
+void WhenAwake() override;
+void WhenStarted() override;
+void EachFrame() override;
+void WhenDestroyed() override;
+
 private:
+void BindInputScheme(Engine::Ref<KrInputSchemeBase> asset);
+
+void TurnViewWithVehicle();
+void FollowPathToDoor();
+void LerpLookToPoint(Engine::Vec3 point);
+void ResumeMotionOnFoot();
+void SetTurnInPlaceThreshold(float degrees);
+
+void StartSprint();
+void StopSprint();
+void StartCrouch();
+void StopCrouch();
+void StartStrafe();
+void StopStrafe();
+void SetTrajectoryData(const Motion::ModeSettings& settings, Engine::Ref<Motion::InputProfile> profile, float overrideMaxSpeed = -1.0f);
+void ApplyRunOrWalkSettings();
+void ApplyUprightStrafeSettings();
+void ApplyFreeMovementSettings();
+void ApplySpeedBehavior();
+float RampedSprintSpeed() const;
+void UpdateSprintRamp();
+void UpdateModeBehavior();
+void SwitchStrideWarping(bool wanted);
+float AngularWarpRateAt(float goalSpeed) const;
+
+void DetectTouchDown();
+void DetectFall();
+void RememberTakeOff();
+Engine::Vec3 StandingJumpVelocity() const;
+void GiveJumpImpulse(bool isBigJump);
+void FollowJumpTags();
+Engine::Routine Rise(Engine::Vec3 groundSpeed, bool isBigJump);
+Engine::Routine Descend(Engine::Vec3 groundSpeed, bool afterJump);
+Engine::Routine RestoreAfterFlight(bool isBigJump);
+
     Engine::Event<>& NamedEvent(int nameHash);
     Engine::Event<>& NamedEvent(const std::string& name);
 
@@ -194,6 +244,11 @@ private:
     Engine::Ref<Scripts::KrCharacterAiming> aiming;
     Engine::Ref<KrFighting> fighting;
     Engine::Ref<KrCharacterController> controllerWrapper;
+Engine::Ref<Motion::AnimationDecoupler> decoupler;
+Engine::Ref<Motion::RootMotionApplicator> rootMotionApplicator;
+Motion::SpeedTagController speedRamp;
+Motion::StrideWarper strideWarper;
+Motion::UserTagReader userTags;
     Engine::Event<> customUpdateMethods;
     Engine::OrderedMap<int, Engine::Event<>> namedEventHandlers;
     std::vector<std::shared_ptr<ContextualAction>> registeredContextualActions;

@@ -9,9 +9,15 @@
 #include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/kinds/WeaponTypes.h"
 #include "game/player/hero/Kr_AxisState.h"
+#include "game/player/hero/IHealthControl.h"
 
 namespace VirtualCameras {
 class VirtualCamera;
+}
+
+namespace Game::Weapons {
+class Weapon;
+struct ChangeSlotWeaponEvent;
 }
 
 namespace Kr::Scripts {
@@ -26,8 +32,10 @@ struct AimPairConfig {
 };
 
 /// Turns the hero's view by the look axes, and raises his weapon while he aims or fires.
-class KrCharacterAiming : public Engine::Component {
+class KrCharacterAiming : public Engine::Component, public IHealthControl {
 public:
+static constexpr int HookOrder = Engine::Order::Aiming;
+
     float turnSpeed = 0.0f;                         ///< Per second, towards the camera's heading.
     Engine::Ref<Engine::SceneObject> cameraLookAt;  ///< The camera follows this and looks along it.
     Kr_AxisState xAxisLook;
@@ -44,11 +52,34 @@ public:
     void AttackHold(bool held) { attackHold = held; }
     /// Snaps the view to the look axes.
     void ForceUpdate();
+    /// Turns the aiming camera like the main one, so that a switch to it does not jump.
+    void FollowMainCamera();
     /// Lights the hero up with a muzzle flash.
     void ShootAnimation();
-    void OnDie();
+    void OnDie() override;
+
+
+void WhenAwake() override;
+void WhenEnabled() override;
+void WhenStarted() override;
+void EachStep() override;
+void AfterFrame() override;
+void WhenDisabled() override;
 
 private:
+void EnterAim();
+void LeaveAim();
+void OnWeaponChanged(const Game::Weapons::ChangeSlotWeaponEvent& change);
+Engine::Ref<Game::Weapons::Weapon> CurrentWeapon() const;
+Engine::Ref<Engine::SceneObject> AimTargetFor(const Game::Weapons::Weapon& weapon) const;
+void Look();
+void StrafeWithCamera();
+void EaseCameraByMovement();
+float CameraDistance() const;
+void SetCameraDistance(float metres);
+Engine::Routine Flash();
+void ShowFlash();
+
     std::vector<Engine::Ref<Engine::Renderer>> _rendererEffect;
     Engine::RoutineHandle previousAnimation;
     float lightFlash = 0.0f;

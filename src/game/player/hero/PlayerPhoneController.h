@@ -29,7 +29,15 @@ public:
 
     void OnPhoneActionToggle(bool phoneOut);
 
+
+void WhenEnabled() override;
+void WhenStarted() override;
+void WhenDisabled() override;
+
 private:
+Engine::Routine PutAway();
+void FinishPuttingAway();
+
     Engine::Ref<Motion::EventLayers> eventLayers;
     Engine::Ref<Motion::BlendSpaceLayers> blendSpaceLayers;
     Engine::Ref<Motion::MotionAnimator> motionAnimator;

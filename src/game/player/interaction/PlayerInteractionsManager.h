@@ -8,6 +8,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "game/foundation/updates/SlowUpdateProc.h"
+#include "game/player/actions/PlayerActionTriggerTypes.h"
 
 namespace Game::Vehicle {
 class DrivableVehicle;
@@ -18,6 +19,8 @@ class KrCharacter;
 }
 
 namespace Game::Character {
+
+struct ChangeCatalogVehicle;
 
 /// The enter button's icon for each kind of vehicle.
 struct SpritesForGetInButton {
@@ -61,10 +64,10 @@ public:
     static Engine::Ref<PlayerInteractionsManager> Instance();
 
     Engine::Ref<Kr::Scripts::KrCharacter> Player() const;
-    /// n foot the vehicle on offer, else the one entered, driven or just left.
+    /// On foot the vehicle on offer, else the one entered, driven or just left.
     Engine::Ref<Game::Vehicle::DrivableVehicle> LastDrivableVehicle() const { return _lastDrivableVehicle; }
     void SetLastDrivableVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> value) { _lastDrivableVehicle = value; }
-    /// e is on his way into the seat.
+    /// He is on his way into the seat.
     bool MovePlayerToVehicle() const { return movePlayerToVehicle; }
     void SetMovePlayerToVehicle(bool value) { movePlayerToVehicle = value; }
     Engine::Ref<Engine::SceneObject> GetInVehicleButton() const;
@@ -83,6 +86,8 @@ public:
 
     /// Starts the walk to the vehicle on offer.
     void GetIntoVehicle();
+/// Ends a walk that will not seat him, and gives back what the vehicle borrowed for it.
+void AbandonWalkToVehicle();
     bool IsAbleToInteractWithVehicle() const;
     /// Seats him, once he stands at the door.
     void InteractionWithVehicle();
@@ -104,7 +109,8 @@ public:
     void TweakingSkeleton(Engine::Ref<Engine::SceneObject> character, Engine::Ref<Engine::SceneObject> sample,
                           float tic);
     void StopTweakingSkeleton();
-    void ResetCharacterHipsPlace();
+    /// Returns the hips to his own skeleton, if seating took them out of it.
+void ResetCharacterHipsPlace();
 
     /// False when there is no hero to move.
     bool TeleportPlayerToPosition(Engine::Vec3 position, Engine::Quat rotation = {});
@@ -112,7 +118,45 @@ public:
     /// Follows him into a vehicle or a ragdoll.
     Engine::Vec3 GetPlayerPosition() const;
 
+
+void WhenAwake() override;
+void WhenEnabled() override;
+void WhenStarted() override;
+void EachStep() override;
+void EachFrame() override;
+void AfterFrame() override;
+void WhenDisabled() override;
+
 private:
+void ChooseNearestVehicle();
+void OfferVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+Engine::Routine SettleButtonLater();
+void PullTrigger(CharacterController::PlayerActionTriggerTypes trigger);
+void OnRestart() { inVehicle = false; }
+void OnPaintChosen(const ChangeCatalogVehicle& choice);
+
+bool CanStartEntry() const;
+void WalkToDoor(std::size_t door);
+void RecordOwnBones(Engine::Ref<Engine::SceneObject> hips);
+void RecordRiderBones();
+void MarkEntered();
+void SwitchRadio(bool on) const;
+
+void ExitByKind(bool isRagdoll);
+void LeaveCar();
+void LeaveMotorbike(bool isRagdoll);
+void LeaveHatch();
+void LeaveFlyer(bool grounded, float jumpLength);
+void StepOut(bool crash = false);
+void FallOutDead();
+void MarkLeft();
+
+Engine::Routine Teleport(Engine::Vec3 position, Engine::Quat rotation);
+Engine::Routine LeaveVehicleForTeleport();
+Engine::Routine ReportPosition();
+
+static inline Engine::Ref<PlayerInteractionsManager> instance;
+
     Engine::Ref<Game::Vehicle::DrivableVehicle> _lastDrivableVehicle;
     bool movePlayerToVehicle = false;
     Engine::RoutineHandle m_TeleportCoroutine;
@@ -120,6 +164,8 @@ private:
     Engine::Ref<Engine::SceneObject> characterHips;
     Engine::Ref<Engine::SceneObject> skeletonInVehicle;
     Engine::Ref<Engine::SceneObject> driverHips;
+Engine::Ref<Engine::SceneObject> hipsHome;
+Engine::Pose hipsHomePose;
     float tweakTimer = 0.0f;
     float tweakTimeOut = 0.0f;
     bool forceEnter = false;  ///< A driver has to be pulled out first.

@@ -12,6 +12,10 @@ public:
 
     void ForceUpdate();
 
+
+void WhenEnabled() override;
+void AfterFrame() override;
+
 private:
     Engine::Ref<Engine::SceneObject> hipTransform;
     Engine::Ref<Engine::Animator> _animator;

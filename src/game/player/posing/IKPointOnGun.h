@@ -1,19 +1,11 @@
 #pragma once
 
-#include "engine/Forward.h"
-#include "engine/core/Component.h"
-
-class ShootinIKHandler;
+#include "game/player/posing/HandPoint.h"
+#include "game/player/posing/ShootinIKHandler.h"
 
 namespace IKanimations {
 
 /// Marks where the left hand grips a gun in play.
-class IKPointOnGun : public Engine::Component {
-public:
-    Engine::Ref<ShootinIKHandler> IKHandler;
-    Engine::Ref<Engine::SceneObject> LeftHandTargetOnPlayer;
-    Engine::Ref<Engine::SceneObject> LeftHandHintOnWeapon;
-    Engine::Ref<Engine::SceneObject> LeftHandHintOnPlayer;
-};
+class IKPointOnGun : public HandPoint<ShootinIKHandler> {};
 
 }  // namespace IKanimations

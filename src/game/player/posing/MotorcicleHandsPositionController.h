@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include <array>
 
 /// Bends a rider's arms and back with the handlebar, between three recorded poses.
 class MotorcicleHandsPositionController : public Engine::Component {
@@ -62,4 +63,14 @@ public:
     void SetCharacterMiddlePosition();
     void SetCharacterRightPosition();
     void SetCharacterLeftPosition();
+
+void EachFrame() override;
+
+
+private:
+using Turn = BoneState BoneHandler::*;
+
+std::array<BoneHandler*, 4> ArmBones();
+void Record(Turn turn);
+void TakeUp(Turn turn, float steeringAngle);
 };

@@ -24,6 +24,9 @@ public:
     bool IsExtensionEnabled() const override { return isClamp; }
     void PostUpdate() override;
 
+
+void WhenStarted() override;
+
 private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Vec3 posStartClamp;

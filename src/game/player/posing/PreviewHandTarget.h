@@ -1,19 +1,11 @@
 #pragma once
 
-#include "engine/Forward.h"
-#include "engine/core/Component.h"
-
-class PreviewIKHandler;
+#include "game/player/posing/HandPoint.h"
+#include "game/economy/preview/PreviewIKHandler.h"
 
 namespace IKanimations {
 
 /// Marks where the left hand grips a gun in the shop's preview.
-class PreviewHandTarget : public Engine::Component {
-public:
-    Engine::Ref<PreviewIKHandler> IKHandler;
-    Engine::Ref<Engine::SceneObject> LeftHandTargetOnPlayer;
-    Engine::Ref<Engine::SceneObject> LeftHandHintOnWeapon;
-    Engine::Ref<Engine::SceneObject> LeftHandHintOnPlayer;
-};
+class PreviewHandTarget : public HandPoint<PreviewIKHandler> {};
 
 }  // namespace IKanimations

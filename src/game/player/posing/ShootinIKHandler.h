@@ -17,4 +17,8 @@ public:
     Engine::Ref<Engine::SceneObject> leftIKHandTarget;
     Engine::Ref<Engine::SceneObject> leftIKHandHint;
     Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
+
+void WhenStarted() override;
+void WhenIkPass(int layer) override;
+
 };

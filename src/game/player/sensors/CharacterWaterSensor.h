@@ -22,7 +22,13 @@ public:
     using WaterSensor::Init;
     void Init(Engine::Ref<CharacterController::HitEntity> hitEntity);
 
+
+void WhenAwake() override;
+void EachStep() override;
+
 private:
+void CheckDrowning();
+
     Engine::Ref<CharacterController::HitEntity> currentHitEntity;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
 };

@@ -19,7 +19,10 @@ public:
     Engine::Ref<CharacterController::Player> player;
     Engine::Ref<Game::GlobalComponent::UnderwaterEffect> underwaterEffect;
 
-    void Init() override;
+
+void WhenAwake() override;
+void EachStep() override;
+
 };
 
 }  // namespace Game::Character

@@ -36,6 +36,10 @@ namespace Game::Items {
 class GameItemVehicle;
 }  // namespace Game::Items
 
+namespace Kr::Scripts {
+class WarpKinexEventDefinition;
+}  // namespace Kr::Scripts
+
 namespace Motion {
 class EventDefinition;
 }  // namespace Motion
@@ -109,7 +113,7 @@ public:
     Engine::Ref<VehicleSound> SoundsPrefab;
     Engine::Ref<Game::Character::WaterSensor> WaterSensor;
     Engine::Ref<Motion::EventDefinition> openVehicleEvent;
-    Engine::Ref<Motion::EventDefinition> getInVehicleEvent;
+    Engine::Ref<Kr::Scripts::WarpKinexEventDefinition> getInVehicleEvent;
     Engine::Ref<Motion::EventDefinition> getOutVehicleEvent;
     Engine::Event<> onPlayerEnterEvent;
     Engine::Event<> onPlayerForceEnterEvent;
