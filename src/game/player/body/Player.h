@@ -159,6 +159,8 @@ public:
     void ProceedDriverStatus(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool isGettingIn,
                              float delayedActivateTime = 0.0f);
     void DelayedDriverStatusActivator();
+    /// Runs each step on foot; while he drives, his surface sensor calls it.
+    bool CheckDrowning();
 
     void WhenEnabled() override;
     void WhenStarted() override;
@@ -179,7 +181,6 @@ private:
     void OnDieAction();
 
     bool CheckSwiming() const;
-    bool CheckDrowning();
     void ShowWaterEffect();
     void ProceedStamina();
     void WarnOfLowStamina();

@@ -4,7 +4,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
-#include "game/player/abilities/SuperKick.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -18,6 +17,7 @@
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/kinds/DrivableBike.h"
+#include "game/vehicles/rigs/SimpleWheelController.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
 #include "packages/input_map/Player.h"
 #include "packages/traffic/TrafficSystem.h"
@@ -41,6 +41,8 @@ constexpr float LyingBikeLift = 1.0f;  // Metres.
 void StandUp(DrivableVehicle& motorbike) {
     SceneObject& frame = motorbike.Object();
     if (frame.Up().y <= LyingUprightness) frame.Translate(Vec3::Up * LyingBikeLift, Space::World);
+    for (const auto& wheel : frame.GetComponentsInChildren<Game::Vehicle::SimpleWheelController>())
+        wheel->ResetWheelCollider();
     const auto body = motorbike.MainRigidbody();
     body->SetConstraints(Freeze::RotationZ);
     body->SetVelocity({});
@@ -65,7 +67,7 @@ bool PlayerInteractionsManager::CanStartEntry() const {
     const auto hero = Player();
     if (!hero || !hero->IsActiveAndEnabled() || inVehicle || movePlayerToVehicle) return false;
     const auto mover = hero->ControllerWrapper();
-    return !mover->tweakStart && mover->AnimOnGround() && !SuperKick::isInKickState && IsAbleToInteractWithVehicle();
+    return !mover->tweakStart && mover->AnimOnGround() && IsAbleToInteractWithVehicle();
 }
 
 void PlayerInteractionsManager::GetIntoVehicle() {
@@ -120,7 +122,8 @@ void PlayerInteractionsManager::WalkToDoor(std::size_t door) {
 void PlayerInteractionsManager::EachFrame() {
     const auto hero = Player();
     if (!hero || !hero->IsMoveToCar()) return;
-    if (IsStickMoved() || !IsDrivingAVehicle() || _lastDrivableVehicle->GetVehicleStatus()->IsDead()) AbandonWalkToVehicle();
+    if (IsStickMoved() || !IsDrivingAVehicle() || _lastDrivableVehicle->GetVehicleStatus()->IsDead())
+        AbandonWalkToVehicle();
 }
 
 void PlayerInteractionsManager::AbandonWalkToVehicle() {
@@ -168,7 +171,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(Ref<DrivableVehicle> vehicle
 
     if (!isTransformer) {
         const auto bicycle = vehicle.As<DrivableBike>();
-        skeletonInVehicle = bicycle ? bicycle->metarig : vehicle->VehicleSpecific()->PlayerSkeleton()->FindChild("metarig");
+        skeletonInVehicle =
+            bicycle ? bicycle->metarig : vehicle->VehicleSpecific()->PlayerSkeleton()->FindChild("metarig");
         hero->Object().SetParent(vehicle->Object());
         if (skeletonInVehicle) characterHips->SetParent(skeletonInVehicle);
     }
@@ -176,7 +180,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(Ref<DrivableVehicle> vehicle
     hero->ProceedDriverStatus(vehicle, true);
     hero->ControllerWrapper()->AlreadyInVehicle(vehicle);
 
-    GlobalComponent::InGameLogManager::Instance()->RegisterNewMessage(GlobalComponent::MessageType::SitInCar, EnumName(vehicle->VehicleSpecific()->Name));
+    GlobalComponent::InGameLogManager::Instance()->RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
+                                                                      EnumName(vehicle->VehicleSpecific()->Name));
     if (const auto map = MiniMap::MiniMap::Instance()) map->SetTarget(vehicle->Object());
     MarkEntered();
     if (const auto hub = GlobalComponent::Qwest::GameEventManager::Instance()) hub->RefreshQwestArrow();
@@ -232,10 +237,12 @@ void PlayerInteractionsManager::AfterFrame() {
     TweakingSkeleton(characterHips, driverHips, TweakingTic);
 }
 
-void PlayerInteractionsManager::MoveCharacterToSitPosition(Ref<SceneObject> character, Ref<SceneObject> sample, float tic) {
+void PlayerInteractionsManager::MoveCharacterToSitPosition(Ref<SceneObject> character, Ref<SceneObject> sample,
+                                                           float tic) {
     if (!sample) return;
     if (character->Parent() != sample->Parent()) character->SetParent(sample->Parent());
-    character->SetPose(Vec3::Lerp(character->Position(), sample->Position(), tic), Quat::Slerp(character->Rotation(), sample->Rotation(), tic));
+    character->SetPose(Vec3::Lerp(character->Position(), sample->Position(), tic),
+                       Quat::Slerp(character->Rotation(), sample->Rotation(), tic));
 }
 
 void PlayerInteractionsManager::TweakingSkeleton(Ref<SceneObject> character, Ref<SceneObject> sample, float tic) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
+#include "game/camera/CameraManager.h"
 #include "game/camera/modes/CameraMode.h"
 #include "game/controls/Controls.h"
 #include "game/player/appearance/StuffHelper.h"
@@ -88,7 +89,9 @@ void PlayerInteractionsManager::ExitByKind(bool isRagdoll) {
             break;
         }
         case VehicleType::Aircraft:
-            LeaveFlyer(SpeedOf(*vehicle) < AircraftStepOutSpeed && vehicle.As<DrivableAircraft>()->steerWheel->IsGrounded(), JumpOutFromAircraftAnimationLenght);
+            LeaveFlyer(
+                SpeedOf(*vehicle) < AircraftStepOutSpeed && vehicle.As<DrivableAircraft>()->steerWheel->IsGrounded(),
+                JumpOutFromAircraftAnimationLenght);
             break;
         default:
             StepOut();
@@ -119,7 +122,8 @@ void PlayerInteractionsManager::LeaveMotorbike(bool isRagdoll) {
     const float speed = SpeedOf(*bike);
     hero->Object().SetParent(nullptr);
     if (speed >= DropFromSpeedMoto && !isRagdoll) {
-        hero->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true, false, false, bike);
+        hero->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true, false,
+                                 false, bike);
         bike->MainRigidbody()->SetConstraints(Freeze::None);
         return;
     }
@@ -133,7 +137,8 @@ void PlayerInteractionsManager::LeaveHatch() {
     StepOut();
     hero->Object().SetParent(nullptr);
     hero->ResetRotation();
-    if (const auto spot = _lastDrivableVehicle->VehiclePoints.JumpOutPosition) hero->Object().SetPosition(spot->Position());
+    if (const auto spot = _lastDrivableVehicle->VehiclePoints.JumpOutPosition)
+        hero->Object().SetPosition(spot->Position());
 }
 
 void PlayerInteractionsManager::LeaveFlyer(bool grounded, float jumpLength) {
@@ -172,12 +177,14 @@ void PlayerInteractionsManager::FallOutDead() {
         case VehicleType::Bicycle:
         case VehicleType::Copter:
             hero->Object().SetParent(nullptr);
-            if (vehicle->GetVehicleType() != VehicleType::Copter || !vehicle->DeepInWater()) hero->ReplaceOnRagdoll(false, false);
+            if (vehicle->GetVehicleType() != VehicleType::Copter || !vehicle->DeepInWater())
+                hero->ReplaceOnRagdoll(false, false);
             break;
         case VehicleType::Car:
         case VehicleType::Tank:
         case VehicleType::Aircraft:
-            hero->JumpOutFromVehicle(false, vehicle->HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0.0f, true, false, false, false, vehicle);
+            hero->JumpOutFromVehicle(false, vehicle->HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0.0f, true,
+                                     false, false, false, vehicle);
             break;
         default:
             break;
