@@ -40,10 +40,31 @@ public:
     Engine::Ref<Engine::BoxCollider> BoxTrigger;
     bool IsPlaing = false;
 
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDestroyed() override;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+
 private:
+    void SetUp();
+    void AddSource(AmbientPoint& point, int index);
+    void AddBoxTrigger();
+    void soundChanged(float value);
+    Engine::Routine Detect();
+    void FollowDistance(float distance);
+    bool ShouldMute() const;
+    /// One step of the fade towards the low or the high volumes; true once a source is there.
+    bool Mute(bool toLow);
+    void StartSources();
+    void StopSources();
+    Engine::Routine SoftStop();
+
     static inline int ambiantSoundLayer = -1;
     Engine::Ref<Engine::SceneObject> player;
     bool muting = false;
+    Engine::RoutineHandle softStop;
     std::vector<Engine::Ref<AmbientSoundPoint>> ambientSoundPoints;
     float currentVolume = 0.0f;
 };

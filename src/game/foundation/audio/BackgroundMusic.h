@@ -18,6 +18,11 @@ public:
     void PlayTimeQuestClip();
     void StopTimeQuestClip();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+
 private:
     static inline std::vector<Engine::Ref<BackgroundMusic>> instances;
     Engine::Ref<Engine::AudioSource> _thisAudio;

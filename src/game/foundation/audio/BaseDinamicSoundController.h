@@ -12,4 +12,10 @@ public:
     bool IsInGameSound = false;  ///< Silent while play is paused.
     bool IsMusicPlayer = false;  ///< Also follows the music volume.
     std::vector<Engine::Ref<Engine::AudioSource>> sources;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ApplyVolume(float value);
 };

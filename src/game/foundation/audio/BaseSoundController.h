@@ -8,4 +8,6 @@ public:
     float VolumeEffect = 1.0f;
     bool IsInGameSound = false;  ///< Silent while play is paused.
     bool IsMusicPlayer = false;  ///< Also follows the music volume.
+
+    void WhenAwake() override;
 };

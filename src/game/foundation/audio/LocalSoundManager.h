@@ -10,4 +10,6 @@ public:
     void SetSoundVolume(float value);
     void SetMusicVolume(float value);
     void SetSensitivity(float value);
+
+    void WhenStarted() override;
 };

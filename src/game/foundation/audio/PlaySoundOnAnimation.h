@@ -10,6 +10,8 @@ namespace Game::GlobalComponent {
 class PlaySoundOnAnimation : public Engine::StateBehaviour {
 public:
     Engine::Ref<Engine::AudioClip> sound;
+
+    void WhenStateEnters(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
 };
 
 }  // namespace Game::GlobalComponent

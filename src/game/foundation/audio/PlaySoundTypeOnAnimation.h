@@ -7,4 +7,6 @@
 class PlaySoundTypeOnAnimation : public Engine::StateBehaviour {
 public:
     Game::GlobalComponent::TypeOfSound soundType{};
+
+    void WhenStateEnters(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
 };

@@ -36,7 +36,13 @@ public:
                                Engine::Ref<Engine::SceneObject> soundTemplate);
     void Play3DSoundOnPoint(Engine::Vec3 position, Engine::Ref<Engine::AudioClip> clip);
 
+    void WhenAwake() override;
+    void WhenDestroyed() override;
+
 private:
+    void Play(Engine::Vec3 position, Engine::Ref<Engine::AudioClip> clip, float volumeFactor,
+              Engine::Ref<Engine::SceneObject> soundTemplate);
+
     static inline Engine::Ref<PointSoundManager> instance;
     float currentVolume = 0.0f;
 };

@@ -6,10 +6,14 @@
 namespace Game::GlobalComponent {
 
 class MusicList;
+struct RadioStation;
 
 /// The vehicle radio, whose stations play on while nobody listens.
 class RadioManager : public Engine::Component {
 public:
+    /// Before the background music, which would otherwise take the shared source whenever a track ends.
+    static constexpr int HookOrder = Engine::Order::Default - 1;
+
     Engine::Ref<Engine::SceneObject> RadioPanel;
     Engine::Ref<Engine::Gui::Image> RadioLogoImage;
     Engine::Ref<Engine::Gui::Label> RadioNameText;
@@ -24,7 +28,13 @@ public:
     void NextStation();
     void PrevStation();
 
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    RadioStation& Station() const;
+    void SwitchStation(int step);
     void EnableStation();
     void DisableStation();
     void NextClip();

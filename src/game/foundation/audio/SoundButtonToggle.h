@@ -11,4 +11,10 @@ public:
     Game::Managers::SoundManager::SoundType Type_{};
 
     void ToggleAction(bool isChecked);
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+
+private:
+    void ShowVolume(float value);
 };

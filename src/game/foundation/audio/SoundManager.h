@@ -46,6 +46,9 @@ public:
         ChangedByType(type).Add(owner, std::move(listener));
     }
 
+    /// What listeners of that type last heard: the volume, or 0 while muted.
+    float EffectiveValue(SoundType type) const;
+
 private:
     SoundManager();
 

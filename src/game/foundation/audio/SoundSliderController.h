@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "game/foundation/audio/SoundManager.h"
 
-/// A slider that sets the sound or music volume.
+/// Starts the slider on its object at the stored sound or music volume.
 class SoundSliderController : public Engine::Component {
 public:
     Game::Managers::SoundManager::SoundType SoundType{};
+
+    void WhenAwake() override;
 };

@@ -11,6 +11,8 @@ public:
     Engine::Ref<Engine::Gui::Dropdown> languageDropdown;
 
     void SetLanguage();
+
+    void WhenStarted() override;
 };
 
 }  // namespace UI::Views

@@ -19,8 +19,10 @@ public:
 
     void InitLocalizationFiles();
     Engine::Ref<Engine::TextAsset> LoadLocalizationFile(LanguageType language) const;
+    /// Adds nothing: the game shows the texts that its code and scenes hold.
     void FillLanguageDictionary(LanguageType language, Dictionary& dictionary) const;
     void RefreshLocalizationFiles(const std::vector<std::string>& allKeys, bool deleteUnusedKeys);
+    /// Writes into the player's folder, since the game's own files are read-only. Throws when it cannot.
     void SaveLocalizationFile(LanguageType language, const std::string& text);
     /// Throws for a key that appears twice.
     static Dictionary ParseCSVToDict(const std::string& text);

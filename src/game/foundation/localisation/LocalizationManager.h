@@ -22,6 +22,9 @@ using LocalizationIsReady = Engine::Event<>;
 /// Keeps the current language, and translates texts and chooses fonts for it.
 class LocalizationManager : public Engine::Component {
 public:
+    /// In the profile: the language last asked for.
+    static constexpr const char* LanguageKey = "LocalizationCurrentLanguage";
+
     static inline LocalizationIsReady OnLocalizationIsReady;
 
     std::vector<LanguageParameters> SpecificParameters;
@@ -42,6 +45,8 @@ public:
     void WriteUnusedKeys();
     /// Takes the device's two-letter language code.
     static LanguageType ParseSystemLanguageToLanguageType(const std::string& systemLanguage);
+
+    void WhenAwake() override;
 
 private:
     static inline Engine::Ref<LocalizationManager> instance;

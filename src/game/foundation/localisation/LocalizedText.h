@@ -14,6 +14,10 @@ public:
     std::string GetText() const;
     void SetTextAndFont(const std::string& text, Engine::Ref<Engine::Gui::Font> font);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     Engine::Ref<Engine::Gui::Label> uiText;
     std::string keyString;

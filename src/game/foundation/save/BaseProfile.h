@@ -96,6 +96,8 @@ public:
 private:
     using JsonValue = Game::GlobalComponent::JsonValue;
 
+    static constexpr const char* SkipTrainingKey = "SkipTraining";
+
     static std::string LengthKey(const std::string& key) { return key + "Length"; }
     static std::string ElementKey(const std::string& key, int index) { return key + std::to_string(index); }
 

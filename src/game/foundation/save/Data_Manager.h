@@ -28,6 +28,12 @@ public:
     void SaveData();
     Engine::Routine RecordSession();
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void WhenQuitting() override;
+
+    void WhenPaused(bool paused) override;
+
 private:
     static inline Engine::Ref<Data_Manager> instance;
     bool isSessionRecorded = false;

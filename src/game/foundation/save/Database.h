@@ -20,6 +20,11 @@ public:
     void SetDiamond(int amount);
     void UnlockSkinHop(int skin);
 
+    void WhenAwake() override;
+    void WhenQuitting() override;
+
+    void WhenPaused(bool paused) override;
+
 private:
     float lastTimePlay = 0.0f;
 };

@@ -26,6 +26,8 @@ public:
 
     Engine::Routine Save(std::shared_ptr<const Services::WebRequest> request);
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<DataMaster> instance;
 };

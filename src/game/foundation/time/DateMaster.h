@@ -24,6 +24,8 @@ public:
     /// What is left of the period since the stamp, never below zero.
     std::optional<Engine::TimeSpan> GetBalance(const std::string& propertyName, const std::string& period) const;
 
+    void EachFrame() override;
+
 private:
     static inline Engine::Ref<DateMaster> instance;
 };

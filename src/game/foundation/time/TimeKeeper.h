@@ -21,6 +21,9 @@ public:
     int getTimeLineIndex(const std::string& name) const;
     Engine::Ref<TimeController> getTimer(const std::string& name) const;
     std::vector<std::string> getAllTimerName() const;
+
+    /// The frame time in that group; the engine's own for a number that names none.
+    float DeltaTimeOf(int number) const;
 };
 
 }  // namespace OmbrixEngine::Timer
