@@ -82,7 +82,16 @@ public:
     virtual void ChangeDropedCopKillEvent();
     void OnSensorStay(Engine::Ref<Engine::Collider> other, Sensor sensor);
 
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 protected:
+    /// Pools this and its vehicle a while after a car without a crew was last seen.
+    void RemoveWhenUnseen();
+    void RemoveWithVehicle();
+    void ShowMarker(bool shown);
+
     virtual void ChaseFixedUpdate();
     void WaypointTourFixedUpdate();
     void ProceedSensors(float& throttle, float& steer, float shouldBeSpeed);
@@ -129,6 +138,12 @@ protected:
     bool gettingOut = false;
 
 private:
+    float SteerTowards(Engine::Vec3 direction) const;
+    void Pursue(float distance, float& throttle, float& steer);
+    void TryToDrop();
+    void WatchDroppedDriver();
+    void CleanDriverRagdoll();
+
     bool isWorking = false;
 };
 

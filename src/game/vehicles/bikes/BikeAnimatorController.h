@@ -17,7 +17,12 @@ public:
     virtual void Init(Engine::Ref<Engine::Animator> bikeAnimator);
     virtual void DeInit();
 
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
+    Engine::Routine Sitting();
+
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<BikeController> bikeController;
     bool sit = false;

@@ -44,8 +44,16 @@ public:
     void Jump();
     float CalcSpeedKmh() const;
 
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
-    Engine::Ref<Game::Vehicle::DrivableVehicle> mainDrivableVehicle;
+    void ReadInputs();
+    void SpendStamina();
+    void Pedal();
+    void ApplyBrakes();
+    bool TouchesGround() const;
+    Engine::Routine DropFromDelay();
 };
 
 }  // namespace Game::Vehicle

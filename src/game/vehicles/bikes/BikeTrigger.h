@@ -11,6 +11,8 @@ class BikeTrigger : public Engine::Component {
 public:
     void Init();
 
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 private:
     Engine::Ref<VehicleController> controller;
 };

@@ -16,6 +16,8 @@ public:
     Engine::Ref<MobileButtonHandler> wheelie;
 
     static void MobileInput(int instruction, float& axis, float rise, float fall, bool isRaw);
+
+    void EachStep() override;
 };
 
 }  // namespace RivoScripts

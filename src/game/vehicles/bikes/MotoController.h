@@ -8,6 +8,7 @@
 #include "engine/math/Vec3.h"
 #include "game/vehicles/bikes/EngineSettings.h"
 #include "game/vehicles/bikes/MotoGeometry.h"
+#include "game/vehicles/bikes/MotorbikeRider.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
 namespace Game::Vehicle {
@@ -36,14 +37,8 @@ public:
     float rawCustomAccelerationAxis = 0;
     bool wheelieInput = false;
 
-    bool IsMoving() const { return isMoving; }
-    void SetIsMoving(bool value) { isMoving = value; }
     bool Crashed() const { return crashed; }
     void SetCrashed(bool value) { crashed = value; }
-    bool IsReverse() const { return isReverse; }
-    void SetIsReverse(bool value) { isReverse = value; }
-    bool Animation() const { return animation; }
-    void SetAnimation(bool value) { animation = value; }
     Engine::Ref<Game::Vehicle::DrivableVehicle> MainDrivableVehicle() const { return mainDrivableVehicle; }
     void SetMainDrivableVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> value) { mainDrivableVehicle = value; }
     Engine::Vec2 MoveInput() const;
@@ -59,33 +54,50 @@ public:
     float GroundConformity(bool toggle);
     static void CustomInput(const std::string& action, float& axis, float rise, float fall, bool isRaw);
 
+    bool IsMoving() const { return rider.IsMoving(); }
+    bool IsReverse() const { return rider.IsReverse(); }
+    bool Animation() const { return rider.IsAnimating(); }
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+
 private:
+    void FindParts();
+    void ReadInputs();
+    void SteerFrontWheels(float angle);
+    void PlaceCenterOfMass();
+    void ShiftGears(float speed);
+    Engine::Routine GearChange(float seconds);
+    void Propel(float speed);
+    void PoseVisuals(float angle);
+    void Grip();
+    void CheckAirTime();
+    void Lean(float speed);
+    void Wheelie();
+
+    Game::Vehicle::MotorbikeRider rider;
+
     Engine::Ref<Engine::RigidBody> rb;
     Engine::Ref<Engine::RigidBody> fWheelRb;
     Engine::Ref<Engine::RigidBody> secondaryFWheelRb;
     Engine::Ref<Engine::RigidBody> rWheelRb;
     Engine::Ref<Engine::ConfigurableJoint> fJoint;
     Engine::Ref<Engine::ConfigurableJoint> secondaryFJoint;
-    Engine::Ref<Engine::ConfigurableJoint> rJoint;
     Engine::Quat initialHandlesRotation;
     bool isReversing = false;
     bool isAirborne = false;
     bool stuntMode = false;
     bool isInitialized = false;
-    bool alreadyInVehicle = false;
     bool changeGear = false;
     int currGear = 0;
     int prevGear = 0;
     float turnLeanAmount = 0;
-    float xQuat = 0;
-    float zQuat = 0;
     float groundZ = 0;
     float wheeliePower = 0;
-    float currentTimeTween = 0;
-    bool isMoving = false;
     bool crashed = false;
-    bool isReverse = false;
-    bool animation = false;
     Engine::Ref<Game::Vehicle::DrivableVehicle> mainDrivableVehicle;
 };
 

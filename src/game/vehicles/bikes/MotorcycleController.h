@@ -6,6 +6,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/vehicles/VehicleType.h"
+#include "game/vehicles/bikes/MotorbikeRider.h"
 #include "game/vehicles/controllers/CarController.h"
 
 namespace Game::Vehicle {
@@ -33,10 +34,6 @@ public:
     float MaxEngineRPM = 6000;
     float MinEngineRPM = 1000;
 
-    bool Animation() const { return animation; }
-    void SetAnimation(bool value) { animation = value; }
-    bool ActiveInput() const { return activeInput; }
-    void SetActiveInput(bool value) { activeInput = value; }
     Engine::Vec2 MoveInput() const;
     Game::Vehicle::VehicleType GetVehicleType() const override { return Game::Vehicle::VehicleType::Motorbike; }
     void Init(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
@@ -44,34 +41,43 @@ public:
     void DeInit(std::function<void()> callbackAfterDeInit) override;
     void DropFrom() override;
     void GetInComplete() override;
-    float CalcSpeedKmh() const;
     void SetWheelFriction(float stiffness);
     float StabilizerSteer(float input);
 
+    bool IsMoving() const { return rider.IsMoving(); }
+    bool IsReverse() const { return rider.IsReverse(); }
+    bool Animation() const { return rider.IsAnimating(); }
+
+    void WhenStarted() override;
+    void EachFrame() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+
 private:
-    Engine::Ref<Game::Vehicle::DrivableVehicle> mainDrivableVehicle;
+    void ReadInputs();
+    void SteerWheel();
+    void DriveRearWheel();
+    void AdjustSteering();
+
+    MotorbikeRider rider;
+
     Engine::Ref<MotorcycleSpecific> motorcycleSpecific;
     Engine::Ref<SimpleWheelController> frontWheelController;
     Engine::Ref<SimpleWheelController> rearWheelController;
     Engine::Ref<Engine::SceneObject> helm;
-    Engine::Quat helmStartRotation;
+    Engine::Vec3 helmStartRotation;
     Engine::Vec3 prevPos;
     bool crashed = false;
     bool reversing = false;
-    bool alreadyInVehicle = false;
     float MotorInput = 0;
     float steerInput = 0;
     float leanInput = 0;
     float helmAngleMultiplier = 1;
     float turnAngle = 0;
-    float currentTimeTween = 0;
     float speedVal = 0;
     float prevAngle = 0;
-    float prevOmega = 0;
     float prevSteer = 0;
     float startSteerSensitivity = 0;
-    bool animation = false;
-    bool activeInput = false;
 };
 
 }  // namespace Game::Vehicle

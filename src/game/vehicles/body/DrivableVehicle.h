@@ -61,6 +61,7 @@ class DrivableVehicle : public Engine::Component,
 public:
     /// Named places on the template.
     struct VehiclePointsContainer {
+    public:
         static constexpr int CountPointInSlot = 2;
 
         Engine::Ref<Engine::SceneObject> cameraPoint;
@@ -212,7 +213,7 @@ public:
     virtual void ConstraintsSetup(bool /*isIn*/) {}
     void ApplyCenterOfMass(Engine::Ref<Engine::SceneObject> newCenterOfMass);
     void CalculateInertiaTensor();
-    virtual void AddObstacle();
+    virtual bool AddObstacle();  ///< False when it already has one.
     virtual void RemoveObstacle();
     void Effects(const Engine::Contact& contact, bool enter);
     virtual void OnCollisionSpecific(const Engine::Contact& /*contact*/) {}
@@ -230,7 +231,19 @@ public:
     void ChangeColor(const std::vector<Engine::Ref<Engine::Renderer>>& renderers);
     Engine::Ref<Engine::Material> GetVehicleColor();
 
+    void WhenAwake() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+    void WhenQuitting() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+    void WhenContactStays(const Engine::Contact& contact) override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 protected:
+    /// Undoes what a wreck or an exit left behind, and paints the body. Every kind's Init calls it.
+    void RestoreAppearance();
+    void RequireControllerPrefab() const;
+
     static inline int terrainLayerNumber = 0;
     static inline int chatacterLayerNumber = 0;
     static inline int staticObjectLayerNumber = 0;
@@ -258,9 +271,26 @@ protected:
     bool quitting = false;
 
 private:
+    static void LookUpLayers();
+    void BindController();
+    void ReleaseController(bool announce);
+    void ReleaseDriver(bool announce);
+    void ShowOwnerMarks(bool shown);
+    void FloatInWater();
+    void CheckDeepWater();
+    void RemoveIfUnseen();
+    void KnockOverProp(const Engine::Contact& contact);
+    bool PlayImpactSound(const Engine::Contact& contact, bool enter);
+    bool IsPlayersCurrentVehicle() const;
+    int ChoosePaintIndex();
+
+    Game::GlobalComponent::SlowUpdateProc deepWaterProc;
+    bool wheelsShownAtFirst = true;
+    bool substrateShownAtFirst = false;
+
     Engine::Ref<VehicleController> controller;
     Engine::Ref<Game::Vehicle::VehicleSpecific> vehicleSpecific;
-    Engine::Ref<Engine::SceneObject> vehiclePrefab;
+    Engine::Template<Engine::SceneObject> vehiclePrefab;
     Engine::Ref<Autopilot> autoPilot;
     VehicleState currentVehicleState = VehicleState::None;
     bool animateGetInOut = true;

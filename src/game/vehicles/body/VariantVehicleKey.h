@@ -16,7 +16,10 @@ struct VariantVehicleKey {
     Engine::Ref<Engine::Material> material;
 
     bool operator==(const VariantVehicleKey& other) const { return color == other.color && material == other.material; }
-    std::size_t Hash() const;
+    std::size_t Hash() const {
+        const std::hash<Engine::Ref<Engine::Material>> hash;
+        return hash(color) * 31 + hash(material);
+    }
 };
 
 }  // namespace Kr::Scripts

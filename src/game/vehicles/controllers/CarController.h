@@ -36,8 +36,6 @@ public:
 
     bool IsMoving() const { return isMoving; }
     void SetIsMoving(bool value) { isMoving = value; }
-    bool IsReverse() const { return isReverse; }
-    void SetIsReverse(bool value) { isReverse = value; }
     int CurrentGear() const { return currGear; }
     Game::Vehicle::VehicleType GetVehicleType() const override { return Game::Vehicle::VehicleType::Car; }
     void Init(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
@@ -54,7 +52,13 @@ public:
     float CalcSpeedKmh() const;
     bool OnGround() const;
 
+    void EachFrame() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+
 protected:
+    void SetUpBrakeSound();
+
     virtual void ProceedEnginePitchSound(float throttle);
     virtual void ShiftGears(float throttle);
     virtual void BrakeEffect();
@@ -78,8 +82,16 @@ protected:
     bool waitingDeinit = false;
 
 private:
+    void BorrowSounds();
+    void Steer(float steer);
+    void TrackMoving(bool moving);
+    void Pull(float throttle, float engineTorqueFactor);
+    void ProceedEngineSound(int gear);
+    Engine::Routine WaitDeferredDeInit(Engine::Ref<Engine::Animator> doors);
+    Engine::Routine DeferredDeInitCorountine();
+    void EndDoorWait();
+
     bool isMoving = false;
-    bool isReverse = false;
 };
 
 }  // namespace Game::Vehicle

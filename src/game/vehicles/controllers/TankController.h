@@ -49,21 +49,36 @@ public:
     void DisableEngine() override;
     void Drowning() override;
 
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
-    std::vector<Engine::Ref<Engine::SceneObject>> WheelTransformLeft;
-    std::vector<Engine::Ref<Engine::SceneObject>> WheelTransformsRight;
-    std::vector<Engine::Ref<Engine::SceneObject>> UselessGearTransformsLeft;
-    std::vector<Engine::Ref<Engine::SceneObject>> UselessGearTransformsRight;
-    std::vector<Engine::Ref<Engine::SceneObject>> TrackBoneTransformsLeft;
-    std::vector<Engine::Ref<Engine::SceneObject>> TrackBoneTransformsRight;
-    std::vector<Engine::Ref<Engine::Wheel>> WheelCollidersLeft;
-    std::vector<Engine::Ref<Engine::Wheel>> WheelCollidersRight;
+    /// One track with everything that runs on it.
+    struct Side {
+        std::vector<Engine::Ref<Engine::Wheel>> Colliders;
+        std::vector<Engine::Ref<Engine::SceneObject>> RoadWheels;
+        std::vector<Engine::Ref<Engine::SceneObject>> IdlerGears;
+        std::vector<Engine::Ref<Engine::SceneObject>> TrackBones;
+        Engine::Ref<Engine::Renderer> Track;
+        std::vector<float> Spin;  ///< Degrees turned so far, by wheel.
+
+        float MiddleSpin() const { return Spin.empty() ? 0 : Spin[Spin.size() / 2]; }
+    };
+
+    void ReleaseEffects();
+    void DriveSide(const Side& side, float sign);
+    void Turn();
+    void Brake();
+    bool LeaveOnRequest();
+    void ReadInputs();
+    void UpdateEngineSound();
+    void ShowSide(Side& side);
+
+    Side left;
+    Side right;
+    std::vector<Engine::Ref<Engine::SceneObject>> slipEffects;
+
     std::vector<Engine::Ref<Engine::Wheel>> allWheelColliders;
-    Engine::Ref<Engine::Renderer> TrackObjectLeft;
-    Engine::Ref<Engine::Renderer> TrackObjectRight;
-    Engine::Ref<Engine::SceneObject> ExhaustGasPoint;
-    std::vector<float> rotationValueLeft;
-    std::vector<float> rotationValueRight;
     float speed = 0;
     float acceleration = 0;
     float lastVelocity = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
 #include "game/camera/modes/Type.h"
+#include "game/player/stats/StatsList.h"
 #include "game/vehicles/VehicleType.h"
 
 namespace Game::Character::CharacterController {
@@ -44,6 +45,8 @@ public:
     virtual void DeInit();
     /// Some kinds finish their exit first, so the callback may come seconds later.
     virtual void DeInit(std::function<void()> callbackAfterDeInit);
+    /// Hides a rig that belongs to the vehicle, and pools any other.
+    void ReleaseRig();
     virtual void StopVehicle(bool /*inMoment*/ = false) {}
     virtual void Particles(const Engine::Contact& contact, bool enter);
     virtual void EnableEngine() { engineEnabled = true; }
@@ -56,11 +59,22 @@ public:
     virtual void GetInStart() {}
     virtual void GetOutStart() {}
 
+    void EachStep() override;
+
 protected:
+    /// Whether the player may use the exit control now.
+    bool MayLeave() const;
+    /// One of the player's upgraded stats.
+    float PlayerStat(Game::Character::Stats::StatsList stat) const;
+    void RegeneratePlayer();
+
     Engine::Vec3 primordialCenterOfMass;
     bool engineEnabled = true;
 
 private:
+    void BorrowRig(Game::Vehicle::DrivableVehicle& vehicle);
+    void StartEngineSound();
+
     bool driverInVehicle = false;
 };
 

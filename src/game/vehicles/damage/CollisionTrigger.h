@@ -13,6 +13,10 @@ public:
 
     Sensor SensorType = Sensor::Front;
 
+    void WhenAwake() override;
+    void EachFrame() override;
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
+
 private:
     Engine::Ref<Autopilot> autopilot;
 };

@@ -10,6 +10,8 @@ class DrivableVehicle;
 class ContactRerouting : public Engine::Component {
 public:
     Engine::Ref<DrivableVehicle> Reciever;
+
+    void WhenContactBegins(const Engine::Contact& contact) override;
 };
 
 }  // namespace Game::Vehicle

@@ -12,6 +12,7 @@ namespace Game::Vehicle {
 class DestroyedCar : public Engine::Component {
 public:
     struct StartedTranform {
+    public:
         Engine::Ref<Engine::SceneObject> Object;
         Engine::Vec3 LocalPosition;
         Engine::Quat LocalRotation;
@@ -21,7 +22,13 @@ public:
     std::vector<Engine::Ref<Engine::RigidBody>> RightWheels;
     float WheelPushStrength = 10;
 
+    void Init();
+    /// Collects the wheels and pools the wreck after so many seconds.
+    void DeInitWithDelay(float delay);
+
 private:
+    Engine::Routine DeInitLater(float delay);
+
     std::vector<StartedTranform> startedTranforms;
 };
 

@@ -6,4 +6,6 @@
 class RampJump : public Engine::Component {
 public:
     float factor = 1;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };

@@ -59,7 +59,7 @@ public:
     void Repair(float amount);
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
-    static SmokeState CalculateSmokeState(float fraction);
+    SmokeState CalculateSmokeState(float fraction) const;
     void UpdateSmokeState();
     Engine::Ref<Engine::SceneObject> GetCurrentSmoke(SmokeState state) const;
     void IgniteCar();
@@ -67,7 +67,20 @@ public:
     void OnDieAction(bool notDie);
     void DeInitOnExplosion();
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+
 private:
+    Engine::Routine Burn();
+    void Renew(Engine::Ref<Engine::SceneObject> returned);
+    void ReturnSmoke();
+    void KillDriver();
+    void ThrowWreck();
+    void ThrowPlayerOut();
+
+    bool wrecked = false;
+    bool removedByTraffic = false;  ///< It will come back without passing through the pool.
+
     Engine::Ref<DrivableVehicle> rootDrivableVehicle;
     Engine::Ref<Engine::SceneObject> rootObject;
     Engine::Ref<Engine::SceneObject> destroyedObject;

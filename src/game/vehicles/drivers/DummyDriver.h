@@ -53,7 +53,31 @@ public:
     void DropRagdoll(Engine::Ref<Game::Character::CharacterController::HitEntity> disturber, Engine::Vec3 direction,
                      bool canWakeUp = true, bool isOnWater = false, float waterHight = 0);
 
+    void WhenDisabled() override;
+
 private:
+    /// How the driver was asked to leave.
+    struct Exit {
+        bool Forced = false;
+        Engine::Ref<Game::Character::CharacterController::HitEntity> Disturber;
+        bool EndsAsRagdoll = false;
+        bool FindsOwnWay = false;
+        std::function<void(Engine::Ref<Game::Enemy::BaseNPC>)> WhenOut;
+    };
+
+    void AttachHitBox();
+    void FollowVehicleSmoothly();
+    Engine::Routine Leave(Exit exit);
+    Engine::Routine PlayExit(std::string trigger, std::string endMessage, Engine::Vec3 goal, float delay,
+                             float seconds);
+    Engine::Routine HandOverToCharacter();
+    Engine::Routine Tumble();
+    void FinishLeaving(const Exit& exit);
+    void SetBlocksEntry(bool blocks);
+
+    bool blocksEntry = false;
+    bool leaving = false;
+
     Engine::Ref<Engine::SceneObject> driverIdeal;
     Engine::Ref<Engine::SceneObject> initedDriverModel;
     Engine::Ref<Engine::SceneObject> driverStatusGO;

@@ -13,6 +13,11 @@ class Kr_AddDriverVehicle : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> human;  ///< Template of the driver.
     Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle;
+
+    void WhenEnabled() override;
+
+private:
+    Engine::Routine AddDriver();
 };
 
 }  // namespace Kr::Scripts

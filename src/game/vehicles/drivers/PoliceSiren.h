@@ -24,10 +24,15 @@ public:
     void Init() override;
     void DeInit() override;
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+    Engine::Routine StartWithDriver();
+    void SwapLights();
+
     bool working = false;
     bool activeRedLight = false;
-    bool activeRedMark = false;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     Engine::Ref<DummyDriver> currentDummyDriver;
 };

@@ -39,7 +39,14 @@ public:
     void DeInit();
     void WeaponAttackEvent(Engine::Ref<Game::Weapons::Weapon> weapon);
 
+    void EachFrame() override;
+    void EachStep() override;
+
 private:
+    bool IsPowered() const;
+    void AimBarrel();
+    void AimTurret();
+
     Engine::Ref<Engine::RigidBody> rigidBody;
     Engine::Ref<Engine::HingeJoint> joint;
     Engine::Ref<Game::Weapons::RangeWeaponProjectile> tankWeapon;

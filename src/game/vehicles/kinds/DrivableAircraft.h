@@ -18,6 +18,11 @@ public:
     void SetEnginePower(float power);
     void PilotLoss();
 
+    bool AddObstacle() override;
+    void RemoveObstacle() override;
+
+    void EachStep() override;
+
 private:
     float propellerSpeed = 0;
     float enginePower = 0;

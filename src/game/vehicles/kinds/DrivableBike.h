@@ -26,6 +26,9 @@ public:
     void Init() override;
     void Drive(Engine::Ref<Game::Character::CharacterController::Player> driver) override;
 
+    void GetOut() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
     Engine::Ref<Engine::Animator> animator;
 };

@@ -30,9 +30,21 @@ public:
     void CheckLocationOnGround() override;
     void Drag(const Engine::RayHit& hit, Engine::Ref<Engine::RigidBody> source) override;
 
+    void Drive(Engine::Ref<Game::Character::CharacterController::Player> driver) override;
+    void DeInit() override;
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachStep() override;
+
 protected:
     std::vector<Engine::Ref<Engine::Wheel>> wheels;
     bool whileDoorOpenLock = false;
+
+private:
+    void ReturnDoorRig();
+
+    Engine::Ref<Game::Vehicle::VehicleSpecific> doorRig;  ///< Borrowed only to swing a door.
 };
 
 }  // namespace Game::Vehicle

@@ -15,6 +15,8 @@ public:
     bool IsControlsPlayerAnimations() const override { return true; }
     bool IsAbleToEnter() override { return true; }
     void Init() override;
+
+    void EachStep() override;
 };
 
 }  // namespace Game::Vehicle

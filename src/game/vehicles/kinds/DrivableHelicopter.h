@@ -43,7 +43,18 @@ public:
     void DummyDrive(Engine::Ref<Game::Character::CharacterController::HitEntity>
                         driver);  ///< Mounts the guns for a computer pilot.
 
+    void Init() override;
+    void DeInit() override;
+    bool AddObstacle() override;
+    void RemoveObstacle() override;
+
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+    void TurnRotors();
+    void ReturnGuns();
+
     float bladesRotateSpeed = 0;
     Engine::Ref<HelicopterGunController> gunControllerLocal;
     bool ignoreController = false;

@@ -57,7 +57,16 @@ public:
     void TrailEnable(bool value);
     void OnCollisionWheel(Engine::Ref<Engine::Collider> other);
 
+    void GetOut() override;
+    void Drag(const Engine::RayHit& hit, Engine::Ref<Engine::RigidBody> source) override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
+    void KnockRiderOff(Engine::Ref<Game::Character::CharacterController::HitEntity> disturber, Engine::Vec3 direction);
+    void ReportImpact(float impactSpeed);
+    void Unbalance();
+    bool HasRider() const;
+
     Engine::Ref<Engine::Animator> animator;
 };
 

@@ -42,6 +42,8 @@ public:
     void OnCollisionSpecific(const Engine::Contact& contact) override;
 
 private:
+    void ReturnGun();
+
     Engine::Ref<TankGunController> gunControll;
 };
 

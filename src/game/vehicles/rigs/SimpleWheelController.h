@@ -24,7 +24,13 @@ public:
     void Deinit();
     void ResetWheelCollider();
 
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    void AdjustRadius();
+
     float startWheelRadius = 0;
     float maxWheelRadius = 0;
     Engine::Ref<Engine::SceneObject> instancedTrail;

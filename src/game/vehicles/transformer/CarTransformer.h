@@ -6,4 +6,6 @@
 class CarTransformer : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> NPCRobotPrefab;
+
+    void WhenStarted() override;
 };

@@ -48,7 +48,20 @@ public:
     bool EnoughSpaceForRobot() const;
     void ResetToRobotForm();  ///< At once, without animation.
 
+    void WhenStarted() override;
+    void EachFrame() override;
+    void EachStep() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
+    void ShowTransformation(float direction);
+    void BecomeCar();
+    void LeaveCar(bool animated);
+    void SetBrainEnabled(bool on);
+    void Report(const char* progress) const;
+
+    bool growingBox = false;
+
     Engine::Routine TransformToCarCorutine();
     Engine::Routine TransformToRobotCorutine(Engine::Ref<Engine::SceneObject> existingCar,
                                              Engine::Ref<Game::Character::CharacterController::HitEntity> target);
@@ -63,9 +76,7 @@ private:
     Engine::Ref<Engine::SceneObject> car;
     Engine::Vec3 colliderSize;
     Engine::Vec3 colliderCenter;
-    Engine::LayerMask terrainMask;
     float transformationStartTime = 0;
     float transformationTryTime = 0;
-    float hitTimer = 1;
     bool inited = false;
 };
