@@ -17,6 +17,7 @@ using Detail::Context;
 struct Screenshot {
     std::filesystem::path File;
     int Factor = 1;
+    std::function<void()> Saved;
 };
 
 std::vector<Screenshot> wantedScreenshots;
@@ -24,7 +25,9 @@ std::vector<Screenshot> wantedScreenshots;
 void DrawFrame() {
     for (const Screenshot& shot : std::exchange(wantedScreenshots, {})) {
         if (!Graphics::Capture(shot.Factor).SavePng(shot.File)) {
-            Log::Warning("The screenshot {} could not be saved.", shot.File.string());
+            Log::Error("The screenshot {} could not be saved.", shot.File.string());
+        } else if (shot.Saved) {
+            shot.Saved();
         }
     }
     if (Time::FrameCount() % std::max(Quality::Current().DrawInterval, 1) != 0) return;
@@ -63,9 +66,9 @@ Bitmap Graphics::Capture(int factor) {
     return CanDraw() ? Compositor::Get().Capture(std::max(factor, 1)) : Bitmap();
 }
 
-void Graphics::SaveScreenshot(std::filesystem::path file, int factor) {
+void Graphics::SaveScreenshot(std::filesystem::path file, int factor, std::function<void()> saved) {
     JoinFrame();
-    wantedScreenshots.push_back({std::move(file), factor});
+    wantedScreenshots.push_back({std::move(file), factor, std::move(saved)});
 }
 
 Bitmap Graphics::Photograph(Ref<SceneObject> model, const PhotoSetup& setup) {

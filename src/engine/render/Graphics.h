@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -45,8 +46,8 @@ public:
     static void DrawNow();
     /// The same picture read back, `factor` times the screen's size. Empty when nothing can be drawn.
     static Bitmap Capture(int factor = 1);
-    /// Writes a PNG at the end of this frame. A failure is logged.
-    static void SaveScreenshot(std::filesystem::path file, int factor = 1);
+    /// Writes a PNG at the end of this frame. A failure is logged, and `saved` is then not called.
+    static void SaveScreenshot(std::filesystem::path file, int factor = 1, std::function<void()> saved = {});
     /// The meshes of a template or live object alone, in studio light on a clear ground.
     static Bitmap Photograph(Ref<SceneObject> model, const PhotoSetup& setup);
 

@@ -29,6 +29,9 @@ public:
     const Engine::OrderedMap<int, Engine::Ref<GameItem>>& Items() const { return itemsById; }
     const std::vector<Engine::Ref<GameItem>>& AllItems() const { return allItems; }
 
+    /// For debugging: forgets every id.
+    void ClearItems() { itemsById.clear(); }
+
     void Init();
     const Engine::OrderedMap<int, Engine::Ref<GameItem>>& AssembleGameitems();
     bool AddItem(Engine::Ref<GameItem> item);

@@ -24,9 +24,11 @@ public:
     void Init() override;
     void EndTesting() override;
 
+    void EachStep() override;
+
 private:
-    double time = 0.0;
-    double t = 0.0;  ///< Milliseconds that the last step took.
+    double time = 0.0;  ///< Milliseconds at which the last step began.
+    double t = 0.0;     ///< Milliseconds that the last step took.
     double absLeadTime = 0.0;
     bool isInit = false;
     float timer = 0.0f;

@@ -12,6 +12,8 @@ public:
     void Init() override;
     void EndTesting() override;
 
+    void EachFrame() override;
+
 private:
     float timer = 0.0f;
     int fpsCounter = 0;

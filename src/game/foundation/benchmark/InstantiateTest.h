@@ -19,11 +19,16 @@ public:
     void Init() override;
     void EndTesting() override;
 
+    void EachStep() override;
+
 private:
+    void MakeObject();
+
     float timer = 0.0f;
     std::vector<Engine::Ref<Engine::SceneObject>> ObjectsInScene;  ///< Oldest first.
     float Counter = 0.0f;                                          ///< Objects per physics step.
     int count = 0;
+    bool isInit = false;
 };
 
 }  // namespace Game::GlobalComponent

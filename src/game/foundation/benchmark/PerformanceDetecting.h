@@ -34,15 +34,29 @@ public:
     Engine::Ref<Engine::Gui::Label> Test;  ///< Shows the memory size.
     bool IsDebug = false;
 
+    /// Whether the profile says that the benchmark is behind us.
+    static bool IsDone();
+
     void PlayAnyway();
     void PlayBonusGame();
 
+    void WhenStarted() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    /// Not a number while there are no scores.
+    float CalcResult() const;
+    bool IsFailing() const { return CalcResult() < ResultToMidQuality; }
+    void StartGroup();
+    void EndTest(float result, Engine::Ref<PerformanceTest> test);
+    void BuildDebugOverlay();
     void Conclude(float res);
 
     float detectingTime = 0.0f;
     int index = 0;
     Engine::OrderedMap<Engine::Ref<PerformanceTest>, float> testResults;
+    std::vector<Engine::Ref<Engine::Gui::Label>> debugLabels;
     bool testEnd = false;
     bool startTesting = false;
 };

@@ -10,6 +10,8 @@ namespace Game::GlobalComponent {
 class PerformanceDetectingManager : public Engine::Component {
 public:
     Engine::Ref<::MenuPanelManager> MenuPanelManager;
+
+    void WhenStarted() override;
 };
 
 }  // namespace Game::GlobalComponent

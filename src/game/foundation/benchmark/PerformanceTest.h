@@ -10,6 +10,8 @@ class PerformanceTest : public Engine::Component {
 public:
     using CalcOfResults = Engine::Event<float, Engine::Ref<PerformanceTest>>;
 
+    static constexpr float FullScore = 100.0f;
+
     bool IsEnd = false;
     bool IsNotReturnResults = false;  ///< The score does not count.
     float DetectingTime = 0.0f;       ///< Seconds.

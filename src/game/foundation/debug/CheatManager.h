@@ -23,6 +23,7 @@ public:
     int healthForAdd = 1000000;
     int moneyForAdd = 1000000;
     int GemsForAdd = 10000;
+    int i = 0;  ///< Calls of AutoCheat since it last granted anything.
     Engine::Ref<MultiCamerasConfig> FirstConfig;
     Engine::Ref<MultiCamerasConfig> SecondConfig;
 
@@ -38,11 +39,12 @@ public:
     /// Takes the player to the user's mark on the map.
     void Teleport();
 
+    void WhenStarted() override;
+
 private:
     Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Game::MiniMap::MiniMap> miniMap;
     bool config = false;  ///< SecondConfig is in use.
-    int i = 0;
 };
 
 }  // namespace Game::Character::Cheats

@@ -18,6 +18,8 @@ public:
                Engine::Ref<Game::Character::CharacterController::HitEntity> owner, float damage, Engine::Vec3 hitPos,
                Engine::Vec3 hitVector, float defenceReduction = 0.0f) override;
 
+    void EachStep() override;
+
 private:
     float curDmg = 0.0f;
     float timer = 0.0f;

@@ -11,4 +11,7 @@ public:
     Engine::Key KillKey = Engine::Key::KeypadMinus;
 
     void KillPlayer();
+
+    void WhenAwake() override;
+    void EachFrame() override;
 };

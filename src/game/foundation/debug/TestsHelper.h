@@ -18,6 +18,8 @@ public:
     void SetDamage();
     void ChangeOnRagdoll();
     void HelpfulAds() {}
+
+    void WhenAwake() override;
 };
 
 }  // namespace Game::Tools

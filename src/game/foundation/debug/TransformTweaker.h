@@ -20,6 +20,8 @@ public:
     void Tweak();
 
 private:
+    void Copy(const Engine::SceneObject& from, Engine::SceneObject& to);
+
     int counterDepth = 0;
 };
 

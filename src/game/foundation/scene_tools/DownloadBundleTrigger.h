@@ -8,6 +8,8 @@ namespace Game::AssetBundle {
 class DownloadBundleTrigger : public Engine::Component {
 public:
     float lastTriggeredTime = 0.0f;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::AssetBundle

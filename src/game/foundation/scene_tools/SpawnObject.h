@@ -10,4 +10,6 @@ class SpawnObject : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::SceneObject>> gos;
     int count = 2500;
+
+    void WhenStarted() override;
 };

@@ -11,4 +11,10 @@ public:
     Engine::Vec3 Speed;     ///< Metres per second along the target's own axes.
     Engine::Vec3 Rotation;  ///< An axis whose length is degrees per second.
     bool MoveInFixedUpdate = false;
+
+    void EachStep() override;
+    void EachFrame() override;
+
+private:
+    void Move();
 };

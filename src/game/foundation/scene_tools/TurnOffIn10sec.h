@@ -9,6 +9,8 @@ public:
 
     void EachFrame() override;
 
+    void WhenEnabled() override;
+
 private:
     bool isTimerOn = false;
     float timer = 0.0f;

@@ -15,4 +15,6 @@ public:
 
     void SetValue(float value);
     void ChangeSlider(float delta);
+
+    void WhenEnabled() override;
 };

@@ -7,4 +7,9 @@
 class Fps : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::Label> fpsText;
+
+    void WhenAwake() override;
+
+private:
+    Engine::Routine ShowRate();
 };

@@ -4,6 +4,7 @@
 class GameplayUtils {
 public:
     static bool OnPause();
+    /// Pauses do not nest: the first resume ends them all.
     static void PauseGame();
     static void ResumeGame();
     static void PerformScreenshot(int superSize = 1);

@@ -18,4 +18,9 @@ public:
     std::vector<SettingPanel> settingPanel;  ///< By StateSetting.
 
     void OnClickChange(int page);
+
+    void WhenStarted() override;
+
+private:
+    void ChangeUI(StateSetting state);
 };

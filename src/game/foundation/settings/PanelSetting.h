@@ -35,6 +35,10 @@ public:
     void CloseSetting();
     void Hack(bool value);
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void AfterFrame() override;
+
 private:
     float timeOut = 0.5f;
 };

@@ -14,6 +14,12 @@ public:
     Engine::Ref<Engine::SceneObject> OnStateObject;  ///< Shown while this level is the current one.
 
     void SetQualityLvl();
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+
+private:
+    void ShowState();
 };
 
 }  // namespace Game::GlobalComponent::Quality

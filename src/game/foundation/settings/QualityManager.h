@@ -47,10 +47,14 @@ public:
     static void SetCustomQualitySettings(bool value);
     static QualityLvls QualityLvl();
 
+    /// Whichever level is asked for, both store the low level with the high far clip.
     static void ChangeQuality(QualityLvls lvl, bool setNow);
     static void ChangeQuality(int level, bool setNow);
     static void SetQuality(int level, int farClip, bool change);
     static void ChangeCameraCliping(float farClip);
+
+    void WhenAwake() override;
+    void WhenStarted() override;
 
 private:
     struct Resolution {

@@ -5,13 +5,16 @@
 
 namespace Game::GlobalComponent::Quality {
 
-/// A slider over the graphics levels.
+/// Sets the camera's far clip from the slider on or below its object.
 class QualitySlider : public Engine::Component {
 public:
     bool ApplyNow = false;
 
     void ChangeValue(float value);
     void UpdateSlider();
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
 
 private:
     Engine::Ref<Engine::Gui::Slider> slider;

@@ -4,7 +4,10 @@
 
 namespace Kr::Scripts {
 
-/// Switches its object's shadows with the graphics level.
-class ShadowControl : public Engine::Component {};
+/// Stops the renderers on and below its object from casting shadows.
+class ShadowControl : public Engine::Component {
+public:
+    void WhenStarted() override;
+};
 
 }  // namespace Kr::Scripts

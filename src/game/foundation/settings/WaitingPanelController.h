@@ -15,7 +15,11 @@ public:
     static Engine::Ref<WaitingPanelController> Instance();
     void StartWaiting(std::function<void()> callback);
 
+    void WhenAwake() override;
+
 private:
+    Engine::Routine Cover(std::function<void()> callback);
+
     static inline Engine::Ref<WaitingPanelController> instance;
 };
 

@@ -15,6 +15,8 @@ public:
     void LoadScene(const std::string& scene);
     Engine::Routine LoadNewScene(std::string scene);
 
+    void EachFrame() override;
+
 private:
     float progress = 0.0f;
     bool loading = false;

@@ -22,7 +22,14 @@ public:
 
     void OnEquip(const Game::Items::EquipEvent& event);
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+    void WhenQuitting() override;
+
 private:
+    void ShowPreview(Engine::Ref<Engine::SceneObject> model, Engine::Vec3 position);
+
     bool quitting = false;
 };
 

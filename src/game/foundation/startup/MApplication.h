@@ -2,15 +2,18 @@
 
 #include "game/foundation/startup/Constants.h"
 
-/// What the menu and the level scenes tell each other.
+/// What the menu and the level scenes tell each other. Its first use also keeps the screen awake.
 class MApplication {
 public:
-    static int CurrentLevel() { return currentLevel; }
-    static void SetCurrentLevel(int value) { currentLevel = value; }
-    static Constants::MenuState MenuState() { return menuState; }
-    static void SetMenuState(Constants::MenuState value) { menuState = value; }
+    static int CurrentLevel() { return State().currentLevel; }
+    static void SetCurrentLevel(int value) { State().currentLevel = value; }
+    static Constants::MenuState MenuState() { return State().menuState; }
+    static void SetMenuState(Constants::MenuState value) { State().menuState = value; }
 
 private:
-    static inline int currentLevel = 1;
-    static inline Constants::MenuState menuState = Constants::MenuState::None;
+    MApplication();
+    static MApplication& State();
+
+    int currentLevel = 1;
+    Constants::MenuState menuState = Constants::MenuState::None;
 };

@@ -22,6 +22,8 @@ public:
     void AcceptButtonClicked();
     void ShowPrivatePolicyClicked();
     void CloseButtonClicked();
+
+    void WhenAwake() override;
 };
 
 }  // namespace Velmo::Top::Common::PrivacyPolicy

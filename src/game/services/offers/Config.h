@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 class GetRewardInGame;
+class N_UIGame;
 class Timer;
 
 /// Lets the offers' popups find the components that time them.
@@ -10,4 +11,6 @@ class Config {
 public:
     static inline Engine::Ref<GetRewardInGame> getRewardInGame;
     static inline Engine::Ref<Timer> _Timer;
+
+    static inline Engine::Ref<N_UIGame> n_UIGame;  ///< The in-game menu, once it has started.
 };
