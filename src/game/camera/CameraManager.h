@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "game/camera/RigOrder.h"
 #include "game/camera/modes/Type.h"
 
 class MultiCamera;
@@ -22,12 +23,17 @@ namespace Game::Character {
 /// The camera rig: holds the camera modes, runs the active one and blends from one to the next.
 class CameraManager : public Engine::Component {
 public:
+    static constexpr int HookOrder = RigOrder::Manager;
+
     using OnTransitionFinished = Engine::Event<>;
 
     /// The camera's pose on its way to the active mode's.
     struct CameraTransform {
         CameraTransform() = default;
         explicit CameraTransform(Engine::Ref<MultiCamera> camera);
+
+        /// Takes one step towards the camera's pose and writes the result back. False once it has arrived.
+        bool Interpolate(Engine::Ref<MultiCamera> camera, float speed, float timeMax);
 
         Engine::Vec3 pos;
         Engine::Quat rot;
@@ -80,7 +86,17 @@ public:
     void SetMultiCamerasConfig(Engine::Ref<MultiCamerasConfig> config);
     void SetMultiCamerasConfig(bool enableTwoCameras);
 
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    class LatePass;
+
+    void PostUpdate();
+
+    static inline Engine::Ref<CameraManager> instance;
+
     Engine::OrderedMap<Modes::Type, Engine::Ref<Modes::CameraMode>> cameraModes;
     Engine::Ref<Modes::CameraMode> currMode;
     bool transition = false;

@@ -10,15 +10,20 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "game/camera/RigOrder.h"
 
 class MultiCamerasConfig;
 
 /// A stack of cameras that acts as one: the far ones draw onto a screen at the back of the main one's view.
 class MultiCamera : public Engine::Component {
 public:
+    static constexpr int HookOrder = Game::Character::RigOrder::Parts;
+
     static constexpr float DefaultNearFarClipPlan = 0.3f;    ///< Metres.
     static constexpr float ScreenHorizontalOffset = 0.5f;    ///< Metres between the screen and the main far plane.
     static constexpr float ScreenVerticalOffset = -0.0032f;  ///< Per metre of distance.
+
+    static constexpr float ToHalfRadians = Engine::Math::Pi / 360;
 
     std::vector<Engine::Ref<Engine::Camera>> engineCameras;  ///< The main camera first.
     Engine::Ref<Engine::SceneObject> screen;
@@ -47,7 +52,14 @@ public:
     void SetDefaultCamera();
     bool CheckCameras() const;
 
+    void WhenAwake() override;
+
 private:
+    Engine::Ref<Engine::Camera> LastActiveCamera() const { return engineCameras.at(activeCamerasNumber - 1); }
+    void SizeTargetTextures();
+    void ShowScreen(bool shown);
+    void FitScreenToView();
+
     Engine::Ref<Engine::Camera> mainCamera;
     int activeCamerasNumber = 1;
     Engine::Ref<MultiCamerasConfig> lastConfig;

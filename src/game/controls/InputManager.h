@@ -13,6 +13,14 @@ public:
 
     static Scripts::PlatformMode PlatformMode();
     static void SetPlatformMode(Scripts::PlatformMode mode);
+
+    void WhenLoaded() override;
+    void WhenStarted() override;
+
+private:
+    Engine::Routine LoadControllerMaps();
+
+    static inline Scripts::PlatformMode platformMode = Scripts::PlatformMode::None;
 };
 
 }  // namespace Kr::Scripts

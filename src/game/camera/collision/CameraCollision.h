@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Owned.h"
 #include "engine/math/Vec3.h"
+#include "game/camera/RigOrder.h"
 #include "game/camera/collision/ViewCollision.h"
 
 class MultiCamera;
@@ -21,6 +22,8 @@ class TargetCollision;
 /// Pulls the rig's camera in so that nothing solid comes between it and its target.
 class CameraCollision : public Engine::Component {
 public:
+    static constexpr int HookOrder = RigOrder::Parts;
+
     static constexpr float DistanceToSwitchNearClipPlanes = 2.0f;  ///< Metres.
     static constexpr float LowDistanceNearClipPlanes = 0.07f;      ///< Metres.
 
@@ -44,7 +47,12 @@ public:
     float GetReturnTargetSpeed() const;
     float GetHeadOffset() const;
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+    static inline Engine::Ref<CameraCollision> instance;
+
     Engine::Ref<MultiCamera> engineCamera;
     Engine::Ref<Game::Character::Config::Config> config;
     Engine::Owned<TargetCollision> targetCollision;

@@ -22,12 +22,24 @@ public:
     static float GetAlpha(Engine::Ref<Engine::SceneObject> target);
     static void SetAlpha(Engine::Ref<Engine::SceneObject> target, float alpha);
 
+    void WhenAwake() override;
+    void EachFrame() override;
+    void WhenQuitting() override;
+    void WhenDestroyed() override;
+
 private:
     struct TransObject {
+        Engine::Ref<Engine::Material> material;  ///< Kept so that it is restored even when the object has gone.
         float originalAlpha = 1.0f;
         bool fadeIn = true;
         float fadeoutTimer = 0.0f;
     };
+
+    /// True once the object is back at its own alpha.
+    bool Fade(Engine::Ref<Engine::SceneObject> blocker, TransObject& state);
+    void RestoreAll();
+
+    static inline Engine::Ref<TransparencyManager> instance;
 
     float fadeVelocity = 0.0f;
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, TransObject> objects;

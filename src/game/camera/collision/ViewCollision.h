@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/RayHit.h"
 
 namespace Game::Character::Config {
 class Config;
@@ -25,7 +27,13 @@ public:
     static CollisionClass GetCollisionClass(Engine::Ref<Engine::Collider> collider, const std::string& ignoreTag,
                                             const std::string& transparentTag);
 
+    /// With the tags of the store's current set.
+    static CollisionClass Classify(Engine::Ref<Engine::Collider> collider,
+                                   const Game::Character::Config::Config& store);
+
 protected:
+    /// The distance that stays `margin` short of the nearest solid hit. Fades everything see-through among the hits.
+    float FreeDistance(std::span<const Engine::RayHit> hits, float distance, float margin) const;
     static void UpdateTransparency(Engine::Ref<Engine::Collider> collider);
 
     Engine::Ref<Game::Character::Config::Config> config;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -12,18 +11,22 @@
 #include "engine/core/Owned.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/camera/RigOrder.h"
+#include "game/foundation/save/JsonValue.h"
 
 namespace Game::Character::Config {
 
 /// A camera mode's tuning values in named sets. Switching sets blends the live values over.
 class Config : public Engine::Component {
 public:
+    static constexpr int HookOrder = RigOrder::Parts;
+
     /// The names are written to parameter files.
     enum class ConfigValue { Bool, Range, Vector3, Vector2, String, Selection };
     BOOST_DESCRIBE_NESTED_ENUM(ConfigValue, Bool, Range, Vector3, Vector2, String, Selection)
 
-    /// A parameter as it stands in a file.
-    using Values = std::vector<std::variant<bool, float, std::string>>;
+    /// A parameter as it stands in a file: the name of its kind, then its values.
+    using Values = std::vector<GlobalComponent::JsonValue>;
 
     /// One tuning value of any kind.
     class Param {
@@ -69,6 +72,7 @@ public:
     static std::string ResourceDir();
     static std::string ResourceDirRel();
     void RefreshResourceAsset();
+    /// Merges a parameter file over the sets. A fault in it is logged, and what came before the fault is kept.
     void Deserialize(const std::string& file);
     void Serialize(const std::string& file) const;
 
@@ -111,15 +115,27 @@ public:
     void AddMode(const std::string& name);
     void DeleteMode(const std::string& name);
     void EnableLiveGUI(bool status) { enableLiveGUI = status; }
+    /// Shows the editing window in this frame.
     void GUIWindow(int id);
 
+    void EachFrame() override;
+
 protected:
+    /// Takes these sets, merges the parameter file over them and selects "Default".
+    void LoadSets(Engine::OrderedMap<std::string, ParamSet> sets);
+
     std::string currentMode;
     float transitionTime = 0.0f;  ///< Seconds since the last switch.
     ParamSet currParams;
     ParamSet oldParams;
 
 private:
+    /// Null for an unknown set or key; throws for a parameter of another kind.
+    template <class Kind>
+    Kind* Find(const std::string& mode, const std::string& key) const;
+    void Merge(const GlobalComponent::JsonValue& document);
+    void EditTransitions();
+
     bool enableLiveGUI = false;
     Engine::Vec2 scrolling;
     Engine::Vec2 WindowPos{10.0f, 10.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,12 @@ public:
     void Set(const Param& other) override;
     Engine::Owned<Param> Clone() const override { return *this; }
 };
+
+/// Throws when the parameter is of another kind.
+template <class Kind, class Base>
+Kind& ParamAs(Base& param) {
+    if (auto* wanted = dynamic_cast<Kind*>(&param)) return *wanted;
+    throw std::invalid_argument("Camera parameter of the wrong kind: " + Engine::EnumName(param.Type()));
+}
 
 }  // namespace Game::Character::Config

@@ -8,6 +8,8 @@ namespace Game::Character::Config {
 class DeadConfig : public Config {
 public:
     void LoadDefault() override;
+
+    void WhenAwake() override { LoadDefault(); }
 };
 
 }  // namespace Game::Character::Config

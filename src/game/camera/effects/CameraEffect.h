@@ -26,13 +26,29 @@ public:
     void Delete();
     void PostUpdate();
 
+    void WhenStarted() override;
+
 protected:
+    /// The camera's object.
+    Engine::SceneObject& View() const;
+    /// Rises to 1 over the fade-in and falls back to 0 over the fade-out.
+    float FadeWeight() const;
+    /// Turns the camera by these angles in place of those of the frame before.
+    void Disturb(Engine::Vec3 angles, Engine::Space space = Engine::Space::World);
+    /// Disturbs all three angles with smooth noise.
+    void Shake(float size, float speed);
+
     float timeout = 0.0f;  ///< Seconds since it began.
     float timeoutNormalized = 0.0f;
     float fadeInNormalized = 0.0f;
     float fadeOutNormalized = 0.0f;
     FadeState fadeState = FadeState::FadeIn;
     Engine::Ref<Engine::Camera> engineCamera;
+
+private:
+    void UpdateFades();
+
+    Engine::Vec3 disturbance;  ///< Degrees.
 };
 
 }  // namespace Game::Character::CameraEffects

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/camera/RigOrder.h"
 #include "game/camera/effects/Type.h"
 
 namespace Game::Character::CameraEffects {
@@ -12,6 +13,8 @@ class CameraEffect;
 /// Makes the camera effects, one of each class, and steps those that are playing.
 class EffectManager : public Engine::Component {
 public:
+    static constexpr int HookOrder = RigOrder::Parts;
+
     static Engine::Ref<EffectManager> Instance();
 
     void Register(Engine::Ref<CameraEffect> effect);
@@ -32,7 +35,11 @@ public:
     void StopAll();
     void PostUpdate();
 
+    void WhenAwake() override;
+
 private:
+    static inline Engine::Ref<EffectManager> instance;
+
     std::vector<Engine::Ref<CameraEffect>> effects;
 };
 

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "engine/math/Vec3.h"
-#include "game/camera/effects/CameraEffect.h"
+#include "game/camera/effects/SpringEffect.h"
 
 namespace Game::Character::CameraEffects {
 
 /// Rocks the camera after a blast.
-class ExplosionCFX : public CameraEffect {
+class ExplosionCFX : public SpringEffect {
 public:
-    float Mass = 0.0f;
-    float Distance = 0.0f;
-    float Strength = 0.0f;
-    float Damping = 0.0f;
-    float Size = 1.0f;
+    float Size = 1.0f;  ///< Degrees.
     float Speed = 10.0f;
     Engine::Vec3 position;  ///< Where the blast is.
 
+    void OnPlay() override;
     void OnUpdate() override;
+
+private:
+    Engine::Vec3 towardsBlast;
 };
 
 }  // namespace Game::Character::CameraEffects

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "game/camera/effects/CameraEffect.h"
+#include "game/camera/effects/HeadGesture.h"
 
 namespace Game::Character::CameraEffects {
 
 /// Shakes the camera from side to side.
-class No : public CameraEffect {
+class No : public HeadGesture {
 public:
-    float Angle = 1.0f;
-    float Speed = 10.0f;
-
-    void OnUpdate() override;
+    void OnUpdate() override { Swing(Engine::Vec3::Up, Engine::Space::Local); }
 };
 
 }  // namespace Game::Character::CameraEffects

@@ -10,7 +10,7 @@ public:
     float Size = 1.0f;
     float Speed = 10.0f;
 
-    void OnUpdate() override;
+    void OnUpdate() override { Shake(Size, Speed); }
 };
 
 }  // namespace Game::Character::CameraEffects

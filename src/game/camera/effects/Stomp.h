@@ -1,17 +1,12 @@
 #pragma once
 
-#include "game/camera/effects/CameraEffect.h"
+#include "game/camera/effects/SpringEffect.h"
 
 namespace Game::Character::CameraEffects {
 
 /// Bounces the camera up and down on a spring.
-class Stomp : public CameraEffect {
+class Stomp : public SpringEffect {
 public:
-    float Mass = 0.0f;
-    float Distance = 0.0f;
-    float Strength = 0.0f;
-    float Damping = 0.0f;
-
     void OnUpdate() override;
 };
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "game/camera/effects/CameraEffect.h"
+#include "game/camera/effects/HeadGesture.h"
 
 namespace Game::Character::CameraEffects {
 
 /// Nods the camera.
-class Yes : public CameraEffect {
+class Yes : public HeadGesture {
 public:
-    float Angle = 1.0f;
-    float Speed = 10.0f;
-
-    void OnUpdate() override;
+    void OnUpdate() override { Swing(Engine::Vec3::Right, Engine::Space::World); }
 };
 
 }  // namespace Game::Character::CameraEffects

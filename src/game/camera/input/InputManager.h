@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/camera/RigOrder.h"
 #include "game/camera/input/GameInput.h"
 
 namespace Game::Character::Input {
@@ -12,6 +13,8 @@ enum class InputGroup { CameraMove, Character, All, None };
 /// Reads the controls once a frame, through the current preset, for the camera modes and the older controllers.
 class InputManager : public Engine::Component {
 public:
+    static constexpr int HookOrder = RigOrder::Parts;
+
     static constexpr float DoubleClickTimeout = 0.25f;  ///< Seconds.
 
     bool FilterInput = true;
@@ -36,7 +39,12 @@ public:
     InputArray& GetInputArray() { return inputs; }
     Engine::Ref<GameInput> GetInputPresetCurrent() const { return currInput; }
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+    static inline Engine::Ref<InputManager> instance;
+
     InputArray inputs;
     std::vector<Engine::Ref<GameInput>> GameInputs;
     Engine::Ref<GameInput> currInput;

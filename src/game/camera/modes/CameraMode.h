@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
+#include "game/camera/input/InputType.h"
 #include "game/camera/modes/Type.h"
 
 class MultiCamera;
@@ -50,6 +51,15 @@ public:
     float GetZoomFactor() const;
 
 protected:
+    /// The object that the mode poses.
+    Engine::SceneObject& View() const;
+    bool IsHeld(Game::Character::Input::InputType button) const;
+    void UpdateFOV();
+    /// "TargetOffset" along the level forward and right of `frame`, and along `up`.
+    Engine::Vec3 TargetOffsetIn(const Engine::SceneObject& frame, Engine::Vec3 up) const;
+    /// Brings `targetDistance` one step closer to the room that the collision has found.
+    void EaseDistanceTo(float freeDistance);
+
     void CreateTargetDummy();
     void UpdateTargetDummy();
 

@@ -1,29 +1,20 @@
 #pragma once
 
-#include "engine/math/Vec3.h"
-#include "game/camera/input/InputFilter.h"
-#include "game/camera/modes/FollowCameraMode.h"
-#include "game/camera/modes/Type.h"
+#include "game/camera/modes/ChaseCameraMode.h"
 
 namespace Game::GlobalComponent {
 
 /// Follows a flier, dropping back with speed and turning into the direction of flight.
-class FlyCameraMode : public Game::Character::Modes::FollowCameraMode {
+class FlyCameraMode : public Character::Modes::ChaseCameraMode {
 public:
-    Game::Character::Modes::Type Type() const override { return Game::Character::Modes::Type::Fly; }
+    Character::Modes::Type Type() const override { return Character::Modes::Type::Fly; }
     void Init() override;
-    void OnActivate() override;
-    void Reset() override;
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
 
 private:
-    Engine::Vec3 targetVelocity;
-    float rollbackDistance = 0.0f;
-    Game::Character::Input::PositionFilter velocityFilter{10, 1.0f};
-    bool autoCameraVelocityTurn = false;
-    float autoRotSpeed = 0.0f;  ///< Degrees per second.
+    float NextTurnSpeed(float gap) const override;
 };
 
 }  // namespace Game::GlobalComponent

@@ -15,14 +15,18 @@ public:
     float AutoAimDuration = 0.2f;     ///< Seconds.
 
     Modes::Type Type() const override { return Modes::Type::ThirdPersonBig; }
-    void Init() override;
     void OnActivate() override;
-    void Reset() override;
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
 
 private:
+    void UpdateFollow();
+    void UpdateYRotation();
+    void UpdateDir();
+    Engine::Vec3 UpdateAutoReset(Engine::Vec3 direction);
+    void UpdateAutoAim();
+
     bool hasRotated = false;
     float targetVelocity = 0.0f;  ///< Metres per second.
     float currentAutoAimDuration = 0.0f;

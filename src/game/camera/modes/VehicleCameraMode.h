@@ -1,34 +1,27 @@
 #pragma once
 
-#include "engine/math/Vec3.h"
-#include "game/camera/input/InputFilter.h"
-#include "game/camera/modes/FollowCameraMode.h"
-#include "game/camera/modes/Type.h"
+#include "game/camera/modes/ChaseCameraMode.h"
 
 namespace Game::GlobalComponent {
 
-/// Follows a vehicle, dropping back with speed and turning into the direction of travel.
-class VehicleCameraMode : public Game::Character::Modes::FollowCameraMode {
+/// Chases a vehicle. It works out its pose in the physics steps, in which the vehicle moves.
+class VehicleCameraMode : public Character::Modes::ChaseCameraMode {
 public:
-    int filterCount = 2;
-    float filterCoef = 0.0f;
+    int filterCount = 2;      ///< Samples in each filter; 2 means no smoothing.
+    float filterCoef = 0.0f;  ///< The weight of each sample against the next newer one.
 
-    Game::Character::Modes::Type Type() const override { return Game::Character::Modes::Type::ThirdPersonVehicle; }
+    Character::Modes::Type Type() const override { return Character::Modes::Type::ThirdPersonVehicle; }
     void Init() override;
-    void OnActivate() override;
-    void Reset() override;
-    void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
 
 private:
-    Engine::Vec3 targetVelocity;
-    float rollbackDistance = 0.0f;
-    Game::Character::Input::PositionFilter camPositionFilter{filterCount, filterCoef};
-    Game::Character::Input::PositionFilter camDirectionFilter{filterCount, filterCoef};
-    Game::Character::Input::PositionFilter velocityFilter{filterCount, filterCoef};
-    bool autoCameraVelocityTurn = false;
-    float autoRotSpeed = 0.0f;  ///< Degrees per second.
+    Engine::Vec3 GetOffsetPos() const override;
+    float NextTurnSpeed(float gap) const override;
+    void FollowVehicle();
+
+    Character::Input::PositionFilter camPositionFilter{filterCount, filterCoef};
+    Character::Input::PositionFilter camDirectionFilter{filterCount, filterCoef};
 };
 
 }  // namespace Game::GlobalComponent

@@ -30,8 +30,19 @@ public:
     void OnChangeControlType();
     Engine::Ref<CameraMode> currentCameraMode() const { return activeMode; }
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void EachFrame() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
+
 private:
+    void LeaveMode();
+
     Engine::Ref<CameraMode> activeMode;
+    bool hasStarted = false;
 };
 
 }  // namespace Kr::Scripts

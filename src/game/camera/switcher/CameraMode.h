@@ -3,6 +3,10 @@
 #include "engine/Forward.h"
 #include "engine/core/Ref.h"
 
+namespace VirtualCameras {
+class VirtualCamera;
+}
+
 namespace Kr::Scripts {
 
 class CameraManager;
@@ -24,6 +28,9 @@ public:
 protected:
     static constexpr int LivePriority = 10;
     static constexpr int RetiredPriority = 0;
+
+    /// Harmless when the camera has already gone with its scene.
+    static void RetireCamera(Engine::Ref<VirtualCameras::VirtualCamera> camera);
 };
 
 }  // namespace Kr::Scripts

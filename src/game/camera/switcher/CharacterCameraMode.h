@@ -3,7 +3,9 @@
 #include "engine/Forward.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Geometry.h"
 #include "game/camera/switcher/CameraMode.h"
+#include "game/player/body/PlayerDieManager.h"
 
 namespace VirtualCameras {
 class VirtualCamera;
@@ -28,7 +30,16 @@ public:
     void Enable() override;
     void Disable() override;
 
+    void Update() override;
+
 private:
+    using PlayerDieManager = Game::Character::CharacterController::PlayerDieManager;
+
+    void OnPlayerDie(const PlayerDieManager::PlayerDieEvent& death);
+    void OnPlayerRevive(const PlayerDieManager::PlayerReviveEvent& revival);
+    void OnRagdoll();
+    void SlowLookOver(Engine::Ref<Engine::SceneObject> target, const Engine::Ray& sight);
+
     Engine::Ref<Engine::SceneObject> aimingObject;
 };
 

@@ -6,8 +6,12 @@ namespace VirtualCameras {
 class VirtualCamera;
 }
 
-/// Limits how far the virtual camera on its object lags behind its target.
+/// Limits how far the virtual camera on its object drifts ahead of its target.
 class VistralClampDamping : public Engine::Component {
+public:
+    void WhenStarted() override;
+    void AfterFrame() override;
+
 private:
     Engine::Ref<VirtualCameras::VirtualCamera> virtualCamera;
 };

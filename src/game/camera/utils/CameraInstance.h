@@ -21,6 +21,8 @@ public:
     }
 
 private:
+    static inline Engine::Ref<Engine::SceneObject> cameraRoot;
+
     static Engine::Ref<Engine::SceneObject> CreateChild(const std::string& name);
 };
 

@@ -25,7 +25,14 @@ public:
     static void Log(fmt::format_string<Args...> format, Args&&... values) {
         Engine::Log::Info(format, std::forward<Args>(values)...);
     }
-    static void ClearLog();
+    template <class T>
+    static void Log(const T& value)
+        requires(!std::is_array_v<T>)
+    {
+        Engine::Log::Info("{}", value);
+    }
+    /// The log cannot be taken back.
+    static void ClearLog() {}
 };
 
 }  // namespace Game::Character::Utils

@@ -9,6 +9,7 @@ namespace Game::Character::Utils {
 class IO {
 public:
     static std::optional<std::string> ReadTextFile(const std::string& path);
+    /// Throws when the file cannot be written.
     static void WriteTextFile(const std::string& path, const std::string& text);
 };
 

@@ -13,7 +13,9 @@ class Popup {
 public:
     /// True when an entry has just been picked.
     static bool List(Engine::Rect position, bool& showList, int& listEntry, const std::string& buttonText,
-                     const std::vector<std::string>& items, const std::function<void()>& callback);
+                     const std::vector<std::string>& items, const std::function<void()>& callback,
+                     const std::string& buttonStyle = "button", const std::string& boxStyle = "box",
+                     const std::string& listStyle = "label");
 };
 
 }  // namespace Game::Character::Utils

@@ -34,6 +34,12 @@ public:
     void ProcessEvent_InputRelease();
 
 private:
+    void CacheActions();
+    /// Runs the action of one trigger if it is willing. An action that does not run lets the event go on.
+    ContextualAction::Propagation TryAction(int index);
+    /// Tries the run of triggers of one condition that starts at `first`, until one of them stops the event.
+    ContextualAction::Propagation TryActionsFrom(int first, ContextualActionTrigger::TriggeringCondition condition);
+
     Engine::Routine HoldDownTimer();
 
     ActionTriggerState state;

@@ -13,6 +13,11 @@ public:
     std::string actionName;
     Engine::Event<> actionRaiseEvent;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    void WhenQuitting() override { quitting = true; }
+
 private:
     bool quitting = false;
 };

@@ -24,6 +24,9 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+
+private:
+    void EnableWidgets(bool open);
 };
 
 }  // namespace Game::GlobalComponent

@@ -9,6 +9,9 @@ class CarControlPanel : public ControlPanel {
 public:
     void OnOpen() override;
     void OnClose() override;
+
+private:
+    void EnableWidgets(bool open);
 };
 
 }  // namespace Game::GlobalComponent

@@ -1,26 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "game/controls/panels/ControlPanel.h"
-
-class JoyPad;
-
-namespace InputMap {
-class Joystick;
-class TouchPad;
-}  // namespace InputMap
+#include "game/controls/panels/StickControlPanel.h"
 
 namespace Game::GlobalComponent {
 
 /// The touch controls of the hero in flight.
-class CharacterFlyControlPanel : public ControlPanel {
-public:
-    Engine::Ref<JoyPad> AimJoystick;
-    Engine::Ref<InputMap::TouchPad> RotatePad;
-    Engine::Ref<InputMap::Joystick> MoveJoystick;
-
-    void OnOpen() override;
-    void OnClose() override;
-};
+class CharacterFlyControlPanel : public StickControlPanel {};
 
 }  // namespace Game::GlobalComponent

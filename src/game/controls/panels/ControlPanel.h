@@ -16,7 +16,13 @@ public:
     GlobalComponent::ControlsType GetPanelType() const { return ControlsType; }
     Engine::Ref<Engine::Animator> GetPanelAnimator();
 
+protected:
+    /// Shows the button after `delay` seconds, once the hero is seated.
+    void DefferedGetOutButtonActivate(Engine::Ref<Engine::SceneObject> button, float delay);
+    void HideGetOutButton(Engine::Ref<Engine::SceneObject> button);
+
 private:
+    Engine::RoutineHandle showingGetOutButton;
     Engine::Ref<Engine::Animator> panelAnimator;
 };
 

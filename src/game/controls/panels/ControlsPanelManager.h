@@ -22,7 +22,13 @@ public:
     void SwitchPanel(ControlsType type);
     void SwitchSubPanel(ControlsType type, int subPanelIndex);
 
+    void WhenAwake() override;
+
 private:
+    Engine::Ref<MenuPanelManager> Menu();
+
+    static inline Engine::Ref<ControlsPanelManager> instance;
+
     Engine::Ref<ControlPanel> activePanel;
     Engine::OrderedMap<ControlsType, Engine::Ref<ControlPanel>> panels;
     Engine::Ref<MenuPanelManager> panelManager;

@@ -2,25 +2,15 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Ref.h"
-#include "game/controls/panels/ControlPanel.h"
-
-class JoyPad;
-
-namespace InputMap {
-class Joystick;
-class TouchPad;
-}  // namespace InputMap
+#include "game/controls/panels/StickControlPanel.h"
 
 namespace Game::Vehicle {
 
 /// The touch controls of a helicopter.
-class HelicopterControlPanel : public Game::GlobalComponent::ControlPanel {
+class HelicopterControlPanel : public Game::GlobalComponent::StickControlPanel {
 public:
     static constexpr float GetInAnimationLength = 5.0f;  ///< Seconds.
 
-    Engine::Ref<JoyPad> AimJoystick;
-    Engine::Ref<InputMap::TouchPad> RotatePad;
-    Engine::Ref<InputMap::Joystick> MoveJoystick;
     Engine::Ref<Engine::Gui::Image> ReloadIndicator;
     Engine::Ref<Engine::SceneObject> GetOutButton;
 
@@ -29,6 +19,11 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+
+    void WhenAwake() override { instance = this; }
+
+private:
+    static inline Engine::Ref<HelicopterControlPanel> instance;
 };
 
 }  // namespace Game::Vehicle

@@ -2,23 +2,13 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Ref.h"
-#include "game/controls/panels/ControlPanel.h"
-
-class JoyPad;
-
-namespace InputMap {
-class Joystick;
-class TouchPad;
-}  // namespace InputMap
+#include "game/controls/panels/StickControlPanel.h"
 
 namespace Game::GlobalComponent {
 
 /// The touch controls of a mech.
-class MechControlPanel : public ControlPanel {
+class MechControlPanel : public StickControlPanel {
 public:
-    Engine::Ref<JoyPad> AimJoystick;
-    Engine::Ref<InputMap::TouchPad> RotatePad;
-    Engine::Ref<InputMap::Joystick> MoveJoystick;
     Engine::Ref<Engine::Gui::Image> ReloadIndicator;
     Engine::Ref<Engine::SceneObject> GetOutButton;
     Engine::Ref<Engine::SceneObject> RotateRight;
@@ -31,6 +21,11 @@ public:
     void EnableToSideRotationButtons();
     void OnOpen() override;
     void OnClose() override;
+
+    void WhenAwake() override { instance = this; }
+
+private:
+    static inline Engine::Ref<MechControlPanel> instance;
 };
 
 }  // namespace Game::GlobalComponent

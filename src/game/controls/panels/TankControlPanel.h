@@ -18,6 +18,11 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+
+    void WhenAwake() override { instance = this; }
+
+private:
+    static inline Engine::Ref<TankControlPanel> instance;
 };
 
 }  // namespace Game::GlobalComponent

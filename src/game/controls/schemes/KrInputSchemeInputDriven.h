@@ -41,10 +41,13 @@ public:
     void Disable() override;
     void Deactivate() override;
     bool IsInputDriven() const override { return true; }
-    Engine::Vec3 GetFinalInputVector(Engine::Vec3 rawVector) const;
+    Engine::Vec3 GetFinalInputVector(Engine::Vec3 rawVector);
 
 protected:
     using Processor = std::shared_ptr<ContextualActionProcessor>;
+
+    /// Passes a control's edge of this frame, if it has one, to its processor.
+    static void Forward(Processor processor, bool pressed, bool released);
 
     virtual Propagation NextWeapon_PerformAction(TriggeringCondition trigger);
     virtual Propagation AimToggle_PerformAction(TriggeringCondition trigger);
@@ -68,6 +71,21 @@ protected:
     Processor keyProcessorNextWeapon;
     Processor keyProcessorInteractionObject;
     Processor keyProcessorReload;
+
+private:
+    bool FetchCamera();
+    void ConfigureTrajectoryGenerator();
+    void RegisterActions();
+    void BuildProcessors();
+
+    bool CanChangeStance() const;
+    bool Jump_CanPerformAction(TriggeringCondition trigger);
+    Propagation Jump_PerformAction();
+    Propagation Interaction_PerformAction();
+    /// Degrees between where he faces and where the stick points.
+    float AngleToInput() const;
+    void UpdateWaitingJumps();
+    void UpdateHeldFire();
 };
 
 }  // namespace Kr::Scripts

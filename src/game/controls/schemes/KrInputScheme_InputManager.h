@@ -37,6 +37,7 @@ public:
 
 private:
     void CustomUpdate() override;
+    float ReadSprintTrigger();
 
     bool joystickAxesDefined = false;
     Engine::OrderedMap<Engine::Key, Processor> inputCaps;

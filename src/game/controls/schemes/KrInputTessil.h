@@ -39,6 +39,7 @@ public:
 
 private:
     void CustomUpdate() override;
+    void CheckInputs();
 
     std::vector<std::pair<ReInputAction, Processor>> inputCaps;
 };

@@ -16,6 +16,10 @@ public:
     void OnPointerEnter(const Engine::Gui::Pointer& pointer) override;
     void OnPointerExit(const Engine::Gui::Pointer& pointer) override;
 
+    void EachFrame() override;
+
+    void WhenDisabled() override { isEnter = false; }
+
 private:
     bool isEnter = false;
     bool touchJoyStick = false;

@@ -12,6 +12,9 @@ public:
 
     void SetAxis(float value);
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     InputMap::VirtualAxis VirtualAxis;
 };

@@ -12,6 +12,8 @@ class InputButton : public Engine::Component {
 public:
     std::string InputButtonName;
 
+    void EachFrame() override;
+
 private:
     Engine::Ref<Engine::Gui::Button> button;
 };

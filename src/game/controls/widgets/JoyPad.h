@@ -8,9 +8,12 @@
 #include "engine/ui/Pointer.h"
 #include "packages/input_map/VirtualInput.h"
 
-/// A floating stick that doubles as a drag pad.
+/// A floating stick that doubles as a drag pad. The parent of Thumb and Base has its origin at the
+/// screen's bottom-right corner.
 class JoyPad : public Engine::Component, public Engine::Gui::IPressListener {
 public:
+    static constexpr int HookOrder = Engine::Order::TouchWidgets;
+
     enum class AxisOption { Both, OnlyHorizontal, OnlyVertical };
     enum class ControlStyle { Absolute, Relative, Swipe, Look };
 
@@ -35,7 +38,20 @@ public:
     static float ClampTwoSided(float subject, float maxVal, float minLimit);
     void UpdateVirtualAxes(Engine::Vec2 value);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
+    void WhenFocusChanges(bool) override { ResetJoyPad(); }
+
 private:
+    void RememberRest();
+    /// Returns the thumb's offset from where the base was.
+    Engine::Vec2 FollowPointer(Engine::Vec2 position);
+    Engine::Vec2 TakePadValue(Engine::Vec2 position);
+
     bool useX = false;
     bool useY = false;
     InputMap::VirtualAxis horizontalVirtualAxis;
@@ -45,6 +61,7 @@ private:
     Engine::Vec2 onDownPosition;
     Engine::Vec2 pointerDelta;
     Engine::Vec2 previousTouchPos;
-    bool dragging = false;
-    float maxScreenSide = 0.0f;  ///< Pixels.
+    bool restKnown = false;
+    const Engine::Gui::Pointer* pointerData = nullptr;  ///< Set while a finger drags.
+    float maxScreenSide = 0.0f;                         ///< Pixels.
 };

@@ -25,4 +25,11 @@ public:
     void OnPointerDown(const Engine::Gui::Pointer& pointer) override;
     void OnPointerUp(const Engine::Gui::Pointer& pointer) override;
     void ResertLookControlsSwitcher();
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+
+    void WhenDisabled() override { ResertLookControlsSwitcher(); }
+    void WhenFocusChanges(bool) override { ResertLookControlsSwitcher(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Forward.h"
@@ -12,6 +13,8 @@ namespace Kr::Scripts {
 /// The area of the screen that turns the view under a dragging finger.
 class TouchLook : public Engine::Component, public Engine::Gui::IPressListener, public Engine::Gui::IDragListener {
 public:
+    static constexpr int HookOrder = Engine::Order::TouchWidgets;
+
     struct TouchInfo {
         int id = 0;
         Engine::Vec2 pos;
@@ -32,7 +35,19 @@ public:
     void OnDrag(const Engine::Gui::Pointer& pointer) override;
     void OnPointerUp(const Engine::Gui::Pointer& pointer) override;
 
+    void EachFrame() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
+
+    // A free mouse stands in for a finger.
+    static std::optional<TouchInfo> IsTouchDown();
+    static std::optional<TouchInfo> IsTouchUp();
+    static std::optional<TouchInfo> GetTouch(int id);
+
 private:
+    bool IsBlocked() const;
+    void WriteAxes(Engine::Vec2 delta);
+
     int touchLookID = 0;
     bool lookInput = false;
     Engine::Vec2 lastTouchPosition;
