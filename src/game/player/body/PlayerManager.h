@@ -29,7 +29,7 @@ class PlayerActionController;
 class PlayerManager : public Engine::Component {
 public:
     /// Sets the hero up once he has woken, and before the shop equips him.
-    static constexpr int HookOrder = Engine::Order::Default + 1;
+    static constexpr int HookOrder = Engine::Order::Default - 5;
 
     static const Kr::Scripts::PlayerData DefaultData;
 

@@ -31,6 +31,7 @@ public:
 
     Engine::Ref<Engine::Gui::Slider> Slider();
     void Blink(Engine::Color color);
+    void BlinkInOwnColor();
     void BlinkRed();
     void BlinkGreen();
     /// Shows a full display; the stat itself stays as it is.

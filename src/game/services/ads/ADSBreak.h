@@ -21,6 +21,9 @@ public:
     void Close();
     Engine::Routine ShowInterAds();
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     float time = 0.0f;  ///< Seconds since the last break.
     bool active = false;

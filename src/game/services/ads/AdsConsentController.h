@@ -11,4 +11,10 @@ class AdsConsentController : public OmbrixEngine::Core::Singleton<AdsConsentCont
 public:
     void OnConsentInfoUpdated(const std::optional<Services::ConsentError>& error);
     Engine::Routine DelayShow();
+
+    void WhenStarted() override;
+
+private:
+    void OnFormClosed(const std::optional<Services::ConsentError>& error);
+    void StartAdvertising();
 };

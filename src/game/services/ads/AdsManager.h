@@ -46,7 +46,47 @@ public:
     void ShowNoInternetConnection();
     void ImpressionSuccessEvent(const Services::AdInfo& info);
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void WhenPaused(bool paused) override;
+
 private:
+    /// Makes a listener that runs the handler on the main thread, after the frame.
+    template <class... Args>
+    auto Deferred(void (AdsManager::*handler)(const Args&...));
+
+    void InitializeInterstitialAds();
+    void LoadFullAds();
+    void LoadInterstitial();
+    void RetryInterstitial();
+    void FinishInterstitial();
+    void OnInterstitialLoaded(const Services::AdInfo& info);
+    void OnInterstitialLoadFailed(const Services::AdError& error);
+    void OnInterstitialDisplayed(const Services::AdInfo& info);
+    void OnInterstitialDisplayFailed(const Services::AdError& error, const Services::AdInfo& info);
+    void OnInterstitialClicked(const Services::AdInfo& info);
+    void OnInterstitialHidden(const Services::AdInfo& info);
+    void OnInterstitialRevenuePaid(const Services::AdInfo& info);
+    Engine::Routine WaitEndAdsInterval();
+
+    void InitializeRewardedAds();
+    Engine::Routine IE_LoadRewardedAd(float delay);
+    void LoadRewardedAd();
+    void OnRewardedLoaded(const Services::AdInfo& info);
+    void OnRewardedLoadFailed(const Services::AdError& error);
+    void OnRewardedDisplayed(const Services::AdInfo& info);
+    void OnRewardedDisplayFailed(const Services::AdError& error, const Services::AdInfo& info);
+    void OnRewardedClicked(const Services::AdInfo& info);
+    void OnRewardEarned(const Services::AdInfo& info);
+    void OnRewardedHidden(const Services::AdInfo& info);
+
+    void DelayInitBanner();
+    void OnBannerLoaded(const Services::AdInfo& info);
+    void OnBannerLoadFailed(const Services::AdError& error);
+    void OnBannerClicked(const Services::AdInfo& info);
+
+    void ReportImpression(const Services::AdInfo& info) const;
+
     Engine::Routine WaitRewarded();
 
     static inline std::function<void()> actionRewarded;

@@ -4,6 +4,9 @@
 
 /// Keeps one copy of the ads object across scene loads.
 class AdsPrefabController : public Engine::Component {
+public:
+    void WhenAwake() override;
+
 private:
     static inline bool created = false;
 };

@@ -37,7 +37,17 @@ public:
     float CalculateBannerHeight() const;
     static float GetBannerHeight();
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
 private:
+    void OnLoaded(std::shared_ptr<Services::AppOpenAd> ad);
+    void Present();
+    void OnClosed();
+    void ReplaceAd();
+    Engine::Routine UnlockAppOpenAd(float delay);
+
     std::shared_ptr<Services::AppOpenAd> appOpenAd;
     std::shared_ptr<Services::AppOpenAd> interstitialAd;
     int appOpenRetryAttemp = 0;

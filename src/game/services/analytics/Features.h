@@ -1,14 +1,17 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/EnumNames.h"
 
 // The analytics records. The first member names the event and the others are its parameters, so these names are
-// what is sent. An empty text or NONE is left out.
+// what is sent. An unset text or NONE is left out.
 
 namespace Analytics {
+
+using OptionalText = std::optional<std::string>;
 
 /// Something that happened to an ad.
 struct Feature_AD_TRACK {
@@ -25,12 +28,12 @@ struct Feature_AD_TRACK {
     ACTION_NAME action_name{};
     Ad_Format ad_format{};
     Ad_Platform ad_platform{};
-    std::string ad_unit_name;
-    std::string mediation_error_info;
-    std::string ad_source;
-    std::string network_error_info;
-    std::string status_internet;
-    std::string placement;
+    OptionalText ad_unit_name;
+    OptionalText mediation_error_info;
+    OptionalText ad_source;
+    OptionalText network_error_info;
+    OptionalText status_internet;
+    OptionalText placement;
 };
 BOOST_DESCRIBE_STRUCT(Feature_AD_TRACK, (),
                       (eventName, action_name, ad_format, ad_platform, ad_unit_name, mediation_error_info, ad_source,
@@ -51,9 +54,9 @@ struct Feature_SHOP {
 
     EVENT_NAME eventName{};
     ACTION_TYPE action_type{};
-    std::string product_id;
-    std::string tab_name;
-    std::string mini_tab_name;
+    OptionalText product_id;
+    OptionalText tab_name;
+    OptionalText mini_tab_name;
     ACTION_NAME action_name{};
     FROM from{};
     TYPE type{};
@@ -72,9 +75,9 @@ struct Feature_LEVEL_STATUS {
 
     EVENT_NAME eventName{};
     ACTION_NAME action_name{};
-    std::string level;
-    std::string mission_type;
-    std::string mission_name;
+    OptionalText level;
+    OptionalText mission_type;
+    OptionalText mission_name;
     RESULT result{};
 };
 BOOST_DESCRIBE_STRUCT(Feature_LEVEL_STATUS, (), (eventName, action_name, level, mission_type, mission_name, result))
@@ -87,8 +90,8 @@ struct Feature_CASH {
     BOOST_DESCRIBE_NESTED_ENUM(TYPE, NONE, _in, _out)
 
     EVENT_NAME eventName{};
-    std::string placement;
-    std::string value;
+    OptionalText placement;
+    OptionalText value;
     TYPE type{};
 };
 BOOST_DESCRIBE_STRUCT(Feature_CASH, (), (eventName, placement, value, type))
@@ -99,28 +102,28 @@ struct Feature_USER_POSITION {
     BOOST_DESCRIBE_NESTED_ENUM(EVENT_NAME, user_position)
 
     EVENT_NAME eventName{};
-    std::string pos_x;
-    std::string pos_y;
+    OptionalText pos_x;
+    OptionalText pos_y;
 };
 BOOST_DESCRIBE_STRUCT(Feature_USER_POSITION, (), (eventName, pos_x, pos_y))
 
 /// A level reached.
 struct Feature_LEVEL_track_level {
-    std::string eventName;
-    std::string action_name;
-    std::string level;
+    OptionalText eventName;
+    OptionalText action_name;
+    OptionalText level;
 };
 BOOST_DESCRIBE_STRUCT(Feature_LEVEL_track_level, (), (eventName, action_name, level))
 
 /// A change in any currency.
 struct Feature_Currency {
-    std::string eventName;
-    std::string placement;
-    std::string group_placement;
-    std::string value;
-    std::string action_name;
-    std::string action_type;
-    std::string currency;
+    OptionalText eventName;
+    OptionalText placement;
+    OptionalText group_placement;
+    OptionalText value;
+    OptionalText action_name;
+    OptionalText action_type;
+    OptionalText currency;
 };
 BOOST_DESCRIBE_STRUCT(Feature_Currency, (),
                       (eventName, placement, group_placement, value, action_name, action_type, currency))

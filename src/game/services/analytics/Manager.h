@@ -16,6 +16,8 @@ public:
     void LogEventQuorvel(const std::string& eventName) const;
     void SaveTimePlay();
 
+    void WhenAwake() override;
+
 private:
     int startTimePlay = 0;
     int timePlay = 0;

@@ -9,7 +9,7 @@ class Tracker {
 public:
     template <class Record>
     static void LogEvent(const Record& record) {
-        TrackerController::Instance()->LogEvent(record);
+        if (const auto tracker = TrackerController::Instance()) tracker->LogEvent(record);
     }
 
     static void SetUserProperties(const USER_PROPERTIES& record);

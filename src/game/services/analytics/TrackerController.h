@@ -30,11 +30,10 @@ public:
         boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
             [&](auto member) {
                 const auto& value = record.*member.pointer;
-                parameterName.emplace_back(member.name);
                 if constexpr (std::is_enum_v<std::remove_cvref_t<decltype(value)>>) {
-                    parameterValue.push_back(Engine::EnumName(value));
-                } else {
-                    parameterValue.push_back(value);
+                    Collect(member.name, Engine::EnumName(value));
+                } else if (value) {
+                    Collect(member.name, *value);
                 }
             });
         SendCollected();
@@ -43,8 +42,12 @@ public:
     void SetUserProperties(const USER_PROPERTIES& record);
     void LogEventML(const std::string& eventName);
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
-    /// The first value names the event; of the others, those that are set become its parameters.
+    void Collect(const std::string& name, const std::string& value);
+    /// The first value names the event, and the others become its parameters.
     void SendCollected();
 
     static constexpr const char* _null = "NONE";

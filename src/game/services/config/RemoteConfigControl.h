@@ -39,4 +39,12 @@ public:
     void RefrectProperties();
     static void ParseIdAdmobBidding();
     void SaveData();
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+
+private:
+    /// Calls `visit(key, field, cacheDefault)` for every value.
+    template <class Visit>
+    void ForEachKey(Visit visit);
 };

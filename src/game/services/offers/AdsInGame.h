@@ -9,4 +9,10 @@ public:
 
     void OnClickShowAds();
     void OnClickClosePopup();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ClosePopup();
 };

@@ -17,7 +17,14 @@ public:
     void SetTimePass(float timePass);
     static void ToMinuteSecond(std::string& text, float totalSecond);
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
+    void OnClaimed(int amount, const std::string& currency);
+
     float infinityRemainingTime = 0.0f;
     int time = 0;
     std::string lastUpdateTimeString;

@@ -33,6 +33,10 @@ public:
     void FreeItem(Engine::Ref<Game::Items::GameItem> item);
     Engine::Routine Countdown(float time);
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     float timerShow = 0.0f;
+    Engine::RoutineHandle closing;
 };

@@ -34,7 +34,11 @@ public:
     void NoClick();
     void HidePanel();
 
+    void WhenAwake() override;
+
 private:
+    void Answer(std::function<void()> action);
+
     std::function<void()> currentYesAction;
     std::function<void()> currentNoAction;
     bool timeWasFrozen = false;

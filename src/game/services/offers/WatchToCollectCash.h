@@ -17,7 +17,14 @@ public:
     Engine::Ref<Engine::SceneObject> AttractorGO;
     Engine::Ref<Engine::ParticleEmitter> frameText;
 
+    void WhenEnabled() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 private:
+    void BurstCoins();
+    void OnAttractor();
+    static Engine::Vec2 WorldToLocal(Engine::Vec3 point, Engine::Vec2 hudSize);
+
     int index = 0;
     Engine::Ref<UiEffects::Attractor> Attractor;
     bool firstClaim = false;

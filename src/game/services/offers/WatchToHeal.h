@@ -6,4 +6,6 @@
 class WatchToHeal : public Engine::Component {
 public:
     int heal = 0;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };

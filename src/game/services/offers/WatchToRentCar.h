@@ -12,4 +12,9 @@ class DrivableVehicle;
 class WatchToRentCar : public Engine::Component {
 public:
     std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> vehicles;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
+private:
+    void DeliverVehicle();
 };

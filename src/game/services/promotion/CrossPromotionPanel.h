@@ -22,6 +22,9 @@ public:
     void HidePromo();
     void SwitchState(CrossPromotionPanelState state);
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     void ConfigurePanel();
     void SetUpRectTransform();

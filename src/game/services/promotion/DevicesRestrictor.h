@@ -12,6 +12,8 @@ public:
     static constexpr int SystemMemorySizeMinimum = 2048;  ///< Megabytes.
 
     Engine::Ref<Engine::SceneObject> adsObject;
+
+    void WhenStarted() override;
 };
 
 }  // namespace Velmo::Top::Global::Control

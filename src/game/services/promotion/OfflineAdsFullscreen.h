@@ -16,6 +16,8 @@ public:
     void CloseButtonClick();
     virtual void Click() {}
 
+    void EachFrame() override;
+
 private:
     static inline std::function<void(AdsResult)> callback;
 };
