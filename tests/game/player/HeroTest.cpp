@@ -121,7 +121,7 @@ TEST_F(HeroTest, JumpsToTheSetHeightAndLands) {
         peak = std::max(peak, body->Position().y);
         return hero->currentState == State::Locomotion;
     }));
-    RunFrames(5);
+    RunSeconds(0.3f);
     EXPECT_NEAR(peak, hero->config->Jump.JumpHeight, 0.1f);
     ExpectOnHisFeet(0);
 }

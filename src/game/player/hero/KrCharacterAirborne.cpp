@@ -243,7 +243,7 @@ Routine KrCharacter::Descend(Vec3 groundSpeed, bool afterJump) {
         motionAnimator->BeginLoopBlend("Falling", {std::min(groundSpeed.Length() / FullFallBlendGroundSpeed, 1.0f), 0.0f});
     }
 
-    while (!controllerWrapper->IsGrounded() && !IsInWater()) {
+    while ((!controllerWrapper->IsGrounded() || controllerWrapper->IsRising()) && !IsInWater()) {
         const float verticalSpeed = controllerWrapper->Velocity().y;
         controllerWrapper->Move(groundSpeed * Time::Delta());
         if (!afterJump) motionAnimator->SetBlendPositionY(std::max(verticalSpeed / FullFallBlendDescent, -1.0f));

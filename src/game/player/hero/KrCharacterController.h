@@ -86,6 +86,8 @@ static constexpr int HookOrder = Engine::Order::Mover;
     bool GroundedCheck(float customOffset) const;
     void ForceCheckGround(float customOffset);
     void Jump(float jumpHeight);
+    /// A jump is still carrying him up, however near the ground is.
+    bool IsRising() const { return verticalSpeed > 0.0f; }
 
     Engine::Ref<DummyRagdoll> Ragdoll();
     const std::shared_ptr<IAnimationController>& MovementAnimation() const { return movementAnimation; }
