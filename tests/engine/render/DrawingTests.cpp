@@ -189,11 +189,11 @@ TEST_F(Drawing, DrawsTheOverlayClippedAndSharpWithOrWithoutACamera) {
 
 TEST_F(Drawing, SavesAScreenshotAtTheEndOfTheFrame) {
     const std::filesystem::path file = std::filesystem::path(TempFolder()) / "shot.png";
+    ExpectError("could not be saved");
     Graphics::SaveScreenshot(file);
     Graphics::SaveScreenshot(file.parent_path() / "missing" / "shot.png");
     RunFrames();
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_TRUE(WasLogged("could not be saved"));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "game/foundation/library/FastMath.h"
+#include "game/foundation/library/PoissonDiscSampling.h"
+#include "game/foundation/library/StringUtils.h"
+#include "game/foundation/library/text/objExtend.h"
+#include "game/foundation/localisation/LocalizationFileManager.h"
+
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(Library, WritesAmounts) {
+    const std::pair<int, const char*> cases[] = {{999, "999"},          {9999, "9.999"},      {10005, "10K"},
+                                                 {10099, "10.09K"},     {10500, "10.50K"},    {1000000, "1M"},
+                                                 {2147483647, "2.14B"}, {-123456, "-123.456"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(StringUtils::convertMoneyAndAddText(amount), text);
+    EXPECT_EQ(StringUtils::ConvertSecondsToTimeString(90061), "25:01:01");
+    EXPECT_EQ(objExtend::clearDot("1.5K"), "1500");
+    EXPECT_EQ(objExtend::ToKMBTA("1.250.000"), "1.25M");
+    EXPECT_EQ(objExtend::ToKMBTA("12ab"), "12ab");
+}
+
+TEST(Library, ClipsAndScattersPoints) {
+    EXPECT_EQ(Game::Tools::FastMath::LineIntersectionRect({1, 1, 0}, {5, 2, 0}, {0, 0, 2, 2}), Vec3(2, 1.25f, 0));
+    const auto points = PoissonDiscSampling::GeneratePoints(1, {10, 10});
+    EXPECT_GT(points.size(), 40u);
+    for (std::size_t one = 0; one < points.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other) EXPECT_GE(Vec2::Distance(points[one], points[other]), 1);
+    }
+}
+
+TEST(Library, LanguageFilesKeepTheirLineBreaks) {
+    using Files = Managers::Localization::LocalizationFileManager;
+    EXPECT_EQ(Files::ParseDictToCSV(Files::ParseCSVToDict("a;x\\ny;dropped\n  \nb")), "a;x\\ny\nb;\n");
+    EXPECT_ANY_THROW(Files::ParseCSVToDict("a;1\na;2"));
+}
+
+}  // namespace
