@@ -16,6 +16,8 @@ public:
 
     int GetAmmoCount() const override;
 
+    void WhenAwake() override;
+
 private:
     Engine::Ref<Character::CharacterController::Player> staminaOwner;  ///< Whose stamina is read.
 };

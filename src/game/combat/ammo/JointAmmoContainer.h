@@ -20,6 +20,10 @@ public:
 
     /// Stores the count with the shop and updates the HUD.
     void SaveAmmo();
+    /// Only stores the count.
+    void StoreCount();
+    /// What the shop has on record.
+    int StoredCount() const;
     /// Takes the count from the shop.
     void UpdateAmmo();
 };

@@ -27,6 +27,10 @@ public:
     float shakeFactor = 0.0f;
     float durationRecoil = 0.1f;  ///< Seconds.
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
     Engine::Routine CheckInit();
     void PerformAttackEvent(Engine::Ref<Game::Weapons::Weapon> weapon);

@@ -17,6 +17,10 @@ public:
     void PickAmmo();
     void ReturnPistol();
 
+    /// The three steps are called by name from the clips of an animator on this object.
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
+    void WhenDisabled() override { ReturnPistol(); }
+
 private:
     Engine::Vec3 cachePos;
     Engine::Vec3 cacheRot;

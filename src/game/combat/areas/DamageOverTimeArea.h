@@ -34,6 +34,10 @@ public:
     void UpdateAffectedHitEntities();
     void HitThemAll();
 
+    void EachStep() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+
 protected:
     void StartEffect() override {}
 

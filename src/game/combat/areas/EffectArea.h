@@ -32,6 +32,13 @@ public:
     void UpdateAffectedColliders(const std::vector<Engine::Ref<Engine::Collider>>& incColliders, bool remove);
     void UpdateAffectedColliders(Engine::Ref<Engine::Collider> incCollider, bool remove);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+
 protected:
     virtual void StartEffect();
     virtual void StopEffect() {}
@@ -43,4 +50,7 @@ protected:
     std::vector<Engine::Ref<Engine::Collider>> ignoreColliders;
     float activationTime = 0.0f;
     Engine::Ref<Game::Character::CharacterController::HitEntity> areaInitiator;
+
+private:
+    bool IsPermanent() const;
 };

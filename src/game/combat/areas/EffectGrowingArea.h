@@ -18,6 +18,9 @@ public:
     void SetAreaRadius(float radius);
     void AutoChangeSize();
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 protected:
     float defaultRadius = 0.0f;
     float currRadius = 0.0f;

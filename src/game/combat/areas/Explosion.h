@@ -52,6 +52,8 @@ public:
 
 private:
     void ExplosionProcess(const Ignored& ignored);
+    void Strike(Engine::Ref<Engine::Collider> collider);
+    void ExplodeVehicle(Engine::Ref<Engine::Component> status);
     static ExplodableTypes GetExplodableType(Engine::Ref<Engine::Collider> collider,
                                              Engine::Ref<Engine::Component>& component);
     static bool OneOfThem(const Ignored& ignored, Engine::Ref<Engine::SceneObject> object);
@@ -68,6 +70,8 @@ private:
     Engine::Ref<Character::CharacterController::HitEntity> explosionInitiator;
     Engine::Vec3 currentTargetPos;
     Engine::Vec3 currentDirection;
+    float currentRange = 0.0f;
+    float currentMaxForce = 0.0f;
     float currentMaxDamage = 0.0f;
     float currentForce = 0.0f;
     float currentDistance = 0.0f;

@@ -1,29 +1,23 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/combat/visuals/TimedEffect.h"
 
 class BaseFX;
 
 /// A timed effect that can stack, with an optional visual.
-class BaseBuff : public Engine::Component {
+class BaseBuff : public TimedEffect {
 public:
-    bool DebugLog = false;
     int MaxStacks = 1;
-    float EffectDuration = 5.0f;     ///< Seconds; 0 lasts until stopped.
-    bool StackableDuration = false;  ///< A start while active extends the end instead of resetting it.
     Engine::Ref<BaseFX> VFX;
 
-    bool IsActive() const { return effectIsActive; }
+    void StartEffect() override;
+    void StopEffect() override;
 
-    virtual void StartEffect();
-    virtual void StopEffect();
-    void CheckAutoStop();
+    void WhenStarted() override;
 
 protected:
     virtual void AddStackEffect() {}
     virtual void ClearStacksEffects() {}
 
-    bool effectIsActive = false;
-    float timeToStop = 0.0f;
     int currStacks = 0;
 };

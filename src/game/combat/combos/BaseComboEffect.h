@@ -13,4 +13,7 @@ public:
     using BaseBuff::StopEffect;
     virtual void StartEffect(const ComboInfo& comboInfo);
     virtual void StopEffect(const ComboInfo& comboInfo);
+
+protected:
+    static Engine::Ref<Game::Character::CharacterController::Player> Hero();
 };

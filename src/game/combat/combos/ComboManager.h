@@ -54,7 +54,17 @@ public:
     void ManageComboMeter();
     void UpdateComboMeter(int comboMult, const std::string& weaponName, bool turnOff = false);
 
+    void HideComboMeter() { UpdateComboMeter(0, {}, true); }
+
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
+    bool HasMeter() const;
+    void ShowMeter(bool shown);
+    void Reset(ComboInfo& combo);
+    Game::Shop::WeaponNameList KilledWith(Engine::Ref<Game::Character::CharacterController::HitEntity> enemy) const;
+
     static inline Engine::Ref<ComboManager> instance;
     Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Game::Weapons::WeaponController> weaponController;

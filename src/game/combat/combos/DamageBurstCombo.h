@@ -12,6 +12,8 @@ class DamageBurstCombo : public ComboManager::BaseComboEffect {
 public:
     float DamagePercentPerStack = 10.0f;
 
+    void WhenStarted() override;
+
 protected:
     void AddStackEffect() override;
     void ClearStacksEffects() override;

@@ -19,5 +19,5 @@ protected:
 
 private:
     Game::Character::CharacterController::Defence originalDefence;
-    Engine::Ref<Game::Character::CharacterController::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;  ///< Set while the buff is on him.
 };

@@ -3,10 +3,6 @@
 #include "engine/core/Ref.h"
 #include "game/combat/combos/BaseComboEffect.h"
 
-namespace Game::Character::CharacterController {
-class Player;
-}  // namespace Game::Character::CharacterController
-
 /// Heals the hero at once, more for a longer combo.
 class HPRegenCombo : public ComboManager::BaseComboEffect {
 public:
@@ -18,7 +14,4 @@ public:
     void StartEffect(const ComboManager::ComboInfo& comboInfo) override;
     /// The effect is instant, so there is nothing to stop.
     void StopEffect(const ComboManager::ComboInfo& /*comboInfo*/) override {}
-
-private:
-    Engine::Ref<Game::Character::CharacterController::Player> player;
 };

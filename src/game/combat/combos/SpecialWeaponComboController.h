@@ -30,7 +30,12 @@ public:
     void OnPlayerDie(float deathTime);
     void OnPlayerEnterVehicle(bool isIn);
 
+    void WhenStarted() override;
+    void EachFrame() override { AutoAllowCombo(); }
+
 private:
+    bool Counts(const ComboManager::ComboInfo& comboInfo) const;
+
     bool comboAllowed = true;
     float stopCDTime = 0.0f;  ///< When a finisher's pause ends; 0 without one.
 };

@@ -13,11 +13,15 @@ class SpeedBurstCombo : public ComboManager::BaseComboEffect {
 public:
     float SpeedPercentPerStack = 10.0f;
 
+    void WhenStarted() override;
+
 protected:
     void AddStackEffect() override;
     void ClearStacksEffects() override;
 
 private:
+    void ScaleSpeeds(float factor);
+
     Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
     Engine::Vec2 originalSpeedMults;
     float originalAirSpeed = 0.0f;

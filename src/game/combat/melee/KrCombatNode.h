@@ -18,6 +18,8 @@ public:
     Engine::Ref<Engine::Animator> Animator();
     Engine::Ref<Engine::SceneObject> BoneFollow();
 
+    void WhenStarted() override;
+
 private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::SceneObject> boneFollow;

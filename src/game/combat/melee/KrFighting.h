@@ -37,7 +37,20 @@ public:
     void Attack();
     void StopAttack() { requestAttack = false; }
 
+    void WhenAwake() override;
+    void WhenDisabled() override;
+
 private:
+    void BeginStrike();
+    void EndStrike();
+    /// Lets the hero pass through everyone close by for this strike, and names the first of them.
+    Engine::Ref<Game::Enemy::HumanoidStatusNPC> PassThroughNeighbours();
+    void AimAtCharacter(Engine::Vec3 view, Engine::Ref<Game::Enemy::HumanoidStatusNPC> neighbour);
+    /// False when nothing lies ahead.
+    bool AimAtLooseObject(Engine::Vec3 view);
+    void KeepTargetOutside();
+    void CloseTriggers();
+
     Engine::Routine DoAttack();
     bool CheckAttack(Engine::Vec3 direction, float distance, Motion::EventContact& contact);
     std::vector<Engine::RayHit> CastRays(Engine::Vec3 pointCheck, float radius, Engine::Vec3 direction) const;
@@ -46,6 +59,8 @@ private:
     Engine::Routine CheckActiveState(Engine::Ref<Motion::MotionAnimator> animator);
 
     float currentTimeCombo = 0.0f;  ///< Strikes so far.
+    std::vector<Engine::Ref<Engine::Collider>> passedColliders;
+    std::vector<std::string> strikeTags;
     bool isAttacking = false;
     bool requestAttack = false;
     Engine::Ref<KrCharacter> character;

@@ -46,7 +46,20 @@ public:
 
     Engine::Ref<Game::Weapons::MeleeWeapon> MeleeWeapon();
 
+    void WhenEnabled() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
+
 private:
+    void ChooseTarget();
+    void AimSwing();
+    void FollowSwing();
+    void EndSwing();
+    void DropStance();
+    void RestoreGravity();
+    void CloseBlades();
+    void GripWithLeftHand(Engine::Ref<Engine::SceneObject> grip);
+
     void PerformAttackEvent(Engine::Ref<Game::Weapons::Weapon> weapon);
     Engine::Routine CancelCombo();
 
@@ -57,6 +70,7 @@ private:
     Engine::Ref<Engine::SceneObject> cacheTarget;
     bool firstActive = false;
     bool blockNextAtack = false;
+    bool holdsGravityOff = false;
     Engine::RoutineHandle swing;
 };
 

@@ -22,6 +22,8 @@ public:
     void Init(Engine::Ref<MeleeWeapon> weapon);
     void SetAttackStatus(bool status);
 
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 private:
     Engine::Ref<Character::CharacterController::HitEntity> owner;
     Engine::Ref<MeleeWeapon> parentWeapon;

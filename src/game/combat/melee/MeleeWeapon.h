@@ -63,7 +63,11 @@ public:
     void UpdateStats(Engine::Ref<Character::CharacterController::Player> hero);
     void InitUpgrades();
 
+    void WhenStarted() override;
+
 private:
+    void BindTriggers();
+
     std::shared_ptr<Kr::Scripts::IAnimationController> attackAnimationController;
     int animationRandom = 0;
     float meleeWeaponPlayerAttackSpeed = 1.0f;

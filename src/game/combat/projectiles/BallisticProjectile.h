@@ -23,7 +23,12 @@ public:
               float damageReduction) override;
     void DeInit() override;
 
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 protected:
+    /// Hurts whoever was touched and explodes.
+    void Strike(const Engine::Contact& contact);
+
     Engine::Ref<Character::CharacterController::HitEntity> currentOwner;
     float finalExplosionDamage = 0.0f;
     float finalExplosionForce = 0.0f;

@@ -15,6 +15,9 @@ public:
     void onHit() override;
     void DeInit() override;
 
+    /// Unlike a rocket it goes off on the player's side too.
+    void WhenContactBegins(const Engine::Contact& contact) override { Strike(contact); }
+
 private:
     Engine::Ref<Engine::SceneObject> effectArea;
     Engine::Ref<EffectArea> effectAreaScript;

@@ -25,7 +25,23 @@ public:
               float damageReduction) override;
     void DeInit() override;
 
+    /// These two launch it at a point and at an entity. The plain Init lets it fly as it was thrown.
+    void Init(Engine::Ref<Character::CharacterController::HitEntity> owner, Engine::Vec3 targetPosition,
+              float explosionMaxDamage, float projectileDamage, Character::CharacterController::DamageType damageType,
+              float damageReduction);
+    void Init(Engine::Ref<Character::CharacterController::HitEntity> owner,
+              Engine::Ref<Character::CharacterController::HitEntity> target, float explosionMaxDamage,
+              float projectileDamage, Character::CharacterController::DamageType damageType, float damageReduction);
+
+    void EachStep() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
+    void Launch(Engine::Ref<Character::CharacterController::HitEntity> owner);
+    /// One step along the straight line from the start of the leg. Returns the metres still to go.
+    float FlyTowards(Engine::Vec3 goal);
+    void Home();
+
     float homingStep = 0.0f;  ///< Metres flown on this leg.
     Engine::Ref<Engine::RigidBody> rigidbody;
     Engine::Ref<Engine::SphereCollider> sphereCollider;

@@ -18,7 +18,15 @@ public:
     virtual void ShootLaser();
     void LineFromMuzzle(Engine::Ref<Engine::SceneObject> muzzle, Engine::Ref<Engine::LineRenderer>& line);
 
+    void WhenAwake() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 protected:
+    /// Hides the beam once it has been seen for long enough.
+    void Expire(Engine::Ref<Engine::LineRenderer> line) const;
+    static void Release(Engine::Ref<Engine::LineRenderer>& line);
+
     Engine::Ref<RangedWeapon> currentRangedWeapon;
     Engine::Ref<Engine::LineRenderer> currentLaser;
     float lastLaserTime = 0.0f;

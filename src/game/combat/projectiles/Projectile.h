@@ -8,6 +8,10 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 }  // namespace Game::Character::CharacterController
 
+namespace Game::Effects {
+class Explosion;
+}  // namespace Game::Effects
+
 namespace Game::Weapons {
 
 /// Something launched that hits what it meets and explodes there.
@@ -31,6 +35,17 @@ public:
                       float projectileDamage, Character::CharacterController::DamageType damageType,
                       float damageReduction) = 0;
     virtual void DeInit() = 0;
+
+protected:
+    /// Takes the values of a launch, keeping the template's where a damage is TemplateDamage.
+    void Arm(float explosionMaxDamage, float projectileDamage, Character::CharacterController::DamageType damageType,
+             float damageReduction);
+    void ShowTrail(bool shown);
+    /// Stops the body, if any, and hands the projectile back to the pool.
+    void PutAway(Engine::Ref<Engine::RigidBody> body);
+    /// An explosion from the pool at the projectile's position, still to be set off.
+    Engine::Ref<Effects::Explosion> PlaceExplosion() const;
+    static Engine::Ref<Character::CharacterController::HitEntity> EntityTouched(const Engine::Contact& contact);
 };
 
 }  // namespace Game::Weapons

@@ -11,6 +11,8 @@ class HitEntity;
 
 namespace Game::Weapons {
 
+class HomingProjectile;
+
 /// A launcher: a gun that fires projectiles instead of rays.
 class RangeWeaponProjectile : public RangedWeapon {
 public:
@@ -27,6 +29,14 @@ public:
     void HomingAttack(Engine::Ref<Character::CharacterController::HitEntity> owner, Engine::Vec3 targetPosition);
     void HomingAttack(Engine::Ref<Character::CharacterController::HitEntity> owner,
                       Engine::Ref<Character::CharacterController::HitEntity> target);
+
+private:
+    void Launch(Engine::Vec3 facing, Engine::Vec3 direction);
+    /// There is no room for a flight, so the projectile's work is done on the spot.
+    void ExplodePointBlank(Engine::Ref<Character::CharacterController::HitEntity> victim, Engine::Vec3 point,
+                           Engine::Vec3 direction);
+    void FinishLaunch(Engine::Ref<Character::CharacterController::HitEntity> owner);
+    Engine::Ref<HomingProjectile> TakeMissile() const;
 };
 
 }  // namespace Game::Weapons

@@ -19,7 +19,11 @@ public:
     void DeInit() override;
     Character::CharacterController::RangedAttackState GetRangedAttackState() override;
 
+    void EachStep() override;
+
 private:
+    float SpeedChange() const;
+
     float currentRotateSpeed = 0.0f;  ///< Degrees per physics step.
 };
 

@@ -13,6 +13,7 @@
 #include "game/combat/kinds/ShotSFXType.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/player/animation/IAnimationController.h"
+#include "game/player/damage/CastResult.h"
 
 namespace Events {
 class FeedbackPlayer;
@@ -119,7 +120,16 @@ public:
     float GetRechargeStatus() const;
     void PlayRechargeSound(Engine::Ref<Engine::AudioSource> source);
 
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 protected:
+    /// The muzzle, or the weapon itself when it has none.
+    Engine::SceneObject& MuzzleOrSelf() const;
+    /// Whoever stands in the line of fire: under the hero's crosshair, or straight ahead of any other owner.
+    Engine::Ref<Character::CharacterController::HitEntity> EntityInSights(bool fromCamera) const;
+
     Engine::Ref<Character::CharacterController::Player> player;
     float rechargeStartTime = 0.0f;
     float maxScatterRadius = 0.0f;
@@ -127,6 +137,23 @@ protected:
     bool scatterFromMuzzle = false;
 
 private:
+    void CreateTracer();
+    void ShowWeaponObjects(bool shown);
+    int PelletCount() const;
+    void ResolvePellet(Engine::Ref<Character::CharacterController::HitEntity> owner,
+                       const Character::CharacterController::CastResult& result, Engine::Vec3 direction);
+
+    /// Notes whether the owner is the hero and, if so, takes his reserve.
+    void BindReserve();
+    int Reserve() const;
+    void AddToReserve(int rounds);
+    void SaveReserve();
+    /// False when there was nothing to load, or no room.
+    bool LoadCartridge();
+
+    void HandMagazineOver();
+    void SetLeftHandWeight(float weight);
+
     std::shared_ptr<Kr::Scripts::IAnimationController> shootingController;
     Engine::Ref<Engine::SceneObject> transformParentAmmo;
     Engine::Vec3 cachePosAmmo;

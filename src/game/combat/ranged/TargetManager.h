@@ -54,9 +54,16 @@ public:
     /// The HUD draws the crosshair, so there is nothing to refresh here.
     void UpdateCrosshair() {}
 
+    void WhenAwake() override { instance = this; }
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
+    /// The camera set here, or else the registered main camera.
+    Engine::Camera& View() const;
+
     static inline Engine::Ref<TargetManager> instance;
-    CastResult castResult;
+
     Engine::Vec3 ropeAimPosition;
     Engine::Ref<Kr::Scripts::KrCharacter> player;
     Engine::Vec3 autoAimOffset;  ///< In the target's own axes.

@@ -4,6 +4,10 @@
 
 /// A pulse of glow, played only at graphics level 1.
 class Bloom : public PostEffectPulse {
+public:
+    void Play(Engine::Vec3 position, float intensity) override;
+
 protected:
-    float Intensity = 0.0f;
+    void Show(float intensity) override;
+    void Finish() override;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/combat/screen/PostEffectPulse.h"
+#include "packages/effects/PostProcessing.h"
 
 /// A pulse of blur.
 class BlurPlayer : public PostEffectPulse {
 protected:
-    float blurIntensity = 0.0f;
+    void Show(float blurIntensity) override { Effects::PostProcessing::Current().BlurIntensity = blurIntensity; }
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/combat/screen/PostEffectPulse.h"
+#include "packages/effects/PostProcessing.h"
 
 /// A pulse of colour fringing.
 class ChromaticPlayer : public PostEffectPulse {
 protected:
-    float Intensity = 0.0f;
+    void Show(float intensity) override { Effects::PostProcessing::Current().ChromaticAberration = intensity; }
 };

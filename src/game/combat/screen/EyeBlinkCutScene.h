@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/combat/screen/PostEffectPulse.h"
+#include "packages/effects/PostProcessing.h"
 
 /// A blink of the eyes.
 class EyeBlinkCutScene : public PostEffectPulse {
 protected:
-    float blurIntensity = 0.0f;
+    void Show(float closure) override { Effects::PostProcessing::Current().VignetteBlink = closure; }
 };

@@ -10,4 +10,10 @@ public:
     Engine::Curve animationCurve;
     float remapMin = 0.0f;  ///< The setting where the curve is 0.
     float remapMax = 0.0f;  ///< The setting where the curve is 1.
+
+    void Play(Engine::Vec3 position, float intensity) override;
+
+protected:
+    virtual void Show(float setting) = 0;
+    virtual void Finish() {}
 };

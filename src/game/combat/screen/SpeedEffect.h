@@ -19,6 +19,7 @@ public:
     float velocityForMaxEffect = 20.0f;    ///< Metres per second.
     float velocityForEnableEffect = 5.0f;  ///< Metres per second.
 
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:

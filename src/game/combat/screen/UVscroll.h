@@ -10,6 +10,7 @@ public:
     float scrollSpeedX = 0.5f;  ///< Texture widths per second.
     float scrollSpeedY = 0.5f;
 
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:

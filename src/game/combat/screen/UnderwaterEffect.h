@@ -17,7 +17,14 @@ public:
 
     static Engine::Ref<UnderwaterEffect> Instance();
 
+    void WhenAwake() override;
+    void EachFrame() override;
+    void WhenDisabled() override { TurnOff(); }
+
 private:
+    void TurnOn();
+    void TurnOff();
+
     static inline Engine::Ref<UnderwaterEffect> instance;
     Engine::Color noramalColor;
     Engine::Ref<Engine::Camera> gameCamera;

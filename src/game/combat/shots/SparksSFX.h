@@ -13,7 +13,7 @@ class SparksSFX : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::ParticleEmitter>> m_Particles;
 
-    void Emit(Engine::Vec3 position);
+    void Emit(Engine::Vec3 position) { Object().SetPosition(position); }
     static Engine::Ref<SparksSFX> Instance() { return instance; }
     void WhenAwake() override { instance = this; }
 

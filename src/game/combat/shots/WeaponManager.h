@@ -54,6 +54,10 @@ public:
     void ResetShootSFX();
     void CloseWeaponPanel();
 
+    void WhenAwake() override { instance = this; }
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
     static inline Engine::Ref<WeaponManager> instance;
     float flashTimeout = 0.0f;

@@ -24,7 +24,12 @@ public:
     void StopAndClearParticleSystems();
     void StopParticleSystems();
 
+    void WhenStarted() override;
+    void EachStep() override;
+
 private:
+    void SetRadius(float radius);
+
     std::vector<Engine::Ref<Engine::ParticleEmitter>> particleSystems;
     float defaultRadius = 0.0f;
     float currRadius = 0.0f;

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/combat/visuals/TimedEffect.h"
 
 /// A visual effect that runs for a time.
-class BaseFX : public Engine::Component {
+class BaseFX : public TimedEffect {
 public:
-    bool DebugLog = false;
-    float EffectDuration = 5.0f;     ///< Seconds; 0 lasts until stopped.
-    bool StackableDuration = false;  ///< A start while active extends the end instead of resetting it.
-
-    bool IsActive() const { return effectIsActive; }
-
-    virtual void StartEffect();
-    virtual void StopEffect();
+    /// Show and hide the effect. Each kind decides whether starting and stopping call them.
     virtual void ActivateFX() {}
     virtual void DeactivateFX() {}
-
-protected:
-    bool effectIsActive = false;
-    float timeToStop = 0.0f;
 };

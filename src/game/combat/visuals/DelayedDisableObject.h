@@ -10,6 +10,7 @@ public:
     float Delay = 0.0f;       ///< Seconds.
     bool returnPool = false;  ///< Pool the object rather than deactivate it.
 
+    void WhenEnabled() override { delayTimer = Delay; }
     void EachFrame() override;
 
 private:

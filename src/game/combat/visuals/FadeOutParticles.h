@@ -12,6 +12,7 @@ public:
     float minEmission = 0.0f;
     float maxEmission = 0.0f;
 
+    void WhenEnabled() override;
     void EachFrame() override;
 
 private:

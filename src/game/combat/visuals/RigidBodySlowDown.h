@@ -9,6 +9,7 @@ public:
     float MaxSpeed = 3.0f;  ///< Metres per second, relative to MainRigidbody.
     Engine::Ref<Engine::RigidBody> MainRigidbody;
 
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:

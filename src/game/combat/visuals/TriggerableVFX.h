@@ -14,6 +14,9 @@ public:
     void StartVFX();
     void StopVFX();
 
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
 protected:
     virtual void SetTriggerEvent() {}
     virtual void UnsetTriggerEvent() {}

@@ -4,6 +4,9 @@
 
 /// Particles that run while the hero flies.
 class VFXTriggerableOnFly : public TriggerableVFX {
+public:
+    void WhenStarted() override;
+
 protected:
     void SetTriggerEvent() override;
     void UnsetTriggerEvent() override;

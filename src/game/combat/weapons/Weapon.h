@@ -110,7 +110,17 @@ public:
     /// Plays the hit feedback at the point.
     void OnHit(Engine::Vec3 point);
 
+    void WhenStarted() override;
+
 protected:
+    /// Plays the feedback, if there is one.
+    static void PlayFeedback(Engine::Ref<::Events::FeedbackPlayer> feedback);
+    /// A copy of the animation, bound to the owner. None without an animation or an owner.
+    std::shared_ptr<Kr::Scripts::IAnimationController> CloneForOwner(
+        const Engine::Owned<Kr::Scripts::IAnimationController>& animation) const;
+    /// Takes the nearest human above as the owner, unless there already is one.
+    void AdoptHumanOwner();
+
     float lastAttackTime = 0.0f;
 
 private:

@@ -20,10 +20,6 @@ namespace Game::Items {
 class GameItemWeapon;
 }  // namespace Game::Items
 
-namespace Game::Shop {
-class PlayerStoreProfile;
-}  // namespace Game::Shop
-
 namespace Game::Weapons {
 
 class RangedWeapon;
@@ -92,13 +88,22 @@ public:
     // Switching by list.
     void SwitchWeapon(bool right);
     void InitWeapon(int index);
-    Engine::Ref<Weapon> GetWeapon(int index) const;
-    Engine::Ref<Weapon> GetWeapon(const std::string& name) const;
+    /// These two make the weapon that they find current, without readying it.
+    Engine::Ref<Weapon> GetWeapon(int index);
+    Engine::Ref<Weapon> GetWeapon(const std::string& name);
     bool ActivateWeaponByType(WeaponArchetype archetype);
     void AddWeaponInList(Engine::Ref<Weapon> weapon);
     void RemoveWeaponFromList(Engine::Ref<Weapon> weapon);
 
+    void WhenStarted() override;
+
 private:
+    void MakeCurrent(Engine::Ref<Weapon> weapon);
+    /// Makes the slot ready for a change. False when the set is locked or has no such slot.
+    bool ReleaseSlot(int slotIndex);
+    Engine::Ref<Engine::SceneObject> LeftHandGrip() const;
+    void KickCamera(float angle) const;
+
     // Listeners of the current weapon.
     void PerformAttackEvent(Engine::Ref<Weapon> weapon);
     void InflictDamageEvent(Engine::Ref<Weapon> weapon, Engine::Ref<Character::CharacterController::HitEntity> owner,
@@ -111,7 +116,6 @@ private:
     int currentSlotIndex = 0;
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
-    Engine::Ref<Shop::PlayerStoreProfile> playerProfile;
     Engine::Ref<Character::CharacterController::Player> player;
     float meleeWeaponDamageMultipler = 0.0f;
 };

@@ -18,6 +18,7 @@ struct WeaponSet {
     Engine::Ref<Weapon> WeaponInSlot(int index) const;
     Engine::Ref<Weapon> WeaponInstancedInSlot(int index) const;
     bool SlotIsEmpty(int index) const;
+    bool HasSlot(int index) const;
     int FirstSlotOfType(WeaponSlotTypes type) const;
     WeaponSlot* GetFirstSlotOfType(WeaponSlotTypes type);
     WeaponSlot* GetEmptySlotOfType(WeaponSlotTypes type);
