@@ -1,0 +1,53 @@
+#include "engine/physics/Contact.h"
+#include "game/player/body/Human.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Game::Character::CharacterController;
+
+namespace {
+
+using Damage = Testing::EngineTest;
+
+/// Notes knock-downs in place of falling.
+class Bystander : public Human {
+public:
+    int Falls = 0;
+
+    bool AllowRagdoll() const override { return true; }
+    void OnCollisionSpecific(const Contact&) override { ++Falls; }
+};
+
+TEST_F(Damage, DefenceTakesItsShareLessThePiercing) {
+    struct Case {
+        DamageType Type;
+        float Piercing;
+        float Taken;
+    };
+    for (const Case& hit : {Case{DamageType::Bullet, 0.1f, 40},
+                            {DamageType::Bullet, 0.6f, 50},
+                            {DamageType::Energy, 0, 0},
+                            {DamageType::Water, 0, 50}}) {
+        const auto target = Spawn<HitEntity>();
+        target->Health->Setup();
+        target->Defence.SetValue(DamageType::Bullet, 0.3f);
+        target->Defence.SetValue(DamageType::Energy, 1.5f);
+        target->OnHit(hit.Type, nullptr, 50, {}, {}, hit.Piercing);
+        EXPECT_NEAR(target->Health->Current, 100 - hit.Taken, 0.001f);
+    }
+}
+
+TEST_F(Damage, ACrashHurtsAndNeverHeals) {
+    const auto human = Spawn<Bystander>();
+    human->Health->Setup(50, 100);
+    Contact crash{.OtherObject = SceneObject::Create("Car"), .Normal = Vec3::Right, .RelativeVelocity = {-15, 0, 0}};
+    human->WhenContactBegins(crash);
+    EXPECT_EQ(human->Health->Current, 50);
+
+    crash.RelativeVelocity = {15, 0, 0};
+    human->WhenContactBegins(crash);
+    EXPECT_EQ(human->Health->Current, 35);
+    EXPECT_EQ(human->Falls, 2);
+}
+
+}  // namespace
