@@ -25,6 +25,7 @@ public:
     bool IsDebug = false;
 
     static Engine::Ref<SectorManager> Instance();  ///< Throws when none has woken.
+    static bool InstanceExists() { return static_cast<bool>(instance); }
     Engine::Vec3 DynamicWorldCenter();
     float DynamicSectorSize() const;
     bool IsExtraSectors() const;

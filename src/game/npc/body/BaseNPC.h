@@ -24,6 +24,7 @@ namespace Game::Enemy {
 
 class BaseControllerNPC;
 class BaseStatusNPC;
+class SmartHumanoidController;
 class SpecificNPCLinks;
 
 /// The pooled body of a non-player character. It runs one brain at a time and swaps it as things happen.
@@ -76,11 +77,21 @@ public:
     void FacingTarget(Engine::Ref<Engine::SceneObject> target);
     void TryTalk(TalkingObject::PhraseType type);
 
+    /// Switches to the fighting brain and gives it; empty when the body has none.
+    Engine::Ref<SmartHumanoidController> BecomeFighter();
+    bool IsQuestGiver() const;
+
+    void WhenAwake() override;
+    void EachStep() override;
+
 protected:
     NPCControllerType currentControllerType = NPCControllerType::None;
     Engine::Ref<BaseControllerNPC> currentNpcController;
 
 private:
+    NPCControllerLink* FindLink(NPCControllerType type);
+    void SlowUpdate();
+
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     float toCheckSectorTimer = 0.0f;
     Engine::Ref<Culvane::Optimizer> _optimizer;

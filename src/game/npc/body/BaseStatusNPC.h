@@ -44,10 +44,18 @@ public:
     /// The driver of the vehicle that was touched, if it is one.
     static Engine::Ref<Character::CharacterController::HitEntity> FindCollisionDriver(const Engine::Contact& contact);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 protected:
     virtual void OnCollisionSpecific(const Engine::Contact& /*contact*/) {}
 
 private:
+    float CollisionDamage(const Engine::Contact& contact, Engine::Vec3 normal) const;
+    void CheckSpeed();
+
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     Engine::Vec3 lastPosition;
     float checkSpeedTimer = 0.0f;

@@ -33,6 +33,8 @@ public:
                Engine::Ref<Character::CharacterController::HitEntity> owner, float damage, Engine::Vec3 hitPos,
                Engine::Vec3 hitVector, float defenceReduction = 0.0f) override;
 
+    void OnDie() override;
+
 private:
     bool isPlayer = false;
     bool inArmoredVehicle = false;

@@ -42,6 +42,10 @@ public:
     bool CanBeRemoved();
     void Smash();
 
+    void WhenStarted() override;
+    void WhenRootMotion() override;
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
+
 private:
     int listIndex = -1;
     Engine::Ref<Kr::Scripts::HumanStorage> humanStorage;

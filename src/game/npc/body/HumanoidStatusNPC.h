@@ -58,10 +58,22 @@ public:
     void TestRagdoll() { ReplaceOnRagdoll(true); }
     void ReplaceRagdollDebug() { ReplaceOnRagdoll(true); }
 
+    void WhenDisabled() override;
+    void WhenQuitting() override { quitting = true; }
+    void WhenDestroyed() override;
+
 protected:
     void OnCollisionSpecific(const Engine::Contact& contact) override;
 
 private:
+    void CountKillAsCrime();
+    void TakeRagdoll(bool canWakeUp);
+    void ForgetRagdoll(Engine::Ref<Engine::SceneObject> returned);
+    void CopyTransformRecurse(Engine::Ref<Engine::SceneObject> source, Engine::Ref<Engine::SceneObject> ragdoll);
+    void FloatRagdoll();
+    void AttachWakeUper();
+    Engine::Ref<Engine::RigidBody> RagdollHipsBody() const;
+
     Engine::Ref<Engine::SceneObject> currentRagdoll;
     Engine::Ref<Enemy::RagdollWakeUper> currentWakeUper;
     Engine::Vec3 ragdollStartVelocity;

@@ -29,6 +29,8 @@ public:
     void TalkPhraseOfType(PhraseType type);
     bool IsGreetingAvaible();
 
+    void WhenAwake() override;
+
 private:
     float nextAvaibleTalkTime = 0.0f;
     Engine::Ref<Engine::AudioSource> audioSource;

@@ -16,6 +16,7 @@ class DrivableVehicle;
 }  // namespace Game::Vehicle
 
 namespace Motion {
+class EventDefinition;
 class MotionAnimator;
 class TrajectoryGenerator;
 }  // namespace Motion
@@ -42,6 +43,24 @@ public:
     void ExitAnimEnd();
 
 private:
+    Engine::Routine GetInOutVehicleCorountine(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool isGettingIn,
+                                              bool force, bool isLeft, bool jump, std::function<void()> pullDriver);
+    void PrepareToGetIn(bool isLeft);
+    Engine::Routine GetInCar(bool force, bool isLeft, std::function<void()> pullDriver);
+    Engine::Routine GetInVehicle(bool force, bool isLeft, std::function<void()> pullDriver);
+    Engine::Routine GetOut(bool jump);
+    Engine::Routine OpenDoor(bool isLeft);
+    Engine::Routine PullDriverOut(std::function<void()> pullDriver);
+    Engine::Routine WaitForceEvent(std::function<void()> pullDriver);
+    Engine::Routine SitDown(Engine::Ref<Engine::SceneObject> seat);
+    Engine::Routine EventEnd();
+    void BeginEvent(Engine::Ref<Motion::EventDefinition> definition, Engine::Vec3 position, float yaw);
+    void BeginPull();
+    void SetFreeMovement(bool free);
+    Engine::Ref<Engine::SceneObject> DoorPoint(bool isLeft) const;
+    Engine::Ref<Engine::SceneObject> DriverSeat() const;
+    std::string AnimationTag() const;
+
     Engine::Ref<Game::Vehicle::DrivableVehicle> _vehicleType;
     bool isGetinOutState = false;
 };

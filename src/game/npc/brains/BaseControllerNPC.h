@@ -22,6 +22,10 @@ public:
     /// The body passes its animator's root motion on to here.
     virtual void ApplyRootMotion() {}
 
+protected:
+    /// Turns the body a little, about the vertical only.
+    void TurnTowards(Engine::Vec3 point, float speed);
+
 private:
     bool isInited = false;
 };

@@ -23,7 +23,15 @@ public:
                             std::shared_ptr<Traffic::RoadMapPoint> toPoint, int line);
     void RecalcMovePoint();
 
+    void MoveToPoint(Engine::Vec3 point) override { WalkTowards(point); }
+
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    void SlowUpdate();
+
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     std::shared_ptr<Traffic::RoadMapPoint> currentFromPoint;
     std::shared_ptr<Traffic::RoadMapPoint> currentToPoint;

@@ -37,6 +37,11 @@ public:
     void BecomeSmartOnHit(Engine::Ref<Character::CharacterController::HitEntity> disturber);
 
 protected:
+    static constexpr float WalkingSpeed = 1.5f;  ///< Metres per second.
+
+    /// One step the way that the body faces, up or down towards the point.
+    void WalkTowards(Engine::Vec3 point);
+
     bool isMoving = false;
 
 private:

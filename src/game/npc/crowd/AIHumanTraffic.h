@@ -15,6 +15,7 @@ class HumanoidNPC;
 
 namespace Waypoints {
 class VehicleLights;
+class WaypointManager;
 }  // namespace Waypoints
 
 namespace Kr::Scripts {
@@ -62,7 +63,18 @@ public:
     void SetCurrentAction(Waypoints::DriveAction action) override { currentAction = action; }
     void UpdateLights();
 
+    void EachFrame() override;
+
 private:
+    Engine::Ref<Waypoints::WaypointManager> Lanes();
+    int AgentIndex() const;
+    /// False for no waypoint.
+    bool HeadFor(int waypoint);
+    /// Bends the direction round what is in the way; false when there is no way round.
+    bool FindClearWay(Engine::Vec3& direction) const;
+    float DistanceToGo() const;
+    void NoteArrival();
+
     Waypoints::DriveAction currentAction = Waypoints::DriveAction::Forward;
     Engine::Ref<Game::Enemy::HumanoidNPC> parent;
     Engine::Ref<KrTrafficManager> _trafficManager;

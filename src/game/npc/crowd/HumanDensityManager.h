@@ -59,6 +59,9 @@ public:
     void DisableAreaWaypoints(Engine::Vec3 center, float radius);
 
 private:
+    Engine::Routine WaitForAddVehicle(Engine::Vec3 position, Waypoints::AgentKind type);
+    void PutOnStreet(Engine::Ref<Game::Enemy::HumanoidNPC> human, int waypoint);
+
     Engine::Ref<Waypoints::SpawnValidator> positionValidator;
     Engine::Ref<Waypoints::TrafficSystem> gridManager;  ///< Owns the grid.
     Engine::Ref<HumanStorage> trafficVehicles;

@@ -48,7 +48,11 @@ public:
     float GetHalfLength(int /*listIndex*/) const override { return 1.0f; }
     Engine::Vec3 GetForwardVector(int listIndex) const override;
 
+    bool IsIdle(int listIndex) const;
+
 private:
+    Engine::Ref<Game::Enemy::HumanoidNPC> LoadCar(Engine::Ref<Engine::SceneObject> prefab);
+
     std::vector<Engine::Ref<Game::Enemy::HumanoidNPC>> allHuman;  ///< A body's place here is also its agent index.
     std::vector<Engine::Ref<Game::Enemy::HumanoidNPC>> idleHuman;
     Engine::Ref<Engine::SceneObject> trafficHolder;

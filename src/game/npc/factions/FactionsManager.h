@@ -58,7 +58,16 @@ public:
     void SavePlayerRelations();
     static void ClearPlayerRelations();
 
+    /// Makes the next hit on this victim a new crime. Pool returns do so by themselves.
+    static void ForgetVictim(Engine::Ref<Character::CharacterController::HitEntity> victim);
+
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+    void SlowUpdate();
+    void ChangePoliceHeat(float amount);
+
     void RelationChanged();
 
     static inline Engine::Ref<FactionsManager> instance;

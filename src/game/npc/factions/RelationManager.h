@@ -35,6 +35,14 @@ public:
     void LoadDefaultPlayerRelationValues();
     void SavePlayerRelations(std::vector<int>& factions, std::vector<float>& values) const;
     void LoadPlayerRalationVariables(const std::vector<int>& factions, const std::vector<float>& values);
+
+    /// Whether the faction stands on either side of a hostile rule.
+    bool HasEnemies(Faction faction) const;
+    /// Those that the faction calls friends, once for each rule that says so.
+    std::vector<Faction> FriendsOf(Faction faction) const;
+
+    void WhenEnabled() override { LoadDefaultPlayerRelationValues(); }
+    void WhenDisabled() override { LoadDefaultPlayerRelationValues(); }
 };
 
 }  // namespace Game::Factions

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/Forward.h"
-#include "engine/animation/StateBehaviour.h"
-#include "engine/core/Ref.h"
+#include "game/npc/fighting/NPCAttackAssistant.h"
 
 namespace Game::Enemy {
 
-class SmartHumanoidWeaponController;
-
 /// Sits on a fighter's melee state and strikes once per entry.
-class NPCMeleeHitAssistant : public Engine::StateBehaviour {
-protected:
-    void WeaponControllerInitialize(Engine::Ref<Engine::Animator> animator);
+class NPCMeleeHitAssistant : public NPCAttackAssistant {
+public:
+    void WhenStateEnters(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
+    void WhileInState(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
 
-    Engine::Ref<SmartHumanoidWeaponController> weaponController;
+private:
     int meleeAttackState = 0;
     bool hitted = false;
 };

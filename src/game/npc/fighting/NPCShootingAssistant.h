@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/Forward.h"
-#include "engine/animation/StateBehaviour.h"
-#include "engine/core/Ref.h"
+#include "game/npc/fighting/NPCAttackAssistant.h"
 
 namespace Game::Enemy {
 
-class SmartHumanoidWeaponController;
-
 /// Sits on a fighter's shooting state and fires in step with the clip.
-class NPCShootingAssistant : public Engine::StateBehaviour {
-protected:
-    void WeaponControllerInitialize(Engine::Ref<Engine::Animator> animator);
+class NPCShootingAssistant : public NPCAttackAssistant {
+public:
+    void WhenStateEnters(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
+    void WhileInState(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
 
-    Engine::Ref<SmartHumanoidWeaponController> weaponController;
+private:
     bool shooted = false;
 };
 

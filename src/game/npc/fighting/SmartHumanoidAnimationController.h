@@ -7,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics/RayHit.h"
 #include "game/player/body/AttackState.h"
 #include "game/vehicles/VehicleType.h"
 
@@ -76,7 +75,18 @@ public:
     void Smash(Engine::Ref<Character::CharacterController::HitEntity> owner,
                const std::vector<Engine::Ref<Engine::SceneObject>>& ignored);
 
+    // These two run only when the component sits on the animator's own object.
+    void WhenRootMotion() override { ApplyRootMotion(); }
+    void WhenIkPass(int layer) override;
+
 private:
+    void ConvertMoveInput();
+    void Turn();
+    void GroundCheck();
+    void UpdateVelocity();
+    void UpdateLocomotionParameters();
+    void UpdateAttackParameters();
+
     Engine::Ref<Engine::SceneObject> lookTarget;
     Engine::Ref<Engine::Animator> controlledAnimator;
     Engine::Ref<Engine::RigidBody> rbody;
@@ -89,7 +99,6 @@ private:
     float forwardAmount = 0.0f;
     float strafeAmount = 0.0f;
     bool onGround = false;
-    std::vector<Engine::RayHit> groundHits;
 };
 
 }  // namespace Game::Enemy

@@ -85,7 +85,67 @@ public:
     void UpdateSensorInfo(HumanoidSensorType sensorType);
     void DropSensorStatus();
 
+    /// Whether an alarm has left it less brave than its temperament.
+    bool IsFrightened() const { return currentBraveValue < braveStat - 1; }
+    ActionState CurrentActionState() const { return currentActionState; }
+    Engine::Ref<Character::CharacterController::HitEntity> EnemyTarget() const { return enemyTarget; }
+
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    using Entity = Engine::Ref<Character::CharacterController::HitEntity>;
+
+    /// Where a grudge's clock starts, in seconds.
+    static constexpr float FreshGrudge = -10.0f;
+    static constexpr float FreshStarGrudge = -30.0f;
+
+    /// The best target met so far in a search.
+    struct Nearest {
+        Entity Target;
+        float Range = Engine::Math::Infinity;  ///< Squared.
+    };
+
+    // Decisions, twice a second.
+    void SlowUpdate();
+    void RecoverBravery();
+    bool DaresToFight() const;
+    void UpdateEnemyState(float minRangeToTarget);
+    void UpdateEnemyLostState();
+    void RunAwayFromTarget(Entity target);
+    void SearchForTarget();
+    void CalmDown();
+    void FollowPathTo(Engine::Vec3 point);
+    bool TargetInSightLine(Entity target) const;
+    void SwitchOnComfortWeapon(float range);
+    void DrawMeleeWeapon();
+    bool HoldsRangedWeapon() const;
+    void ResetSearchTimer() { BackToTargetSearching = BackToTargetSearchingTime; }
+    void DropGunOnDeath();
+
+    // Grudges and sight.
+    void AggroOnHitEvent(Entity hitter);
+    void AgeGrudges();
+    void GiveUpOnHero(TargetInfo::ReasonTarget reason);
+    TargetInfo* FindGrudge(Entity target);
+    void DropTarget(Entity target);
+    Factions::Relations RelationWith(Entity target) const;
+    bool IsEnemyOnSight(Entity target) const;
+    Entity FindNearesEnemyTarget(float& minRange);
+    void SearchGrudges(Nearest& nearest);
+    void SearchSight(bool secondary, Nearest& nearest);
+    void Weigh(Entity target, Nearest& nearest);
+    Engine::Vec3 AimPoint(Entity target) const;
+
+    // Aiming and steering, every frame.
+    void UpdateAttack(Character::CharacterController::AttackState& state);
+    void HoldAim(Character::CharacterController::AttackState& state);
+    void ProceedMove();
+    Engine::Vec3 SteerOnTheMove();
+    Engine::Vec3 SmoothVelocityVector(Engine::Vec3 direction);
+    Engine::Vec3 CalculateMoveVectorWithObstaclesAvoid(Engine::Vec3 direction, float evadeTime);
+
     std::vector<TargetInfo> personalTargets;
     std::vector<Engine::Ref<Character::CharacterController::HitEntity>> targetInSightSensor;
     std::vector<Engine::Ref<Character::CharacterController::HitEntity>> secondaryTargetInSightSensor;

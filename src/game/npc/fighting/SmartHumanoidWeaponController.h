@@ -47,7 +47,17 @@ public:
     void AttackWithWeapon();
     void MeleeWeaponAttack(int meleeAttackState);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
+    void TakeKit(Engine::Ref<WeaponForSmartHumanoidNPC> kit);
+    void ReturnKit();
+    void InitWeapon(Engine::Ref<Game::Weapons::Weapon> weapon);
+    void DeInitWeapon();
+    void OnPerformAttack(Engine::Ref<Game::Weapons::Weapon> weapon);
+    void OnRechargeStarted(Engine::Ref<Game::Weapons::Weapon> weapon);
+
     Engine::Ref<Character::CharacterController::HitEntity> controllerOwner;
     Engine::Ref<WeaponForSmartHumanoidNPC> usingWeapons;
     Engine::Ref<WeaponForSmartHumanoidNPC> currentInitedWeapons;

@@ -24,6 +24,9 @@ public:
     void DeInit();
 
 private:
+    void GatherWeapons();
+    void MovePlaceholders(Engine::Ref<Engine::SceneObject> right, Engine::Ref<Engine::SceneObject> left);
+
     std::vector<Engine::Ref<Weapons::Weapon>> weaponsInCase;
     std::vector<int> weaponsStartAmmo;
     Engine::Ref<SmartHumanoidWeaponController> currentWeaponController;

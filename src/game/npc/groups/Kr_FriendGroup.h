@@ -25,7 +25,12 @@ public:
 
     void DiedEvent(Engine::Ref<Game::Character::CharacterController::HitEntity> entity);
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    Engine::Routine SetOnPlayer();
+
     std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> aliveEntity;
     Engine::Ref<Game::Character::CharacterController::HitEntity> lastEntity;
 };

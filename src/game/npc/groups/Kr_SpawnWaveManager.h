@@ -17,6 +17,9 @@ public:
 
     void OnFinishSpawner();
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     int countFinshed = 0;
 };

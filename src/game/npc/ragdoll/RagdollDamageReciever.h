@@ -18,6 +18,7 @@ public:
     static constexpr float OnCollisionKnockingTreshold = 6.0f;
     static constexpr float MaxVelocityCounter = 15.0f;
     static constexpr float AppliedForceReducer = 20.0f;
+    static constexpr float RopePull = 6.0f;  ///< How hard the rope yanks a body, along itself and upwards.
 
     Engine::Ref<RagdollStatus> RdStatus;
     Engine::Ref<Engine::SceneObject> RecieverSensor;  ///< On the chest only.
@@ -36,7 +37,12 @@ public:
     void OnDie() override {}
     void Drag(const Engine::RayHit& hit, Engine::Ref<Engine::RigidBody> source) override;
 
+    void WhenStarted() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
+    bool IsHarmless(const Engine::SceneObject& other) const;
+
     Engine::Ref<Engine::RigidBody> rigidBody;
 };
 

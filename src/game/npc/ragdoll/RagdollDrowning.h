@@ -13,6 +13,9 @@ public:
 
     void Init(Engine::Ref<Engine::SceneObject> hipsBone, float height);
 
+    void EachStep() override;
+    void WhenDisabled() override { isInit = false; }
+
 private:
     float waterHight = 0.0f;
     Engine::Ref<Engine::RigidBody> hips;

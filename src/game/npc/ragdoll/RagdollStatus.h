@@ -50,7 +50,17 @@ public:
     void OnDie() override;
     void Drowning(float waterDepth, float counter) override;
 
+    /// Ends the episode in the character's death, a moment from now.
+    void DieSoon();
+
 private:
+    const std::vector<Engine::Ref<Engine::RigidBody>>& Rigidbodies();
+    void AddRecievers();
+    bool IsAtRest() const;
+    Engine::Routine WaitForRest();
+    Engine::Routine DieAfter(float seconds);
+    void EndAsCorpse();
+
     std::vector<Engine::Ref<RagdollDamageReciever>> damageRecievers;
     float canNotWakeUpSpeed = 0.0f;
     Engine::Ref<Engine::SceneObject> mainRootObject;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/animation/Avatar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Routine.h"
@@ -60,7 +61,19 @@ public:
     void PlaceEntityToRagdollPlace();
     static void SetupRagdollMark(Engine::Ref<Engine::SceneObject> object);
 
+    void AfterFrame() override;
+
 private:
+    Engine::Vec3 BonePosition(Engine::HumanBone bone) const;
+    void BeginGetUp();
+    void FallBack();
+    void AlignRootWithRagdoll();
+    void BlendBones(float ragdollWeight);
+    void FinishBlend();
+    void LeaveCorpse(bool callOnDieEvent);
+    void Revive(Engine::Ref<Engine::SceneObject> character);
+    void ReviveHero();
+
     float rdEndTime = -100.0f;  ///< When the get-up began.
     Engine::Vec3 rdHipPosition;
     Engine::Vec3 rdHeadPosition;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Component.h"
 
 namespace Game::Enemy {
@@ -8,6 +9,9 @@ namespace Game::Enemy {
 class DummyNPCSensor : public Engine::Component {
 public:
     bool CanMove() const { return counter <= 0.0f; }
+
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
+    void EachFrame() override;
 
 private:
     float counter = 0.0f;  ///< Seconds of blocking left.

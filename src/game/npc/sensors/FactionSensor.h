@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Component.h"
 
 namespace Game::Enemy {
@@ -13,6 +14,8 @@ class FactionSensor : public Engine::Component {
 public:
     Engine::Ref<Game::Enemy::BaseStatusNPC> parentNPC() const { return parent; }
     void SetParentNPC(Engine::Ref<Game::Enemy::BaseStatusNPC> value) { parent = value; }
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 
 private:
     Engine::Ref<Game::Enemy::BaseStatusNPC> parent;

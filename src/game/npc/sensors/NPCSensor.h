@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Component.h"
 
 namespace Game::Enemy {
@@ -13,6 +14,9 @@ class NPCSensor : public Engine::Component {
 public:
     bool DebugLog = false;
     Engine::Ref<Enemy::SmartHumanoidController> SmartNpcController;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::Character

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Component.h"
 
 namespace Game::Enemy {
@@ -14,6 +15,8 @@ class SmartHumanoidCollisionTrigger : public Engine::Component {
 public:
     HumanoidSensorType SensorType = HumanoidSensorType::Front;
     Engine::Ref<SmartHumanoidController> HumanoidController;
+
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::Enemy

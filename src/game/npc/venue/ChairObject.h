@@ -25,7 +25,14 @@ public:
 
     void WhenEnabled() override;
 
+    void WhenDisabled() override;
+    void WhenQuitting() override { quiting = true; }
+
 private:
+    void Seat(const SitObject& seat);
+    /// A guest who died may be sitting on another chair by the time that this one is cleared.
+    void ForgetGuest(Engine::Ref<Engine::SceneObject> guest);
+
     std::vector<Engine::Ref<Engine::SceneObject>> spawnedHuman;
     bool quiting = false;
 };

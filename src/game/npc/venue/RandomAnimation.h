@@ -21,7 +21,13 @@ public:
     /// Null when there is nothing to choose.
     const AnimationConfig* GetRandomAnimation() const;
 
+    void WhenEnabled() override { Play(); }
+    void WhenDisabled() override { Stop(); }
+
 private:
+    /// Plays the clips from the index on, then picks again.
+    void PlayFrom(const std::vector<Engine::Ref<Engine::AnimationClip>>& sequence, std::size_t index);
+
     Engine::Ref<ClipPlaying::ClipPlayer> player;
 };
 

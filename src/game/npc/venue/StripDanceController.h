@@ -23,6 +23,8 @@ public:
     void ApplyRootMotion() override;
     Warp::WarpResult Interact(Engine::Ref<Engine::SceneObject> instigator) override;
 
+    void EachFrame() override;
+
 private:
     bool moveToPole = false;
     Engine::Ref<Warp::MotionWarper> _warping;

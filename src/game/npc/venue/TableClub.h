@@ -21,6 +21,9 @@ public:
     void SetIsServiced(bool value) { isServiced = value; }
     bool IsFilled() const;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     bool isServiced = false;
 };

@@ -5,6 +5,13 @@
 namespace Game::NPCsWave {
 
 /// The barriers around a wave's arena, which are this object's children.
-class Borders : public Engine::Component {};
+class Borders : public Engine::Component {
+public:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void Show(bool shown);
+};
 
 }  // namespace Game::NPCsWave

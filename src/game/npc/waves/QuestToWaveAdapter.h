@@ -22,7 +22,13 @@ public:
 
     void InitQuest(int waveNumber, std::shared_ptr<GlobalComponent::Qwest::Qwest> qwest);
 
+    void WhenAwake() override { instance = this; }
+
 private:
+    Engine::Routine Ask(int waveNumber, std::shared_ptr<GlobalComponent::Qwest::Qwest> qwest);
+    /// Takes a declined quest off the map for a while.
+    Engine::Routine Timer(int seconds, std::shared_ptr<GlobalComponent::Qwest::Qwest> qwest);
+
     static inline Engine::Ref<QuestToWaveAdapter> instance;
 };
 

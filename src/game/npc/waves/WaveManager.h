@@ -44,7 +44,19 @@ public:
                           Engine::Ref<Character::CharacterController::HitEntity> killer);
     void CheckNpcForDied(Engine::Ref<Enemy::BaseStatusNPC> npc);
 
+    void WhenAwake() override { instance = this; }
+    void EachFrame() override;
+    void WhenDestroyed() override { OnBeatingWaveStateChanged.Clear(); }
+
 private:
+    Engine::Routine Teleport(Engine::Ref<Engine::SceneObject> target);
+    void ExitFromCutscene();
+    void BeginFight();
+    void StartTide();
+    void SpawnNPCsTide();
+    void SpawnNpc(int slot, Engine::Vec3 offset = {});
+    void SetBeatingWaveState(BeatingWaveState state);
+
     static inline Engine::Ref<WaveManager> instance;
     Engine::Ref<Wave> currentWave;
     int tidesCount = 0;

@@ -91,6 +91,7 @@ public:
     virtual void ReplaceOnRagdoll(bool canWakeUp, Engine::Vec3 forceVector, bool isDrowning);
     virtual void ReplaceOnRagdoll(bool canWakeUp, Engine::Ref<Engine::SceneObject>& initRagdoll, bool isDrowning);
     void ClearCurrentRagdoll();
+    void SetDestroyRagdollTime(float gameTime) { DestroyRagdollTime = gameTime; }
     Engine::Ref<Engine::SceneObject> CurrentRagdoll() const { return currentRagdoll; }
     Engine::Ref<Engine::SceneObject> GetCurrentRagdoll() const { return currentRagdoll; }
     Engine::Ref<Engine::SceneObject> specificRagdoll() const { return specificRagdollTemplate; }

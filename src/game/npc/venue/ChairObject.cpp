@@ -1,0 +1,60 @@
+#include "game/npc/venue/ChairObject.h"
+
+#include <utility>
+
+#include "engine/core/Containers.h"
+#include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/venue/RandomAnimation.h"
+#include "game/player/posing/CharacterHipIK.h"
+
+namespace Kr::Scripts {
+
+using namespace Engine;
+using Game::Enemy::BaseNPC;
+using Game::Enemy::HumanoidNPC;
+using Game::GlobalComponent::PoolManager;
+
+void ChairObject::WhenEnabled() {
+    for (const SitObject& seat : sitObjects) {
+        if (seat.active && !seat.npcSit.empty()) Seat(seat);
+    }
+}
+
+void ChairObject::Seat(const SitObject& seat) {
+    const Ref<SceneObject> guest =
+        PoolManager::Instance()->GetFromPool(Random::Pick(seat.npcSit), seat.sitPoint->Position(), Object().Rotation());
+    spawnedHuman.push_back(guest);
+    const auto body = guest->GetComponent<HumanoidNPC>();
+    body->Init();
+    body->ChangeController(BaseNPC::NPCControllerType::Simple);
+
+    const auto hips = guest->GetOrAddComponent<CharacterHipIK>();
+    hips->targetPoint = seat.sitPoint;
+    hips->ForceUpdate();
+    hips->SetEnabled(false);
+    body->SetDefaultKinematic(true);
+    body->NPCRigidbody->SetKinematic(true);
+
+    const auto animation = guest->GetOrAddComponent<RandomAnimation>();
+    animation->clips = seat.animations;
+    animation->Stop();
+    animation->Play();
+    PoolManager::Instance()->AddBeforeReturnEvent(guest, this, &ChairObject::ForgetGuest);
+}
+
+void ChairObject::ForgetGuest(Ref<SceneObject> guest) {
+    RemoveFirst(spawnedHuman, guest);
+}
+
+void ChairObject::WhenDisabled() {
+    const auto guests = std::exchange(spawnedHuman, {});
+    const auto pool = PoolManager::InstanceRaw();
+    if (quiting || !pool) return;
+    for (const auto& guest : guests) pool->ReturnToPool(guest);
+}
+
+}  // namespace Kr::Scripts
