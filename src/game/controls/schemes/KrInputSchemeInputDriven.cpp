@@ -276,6 +276,7 @@ void KrInputSchemeInputDriven::UpdateHeldFire() {
     } else if (weapon && !character->IsAiming()) {
         character->KrCharacterAiming()->ToggleAiming();
     }
+    character->WeaponController()->Attack();
     character->WeaponController()->AttackWithWeapon();
 }
 

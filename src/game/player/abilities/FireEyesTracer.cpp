@@ -1,8 +1,6 @@
 #include "game/player/abilities/FireEyesTracer.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
-#include "game/foundation/pool/PoolManager.h"
 #include "game/player/abilities/FireEyes.h"
 
 using namespace Engine;
@@ -16,13 +14,11 @@ void FireEyesTracer::ShootLaser() {
 void FireEyesTracer::EachFrame() {
     if (!secondLaser) return;
     LaserTracer::EachFrame();
-    if (Time::Now() > lastLaserTime + LifeTime) secondLaser->Points.clear();
+    Expire(secondLaser);
 }
 
 void FireEyesTracer::WhenDisabled() {
     if (!secondLaser) return;
     LaserTracer::WhenDisabled();
-    secondLaser->Points.clear();
-    if (const auto pool = Game::GlobalComponent::PoolManager::Instance()) pool->ReturnToPool(secondLaser);
-    secondLaser = nullptr;
+    Release(secondLaser);
 }
