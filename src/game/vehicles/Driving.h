@@ -35,5 +35,9 @@ void FindTwoWheels(const Engine::SceneObject& bike, Engine::Ref<Engine::Wheel>& 
 void Mount(Engine::SceneObject& object, Engine::Ref<Engine::SceneObject> parent);
 /// Does nothing without an object.
 void Show(Engine::Ref<Engine::SceneObject> object, bool shown);
+/// Switches a skid mark and its smoke.
+void EmitTrail(const Engine::SceneObject& trail, bool emitting);
+/// Keeps an engine loop playing at a pitch, and silent at 0.
+void Hum(Engine::Ref<Engine::AudioSource> source, float pitch);
 
 }  // namespace Game::Vehicle::Driving

@@ -73,6 +73,7 @@ private:
     Engine::Routine HandOverToCharacter();
     Engine::Routine Tumble();
     void FinishLeaving(const Exit& exit);
+    void LeaveService();
     void SetBlocksEntry(bool blocks);
 
     bool blocksEntry = false;
