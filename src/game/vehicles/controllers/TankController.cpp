@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/foundation/audio/SoundManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -42,7 +43,8 @@ void TankController::Init(Ref<Vehicle::DrivableVehicle> vehicle) {
     ReleaseEffects();
     auto& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
-    sound.GameSoundChanged.Add(this, [this](float value) { currentVolume = SoundManager::instance().GetSoundValue() * value; });
+    sound.GameSoundChanged.Add(
+        this, [this](float value) { currentVolume = SoundManager::instance().GetSoundValue() * value; });
     if (EngineRunningAudioSource) {
         EngineRunningAudioSource->Clip = EngineRunningAudioClip;
         EngineRunningAudioSource->Loop = true;
@@ -51,10 +53,11 @@ void TankController::Init(Ref<Vehicle::DrivableVehicle> vehicle) {
     }
 
     const DrivableTank& tank = *vehicle.As<DrivableTank>();
-    left = {tank.WheelCollidersLeft, tank.WheelTransformLeft, tank.UselessGearTransformsLeft, tank.TrackBoneTransformsLeft,
-            tank.TrackObjectLeft, std::vector<float>(tank.WheelCollidersLeft.size())};
-    right = {tank.WheelCollidersRight, tank.WheelTransformsRight, tank.UselessGearTransformsRight, tank.TrackBoneTransformsRight,
-             tank.TrackObjectRight, std::vector<float>(tank.WheelCollidersRight.size())};
+    left = {tank.WheelCollidersLeft,      tank.WheelTransformLeft, tank.UselessGearTransformsLeft,
+            tank.TrackBoneTransformsLeft, tank.TrackObjectLeft,    std::vector<float>(tank.WheelCollidersLeft.size())};
+    right = {tank.WheelCollidersRight,        tank.WheelTransformsRight,
+             tank.UselessGearTransformsRight, tank.TrackBoneTransformsRight,
+             tank.TrackObjectRight,           std::vector<float>(tank.WheelCollidersRight.size())};
     allWheelColliders = left.Colliders;
     allWheelColliders.insert(allWheelColliders.end(), right.Colliders.begin(), right.Colliders.end());
     MaxSpeed = tank.MaxSpeed * PlayerStat(StatsList::DrivingMaxSpeed);
@@ -63,7 +66,8 @@ void TankController::Init(Ref<Vehicle::DrivableVehicle> vehicle) {
 
     if (!WheelSlipPrefab) return;
     for (const auto& wheel : allWheelColliders) {
-        slipEffects.push_back(PoolManager::Instance()->GetFromPool(WheelSlipPrefab, wheel->Object().Position(), Object().Rotation()));
+        slipEffects.push_back(
+            PoolManager::Instance()->GetFromPool(WheelSlipPrefab, wheel->Object().Position(), Object().Rotation()));
         slipEffects.back()->SetParent(wheel->Object());
     }
 }
@@ -107,7 +111,8 @@ void TankController::EachStep() {
 void TankController::DriveSide(const Side& side, float sign) {
     for (std::size_t index = 0; index < std::min(side.IdlerGears.size(), side.Colliders.size()); ++index) {
         const Wheel& wheel = *side.Colliders[index];
-        side.IdlerGears[index]->SetRotation(wheel.Object().Rotation() * Quat::FromEuler(side.MiddleSpin(), wheel.SteerAngle, 0));
+        side.IdlerGears[index]->SetRotation(wheel.Object().Rotation() *
+                                            Quat::FromEuler(side.MiddleSpin(), wheel.SteerAngle, 0));
     }
 
     const float forward = Math::Clamp(Math::Clamp01(motorInput) + Math::Clamp(steerInput * sign, -1, 1), -1, 1);
@@ -123,9 +128,11 @@ void TankController::DriveSide(const Side& side, float sign) {
 }
 
 void TankController::Turn() {
-    const bool grounded = left.Colliders.at(GroundProbeWheel)->IsGrounded() || right.Colliders.at(GroundProbeWheel)->IsGrounded();
+    const bool grounded =
+        left.Colliders.at(GroundProbeWheel)->IsGrounded() || right.Colliders.at(GroundProbeWheel)->IsGrounded();
     if (!grounded || std::abs(MainRigidbody->AngularVelocity().y) >= MaxYawRate) return;
-    MainRigidbody->AddRelativeTorque(Vec3::Up * steerInput * (reversing ? -SteerTorque : SteerTorque), ForceMode::Acceleration);
+    MainRigidbody->AddRelativeTorque(Vec3::Up * steerInput * (reversing ? -SteerTorque : SteerTorque),
+                                     ForceMode::Acceleration);
 }
 
 void TankController::Brake() {
@@ -169,7 +176,8 @@ void TankController::UpdateEngineSound() {
     const float load = Math::Clamp(Math::Clamp01(motorInput) + std::min(steer, 0.5f), IdleLoad, FullLoad);
     const float volume = currentVolume * Math::Clamp(std::abs(motorInput) + steer, IdleLoad, FullLoad);
     const float blend = SoundRate * Time::Delta();
-    Driving::Hum(EngineRunningAudioSource, Math::Lerp(EngineRunningAudioSource->Pitch, Math::Lerp(LowestPitch, 1, revs + load), blend));
+    Driving::Hum(EngineRunningAudioSource,
+                 Math::Lerp(EngineRunningAudioSource->Pitch, Math::Lerp(LowestPitch, 1, revs + load), blend));
     EngineRunningAudioSource->Volume = Math::Lerp(EngineRunningAudioSource->Volume, volume, blend);
 }
 
@@ -186,7 +194,8 @@ void TankController::ShowSide(Side& side) {
         const Vec3 up = wheel.Object().Up() * scale;
         const Vec3 lowest = wheel.Object().PointToWorld(wheel.Center) - up * (wheel.SuspensionDistance + wheel.Radius);
         const Vec3 foot = wheel.IsGrounded() ? wheel.GroundHit()->Point : lowest;
-        side.RoadWheels[index]->SetPose(foot + up * wheel.Radius, wheel.Object().Rotation() * Quat::FromEuler(side.MiddleSpin(), 0, 0));
+        side.RoadWheels[index]->SetPose(foot + up * wheel.Radius,
+                                        wheel.Object().Rotation() * Quat::FromEuler(side.MiddleSpin(), 0, 0));
         if (index < side.TrackBones.size()) side.TrackBones[index]->SetPosition(foot + up * TrackOffset);
         side.Spin[index] += wheel.Rpm() * RpmMultipler * Time::Delta();
     }

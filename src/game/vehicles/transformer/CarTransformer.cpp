@@ -8,6 +8,7 @@
 using namespace Engine;
 using namespace Game::Vehicle;
 using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::SharedStat;
 
 void CarTransformer::WhenStarted() {
     const auto status = GetComponentInChildren<VehicleStatus>();

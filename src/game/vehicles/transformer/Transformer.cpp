@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -30,8 +31,9 @@
 
 using namespace Engine;
 using namespace Game::Vehicle;
-using Game::Character::CharacterController::HitEntity;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::SharedStat;
 using Game::Enemy::BaseNPC;
 using Game::Enemy::SmartHumanoidController;
 using Game::GlobalComponent::PointSoundManager;
@@ -80,7 +82,9 @@ void Transformer::DeInit() {
 
 void Transformer::EachFrame() {
     using Game::Character::Input::InputType;
-    if (isPlayer && !transformating && Game::Character::Input::InputManager::Instance()->GetInput(InputType::Action, false)) Transform();
+    if (isPlayer && !transformating &&
+        Game::Character::Input::InputManager::Instance()->GetInput(InputType::Action, false))
+        Transform();
     if (robotAnimator) robotAnimator->ApplyRootMotion = !transformating;
 }
 
@@ -99,14 +103,15 @@ void Transformer::Transform(Ref<SceneObject> existingCar, Ref<HitEntity> target)
     } else if (EnoughSpaceForCar()) {
         StartRoutine(TransformToCarCorutine());
     }
-    PointSoundManager::Instance()->PlaySoundAtPoint(Object().Position(), transformating ? TypeOfSound::TransformationMain : TypeOfSound::Fail);
+    PointSoundManager::Instance()->PlaySoundAtPoint(
+        Object().Position(), transformating ? TypeOfSound::TransformationMain : TypeOfSound::Fail);
 }
 
 bool Transformer::EnoughSpaceForCar() const {
     if (currentForm == TransformerForm::Car) return true;
     const SceneObject& box = transformationCollider->Object();
-    return !Physics::AnyInBox(box.Position() + colliderCenter, Vec3::Scale(box.LocalScale(), colliderSize) / 2, box.Rotation(),
-                              SpaceCheckMask & ~LayerMask::Named({"Terrain"}));
+    return !Physics::AnyInBox(box.Position() + colliderCenter, Vec3::Scale(box.LocalScale(), colliderSize) / 2,
+                              box.Rotation(), SpaceCheckMask & ~LayerMask::Named({"Terrain"}));
 }
 
 bool Transformer::EnoughSpaceForRobot() const {
@@ -121,7 +126,9 @@ Routine Transformer::TransformToCarCorutine() {
     if (isPlayer) {
         animationController->useIKLook = false;
         Game::Character::CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode("Default");
-        Game::Character::CameraEffects::EffectManager::Instance()->Create<Game::Character::CameraEffects::SprintShake>()->Stop();
+        Game::Character::CameraEffects::EffectManager::Instance()
+            ->Create<Game::Character::CameraEffects::SprintShake>()
+            ->Stop();
     }
     co_await Seconds(timeToTPose);
 

@@ -1,0 +1,88 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "support/EngineTest.h"
+
+namespace Game::Vehicle {
+namespace {
+
+using namespace Engine;
+using Character::CharacterController::DamageType;
+using GlobalComponent::PoolManager;
+
+class GroundVehicle : public Testing::EngineTest {
+protected:
+    GroundVehicle() {
+        prefab->AddComponent<RigidBody>()->SetUsesGravity(false);
+        prefab->AddComponent<BoxCollider>();
+        prefab->AddComponent<VehicleStatus>()->SmokePoint = prefab->AddChild("Smoke");
+        const auto body = prefab->AddComponent<DrivableVehicle>();
+        body->VehicleControllerPrefab = SceneObject::CreateTemplate("Controller");
+        body->Wheels = prefab->AddChild("Wheels");
+        body->SimpleModel = prefab->AddChild("Model");
+        car = pool->GetFromPool<DrivableVehicle>(prefab);
+    }
+
+    void Hit(float damage) { car->VehStatus()->OnHit(DamageType::Instant, nullptr, damage, {}, {}); }
+
+    Ref<PoolManager> pool = SceneObject::Create("Pool")->AddComponent<PoolManager>();
+    Ref<SceneObject> prefab = SceneObject::CreateTemplate("Car");
+    Ref<DrivableVehicle> car;
+};
+
+TEST_F(GroundVehicle, CatchesFireByTheRoundedShareOfHealth) {
+    Hit(74);
+    EXPECT_FLOAT_EQ(car->VehStatus()->Health->Current, 26);
+    Hit(2);
+    EXPECT_FLOAT_EQ(car->VehStatus()->Health->Current, 14);
+}
+
+TEST_F(GroundVehicle, DiesOncePerLifeAndComesBackWhole) {
+    int deaths = 0;
+    car->VehStatus()->DiedEvent.Add([&] { ++deaths; });
+    Hit(500);
+    car->VehStatus()->OnDie();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(car->Wheels->IsActive());
+
+    car->SetSimpleModelActive(false);
+    pool->ReturnToPool(car);
+    ASSERT_EQ(pool->GetFromPool<DrivableVehicle>(prefab), car);
+    EXPECT_TRUE(car->Wheels->IsActive());
+    EXPECT_TRUE(car->SimpleModel->IsActive());
+    EXPECT_FALSE(car->VehStatus()->IsDead());
+    EXPECT_FLOAT_EQ(car->VehStatus()->HealthProcent(), 1);
+}
+
+TEST_F(GroundVehicle, ADriverWithoutAModelGoesBackToThePool) {
+    const auto driver = SceneObject::CreateTemplate("Driver");
+    driver->AddComponent<DummyDriver>();
+    car->AddDrivable(driver);
+    EXPECT_FALSE(car->GetComponentInChildren<DummyDriver>(Inactive::Include));
+}
+
+struct StuckAutopilot : Autopilot {
+    using Autopilot::isStacked;
+    using Autopilot::ProceedStack;
+    using Autopilot::stackTimer;
+};
+
+TEST_F(GroundVehicle, AStuckAutopilotBacksOutAndThenPullsForward) {
+    StuckAutopilot pilot;
+    pilot.isStacked = true;
+    for (const auto& [secondsLeft, expectedThrottle] : {std::pair{2.9f, -1.0f}, {1.5f, -1.0f}, {0.5f, 1.0f}}) {
+        float throttle = 0;
+        float steer = 0.3f;
+        pilot.stackTimer = secondsLeft;
+        pilot.ProceedStack(throttle, steer);
+        EXPECT_EQ(throttle, expectedThrottle);
+        EXPECT_EQ(steer, expectedThrottle);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
