@@ -26,6 +26,7 @@ constexpr float WheelRadius = 0.35f;  // Metres.
 }  // namespace
 
 bool TrafficCar::IsVisible() const {
+    if (markedVisible) return *markedVisible;
     return Visibility && Visibility->IsVisible();
 }
 

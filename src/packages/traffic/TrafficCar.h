@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -33,6 +34,8 @@ public:
     /// Whether the traffic system is driving the car right now.
     bool IsDriven() const { return driven && IsActiveAndEnabled(); }
     bool IsVisible() const;
+    /// For whoever culls the car: from now on it counts as seen or unseen, whatever `Visibility` says.
+    void MarkVisible(bool seen) { markedVisible = seen; }
     /// Forgets a collider that the car is waiting for.
     void ColliderRemoved(Engine::Ref<Engine::Collider> collider);
 
@@ -59,6 +62,7 @@ private:
     DriveAction action = DriveAction::Forward;
     int listIndex = -1;
     bool driven = false;
+    std::optional<bool> markedVisible;
 };
 
 }  // namespace Waypoints

@@ -26,7 +26,15 @@ public:
     void Visible();
     void Invisible();
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+
+    void FindParts();
+    void SomethingChanged();
+    void Show(bool shown);
+
     Engine::Ref<Waypoints::TrafficCar> vechicle;
     Engine::Ref<Game::Vehicle::DrivableVehicle> drivableVehicle;
     Engine::Ref<Engine::LodGroup> vechicleLOD;

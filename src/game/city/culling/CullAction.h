@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vector>
 #include <string>
 
 #include "engine/Forward.h"
@@ -29,5 +30,8 @@ struct CullActionSelector {
 
     std::string NameAction() const { return _action ? _action->NameAction() : std::string(); }
 };
+
+/// Tells each action, in order, that its object is seen or unseen.
+void RunActions(const std::vector<CullActionSelector>& actions, bool isVisible);
 
 }  // namespace Culvane::Cull

@@ -86,6 +86,9 @@ public:
     void OnVisible() override;
     void OnInvisible() override;
     std::string NameAction() const override { return "CullActionDisableRender"; }
+
+private:
+    void Show(bool shown);
 };
 
 }  // namespace Culvane::Cull

@@ -18,6 +18,9 @@ public:
 
     Engine::Ref<Culvane::Optimizer> Optimizer();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+
 private:
     Engine::Ref<Culvane::Optimizer> _optimizer;
 };

@@ -26,12 +26,16 @@ public:
     void Invisible();
 
 private:
+
+    bool IsPedestrian() const;
+    void ShowModel(bool shown);
+    void FitToDistance();
+
     Engine::Ref<Game::Enemy::HumanoidNPC> _npc;
     Engine::Ref<Engine::LodGroup> lod;
     Engine::Ref<Culvane::Optimizer> _optimizer;
     Engine::Ref<Game::Enemy::DummyNPCSensor> frontTrigger;
     Engine::Ref<Game::Enemy::TalkingObject> talkingObject;
-    std::vector<Engine::Ref<Engine::Collider>> mainColliders;
 };
 
 }  // namespace Kr::Scripts

@@ -32,7 +32,12 @@ public:
     void OnStateChanged(const Culling::CullingEvent& event);
     void UpdatePos(Cell playerPosition);
 
+    static constexpr float UpdatePeriod = 0.5f;  ///< Seconds between calls of `UpdatePos`.
+
 private:
+
+    void SwitchObjects(bool isNear);
+
     Engine::Ref<Culvane::Optimizer> _optimizer;
     bool isVisible = false;
 };

@@ -16,6 +16,10 @@ class VisibilityLinked : public Engine::Component {
 public:
     std::vector<CullActionSelector> actions;
     Engine::Ref<Waypoints::RendererVisibility> VisibilityScript;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 };
 
 }  // namespace Culvane::Cull

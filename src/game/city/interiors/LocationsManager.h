@@ -18,7 +18,7 @@ public:
     Engine::Ref<Engine::SceneObject> spinner;
     Engine::Ref<Engine::SceneObject> uiGame;
     Engine::Ref<Engine::SceneObject> uiMain;
-    float timeForDimming = 0;  ///< Seconds.
+    float timeForDimming = 1;  ///< Seconds; must be above 0.
 
     static Engine::Ref<LocationsManager> Instance() { return instance; }
     bool PlayerIsInlocation() const { return playerIsInLocation; }
@@ -28,7 +28,18 @@ public:
     Engine::Ref<MapOfInterestPoints> GetCurrentLocationMap() const;
     void PlayerDieEvent();
 
+    void WhenAwake() override;
+
 private:
+
+    Engine::Routine EnterLocation();
+    Engine::Routine ExitLocation();
+    void ReturnToStreet();
+    Engine::Routine BeginPassage(bool trafficOn);
+    Engine::Routine Dim();
+    Engine::Routine Undim();
+    void SetDarkness(float darkness);
+
     static inline Engine::Ref<LocationsManager> instance;
 
     Engine::Ref<ILocationInfo> lastLocationInfo;

@@ -17,11 +17,14 @@ class InterestPointBackup;
 class MapOfInterestPoints : public Engine::Asset {
 public:
     std::vector<InterestPoint> points;
-    Engine::OrderedMap<int, int> connection;  ///< By index of the points.
+    Engine::OrderedMap<int, std::vector<int>> connection;  ///< By index of the points.
 
     std::optional<InterestPoint> FindClosestPoint(Engine::Vec3 position) const;
     void Clear();
     void Serialize(const std::vector<Engine::Ref<InterestPointBackup>>& authored);
+
+    std::optional<InterestPoint> RandomConnectedPoint(const InterestPoint& from) const;
+
 };
 
 }  // namespace Game::Locations

@@ -36,7 +36,19 @@ public:
 
     Engine::Ref<Engine::SceneObject> GetEnterPoint() const override { return enterPoint; }
 
+    Engine::Vec3 GetRandomStartPoint() const;
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void EachStep() override;
+    void WhenDestroyed() override;
+
 private:
+
+    void OnPlayerExit();
+    void SeatNextVisitor();
+
     std::vector<Engine::Ref<Game::Enemy::BaseNPC>> spawnedNpcs;
     int currentStaticVisitors = 0;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;

@@ -19,6 +19,14 @@ public:
     Engine::Ref<::LocationInfo> locationInfo;
 
     Engine::Ref<Engine::SceneObject> GetExitPoint() const override { return exitPoint; }
+
+    void WhenStarted() override;
+
+
+private:
+
+    void OnPlayerEnter();
+
 };
 
 }  // namespace Game::Locations

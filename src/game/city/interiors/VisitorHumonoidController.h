@@ -19,6 +19,8 @@ class VisitorHumonoidController : public Game::Enemy::SimpleHumanoidController {
 public:
     static constexpr float StayTimeout = 4;  ///< Seconds.
 
+    float WalkSpeed = 1.2f;  ///< Metres per second.
+
     void Init(Engine::Ref<Game::Enemy::BaseNPC> npc) override;
     void DeInit() override;
     void ChooseDestination();
@@ -26,7 +28,17 @@ public:
     void ProceedInterestPoint();
     void NextPoint();
 
+    bool CanMove() const override;
+    void MoveToPoint(Engine::Vec3 point) override;
+
+    void WhenAwake() override;
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+
+    void SlowUpdate();
+
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     std::optional<InterestPoint> currentFromPoint;
     std::optional<InterestPoint> currentToPoint;

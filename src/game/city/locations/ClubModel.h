@@ -28,7 +28,16 @@ public:
     void SetAgentNavmesh(Engine::Ref<Engine::NavAgent> value) { agentNavmesh = value; }
     void Init(Engine::Ref<Game::Enemy::BaseNPC> npc) override;
 
+    void LerpLookToPoint(Engine::Vec3 point);
+
+    void EachFrame() override;
+
 private:
+
+    void WalkToNextTable();
+    void Dance();
+    void Play(const std::vector<AnimationConfig>& clips);
+
     Engine::Ref<RandomAnimation> anmationRandom;
     float timeDance = 0;
     int currentState = 0;

@@ -34,7 +34,13 @@ public:
     virtual void OnEnter(Engine::Ref<Engine::SceneObject> other) = 0;
     virtual void OnExit(Engine::Ref<Engine::SceneObject> other) = 0;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+
+    std::string Report(const std::string& message, Engine::Ref<Engine::SceneObject> visitor) const;
+
     bool isActive = false;
 };
 

@@ -12,12 +12,18 @@ public:
     float radiusClearTraffic = 5;  ///< Metres.
 
     void OnEnter(Engine::Ref<Engine::SceneObject> other) override;
-    void OnExit(Engine::Ref<Engine::SceneObject> other) override;
+    void OnExit(Engine::Ref<Engine::SceneObject> /*other*/) override {}
     Engine::Ref<Engine::SceneObject> GetCurrentContent() override { return instance; }
     void SetActive(bool value) override;
     void SetInstanceContent(Engine::Ref<Engine::SceneObject> value) { instance = value; }
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+
+    void CheckInstance();
+
     Engine::Ref<Engine::SceneObject> instance;
 };
 

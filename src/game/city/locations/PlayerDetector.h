@@ -11,6 +11,9 @@ public:
     Engine::Event<> onCharacterEnter;
 
     static bool IsPlayer(Engine::Ref<Engine::Collider> collider);
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 };
 
 }  // namespace Code::Game::Character::CharacterController

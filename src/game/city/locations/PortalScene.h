@@ -14,6 +14,14 @@ public:
     bool active = true;
 
     virtual void LoadSceneComplete();
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
+
+private:
+
+    Engine::Routine LoadScene();
+
 };
 
 }  // namespace Kr::Scripts

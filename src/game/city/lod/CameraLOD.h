@@ -16,7 +16,15 @@ public:
 
     CameraLODJob InitialJobData() override;
 
+    /// The one on the optimizer manager's camera.
+    static Engine::Ref<CameraLOD> Current();
+
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
+
+
     Engine::Ref<Engine::Camera> _camera;
 };
 

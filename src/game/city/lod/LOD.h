@@ -31,7 +31,14 @@ public:
     const LODGroup* CurrentLOD() const;  ///< Null before the first update.
     void OptimizerUpdate(float deltaTime) override;
 
+    void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+
+    void ExitAllBands();
+
     Engine::Ref<Culvane::Optimizer> _Optimizer;
     Engine::Ref<ILODBaseJobBehavior> _lodBaseJobBehavior;
     int currentIndex = -1;

@@ -19,6 +19,8 @@ public:
     int LODIndex() const override;
     void Active(bool value) override;
 
+    void WhenAwake() override;
+
 private:
     std::shared_ptr<int> lodIndex;
 };

@@ -24,6 +24,10 @@ public:
 
     void EnterInMetro(std::function<void()> callback);
     void ExitFromMetro();
+
+    void WhenStarted() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 };
 
 }  // namespace Game::GlobalComponent

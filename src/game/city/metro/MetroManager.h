@@ -35,6 +35,10 @@ public:
     void ChangePoliceRelationOnEnter();
     void CheckDistance();
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachStep() override;
+
 private:
     static inline Engine::Ref<MetroManager> instance;
 

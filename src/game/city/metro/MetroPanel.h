@@ -36,7 +36,15 @@ public:
     void Open();
     void CheckSelected();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void EachFrame() override;
+
 private:
+
+    void Pulse();
+
     static inline Engine::Ref<MetroPanel> instance;
 
     Engine::Ref<MetroManager> manager;

@@ -15,10 +15,15 @@ public:
 
     void SetFps(float fps);
 
+    void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+    void WhenQuitting() override;
+
 private:
     std::vector<Engine::Ref<Engine::SceneObject>> addedTransform;
     int indexStartBone = -1;
-    bool hasStarted = false;
     bool quitting = false;
 };
 

@@ -19,6 +19,9 @@ public:
     int maxCapitalObject = 100;  ///< Followers at most.
     Engine::Ref<Engine::Animator> originAnimator;
 
+    /// The humanoid bones that a model has, in the order in which poses are copied.
+    static std::vector<Engine::Ref<Engine::SceneObject>> BonesOf(Engine::Animator& animator);
+
     /// The new follower's first bone slot; -1 when it does not fit or no proxy has the key.
     static int AddTransforms(const std::string& id, Engine::Ref<Engine::Avatar> avatar,
                              const std::vector<Engine::Ref<Engine::SceneObject>>& transforms);
@@ -33,19 +36,31 @@ public:
     void DisableIndex(int index);
     void RemoveAtIndex(int index, int length);
 
+    void WhenAwake() override;
+    void WhenDestroyed() override;
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
+    struct Follower {
+        std::vector<Engine::Ref<Engine::SceneObject>> Bones;
+        bool IsDriven = false;
+        float Period = 0;  ///< Seconds between poses.
+        float Timer = 0;
+        bool HasPassedPeriod = false;
+
+        void AdvanceTime(float seconds);
+    };
+
+    static Engine::Ref<AnimationGroupProxy> Find(const AnimationGroupKey& wanted);
+    Follower* FollowerAt(int boneIndex);
+    void CopyPoseTo(const Follower& follower) const;
+
     static inline std::vector<std::pair<AnimationGroupKey, Engine::Ref<AnimationGroupProxy>>> animationProxies;
 
-    std::vector<Engine::Ref<Engine::SceneObject>> transformWorldBoneArray;
-    std::vector<Engine::Vec3> originPositions;
-    std::vector<Engine::Vec3> originScale;
-    std::vector<Engine::Quat> originRotation;
-    std::vector<int> disableIndexArray;   ///< 1 while the follower is driven.
-    std::vector<Engine::Vec2> delaytime;  ///< Period in seconds, and phase.
-    std::vector<float> currentTime;
-    std::vector<std::pair<int, float>> fpsChange;
-    int lengthTransform = 0;
-    int lengthOriginalBone = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> originBones;
+    std::vector<Follower> followers;  ///< By slot. One without bones is vacant.
+    std::vector<std::pair<int, float>> fpsChange;  ///< Bone index and rate; applied after the frame.
 };
 
 }  // namespace Culvane

@@ -11,6 +11,8 @@ class GPUInstancing : public Engine::Component {
 public:
     std::string key;
 
+    void WhenStarted() override;
+
 private:
     static inline Engine::OrderedMap<std::string, Engine::PropertyBlock> blocks;
 };

@@ -10,4 +10,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> targets;
 
     void Check();
+
+    void WhenAwake() override;
+
 };

@@ -11,6 +11,10 @@ namespace Culling {
 class CullingGroup;
 }  // namespace Culling
 
+namespace Culvane::LOD {
+class OptimizerManager;
+}
+
 namespace Culvane {
 
 class IOptimizer;
@@ -22,7 +26,7 @@ public:
     Culling::UpdateMode updateMode = Culling::UpdateMode::Dynamic;
     float _radius = 1;  ///< Metres.
     Engine::Vec3 _offset;
-    Engine::Ref<Culling::CullingGroup> m_Group;  ///< Set by the manager.
+    Engine::Ref<Culling::CullingGroup> m_Group;  ///< Found by its key on enabling.
 
     Culling::Sphere Bounds();
     virtual Culling::Sphere BoundingSphere() { return Bounds(); }
@@ -39,7 +43,16 @@ public:
     void ManualInVisible() { manualVisible = false; }
     void OptimizerUpdate(float deltaTime);
 
+    void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+    void WhenQuitting() override;
+
 private:
+
+    Culling::Sphere SphereNow() const;
+
     Engine::Event<const Culling::CullingEvent&> onStateChanged;
     Culling::Sphere _bounds;
     std::vector<Engine::Ref<IOptimizer>> _optimizers;
@@ -48,6 +61,7 @@ private:
     bool m_HasStarted = false;
     bool manualVisible = true;
     bool quitting = false;
+    Engine::Ref<LOD::OptimizerManager> manager;
 };
 
 }  // namespace Culvane

@@ -19,15 +19,15 @@ public:
     static Engine::Ref<OptimizerManager> Instance();
     void AddOptimizer(Engine::Ref<Culvane::Optimizer> opt);
     void RemoveOptimizer(Engine::Ref<Culvane::Optimizer> opt);
-    void LogDepthMode();
+
+    void WhenAwake() override;
+    void EachFrame() override;
 
 private:
     static inline Engine::Ref<OptimizerManager> _instance;
 
     Engine::OrderedMap<int, int> DirtyGroup;  ///< Pending changes by group key.
     std::vector<Engine::Ref<Culvane::Optimizer>> opts;
-    bool hasStarted = false;
-    float currentTime = 0;
 };
 
 }  // namespace Culvane::LOD

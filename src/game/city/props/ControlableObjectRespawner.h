@@ -11,6 +11,12 @@ public:
     void SetNewObject(Engine::Ref<Engine::SceneObject> newObject, RespawnedObjectType newObjectType,
                       bool instantReturn);
     Engine::Ref<Engine::SceneObject> GetControlledObject() const { return controlledObject; }
+
+private:
+
+    bool IsVehicleInUse() const;
+    Engine::Routine Swap(Engine::Ref<Engine::SceneObject> newObject, RespawnedObjectType newObjectType, bool instantReturn);
+
 };
 
 }  // namespace Game::GlobalComponent

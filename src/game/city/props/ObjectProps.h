@@ -22,7 +22,17 @@ public:
     void Hit(Engine::Ref<Game::Character::CharacterController::HitEntity> owner, Engine::Vec3 dir,
              Engine::Vec3 pos) override;
 
+    void WhenStarted() override;
+    void WhenBecameVisible() override;
+    void WhenBecameInvisible() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 private:
+
+    void CountDownToReturn();
+    void KnockLoose();
+    void ShowHitEffect(float scale);
+
     Engine::Ref<Engine::RigidBody> _rigidbody;
     Engine::Vec3 originalPos;
     Engine::Vec3 originalRot;

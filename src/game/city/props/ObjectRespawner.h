@@ -3,9 +3,14 @@
 #include "engine/core/Component.h"
 #include "game/city/props/RespawnedObjectType.h"
 
+namespace Game::Enemy {
+class BaseNPC;
+}
+
 namespace Game::GlobalComponent {
 
-/// Keeps one pooled object at its spot, and replaces it some time after it goes.
+/// Keeps one pooled object at its spot, and replaces it some time after it goes. It acts only as it is enabled,
+/// and destroys its first child, which is taken for a placeholder.
 class ObjectRespawner : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> ObjectPrefab;
@@ -19,11 +24,25 @@ public:
     void SetIsTaken(bool value) { isTaken = value; }
     void SetCollectionRespawner() { ObjectType = RespawnedObjectType::CollectionItem; }
 
+    void WhenEnabled() override;
+
 protected:
+    /// Spawns the object if it is due, and shows it.
+    void Respawn();
+
     Engine::Ref<Engine::SceneObject> controlledObject;
     float lostControllTime = 0;
     bool isTaken = false;
     bool awaked = false;
+
+private:
+
+    void Prepare();
+    void Spawn();
+    void GiveBrain(Engine::Ref<Game::Enemy::BaseNPC> npc) const;
+    void Lose(Engine::Ref<Engine::SceneObject> returned);
+
+    bool pickUpTaken = false;
 };
 
 }  // namespace Game::GlobalComponent

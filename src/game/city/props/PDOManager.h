@@ -12,6 +12,9 @@ class PdoConfiguration;
 class PDOManager : public Engine::Component {
 public:
     std::vector<Engine::Ref<PdoConfiguration>> m_PdoConfigs;
+
+    void EachStep() override;
+
 };
 
 }  // namespace Game::GlobalComponent

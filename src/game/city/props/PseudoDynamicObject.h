@@ -19,7 +19,18 @@ public:
     void ReplaceOnDynamic(Engine::Vec3 force = {}, Engine::Vec3 direction = {});
     void Drag(const Engine::RayHit& hit, Engine::Ref<Engine::RigidBody> source) override;
 
+    /// Empty until it is knocked loose.
+    Engine::Ref<Engine::RigidBody> Body() const { return ownRigidbody; }
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenContactBegins(const Engine::Contact& contact) override;
+
 private:
+
+    void Animate(bool on);
+
     Engine::Vec3 initialPosition;
     Engine::Quat initialRotation;
     Engine::Ref<Engine::RigidBody> ownRigidbody;

@@ -11,6 +11,7 @@ namespace Game::Traffic {
 class Node;
 class RoadMap;
 class RoadMapPoint;
+struct RoadLink;
 struct RoadPoint;
 
 /// Bakes authored nodes into road maps.
@@ -23,6 +24,12 @@ public:
     std::vector<std::shared_ptr<RoadMapPoint>> PrebuildRoadPoints(const std::vector<Engine::Ref<Node>>& nodes);
 
 private:
+
+    void MakePoints(Engine::Ref<Node> node);
+    void SplitLongLinks(const std::shared_ptr<RoadPoint>& point);
+    void SplitLink(const std::shared_ptr<RoadPoint>& near, RoadLink& link);
+    std::vector<std::shared_ptr<RoadMapPoint>> EmitMapPoints() const;
+
     Engine::OrderedSet<std::shared_ptr<RoadPoint>> points;
     Engine::OrderedSet<std::shared_ptr<RoadPoint>> usedRPs;
     Engine::OrderedSet<Engine::Ref<Node>> usedNodes;

@@ -31,6 +31,10 @@ public:
     void SetLightObjectsStatus(TrafficLightColor color, bool on);
     void SetLightObjectsStatus(TrafficLightColor color, bool on, float& signalLength);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+
 private:
     TrafficLightColor currentTrafficLight = TrafficLightColor::None;
     float lastSignalChangeTime = 0;

@@ -52,7 +52,16 @@ public:
         deactivateSectors.Add(owner, listener);
     }
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+
+    Engine::Vec3 HalfExtent() const;
+    void SectorStatusUpdate();
+    void MoveViewerTo(int sector);
+    int SectorAhead(int sector) const;
+
     static inline Engine::Ref<SectorManager> instance;
 
     SectorStatusChange activateSectors;

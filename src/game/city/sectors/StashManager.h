@@ -19,6 +19,9 @@ public:
     void ToggleSectorsObjects(const std::vector<int>& sectors, bool on);
     void UpdateObjects();  ///< Authoring: collects the marked objects.
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
     static inline Engine::Ref<StashManager> instance;
 

@@ -9,6 +9,8 @@ public:
 
     static bool PlayerInArea();
 
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
+
 private:
     static inline float lastTimeTriggerStay = 0;
 };

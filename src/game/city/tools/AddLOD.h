@@ -9,4 +9,7 @@ class AddLOD : public Engine::Component {
 public:
     Engine::Ref<Engine::LodGroup> LOD;
     std::vector<Engine::Ref<Engine::Renderer>> render;
+
+    void AddLOD_0();
+
 };

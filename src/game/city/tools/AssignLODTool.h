@@ -2,5 +2,10 @@
 
 #include "engine/core/Component.h"
 
-/// Authoring: marks models whose detail levels are to be assigned.
-class AssignLODTool : public Engine::Component {};
+/// Authoring: gives each detail group below it one level, its own object's renderer.
+class AssignLODTool : public Engine::Component {
+public:
+
+    void Assign();
+
+};

@@ -15,4 +15,17 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> listNewCarCollider;
     std::vector<Engine::Ref<Engine::SceneObject>> listBasePedestrianCollider;
     std::vector<Engine::Ref<Engine::SceneObject>> listNewPedestrianCollider;
+
+    void TranformObject_1();
+    void TranformObject_2();
+    void TranformObject_3();
+    void TranformCarCollider();
+    void TranformPedestrianCollider();
+    void ClearData();
+
+
+private:
+
+    void CopyModel(int childCount);
+
 };

@@ -9,4 +9,8 @@ class CopyUI : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::Gui::Rectangle>> OldUI;
     std::vector<Engine::Ref<Engine::Gui::Rectangle>> NewUI;
+
+    void GetRectObject();
+    void ClearObject();
+
 };

@@ -11,4 +11,8 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> listTree;
     std::vector<Engine::Ref<Engine::SceneObject>> Tree;
     std::vector<Engine::Ref<Engine::SceneObject>> listNewTree;
+
+    void GetTranformTree();
+    void InstanceTree();
+
 };

@@ -14,4 +14,8 @@ public:
     Engine::Ref<Kr::Scripts::HumanStorageCategory> humanStorageCategory;
 
     bool isQuiting = false;
+
+    void WhenQuitting() override;
+    void WhenDisabled() override;
+
 };

@@ -15,6 +15,17 @@ public:
     std::string WorkpieceName;
     Engine::Ref<Engine::SceneObject> ConfigurateWorkpiecePrefab;
     Engine::Ref<Engine::SceneObject> trafficLightsContainer;
+
+    void GenerateTrafficLightsPacks();
+    void GenerateTrafficLightsOnWorkpiece();
+    void ClearTrafficLightsLinks();
+
+
+private:
+
+    void PrepareContainer();
+    void ReplaceWorkpiece(Engine::Ref<Engine::SceneObject> workpiece, bool redFirst);
+
 };
 
 }  // namespace Game::Traffic

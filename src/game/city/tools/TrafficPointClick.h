@@ -40,7 +40,4 @@ public:
 private:
     static inline Engine::Ref<TrafficPointClick> instance;
 
-    bool selectCarTrafficCurrState = false;
-    bool selectPedestrainTrafficCurrState = false;
-    bool selectPedestrianNodeNetCurrState = false;
 };

@@ -52,7 +52,24 @@ public:
     float CalcCurrentCruiseVel() const;  ///< m/s.
     void DestroyVehicle();
 
+    void WhenAwake() override;
+    void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
+    void EachFrame() override;
+
 private:
+
+    void TakeOverCar();
+    void StartEngineSound();
+    void SetWheelTorques(float motor, float brake);
+    Engine::Routine CalculateStartSpeed();
+    void HonkWhenBlocked();
+    void ForgetOldObstacle();
+    void FollowLane();
+    void DriveAt(float wantedSpeed);
+    void SteerTowards(Engine::Vec3 direction);
+    void SlowUpdate();
+    bool IsLeftBehind() const;
+
     static inline int PseudoObstacleLayerNumber = -1;
 
     int pullForce = 300000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@ class BaseStatusNPC;
 }  // namespace Game::Enemy
 
 namespace Game::Vehicle {
+class Autopilot;
 class DrivableVehicle;
 class DummyDriver;
 class TransformerAutopilot;
@@ -115,7 +117,42 @@ public:
     MapPoint FindClosestPedestrianPoint(Engine::Vec3 position) const;
     void ProblemFixer();  ///< Authoring: converts the nodes' older link lists.
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachStep() override;
+
 private:
+    enum class CarKind { Citizen, Police, Transforming };
+    /// One lane of the link between two points.
+    struct Lane { MapPoint From; MapPoint To; int Line = 1; Engine::Vec3 Start; Engine::Vec3 End; };
+    enum class Way { Road, Sidewalk };
+    static constexpr int TransformerPackSize = 3;  ///< No more than this many are out at once.
+
+
+    void SetWalking(Engine::Ref<Game::Enemy::BaseNPC> npc, const Lane& lane);
+    void SpreadMix(const CivilianWeightObject& weight);
+    PrefabDistribution BlendNearestMixes(int sector) const;
+
+
+    CarKind ChooseCarKind();
+    Engine::Ref<Game::Vehicle::DrivableVehicle> TakeVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicleTemplate, Engine::Vec3 position);
+    void LaunchCitizen(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane);
+    void LaunchPolice(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane);
+    void LaunchTransformer(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane, CarKind kind);
+    void SeatFigure(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+    void FinishBoarding(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> brain, Engine::Vec3 heading);
+    void RestPoliceWhenFull();
+
+
+    Lane MeasureLane(Engine::Ref<RoadMap> map, Way way, const MapPoint& from, const MapPoint& to, int line) const;
+    std::optional<Lane> FindFreeLane(Way way, const MapPoint& from, const MapPoint& to, float clearance) const;
+
+
+    void AwakeDeferred();
+    void SlowUpdate();
+    void TrackNpc(Engine::Ref<Game::Enemy::BaseNPC> npc);
+    void OnReturn(Engine::Ref<Engine::SceneObject> pooled, std::function<void()> handler);
+
     void AddPoints(SectorPoints& buckets, Engine::Ref<RoadMap> map);
     Engine::Vec3 CrossRoadShift(const MapPoint& point, Engine::Vec3 direction, float shift) const;
     Engine::Vec3 LineNormal(Engine::Ref<RoadMap> map, const MapPoint& point, const MapPoint& opposite,

@@ -12,6 +12,10 @@ public:
 
     static void UpdteValue();
     void ChangeDensity(float value);
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 };
 
 }  // namespace Game::Traffic

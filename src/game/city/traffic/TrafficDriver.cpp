@@ -1,0 +1,252 @@
+#include "game/city/traffic/TrafficDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Containers.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/math/Math.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Wheel.h"
+#include "game/camera/CameraManager.h"
+#include "game/city/roads/RoadMap.h"
+#include "game/city/roads/RoadMapPoint.h"
+#include "game/city/sectors/SectorManager.h"
+#include "game/city/traffic/TrafficManager.h"
+#include "game/foundation/audio/PointSoundManager.h"
+#include "game/foundation/audio/TypeOfSound.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/rigs/CarSpecific.h"
+#include "game/vehicles/rigs/SteeringWheels.h"
+#include "game/vehicles/rigs/VehicleSpecific.h"
+
+namespace Game::Traffic {
+
+using namespace Engine;
+using GlobalComponent::SectorManager;
+using Vehicle::DrivableVehicle;
+
+namespace {
+
+constexpr float KmhPerMps = 3.6f;
+constexpr float RemovalCheckPeriod = 0.5f;  // Seconds.
+constexpr float SettlingTime = 2;           // Seconds after spawning.
+constexpr float LaneEndDistance = 3;        // Metres.
+constexpr float TriggerOffset = 0.51f;      // Of the box's size; keeps it just off the road.
+constexpr int MinCruisePercent = 20;
+constexpr int MaxCruisePercent = 39;
+constexpr float SteeringFadeSpeed = 1.2f;  // Times the top speed.
+
+}  // namespace
+
+void TrafficDriver::WhenAwake() {
+    if (PseudoObstacleLayerNumber < 0) PseudoObstacleLayerNumber = Layers::ByName("TrafficPseudoObstacles");
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, RemovalCheckPeriod);
+}
+
+void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneObject> initialPoint, std::shared_ptr<RoadMapPoint> from, std::shared_ptr<RoadMapPoint> to, int startingLine) {
+    m_Map = map;
+    fromPoint = std::move(from);
+    toPoint = std::move(to);
+    line = startingLine;
+    IsControlled = true;
+    initPoint = fromPoint->Point;
+    initTime = Time::SinceSceneLoad();
+    stayTimeout = 0;
+    roadBlocked = false;
+    RootBody = rigidBody;
+    InitialPoint = initialPoint;
+    Object().SetPose(InitialPoint->Position(), InitialPoint->Rotation());
+
+    trigger = GetComponent<BoxCollider>();
+    trigger->SetCenter(trigger->Size().WithX(0) * TriggerOffset);
+    TrafficManager::Instance()->CalcTargetPoint(m_Map, fromPoint, toPoint, line, startLine, target);
+    TakeOverCar();
+    StartRoutine(CalculateStartSpeed());
+    SetWheelTorques(0, 0);
+    StartEngineSound();
+}
+
+void TrafficDriver::TakeOverCar() {
+    drivableVehicle = RootBody->GetComponent<DrivableVehicle>();
+    steeringWheels = RootBody->GetComponentInChildren<Vehicle::SteeringWheels>(Inactive::Include);
+    wheels = RootBody->GetComponentsInChildren<Engine::Wheel>(Inactive::Include);
+    drivableVehicle->ConstraintsSetup(true);
+
+    const Vehicle::VehicleSpecific& rig = *drivableVehicle->VehicleSpecificPrefab;
+    pullForce = rig.PullForce;
+    engineTorque = rig.EngineTorque;
+    rotateForce = rig.RotateForce;
+    brakeTorque = rig.BrakeTorque;
+    steerMaxAngle = rig.SteerMaxAngle;
+    cruiseVel = std::min(drivableVehicle->MaxSpeed * Random::Range(MinCruisePercent, MaxCruisePercent + 1) * 0.01f, SpeedLimit);
+}
+
+void TrafficDriver::StartEngineSound() {
+    const auto rig = drivableVehicle->VehicleSpecificPrefab.As<Vehicle::CarSpecific>();
+    if (!EngineAudioSource || !rig || rig->EngineSounds.empty()) return;
+    EngineAudioSource->Clip = rig->EngineSounds.front();
+    EngineAudioSource->Play();
+}
+
+void TrafficDriver::DeInit() {
+    if (EngineAudioSource) {
+        EngineAudioSource->Stop();
+        EngineAudioSource->Clip = nullptr;
+    }
+    IsControlled = false;
+    RootBody = nullptr;
+    InitialPoint = nullptr;
+}
+
+void TrafficDriver::DisableControll() {
+    IsControlled = false;
+    SetWheelTorques(0, brakeTorque);
+}
+
+void TrafficDriver::SetWheelTorques(float motor, float brake) {
+    for (const auto& wheel : wheels) {
+        wheel->MotorTorque = motor;
+        wheel->BrakeTorque = brake;
+    }
+}
+
+void TrafficDriver::DestroyVehicle() {
+    TrafficManager::Instance()->TrafficVehicleOutOfRange(drivableVehicle, this);
+}
+
+Routine TrafficDriver::CalculateStartSpeed() {
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    calculateStartSpeed = true;
+    const float end = Time::Now() + CalculateStartSpeedTime;
+    Vec3 velocity = (target - startLine).Normalized() * (cruiseVel / KmhPerMps);
+    while (RootBody && Time::Now() < end) {
+        if (lastVehicle && lastVehicle->Object().Forward() == RootBody->Object().Forward()) {
+            velocity = lastVehicle->MainRigidbody()->Velocity();
+            break;
+        }
+        if (pseudoObsacleObject) {
+            velocity = {};
+            break;
+        }
+        co_await EndOfFrame();
+    }
+    if (RootBody) RootBody->SetVelocity(velocity);
+    calculateStartSpeed = false;
+}
+
+void TrafficDriver::WhenTriggerStays(Ref<Collider> other) {
+    if (!IsControlled) return;
+    stayTimeout = StayTimeout;
+    roadBlocked = true;
+    if (!calculateStartSpeed) return;
+    lastVehicle = other->GetComponentInParent<DrivableVehicle>();
+    pseudoObsacleObject = other->Object().Layer() == PseudoObstacleLayerNumber ? &other->Object() : nullptr;
+}
+
+void TrafficDriver::EachFrame() {
+    if (!IsControlled || !drivableVehicle || !drivableVehicle->OnGround) return;
+    HonkWhenBlocked();
+    ForgetOldObstacle();
+    if (RootBody) FollowLane();
+    slowUpdateProc.ProceedOnFixedUpdate();
+}
+
+void TrafficDriver::HonkWhenBlocked() {
+    klaxonTimeout = roadBlocked ? klaxonTimeout - Time::Delta() : KlaxonTimeoutMin;
+    if (klaxonTimeout >= 0) return;
+    klaxonTimeout = Random::Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+    if (const auto sounds = GlobalComponent::PointSoundManager::Instance()) {
+        sounds->PlaySoundAtPoint(Object().Position(), GlobalComponent::TypeOfSound::Klaxon);
+    }
+}
+
+void TrafficDriver::ForgetOldObstacle() {
+    if (stayTimeout <= 0) {
+        stayTimeout = 0;
+        roadBlocked = false;
+    } else {
+        stayTimeout -= Time::Delta();
+    }
+}
+
+void TrafficDriver::FollowLane() {
+    const auto manager = TrafficManager::Instance();
+    const SceneObject& car = RootBody->Object();
+    if (Vec3::Distance(car.Position(), target) < LaneEndDistance) {
+        manager->GetNextRoute(m_Map, fromPoint, toPoint, line);
+        manager->CalcTargetPoint(m_Map, fromPoint, toPoint, line, startLine, target);
+    }
+
+    const Vec3 along = (target - startLine).Normalized();
+    const Vec3 toTarget = target - car.Position();
+    Vec3 direction = toTarget.Normalized();
+    float alignment = Vec3::Dot(direction, car.Forward());
+    if (Vec3::Cross(along, toTarget).Length() > manager->RoadLineSize * LineFollowAccuracy) {
+        const Vec3 across = Vec3::Cross(along, Vec3::Up);
+        direction = (direction + across * (ReturnToLineSpeed * Vec3::Dot(across, direction))).Normalized();
+        alignment /= 2;
+    }
+    speed = car.DirectionToLocal(RootBody->Velocity()).z;
+    DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
+    SteerTowards(direction);
+}
+
+float TrafficDriver::CalcCurrentCruiseVel() const {
+    if (roadBlocked) return 0;
+    const bool isNearPoint = RootBody && toPoint && Vec3::Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance;
+    return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / KmhPerMps;
+}
+
+void TrafficDriver::DriveAt(float wantedSpeed) {
+    const float delta = Time::Delta();
+    const float throttle = std::abs(wantedSpeed - speed) > SpeedAccuracy ? Math::Sign(wantedSpeed - speed) : 0;
+    const bool isBraking = throttle < 0 ? speed > 0 : speed < 0;
+
+    accelerationImitation = CalcCurrentCruiseVel() == 0 ? 0 : Math::Lerp(accelerationImitation, 1, delta * AccelerationImitationRate);
+    onBrakeForceMultiplier = isBraking ? Math::Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, delta * OnBrakeForceRate) : 0;
+    if (EngineAudioSource) {
+        const float pitch = Math::Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
+        EngineAudioSource->Pitch = Math::Lerp(EngineAudioSource->Pitch, pitch, delta);
+    }
+
+    const float effort = isBraking ? onBrakeForceMultiplier : accelerationImitation;
+    RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * delta * effort));
+    for (const auto& wheel : wheels) wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
+}
+
+void TrafficDriver::SteerTowards(Vec3 direction) {
+    const float delta = Time::Delta();
+    steer = RootBody->Object().DirectionToLocal(direction).Normalized().x;
+    RootBody->AddRelativeTorque(Vec3::Up * (Math::Sign(speed) * steer * rotateForce * delta));
+    if (steeringWheels) {
+        const float fade = 1 - std::abs(speed) / (SteeringFadeSpeed * drivableVehicle->MaxSpeed / KmhPerMps);
+        const float angle = steer * steerMaxAngle * fade;
+        drivableVehicle->SteerStabilization(angle);
+        for (const auto& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
+    }
+    drivableVehicle->ApplyStabilization(delta * StabilizationForce);
+}
+
+void TrafficDriver::SlowUpdate() {
+    const float lookAhead = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
+    trigger->SetSize(trigger->Size().WithZ(lookAhead));
+    trigger->SetCenter(trigger->Center().WithZ(lookAhead / 2));
+    if (RootBody && IsLeftBehind()) DestroyVehicle();
+}
+
+bool TrafficDriver::IsLeftBehind() const {
+    const auto sectors = SectorManager::Instance();
+    if (sectors->IsInActiveSector(RootBody->Position())) return false;
+    if (Time::SinceSceneLoad() - initTime <= SettlingTime && sectors->IsInActiveSector(initPoint)) return false;
+    return !Character::CameraManager::Instance()->IsInCameraFrustrum(RootBody->Position());
+}
+
+}  // namespace Game::Traffic
