@@ -1,6 +1,5 @@
 #include "game/city/culling/CarOptimize.h"
 
-
 #include "engine/core/Time.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
@@ -33,7 +32,8 @@ void CarOptimize::WhenStarted() {
     FindParts();
     const auto levels = drivableVehicle->GetComponentInChildren<LodGroup>(Inactive::Include);
     if (!levels || levels->Levels.empty() || levels->Levels.front().Renderers.empty()) return;
-    visibilityScript = levels->Levels.front().Renderers.front()->Object().GetOrAddComponent<Waypoints::RendererVisibility>();
+    visibilityScript =
+        levels->Levels.front().Renderers.front()->Object().GetOrAddComponent<Waypoints::RendererVisibility>();
     visibilityScript->Changed.Add(this, &CarOptimize::SomethingChanged);
 }
 
@@ -44,7 +44,8 @@ bool CarOptimize::CanDestroy() {
 
 void CarOptimize::SomethingChanged() {
     if (!vechicle || !vechicle->IsEnabled()) return;
-    const bool showsDriver = (IsEnabled() && visibilityScript->IsVisible()) || !visibilityScript->Object().IsActiveInScene();
+    const bool showsDriver =
+        (IsEnabled() && visibilityScript->IsVisible()) || !visibilityScript->Object().IsActiveInScene();
     if (showsDriver) drivableVehicle->InitDummyDriver();
     if (const auto driver = drivableVehicle->DummyDriver()) driver->Object().SetActive(showsDriver);
 }

@@ -30,7 +30,6 @@ public:
     void WhenStarted() override;
 
 private:
-
     void FindParts();
     void SomethingChanged();
     void Show(bool shown);

@@ -1,7 +1,5 @@
 #include "game/city/culling/CullAction.h"
 
-
-
 namespace Culvane::Cull {
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/Forward.h"
 #include "engine/core/Owned.h"

@@ -1,6 +1,5 @@
 #include "game/city/culling/CullBehaviour.h"
 
-
 #include "game/city/optimizer/Optimizer.h"
 
 namespace Culvane::Cull {

@@ -1,6 +1,5 @@
 #include "game/city/culling/NPCOptimize.h"
 
-
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LodGroup.h"

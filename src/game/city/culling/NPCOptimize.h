@@ -26,7 +26,6 @@ public:
     void Invisible();
 
 private:
-
     bool IsPedestrian() const;
     void ShowModel(bool shown);
     void FitToDistance();

@@ -36,7 +36,8 @@ void OptimizeGrid::OnStateChanged(const Culling::CullingEvent& event) {
 void OptimizeGrid::UpdatePos(Cell playerPosition) {
     if (LifeTime > 0) LifeTime -= UpdatePeriod;
     if (LifeTime > 0) return;
-    SwitchObjects(std::hypot(pos[0] - playerPosition[0], pos[1] - playerPosition[1], pos[2] - playerPosition[2]) < NearCells);
+    SwitchObjects(std::hypot(pos[0] - playerPosition[0], pos[1] - playerPosition[1], pos[2] - playerPosition[2]) <
+                  NearCells);
 }
 
 void OptimizeGrid::SwitchObjects(bool isNear) {

@@ -35,7 +35,6 @@ public:
     static constexpr float UpdatePeriod = 0.5f;  ///< Seconds between calls of `UpdatePos`.
 
 private:
-
     void SwitchObjects(bool isNear);
 
     Engine::Ref<Culvane::Optimizer> _optimizer;

@@ -28,7 +28,8 @@ OptimizeGrid::Cell CellAt(Vec3 position, float size) {
 void OptimizeGridGroup::WhenStarted() {
     const auto holder = SceneObject::Create("Grids");
     for (const auto& group : groups) {
-        for (const auto& child : group->Children()) GridFor(CellAt(child->Position(), gridSize), holder)->gos.push_back(child);
+        for (const auto& child : group->Children())
+            GridFor(CellAt(child->Position(), gridSize), holder)->gos.push_back(child);
     }
     StartRoutine(FollowPlayer());
 }
@@ -37,7 +38,8 @@ Ref<OptimizeGrid> OptimizeGridGroup::GridFor(std::array<int, 3> cell, Ref<SceneO
     const auto known = std::ranges::find_if(grids, [&](const auto& grid) { return grid->pos == cell; });
     if (known != grids.end()) return *known;
 
-    const auto object = holder->AddChild("OptimizeGrid", Vec3(cell[0] + 0.5f, cell[1] + 0.5f, cell[2] + 0.5f) * SphereSpacing);
+    const auto object =
+        holder->AddChild("OptimizeGrid", Vec3(cell[0] + 0.5f, cell[1] + 0.5f, cell[2] + 0.5f) * SphereSpacing);
     object->SetActive(false);
     const auto optimizer = object->AddComponent<Culvane::Optimizer>();
     optimizer->m_GroupKey = CullingGroupKey;

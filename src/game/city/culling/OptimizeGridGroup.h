@@ -19,7 +19,6 @@ public:
     void WhenStarted() override;
 
 private:
-
     Engine::Ref<OptimizeGrid> GridFor(std::array<int, 3> cell, Engine::Ref<Engine::SceneObject> holder);
     Engine::Routine FollowPlayer();
 

@@ -1,6 +1,5 @@
 #include "game/city/culling/VisibilityLinked.h"
 
-
 #include "packages/traffic/RendererVisibility.h"
 
 namespace Culvane::Cull {

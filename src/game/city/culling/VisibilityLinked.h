@@ -19,7 +19,6 @@ public:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
-
 };
 
 }  // namespace Culvane::Cull

@@ -31,7 +31,6 @@ public:
     void WhenAwake() override;
 
 private:
-
     Engine::Routine EnterLocation();
     Engine::Routine ExitLocation();
     void ReturnToStreet();

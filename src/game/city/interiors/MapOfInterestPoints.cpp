@@ -12,7 +12,8 @@ using namespace Engine;
 
 std::optional<InterestPoint> MapOfInterestPoints::FindClosestPoint(Vec3 position) const {
     if (points.empty()) return std::nullopt;
-    return std::ranges::min(points, {}, [&](const InterestPoint& point) { return (point.GlobalPosition - position).SqrLength(); });
+    return std::ranges::min(points, {},
+                            [&](const InterestPoint& point) { return (point.GlobalPosition - position).SqrLength(); });
 }
 
 std::optional<InterestPoint> MapOfInterestPoints::RandomConnectedPoint(const InterestPoint& from) const {

@@ -24,7 +24,6 @@ public:
     void Serialize(const std::vector<Engine::Ref<InterestPointBackup>>& authored);
 
     std::optional<InterestPoint> RandomConnectedPoint(const InterestPoint& from) const;
-
 };
 
 }  // namespace Game::Locations

@@ -45,7 +45,6 @@ public:
     void WhenDestroyed() override;
 
 private:
-
     void OnPlayerExit();
     void SeatNextVisitor();
 

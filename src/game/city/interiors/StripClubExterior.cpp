@@ -1,6 +1,5 @@
 #include "game/city/interiors/StripClubExterior.h"
 
-
 #include "game/city/interiors/LocationInfo.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/quests/boss/TriggerPoint.h"

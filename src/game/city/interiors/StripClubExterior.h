@@ -22,11 +22,8 @@ public:
 
     void WhenStarted() override;
 
-
 private:
-
     void OnPlayerEnter();
-
 };
 
 }  // namespace Game::Locations

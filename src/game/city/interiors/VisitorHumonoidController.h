@@ -36,7 +36,6 @@ public:
     void EachFrame() override;
 
 private:
-
     void SlowUpdate();
 
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;

@@ -1,6 +1,5 @@
 #include "game/city/locations/ClubModel.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"

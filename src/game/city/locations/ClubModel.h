@@ -33,7 +33,6 @@ public:
     void EachFrame() override;
 
 private:
-
     void WalkToNextTable();
     void Dance();
     void Play(const std::vector<AnimationConfig>& clips);

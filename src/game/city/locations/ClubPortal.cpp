@@ -1,6 +1,5 @@
 #include "game/city/locations/ClubPortal.h"
 
-
 #include "engine/render/Camera.h"
 #include "game/city/locations/Kr_SimpleLocation.h"
 #include "game/city/traffic/KrTrafficManager.h"

@@ -1,6 +1,5 @@
 #include "game/city/locations/KrLocation.h"
 
-
 #include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -23,7 +22,8 @@ void KrLocation::RequestOnEnter(Ref<SceneObject> other) {
     const auto body = other->GetComponentInParent<RigidBody>();
     if (!body) return;
     const Ref<SceneObject> visitor = body->Object();
-    const bool isAccepted = filterMode == FilterMode::TAG ? tagMask.Contains(visitor->Tag()) : Contains(gameObjects, visitor);
+    const bool isAccepted =
+        filterMode == FilterMode::TAG ? tagMask.Contains(visitor->Tag()) : Contains(gameObjects, visitor);
     if (!isAccepted) return;
     onEnterEvent.Raise(Report("Enter", visitor));
     OnEnter(visitor);

@@ -38,7 +38,6 @@ public:
     void WhenDisabled() override;
 
 private:
-
     std::string Report(const std::string& message, Engine::Ref<Engine::SceneObject> visitor) const;
 
     bool isActive = false;

@@ -1,6 +1,5 @@
 #include "game/city/locations/Kr_LocationSaver.h"
 
-
 #include "engine/storage/RecordJson.h"
 #include "game/city/locations/KrLocation.h"
 

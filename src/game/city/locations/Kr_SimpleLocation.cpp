@@ -1,8 +1,7 @@
 #include "game/city/locations/Kr_SimpleLocation.h"
 
-
-#include "game/city/locations/IKr_Location.h"
 #include "engine/system/Text.h"
+#include "game/city/locations/IKr_Location.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "packages/quests/SaveSystem.h"
 #include "packages/traffic/TrafficSystem.h"
@@ -43,7 +42,8 @@ void Kr_SimpleLocation::OnEnter(Ref<SceneObject> /*other*/) {
     if (content) content->SetActive(false);
     if (!clearTrafficArea) return;
     const Vec3 centre = Object().Position();
-    if (const auto traffic = Waypoints::TrafficSystem::Instance()) traffic->ClearTrafficOnArea(centre, radiusClearTraffic);
+    if (const auto traffic = Waypoints::TrafficSystem::Instance())
+        traffic->ClearTrafficOnArea(centre, radiusClearTraffic);
     KrTrafficManager::Instance()->ClearTrafficOnArea(centre, radiusClearTraffic);
 }
 

@@ -21,7 +21,6 @@ public:
     void WhenStarted() override;
 
 private:
-
     void CheckInstance();
 
     Engine::Ref<Engine::SceneObject> instance;

@@ -1,6 +1,5 @@
 #include "game/city/locations/PlayerDetector.h"
 
-
 #include "engine/physics/Collider.h"
 #include "game/player/sensors/CharacterSensor.h"
 

@@ -13,7 +13,6 @@ public:
     static bool IsPlayer(Engine::Ref<Engine::Collider> collider);
 
     void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
-
 };
 
 }  // namespace Code::Game::Character::CharacterController

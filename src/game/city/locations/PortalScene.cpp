@@ -25,7 +25,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float ArrivalHeight = 1;   // Metres.
+constexpr float ArrivalHeight = 1;    // Metres.
 constexpr float CameraSnapTime = 10;  // Seconds; far longer than any camera's lag.
 
 void TurnView(KrCharacter& hero, float yaw) {

@@ -17,11 +17,8 @@ public:
 
     void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 
-
 private:
-
     Engine::Routine LoadScene();
-
 };
 
 }  // namespace Kr::Scripts

@@ -1,6 +1,5 @@
 #include "game/city/lod/CameraLOD.h"
 
-
 #include "engine/render/Camera.h"
 #include "game/city/optimizer/OptimizerManager.h"
 

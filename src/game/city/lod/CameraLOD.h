@@ -23,8 +23,6 @@ public:
     void EachFrame() override;
 
 private:
-
-
     Engine::Ref<Engine::Camera> _camera;
 };
 

@@ -1,6 +1,5 @@
 #include "game/city/lod/CameraLODJob.h"
 
-
 #include "engine/core/SceneObject.h"
 
 namespace Culvane::LOD {

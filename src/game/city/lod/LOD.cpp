@@ -1,6 +1,5 @@
 #include "game/city/lod/LOD.h"
 
-
 #include "engine/core/Containers.h"
 #include "game/city/lod/LODDistanceJobBehavior.h"
 #include "game/city/lod/LODScreenSizeBehavior.h"

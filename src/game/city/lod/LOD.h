@@ -36,7 +36,6 @@ public:
     void WhenDisabled() override;
 
 private:
-
     void ExitAllBands();
 
     Engine::Ref<Culvane::Optimizer> _Optimizer;

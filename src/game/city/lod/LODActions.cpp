@@ -10,21 +10,37 @@ namespace Culvane::LOD {
 
 using namespace Engine;
 
-void LODRender::OnEnter() { SetAllEnabled(_renderers, true); }
+void LODRender::OnEnter() {
+    SetAllEnabled(_renderers, true);
+}
 
-void LODRender::OnExit() { SetAllEnabled(_renderers, false); }
+void LODRender::OnExit() {
+    SetAllEnabled(_renderers, false);
+}
 
-void LODActiveObject::OnEnter() { SetAllActive(_gos, true); }
+void LODActiveObject::OnEnter() {
+    SetAllActive(_gos, true);
+}
 
-void LODActiveObject::OnExit() { SetAllActive(_gos, false); }
+void LODActiveObject::OnExit() {
+    SetAllActive(_gos, false);
+}
 
-void LODEnableComponent::OnEnter() { SetAllEnabled(_monos, value); }
+void LODEnableComponent::OnEnter() {
+    SetAllEnabled(_monos, value);
+}
 
-void LODEnableComponent::OnExit() { SetAllEnabled(_monos, !value); }
+void LODEnableComponent::OnExit() {
+    SetAllEnabled(_monos, !value);
+}
 
-void LODEditorEvent::OnEnter() { _onEnter.Raise(); }
+void LODEditorEvent::OnEnter() {
+    _onEnter.Raise();
+}
 
-void LODEditorEvent::OnExit() { _onExit.Raise(); }
+void LODEditorEvent::OnExit() {
+    _onExit.Raise();
+}
 
 void LODEnableShadow::OnEnter() {
     cacheShadowMode.clear();
@@ -42,17 +58,29 @@ void LODEnableShadow::OnExit() {
     }
 }
 
-void LODActiveCollider::OnEnter() { SetAllEnabled(_cols, value); }
+void LODActiveCollider::OnEnter() {
+    SetAllEnabled(_cols, value);
+}
 
-void LODActiveCollider::OnExit() { SetAllEnabled(_cols, !value); }
+void LODActiveCollider::OnExit() {
+    SetAllEnabled(_cols, !value);
+}
 
-void LODPhysicKinematic::OnEnter() { SetAllKinematic(_rigs, value); }
+void LODPhysicKinematic::OnEnter() {
+    SetAllKinematic(_rigs, value);
+}
 
-void LODPhysicKinematic::OnExit() { SetAllKinematic(_rigs, !value); }
+void LODPhysicKinematic::OnExit() {
+    SetAllKinematic(_rigs, !value);
+}
 
-void LODActiveAnimator::OnEnter() { SetAllEnabled(_animators, value); }
+void LODActiveAnimator::OnEnter() {
+    SetAllEnabled(_animators, value);
+}
 
-void LODActiveAnimator::OnExit() { SetAllEnabled(_animators, !value); }
+void LODActiveAnimator::OnExit() {
+    SetAllEnabled(_animators, !value);
+}
 
 void LODAnimatorFloatParameter::OnEnter() {
     for (const auto& animator : _animators) animator->SetFloat(parameter, value);

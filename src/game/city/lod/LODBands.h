@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace Culvane::LOD {
 
 /// The band that a measure falls in, between ascending thresholds that are each scaled by `bias`.

@@ -1,6 +1,5 @@
 #include "game/city/lod/LODDistanceJob.h"
 
-
 #include "engine/core/SceneObject.h"
 #include "game/city/lod/LODBands.h"
 

@@ -1,6 +1,5 @@
 #include "game/city/lod/LODDistanceJobBehavior.h"
 
-
 #include "engine/render/Quality.h"
 #include "game/city/lod/CameraLOD.h"
 
@@ -13,7 +12,11 @@ void LODDistanceJobBehavior::WhenAwake() {
 }
 
 LODDistanceJob LODDistanceJobBehavior::InitialJobData() {
-    return {.distance = maxDistance, .lodBias = Quality::Current().LodBias, .cameraPosition = CameraLOD::Current()->positionReference, .lodIndex = lodIndex, .lods = lods};
+    return {.distance = maxDistance,
+            .lodBias = Quality::Current().LodBias,
+            .cameraPosition = CameraLOD::Current()->positionReference,
+            .lodIndex = lodIndex,
+            .lods = lods};
 }
 
 int LODDistanceJobBehavior::LODIndex() const {

@@ -1,7 +1,5 @@
 #include "game/city/lod/LODGroup.h"
 
-
-
 namespace Culvane::LOD {
 
 using namespace Engine;

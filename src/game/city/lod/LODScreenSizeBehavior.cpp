@@ -1,6 +1,5 @@
 #include "game/city/lod/LODScreenSizeBehavior.h"
 
-
 #include "game/city/lod/CameraLOD.h"
 #include "game/city/lod/LOD.h"
 
@@ -10,7 +9,10 @@ using namespace Engine;
 
 LODScreenHeightJob LODScreenSizeBehavior::InitialJobData() {
     const auto view = CameraLOD::Current();
-    return {.fieldOfView = view->fieldOfView, .cameraPosition = view->positionReference, .bounds = parent->Bounds(), .lods = parent->arrayLOD};
+    return {.fieldOfView = view->fieldOfView,
+            .cameraPosition = view->positionReference,
+            .bounds = parent->Bounds(),
+            .lods = parent->arrayLOD};
 }
 
 int LODScreenSizeBehavior::LODIndex() const {

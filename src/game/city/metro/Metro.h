@@ -27,7 +27,6 @@ public:
 
     void WhenStarted() override;
     void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
-
 };
 
 }  // namespace Game::GlobalComponent

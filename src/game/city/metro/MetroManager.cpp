@@ -72,11 +72,13 @@ void MetroManager::ChangePoliceRelationOnEnter() {
     const float relation = Traffic::PoliceRelation();
     const int stars = Traffic::StarsFor(relation);
     if (relation >= 0 || stars < 1 || stars > MaxCopStarsToLostAttention) return;
-    Factions::FactionsManager::Instance()->ChangePlayerRelations(Factions::Faction::Police, std::min(MostRelief, -relation));
+    Factions::FactionsManager::Instance()->ChangePlayerRelations(Factions::Faction::Police,
+                                                                 std::min(MostRelief, -relation));
 }
 
 void MetroManager::CheckDistance() {
-    if (player && CurrentMetro && Vec3::Distance(player->Position(), CurrentMetro->Object().Position()) > DistanceToDisableButton) {
+    if (player && CurrentMetro &&
+        Vec3::Distance(player->Position(), CurrentMetro->Object().Position()) > DistanceToDisableButton) {
         getInButton->SetActive(false);
     }
 }

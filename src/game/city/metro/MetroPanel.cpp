@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
 #include "game/player/hero/KrCharacter.h"
@@ -47,7 +48,7 @@ void MetroPanel::WhenDisabled() {
     for (const auto& station : manager->Metros) {
         if (!station || !station->MetroMark) continue;
         station->MetroMark->IconScale = MetroMapMarkDefaultScale;
-        station->MetroMark->Color = m_DefaultColor;
+        if (const auto icon = station->MetroMark->DrawnIconSprite()) icon->Tint = m_DefaultColor;
     }
     if (const auto map = MiniMap::MiniMap::Instance()) map->ChangeMapSize(false);
 }
@@ -80,8 +81,12 @@ void MetroPanel::Pulse() {
     timer += step;
     const bool isSwelling = timer < AnimationSettings.timePerFrame / 2;
     auto& mark = *animatedMetro->MetroMark;
-    mark.Color = Color::Lerp(mark.Color, isSwelling ? AnimationSettings.StartColor : AnimationSettings.EndColor, ColorRate * step);
-    mark.IconScale = Math::Lerp(mark.IconScale, MetroMapMarkScale * (isSwelling ? AnimationSettings.Scale : 1), ScaleRate * step);
+    if (const auto icon = mark.DrawnIconSprite()) {
+        icon->Tint = Color::Lerp(icon->Tint, isSwelling ? AnimationSettings.StartColor : AnimationSettings.EndColor,
+                                 ColorRate * step);
+    }
+    mark.IconScale =
+        Math::Lerp(mark.IconScale, MetroMapMarkScale * (isSwelling ? AnimationSettings.Scale : 1), ScaleRate * step);
     if (timer > AnimationSettings.timePerFrame) timer = 0;
 }
 

@@ -42,7 +42,6 @@ public:
     void EachFrame() override;
 
 private:
-
     void Pulse();
 
     static inline Engine::Ref<MetroPanel> instance;

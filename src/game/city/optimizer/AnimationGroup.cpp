@@ -1,6 +1,5 @@
 #include "game/city/optimizer/AnimationGroup.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Containers.h"
 #include "game/city/optimizer/AnimationGroupProxy.h"
@@ -27,7 +26,8 @@ void AnimationGroup::WhenDisabled() {
 }
 
 void AnimationGroup::WhenDestroyed() {
-    if (indexStartBone >= 0 && !quitting) AnimationGroupProxy::RemoveTransform(key.id, key.avatar, indexStartBone, SizeOf(addedTransform));
+    if (indexStartBone >= 0 && !quitting)
+        AnimationGroupProxy::RemoveTransform(key.id, key.avatar, indexStartBone, SizeOf(addedTransform));
 }
 
 void AnimationGroup::WhenQuitting() {

@@ -78,7 +78,8 @@ AnimationGroupProxy::Follower* AnimationGroupProxy::FollowerAt(int boneIndex) {
 }
 
 int AnimationGroupProxy::AddTransform(const std::vector<Ref<SceneObject>>& transforms) {
-    const auto vacant = std::ranges::find_if(followers, [](const Follower& follower) { return follower.Bones.empty(); });
+    const auto vacant =
+        std::ranges::find_if(followers, [](const Follower& follower) { return follower.Bones.empty(); });
     if (transforms.size() != originBones.size() || vacant == followers.end()) return -1;
     vacant->Bones = transforms;
     return static_cast<int>(vacant - followers.begin()) * SizeOf(originBones);
@@ -103,7 +104,8 @@ void AnimationGroupProxy::RemoveAtIndex(int index, int length) {
     std::erase_if(fpsChange, [&](const auto& request) { return request.first == index; });
 }
 
-int AnimationGroupProxy::AddTransforms(const std::string& id, Ref<Avatar> avatar, const std::vector<Ref<SceneObject>>& transforms) {
+int AnimationGroupProxy::AddTransforms(const std::string& id, Ref<Avatar> avatar,
+                                       const std::vector<Ref<SceneObject>>& transforms) {
     const auto proxy = Find({id, avatar});
     return proxy ? proxy->AddTransform(transforms) : -1;
 }

@@ -59,7 +59,7 @@ private:
     static inline std::vector<std::pair<AnimationGroupKey, Engine::Ref<AnimationGroupProxy>>> animationProxies;
 
     std::vector<Engine::Ref<Engine::SceneObject>> originBones;
-    std::vector<Follower> followers;  ///< By slot. One without bones is vacant.
+    std::vector<Follower> followers;               ///< By slot. One without bones is vacant.
     std::vector<std::pair<int, float>> fpsChange;  ///< Bone index and rate; applied after the frame.
 };
 

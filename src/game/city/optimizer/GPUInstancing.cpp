@@ -1,6 +1,5 @@
 #include "game/city/optimizer/GPUInstancing.h"
 
-
 #include "engine/render/Renderer.h"
 
 using namespace Engine;

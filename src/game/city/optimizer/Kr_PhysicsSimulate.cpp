@@ -1,6 +1,5 @@
 #include "game/city/optimizer/Kr_PhysicsSimulate.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
 

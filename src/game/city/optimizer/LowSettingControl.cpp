@@ -1,6 +1,5 @@
 #include "game/city/optimizer/LowSettingControl.h"
 
-
 #include "game/city/optimizer/Switches.h"
 #include "game/foundation/settings/ChangeGraphicEvent.h"
 #include "game/foundation/settings/PanelSetting.h"

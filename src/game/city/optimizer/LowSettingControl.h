@@ -12,5 +12,4 @@ public:
     void Check();
 
     void WhenAwake() override;
-
 };

@@ -50,7 +50,6 @@ public:
     void WhenQuitting() override;
 
 private:
-
     Culling::Sphere SphereNow() const;
 
     Engine::Event<const Culling::CullingEvent&> onStateChanged;

@@ -1,6 +1,5 @@
 #include "game/city/props/ControlableObjectRespawner.h"
 
-
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/library/ExtensionMethods.h"
@@ -15,7 +14,8 @@ namespace Game::GlobalComponent {
 using namespace Engine;
 using Vehicle::DrivableVehicle;
 
-void ControlableObjectRespawner::SetNewObject(Ref<SceneObject> newObject, RespawnedObjectType newObjectType, bool instantReturn) {
+void ControlableObjectRespawner::SetNewObject(Ref<SceneObject> newObject, RespawnedObjectType newObjectType,
+                                              bool instantReturn) {
     if (!newObject) return;
     // The pool hosts the wait, since the stash may have switched this object off.
     PoolManager::Instance()->StartRoutine(Swap(newObject, newObjectType, instantReturn));
@@ -28,7 +28,8 @@ bool ControlableObjectRespawner::IsVehicleInUse() const {
     return vehicle->AnimationVehicle() > 0 || (hero && hero->Object().IsUnder(controlledObject));
 }
 
-Routine ControlableObjectRespawner::Swap(Ref<SceneObject> newObject, RespawnedObjectType newObjectType, bool instantReturn) {
+Routine ControlableObjectRespawner::Swap(Ref<SceneObject> newObject, RespawnedObjectType newObjectType,
+                                         bool instantReturn) {
     while (IsVehicleInUse()) co_await NextFrame();
     if (instantReturn && controlledObject) PoolManager::Instance()->ReturnToPool(controlledObject);
     ObjectPrefab = newObject;

@@ -13,10 +13,9 @@ public:
     Engine::Ref<Engine::SceneObject> GetControlledObject() const { return controlledObject; }
 
 private:
-
     bool IsVehicleInUse() const;
-    Engine::Routine Swap(Engine::Ref<Engine::SceneObject> newObject, RespawnedObjectType newObjectType, bool instantReturn);
-
+    Engine::Routine Swap(Engine::Ref<Engine::SceneObject> newObject, RespawnedObjectType newObjectType,
+                         bool instantReturn);
 };
 
 }  // namespace Game::GlobalComponent

@@ -1,6 +1,5 @@
 #include "game/city/props/DontGoTrowBuilding.h"
 
-
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -28,7 +28,6 @@ public:
     void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 
 private:
-
     void CountDownToReturn();
     void KnockLoose();
     void ShowHitEffect(float scale);

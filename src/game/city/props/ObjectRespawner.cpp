@@ -52,7 +52,8 @@ void ObjectRespawner::Respawn() {
 
     controlledObject->SetParent(Object().Parent());
     controlledObject->SetActive(true);
-    if (ObjectType == RespawnedObjectType::CollectionItem) CollectionPickUpsManager::Instance()->OnPickupCreate(this, controlledObject);
+    if (ObjectType == RespawnedObjectType::CollectionItem)
+        CollectionPickUpsManager::Instance()->OnPickupCreate(this, controlledObject);
     if (DebugVal) {
         Log::Info("controlledObject = {}", controlledObject->Name());
         Log::Info("respawner = {}", Object().Name());

@@ -36,7 +36,6 @@ protected:
     bool awaked = false;
 
 private:
-
     void Prepare();
     void Spawn();
     void GiveBrain(Engine::Ref<Game::Enemy::BaseNPC> npc) const;

@@ -1,6 +1,5 @@
 #include "game/city/props/PDOManager.h"
 
-
 #include "game/city/props/PdoConfiguration.h"
 
 namespace Game::GlobalComponent {

@@ -14,7 +14,6 @@ public:
     std::vector<Engine::Ref<PdoConfiguration>> m_PdoConfigs;
 
     void EachStep() override;
-
 };
 
 }  // namespace Game::GlobalComponent

@@ -1,6 +1,5 @@
 #include "game/city/props/PdoConfiguration.h"
 
-
 #include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
 #include "game/city/props/PseudoDynamicObject.h"
@@ -20,7 +19,8 @@ void PdoConfiguration::Remove(Ref<PseudoDynamicObject> object) {
 void PdoConfiguration::CallOnFixedUpdate() {
     for (const auto& object : m_UpdateList) {
         const auto body = object->Body();
-        if (body && body->Velocity().SqrLength() > MaxSqrVelocity()) body->SetVelocity(Vec3::ClampLength(body->Velocity(), MaxVelocity));
+        if (body && body->Velocity().SqrLength() > MaxSqrVelocity())
+            body->SetVelocity(Vec3::ClampLength(body->Velocity(), MaxVelocity));
     }
 }
 

@@ -56,7 +56,8 @@ void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
 void PseudoDynamicObject::Drag(const RayHit& hit, Ref<RigidBody> source) {
     constexpr float LiftSpeed = 5;  // Metres per second.
     ReplaceOnDynamic();
-    const Vec3 pull = RopeDragAbility::TargetDirection(hit, source) * RopeDragAbility::ForceScale(RopeDragAbility::TargetDistance(hit, source));
+    const Vec3 pull = RopeDragAbility::TargetDirection(hit, source) *
+                      RopeDragAbility::ForceScale(RopeDragAbility::TargetDistance(hit, source));
     ownRigidbody->AddForceAtPosition(Vec3::Up * LiftSpeed - pull, Object().Position(), ForceMode::VelocityChange);
 }
 

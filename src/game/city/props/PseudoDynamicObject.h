@@ -28,7 +28,6 @@ public:
     void WhenContactBegins(const Engine::Contact& contact) override;
 
 private:
-
     void Animate(bool on);
 
     Engine::Vec3 initialPosition;

@@ -1,7 +1,5 @@
 #include "game/city/roads/Node.h"
 
-
-
 namespace Game::Traffic {
 
 using namespace Engine;

@@ -10,7 +10,8 @@ namespace Game::Traffic {
 using namespace Engine;
 
 const NodeLink* NodeHelper::FindLink(const std::vector<NodeLink>& links, Ref<Node> node) {
-    const auto found = std::find_if(links.rbegin(), links.rend(), [&](const NodeLink& link) { return link.Link == node; });
+    const auto found =
+        std::find_if(links.rbegin(), links.rend(), [&](const NodeLink& link) { return link.Link == node; });
     return found == links.rend() ? nullptr : &*found;
 }
 

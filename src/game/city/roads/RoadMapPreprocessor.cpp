@@ -19,12 +19,14 @@ void RoadMapPreprocessor::CureNodes(const std::vector<Ref<Node>>& nodes) {
     for (const auto& node : nodes) {
         std::erase_if(node->NodeLinks, [&](const NodeLink& link) { return !link.Link || link.Link == node; });
         for (const NodeLink& link : node->NodeLinks) {
-            if (!NodeHelper::FindLink(link.Link->NodeLinks, node)) link.Link->NodeLinks.push_back({node, link.SpacerLineWidth});
+            if (!NodeHelper::FindLink(link.Link->NodeLinks, node))
+                link.Link->NodeLinks.push_back({node, link.SpacerLineWidth});
         }
     }
 }
 
-std::vector<std::shared_ptr<RoadMapPoint>> RoadMapPreprocessor::PrebuildRoadPoints(const std::vector<Ref<Node>>& nodes) {
+std::vector<std::shared_ptr<RoadMapPoint>> RoadMapPreprocessor::PrebuildRoadPoints(
+    const std::vector<Ref<Node>>& nodes) {
     usedNodes.clear();
     nodeToPoints.clear();
     points.clear();
@@ -77,7 +79,8 @@ void RoadMapPreprocessor::SplitLink(const std::shared_ptr<RoadPoint>& near, Road
         onward = &added->RoadLinks.back();
         previous = added;
     }
-    const auto back = std::ranges::find_if(far->RoadLinks, [&](const RoadLink& each) { return each.Link.lock() == near; });
+    const auto back =
+        std::ranges::find_if(far->RoadLinks, [&](const RoadLink& each) { return each.Link.lock() == near; });
     if (back != far->RoadLinks.end()) *back = {previous, width};
 }
 
@@ -89,7 +92,8 @@ std::vector<std::shared_ptr<RoadMapPoint>> RoadMapPreprocessor::EmitMapPoints() 
         mapPoint.LineCount = point->LineCount;
         mapPoint.SpeedLimit = point->SpeedLimit;
         for (const RoadLink& link : point->RoadLinks) {
-            mapPoint.links.push_back({static_cast<int>(points.find(link.Link.lock()) - points.begin()), link.SpacerLineWidth});
+            mapPoint.links.push_back(
+                {static_cast<int>(points.find(link.Link.lock()) - points.begin()), link.SpacerLineWidth});
         }
     }
     return baked;

@@ -24,7 +24,6 @@ public:
     std::vector<std::shared_ptr<RoadMapPoint>> PrebuildRoadPoints(const std::vector<Engine::Ref<Node>>& nodes);
 
 private:
-
     void MakePoints(Engine::Ref<Node> node);
     void SplitLongLinks(const std::shared_ptr<RoadPoint>& point);
     void SplitLink(const std::shared_ptr<RoadPoint>& near, RoadLink& link);

@@ -58,7 +58,8 @@ int TrafficLight::CalculateNextLightIndex() const {
     return static_cast<int>(currentTrafficLight) + (redPhase ? 1 : -1);
 }
 
-TrafficLight::TrafficLightColor TrafficLight::CalculateCurrentColor(float phaseTime, bool evenCycle, float& signalLength, bool& isRedPhase) const {
+TrafficLight::TrafficLightColor TrafficLight::CalculateCurrentColor(float phaseTime, bool evenCycle,
+                                                                    float& signalLength, bool& isRedPhase) const {
     isRedPhase = evenCycle == RedFirst;
     const int count = SizeOf(LightAndObjects);
     TrafficLightColor color = TrafficLightColor::None;

@@ -1,6 +1,5 @@
 #include "game/city/samples/AIMove.h"
 
-
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 

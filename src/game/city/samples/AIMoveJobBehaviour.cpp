@@ -39,7 +39,8 @@ void AIMoveJobBehaviour::WhenStarted() {
 
 AIMoveJob AIMoveJobBehaviour::InitialJobData() {
     if (std::exchange(seedFrame, Time::FrameCount()) != Time::FrameCount()) frameSeed = Random::Range(0, SeedCount);
-    return {targetOffset, startPosition, Time::Delta(), static_cast<std::uint32_t>(frameSeed + 1), static_cast<std::uint32_t>(InstanceId())};
+    return {targetOffset, startPosition, Time::Delta(), static_cast<std::uint32_t>(frameSeed + 1),
+            static_cast<std::uint32_t>(InstanceId())};
 }
 
 }  // namespace Culvane::Example

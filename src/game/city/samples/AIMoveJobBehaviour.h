@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "packages/culling/JobBehaviour.h"
 #include "game/city/samples/AIMove.h"
+#include "packages/culling/JobBehaviour.h"
 
 namespace Culvane::Example {
 

@@ -1,6 +1,5 @@
 #include "game/city/samples/Fps.h"
 
-
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +27,9 @@ void Fps::WhenStarted() {
     label = text->AddComponent<Gui::Label>();
     label->FontSize = LabelSize.y;
     label->Alignment = Gui::At::Left;
-    CallRepeatedly(0, SamplePeriod, [this] { label->Text = fmt::format("FPS: {}", Math::RoundToInt(1 / Time::UnscaledDelta())); }, Clock::Real);
+    CallRepeatedly(
+        0, SamplePeriod, [this] { label->Text = fmt::format("FPS: {}", Math::RoundToInt(1 / Time::UnscaledDelta())); },
+        Clock::Real);
 }
 
 }  // namespace Culvane::Example

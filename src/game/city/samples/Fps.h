@@ -8,7 +8,6 @@ namespace Culvane::Example {
 /// Shows the frame rate in the top left corner, on a canvas of its own.
 class Fps : public Engine::Component {
 public:
-
     void WhenStarted() override;
 
 private:

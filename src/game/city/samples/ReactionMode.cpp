@@ -1,6 +1,5 @@
 #include "game/city/samples/ReactionMode.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"

@@ -11,10 +11,7 @@ public:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
-
 private:
-
     void ApplyMode();
     void SwitchOptimizer(bool on);
-
 };

@@ -1,6 +1,5 @@
 #include "game/city/samples/SwapModeButton.h"
 
-
 #include "engine/core/Containers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -16,5 +16,4 @@ public:
     void NextMode();
 
     void WhenAwake() override;
-
 };

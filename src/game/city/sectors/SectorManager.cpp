@@ -149,7 +149,8 @@ void SectorManager::SectorStatusUpdate() {
     const Vec3 center = DynamicWorldCenter();
     dynamicCenterVelocity = (dynamicWorldCenterOld - center).Flat() / sectorUpdateProc.DeltaTime();
     if (dynamicCenterVelocity.Length() < VelocityEpsilon) dynamicCenterVelocity = {};
-    sectorUpdateProc.SetUpdateTime(SectorUpdateTime / (dynamicCenterVelocity.Length() * SectorUpdateTimeSpeedFactor + 1));
+    sectorUpdateProc.SetUpdateTime(SectorUpdateTime /
+                                   (dynamicCenterVelocity.Length() * SectorUpdateTimeSpeedFactor + 1));
 
     const int sector = GetSector(center);
     if (activeSectors.empty() || sector != viewerSector) MoveViewerTo(sector);

@@ -56,7 +56,6 @@ public:
     void EachStep() override;
 
 private:
-
     Engine::Vec3 HalfExtent() const;
     void SectorStatusUpdate();
     void MoveViewerTo(int sector);

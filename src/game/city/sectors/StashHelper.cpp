@@ -1,6 +1,5 @@
 #include "game/city/sectors/StashHelper.h"
 
-
 #include "game/city/sectors/StashManager.h"
 
 namespace Game::GlobalComponent {

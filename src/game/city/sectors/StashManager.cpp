@@ -75,7 +75,8 @@ void StashManager::UpdateObjects() {
     CollectObjects(FindAllInScenes<ObjectRespawner>(), ObjectsToManage);
     CollectObjects(FindAllInScenes<Traffic::TrafficLight>(), ObjectsToManage);
     CollectObjects(FindAllInScenes<EffectArea>(), ObjectsToManage);
-    Log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}. \nObjectRespawn", SizeOf(ObjectsToManage) - countBefore, props.size(), ObjectsToManage.size());
+    Log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}. \nObjectRespawn",
+              SizeOf(ObjectsToManage) - countBefore, props.size(), ObjectsToManage.size());
 }
 
 }  // namespace Game::GlobalComponent

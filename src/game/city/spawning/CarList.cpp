@@ -1,6 +1,5 @@
 #include "game/city/spawning/CarList.h"
 
-
 #include "engine/math/Random.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 

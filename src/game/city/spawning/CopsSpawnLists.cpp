@@ -1,6 +1,5 @@
 #include "game/city/spawning/CopsSpawnLists.h"
 
-
 #include "engine/core/Containers.h"
 #include "engine/math/Math.h"
 #include "game/city/spawning/SpawnVehicleList.h"

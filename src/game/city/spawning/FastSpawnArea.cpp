@@ -1,6 +1,5 @@
 #include "game/city/spawning/FastSpawnArea.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

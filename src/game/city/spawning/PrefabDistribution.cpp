@@ -42,7 +42,8 @@ PrefabDistribution PrefabDistribution::AverageDistribution(const std::vector<Pre
     return merged.Normalize();
 }
 
-PrefabDistribution PrefabDistribution::AverageDistanceDistribution(const std::vector<std::pair<PrefabDistribution, float>>& distributionToDistance) {
+PrefabDistribution PrefabDistribution::AverageDistanceDistribution(
+    const std::vector<std::pair<PrefabDistribution, float>>& distributionToDistance) {
     constexpr float SmallestShare = 0.1f;  // Per cent.
     float totalNearness = 0;
     for (const auto& [distribution, distance] : distributionToDistance) totalNearness += 1 / distance;

@@ -1,6 +1,5 @@
 #include "game/city/tools/AddLOD.h"
 
-
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "game/city/lod/LOD.h"

@@ -11,5 +11,4 @@ public:
     std::vector<Engine::Ref<Engine::Renderer>> render;
 
     void AddLOD_0();
-
 };

@@ -1,6 +1,5 @@
 #include "game/city/tools/AssignLODTool.h"
 
-
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 
@@ -8,5 +7,6 @@ using namespace Engine;
 
 void AssignLODTool::Assign() {
     constexpr float SmallestScreenHeight = 0.026f;
-    for (const auto& group : GetComponentsInChildren<LodGroup>()) group->Levels = {{SmallestScreenHeight, {group->GetComponent<Renderer>()}}};
+    for (const auto& group : GetComponentsInChildren<LodGroup>())
+        group->Levels = {{SmallestScreenHeight, {group->GetComponent<Renderer>()}}};
 }

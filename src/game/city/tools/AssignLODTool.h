@@ -5,7 +5,5 @@
 /// Authoring: gives each detail group below it one level, its own object's renderer.
 class AssignLODTool : public Engine::Component {
 public:
-
     void Assign();
-
 };

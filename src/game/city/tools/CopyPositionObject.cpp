@@ -1,6 +1,5 @@
 #include "game/city/tools/CopyPositionObject.h"
 
-
 #include "engine/physics/BoxCollider.h"
 
 using namespace Engine;
@@ -16,7 +15,8 @@ Objects AllNamed(Ref<SceneObject> root, const std::string& name) {
 }
 
 void Copy(const Objects& from, const Objects& to) {
-    for (std::size_t index = 0; index < from.size(); ++index) to.at(index)->SetPose(from[index]->Position(), from[index]->Rotation());
+    for (std::size_t index = 0; index < from.size(); ++index)
+        to.at(index)->SetPose(from[index]->Position(), from[index]->Rotation());
 }
 
 void copyCollider(const Objects& from, const Objects& to) {
@@ -31,11 +31,17 @@ void copyCollider(const Objects& from, const Objects& to) {
 
 }  // namespace
 
-void CopyPositionObject::TranformObject_1() { CopyModel(4); }
+void CopyPositionObject::TranformObject_1() {
+    CopyModel(4);
+}
 
-void CopyPositionObject::TranformObject_2() { CopyModel(3); }
+void CopyPositionObject::TranformObject_2() {
+    CopyModel(3);
+}
 
-void CopyPositionObject::TranformObject_3() { CopyModel(2); }
+void CopyPositionObject::TranformObject_3() {
+    CopyModel(2);
+}
 
 void CopyPositionObject::CopyModel(int childCount) {
     ClearData();
@@ -63,7 +69,8 @@ void CopyPositionObject::TranformPedestrianCollider() {
 }
 
 void CopyPositionObject::ClearData() {
-    for (Objects* list : {&listBaseObject, &listNewObject, &listBaseCarCollider, &listNewCarCollider, &listBasePedestrianCollider, &listNewPedestrianCollider}) {
+    for (Objects* list : {&listBaseObject, &listNewObject, &listBaseCarCollider, &listNewCarCollider,
+                          &listBasePedestrianCollider, &listNewPedestrianCollider}) {
         list->clear();
     }
 }

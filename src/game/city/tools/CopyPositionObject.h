@@ -23,9 +23,6 @@ public:
     void TranformPedestrianCollider();
     void ClearData();
 
-
 private:
-
     void CopyModel(int childCount);
-
 };

@@ -1,6 +1,5 @@
 #include "game/city/tools/CopyUI.h"
 
-
 #include "engine/ui/Rectangle.h"
 
 using namespace Engine;

@@ -12,5 +12,4 @@ public:
 
     void GetRectObject();
     void ClearObject();
-
 };

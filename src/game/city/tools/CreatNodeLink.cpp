@@ -1,6 +1,5 @@
 #include "game/city/tools/CreatNodeLink.h"
 
-
 #include "engine/core/Containers.h"
 #include "engine/core/Log.h"
 #include "game/city/roads/Node.h"

@@ -1,6 +1,5 @@
 #include "game/city/tools/CreativeTree.h"
 
-
 #include "engine/math/Random.h"
 
 using namespace Engine;

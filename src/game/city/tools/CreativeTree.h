@@ -14,5 +14,4 @@ public:
 
     void GetTranformTree();
     void InstanceTree();
-
 };

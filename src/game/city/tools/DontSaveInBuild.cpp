@@ -1,7 +1,5 @@
 #include "game/city/tools/DontSaveInBuild.h"
 
-
-
 using namespace Engine;
 
 void DontSaveInBuild::Execute() {

@@ -6,7 +6,5 @@
 /// to destroy it, with all below it, once the builder has done with it.
 class DontSaveInBuild : public Engine::Component {
 public:
-
     void Execute();
-
 };

@@ -1,6 +1,5 @@
 #include "game/city/tools/HoldingAsset.h"
 
-
 #include "game/foundation/registry/GlobalVariables.h"
 
 using namespace Engine;

@@ -17,5 +17,4 @@ public:
 
     void WhenQuitting() override;
     void WhenDisabled() override;
-
 };

@@ -20,12 +20,9 @@ public:
     void GenerateTrafficLightsOnWorkpiece();
     void ClearTrafficLightsLinks();
 
-
 private:
-
     void PrepareContainer();
     void ReplaceWorkpiece(Engine::Ref<Engine::SceneObject> workpiece, bool redFirst);
-
 };
 
 }  // namespace Game::Traffic

@@ -1,6 +1,5 @@
 #include "game/city/tools/TrafficPointClick.h"
 
-
 #include "engine/core/Log.h"
 #include "game/city/roads/Node.h"
 

@@ -39,5 +39,4 @@ public:
 
 private:
     static inline Engine::Ref<TrafficPointClick> instance;
-
 };

@@ -49,8 +49,8 @@ constexpr int FirstFillReach = 4;
 constexpr int CrowdReach = 3;
 constexpr int PoliceReach = 1;
 
-constexpr float PoliceClearance = 3;   // Metres.
-constexpr float FarthestHome = 9999;   // Metres.
+constexpr float PoliceClearance = 3;  // Metres.
+constexpr float FarthestHome = 9999;  // Metres.
 
 Vec3 HeroPosition() {
     return GlobalVariables::Instance()->MainCharacter()->Object().Position();
@@ -65,8 +65,10 @@ void ShowWheels(Ref<TrafficCar> car, bool shown) {
 
 void KrTrafficManager::WhenEnabled() {
     if (const auto traffic = TrafficSystem::Instance(); traffic && traffic->IsInitialized()) Initialize(traffic);
-    Events::Bus::Add<TrafficInitializedEvent>(this, [this](const TrafficInitializedEvent& event) { Initialize(event.Manager); });
-    Events::Bus::Add<SpawnHumanEvent>(this, [this](const SpawnHumanEvent& event) { StartRoutine(humanDensityManager->AddVehicle(event.Humanoid)); });
+    Events::Bus::Add<TrafficInitializedEvent>(
+        this, [this](const TrafficInitializedEvent& event) { Initialize(event.Manager); });
+    Events::Bus::Add<SpawnHumanEvent>(
+        this, [this](const SpawnHumanEvent& event) { StartRoutine(humanDensityManager->AddVehicle(event.Humanoid)); });
     Events::Bus::Add<RestartEvent>(this, &KrTrafficManager::CleanPolice);
 }
 
@@ -89,7 +91,8 @@ void KrTrafficManager::Initialize(Ref<Waypoints::TrafficSystem> traffic) {
     waypointManager = Object().AddComponent<Waypoints::WaypointManager>();
     waypointManager->Initialize(manager->Graph, countNPC);
     humanDensityManager = Object().AddComponent<Scripts::HumanDensityManager>();
-    humanDensityManager->Initialize(humanStorage, waypointManager, manager, positionValidator, activeCameraPositions, countNPC, camera.Position(), camera.Forward(), FirstFillReach);
+    humanDensityManager->Initialize(humanStorage, waypointManager, manager, positionValidator, activeCameraPositions,
+                                    countNPC, camera.Position(), camera.Forward(), FirstFillReach);
 }
 
 void KrTrafficManager::EachFrame() {
@@ -132,7 +135,8 @@ void KrTrafficManager::UpdatePoliceQuota() {
 
 bool KrTrafficManager::CheckCopsSpawn() {
     UpdatePoliceQuota();
-    return CurrStarsCount() > 0 && Time::ExactNow() - lastCopsSpawnTime >= CopsSpawnCooldown && currentCopsVehicleCount < maxCopsVehicle;
+    return CurrStarsCount() > 0 && Time::ExactNow() - lastCopsSpawnTime >= CopsSpawnCooldown &&
+           currentCopsVehicleCount < maxCopsVehicle;
 }
 
 bool KrTrafficManager::IsCopOverStar() {
@@ -165,10 +169,12 @@ void KrTrafficManager::SpawnPoliceCar(Vec3 position) {
 
     // Level, or a hero on a roof would have the car appear on its tail.
     const Quat facingHero = Quat::LookRotation((HeroPosition() - position).Flat());
-    const auto car = PoolManager::Instance()->GetFromPool(list->m_VehicleList->GetRandomVehicle(), position, facingHero);
+    const auto car =
+        PoolManager::Instance()->GetFromPool(list->m_VehicleList->GetRandomVehicle(), position, facingHero);
     const Ref<SceneObject> carObject = car->Object();
     Destroy(car->GetComponent<TrafficCar>());
-    if (!car->GetComponentInChildren<Culvane::Optimizer>()) Instantiate(Resources::Load<SceneObject>("OptimizerCar"), carObject);
+    if (!car->GetComponentInChildren<Culvane::Optimizer>())
+        Instantiate(Resources::Load<SceneObject>("OptimizerCar"), carObject);
 
     const auto pilot = TakePolicePilot(list->m_AutoPilotPrefab->Object(), position);
     car->SetAutoPilot(pilot);

@@ -105,13 +105,13 @@ public:
     void EachFrame() override;
 
 private:
-
     void Initialize(Engine::Ref<Waypoints::TrafficSystem> traffic);
     void RemoveNextFarHuman();
     void UpdatePoliceQuota();
     void TrySpawnPolice();
     void SpawnPoliceCar(Engine::Vec3 position);
-    Engine::Ref<Game::Vehicle::Autopilot> TakePolicePilot(Engine::Ref<Engine::SceneObject> pilotTemplate, Engine::Vec3 position);
+    Engine::Ref<Game::Vehicle::Autopilot> TakePolicePilot(Engine::Ref<Engine::SceneObject> pilotTemplate,
+                                                          Engine::Vec3 position);
     void ReleasePolicePilot(Engine::Ref<Engine::SceneObject> pilotObject);
     void CleanPolice();
 

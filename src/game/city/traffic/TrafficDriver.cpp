@@ -50,7 +50,8 @@ void TrafficDriver::WhenAwake() {
     slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, RemovalCheckPeriod);
 }
 
-void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneObject> initialPoint, std::shared_ptr<RoadMapPoint> from, std::shared_ptr<RoadMapPoint> to, int startingLine) {
+void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneObject> initialPoint,
+                         std::shared_ptr<RoadMapPoint> from, std::shared_ptr<RoadMapPoint> to, int startingLine) {
     m_Map = map;
     fromPoint = std::move(from);
     toPoint = std::move(to);
@@ -85,7 +86,8 @@ void TrafficDriver::TakeOverCar() {
     rotateForce = rig.RotateForce;
     brakeTorque = rig.BrakeTorque;
     steerMaxAngle = rig.SteerMaxAngle;
-    cruiseVel = std::min(drivableVehicle->MaxSpeed * Random::Range(MinCruisePercent, MaxCruisePercent + 1) * 0.01f, SpeedLimit);
+    cruiseVel =
+        std::min(drivableVehicle->MaxSpeed * Random::Range(MinCruisePercent, MaxCruisePercent + 1) * 0.01f, SpeedLimit);
 }
 
 void TrafficDriver::StartEngineSound() {
@@ -201,7 +203,8 @@ void TrafficDriver::FollowLane() {
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
     if (roadBlocked) return 0;
-    const bool isNearPoint = RootBody && toPoint && Vec3::Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance;
+    const bool isNearPoint =
+        RootBody && toPoint && Vec3::Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance;
     return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / KmhPerMps;
 }
 
@@ -210,8 +213,10 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
     const float throttle = std::abs(wantedSpeed - speed) > SpeedAccuracy ? Math::Sign(wantedSpeed - speed) : 0;
     const bool isBraking = throttle < 0 ? speed > 0 : speed < 0;
 
-    accelerationImitation = CalcCurrentCruiseVel() == 0 ? 0 : Math::Lerp(accelerationImitation, 1, delta * AccelerationImitationRate);
-    onBrakeForceMultiplier = isBraking ? Math::Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, delta * OnBrakeForceRate) : 0;
+    accelerationImitation =
+        CalcCurrentCruiseVel() == 0 ? 0 : Math::Lerp(accelerationImitation, 1, delta * AccelerationImitationRate);
+    onBrakeForceMultiplier =
+        isBraking ? Math::Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, delta * OnBrakeForceRate) : 0;
     if (EngineAudioSource) {
         const float pitch = Math::Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
         EngineAudioSource->Pitch = Math::Lerp(EngineAudioSource->Pitch, pitch, delta);
@@ -219,7 +224,8 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
 
     const float effort = isBraking ? onBrakeForceMultiplier : accelerationImitation;
     RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * delta * effort));
-    for (const auto& wheel : wheels) wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
+    for (const auto& wheel : wheels)
+        wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
 }
 
 void TrafficDriver::SteerTowards(Vec3 direction) {

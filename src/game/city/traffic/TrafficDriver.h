@@ -57,7 +57,6 @@ public:
     void EachFrame() override;
 
 private:
-
     void TakeOverCar();
     void StartEngineSound();
     void SetWheelTorques(float motor, float brake);

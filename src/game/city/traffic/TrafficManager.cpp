@@ -17,13 +17,13 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/factions/Faction.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/vehicles/ai/Autopilot.h"
-#include "game/npc/body/BaseStatusNPC.h"
-#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 namespace Game::Traffic {
 
@@ -35,8 +35,8 @@ using Vehicle::DrivableVehicle;
 
 namespace {
 
-constexpr float TickPeriod = 0.5f;       // Seconds.
-constexpr float FastSpawnCooldown = 1;   // Seconds.
+constexpr float TickPeriod = 0.5f;      // Seconds.
+constexpr float FastSpawnCooldown = 1;  // Seconds.
 constexpr float WantedRelation = -2;
 
 }  // namespace
@@ -65,7 +65,8 @@ void TrafficManager::AwakeDeferred() {
         Log::Error("Missing SerializedMapForPedestrian");
     }
     slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, TickPeriod);
-    if (CiviliansWeightPoints) civilianWeightObjects = CiviliansWeightPoints->GetComponentsInChildren<CivilianWeightObject>();
+    if (CiviliansWeightPoints)
+        civilianWeightObjects = CiviliansWeightPoints->GetComponentsInChildren<CivilianWeightObject>();
     InitDistribution();
     deffTransformerSpawnTime = TransformerSpawnCooldown;
     SetTransformersMaxCount(TransformersMaxCountOnHighLevel);
@@ -87,10 +88,12 @@ void TrafficManager::SlowUpdate() {
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
     if (!trafficSpawnEnabled) return;
     if (currentVehicleCount < MaxCountVehicles) {
-        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, [this](const MapPoint& point) { return SpawnVehicleAtPoint(point); });
+        currentVehicleCount +=
+            SpawnTraffic(1, sectorToRoadPoints, [this](const MapPoint& point) { return SpawnVehicleAtPoint(point); });
     }
     if (currentPedestrianCount < MaxCountPedestrians) {
-        currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, [this](const MapPoint& point) { return SpawnPedestrtianAtPoint(point); });
+        currentPedestrianCount += SpawnTraffic(
+            1, sectorToSidewalkPoints, [this](const MapPoint& point) { return SpawnPedestrtianAtPoint(point); });
     }
     UpdateTransformerSpawnRate();
 }
@@ -178,7 +181,8 @@ void TrafficManager::TrackNpc(Ref<BaseNPC> npc) {
 }
 
 void TrafficManager::OnReturn(Ref<SceneObject> pooled, std::function<void()> handler) {
-    PoolManager::Instance()->AddBeforeReturnEvent(pooled, Guarded(this, [handler = std::move(handler)](Ref<SceneObject>) { handler(); }));
+    PoolManager::Instance()->AddBeforeReturnEvent(
+        pooled, Guarded(this, [handler = std::move(handler)](Ref<SceneObject>) { handler(); }));
 }
 
 void TrafficManager::ClearTraffic() {
@@ -192,10 +196,12 @@ void TrafficManager::ClearTraffic() {
 
 void TrafficManager::CalmDownCops() {
     for (const auto& npc : std::vector(spawnedNpcs)) {
-        if (npc && npc->StatusNpc->Faction == Factions::Faction::Police) npc->ChangeController(npc->QuietControllerType);
+        if (npc && npc->StatusNpc->Faction == Factions::Faction::Police)
+            npc->ChangeController(npc->QuietControllerType);
     }
     for (const auto& vehicle : std::vector(spawnedVehicle)) {
-        if (vehicle && vehicle->GetComponentInChildren<Vehicle::Autopilot>()) PoolManager::Instance()->ReturnToPool(vehicle);
+        if (vehicle && vehicle->GetComponentInChildren<Vehicle::Autopilot>())
+            PoolManager::Instance()->ReturnToPool(vehicle);
     }
 }
 

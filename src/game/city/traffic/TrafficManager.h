@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -124,33 +124,44 @@ public:
 private:
     enum class CarKind { Citizen, Police, Transforming };
     /// One lane of the link between two points.
-    struct Lane { MapPoint From; MapPoint To; int Line = 1; Engine::Vec3 Start; Engine::Vec3 End; };
+    struct Lane {
+        MapPoint From;
+        MapPoint To;
+        int Line = 1;
+        Engine::Vec3 Start;
+        Engine::Vec3 End;
+    };
     enum class Way { Road, Sidewalk };
     static constexpr int TransformerPackSize = 3;  ///< No more than this many are out at once.
 
-
+    // Pedestrians.
     void SetWalking(Engine::Ref<Game::Enemy::BaseNPC> npc, const Lane& lane);
     void SpreadMix(const CivilianWeightObject& weight);
     PrefabDistribution BlendNearestMixes(int sector) const;
 
-
+    // Cars.
     CarKind ChooseCarKind();
-    Engine::Ref<Game::Vehicle::DrivableVehicle> TakeVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicleTemplate, Engine::Vec3 position);
-    void LaunchCitizen(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane);
-    void LaunchPolice(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane);
-    void LaunchTransformer(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate, const Lane& lane, CarKind kind);
+    Engine::Ref<Game::Vehicle::DrivableVehicle> TakeVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicleTemplate,
+                                                            Engine::Vec3 position);
+    void LaunchCitizen(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle,
+                       Engine::Ref<Engine::Component> brainTemplate, const Lane& lane);
+    void LaunchPolice(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::Component> brainTemplate,
+                      const Lane& lane);
+    void LaunchTransformer(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle,
+                           Engine::Ref<Engine::Component> brainTemplate, const Lane& lane, CarKind kind);
     void SeatFigure(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
-    void FinishBoarding(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> brain, Engine::Vec3 heading);
+    void FinishBoarding(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> brain,
+                        Engine::Vec3 heading);
     void RestPoliceWhenFull();
 
-
+    // Lanes.
     Lane MeasureLane(Engine::Ref<RoadMap> map, Way way, const MapPoint& from, const MapPoint& to, int line) const;
     std::optional<Lane> FindFreeLane(Way way, const MapPoint& from, const MapPoint& to, float clearance) const;
-
 
     void AwakeDeferred();
     void SlowUpdate();
     void TrackNpc(Engine::Ref<Game::Enemy::BaseNPC> npc);
+    /// Runs the handler when the object next goes back to the pool.
     void OnReturn(Engine::Ref<Engine::SceneObject> pooled, std::function<void()> handler);
 
     void AddPoints(SectorPoints& buckets, Engine::Ref<RoadMap> map);

@@ -19,7 +19,8 @@ namespace {
 using MapPoint = TrafficManager::MapPoint;
 
 MapPoint Closest(const std::vector<MapPoint>& points, Vec3 position) {
-    const auto found = std::ranges::min_element(points, {}, [&](const MapPoint& point) { return (point->Point - position).SqrLength(); });
+    const auto found = std::ranges::min_element(
+        points, {}, [&](const MapPoint& point) { return (point->Point - position).SqrLength(); });
     return found == points.end() ? nullptr : *found;
 }
 
@@ -37,19 +38,22 @@ void TrafficManager::AddPoints(SectorPoints& buckets, Ref<RoadMap> map) {
     for (const MapPoint& point : map->MDetails()) buckets[sectors->GetSector(point->Point)].push_back(point);
 }
 
-void TrafficManager::CalcTargetPoint(Ref<RoadMap> map, const MapPoint& from, const MapPoint& to, int line, Vec3& startLine, Vec3& endLine) const {
+void TrafficManager::CalcTargetPoint(Ref<RoadMap> map, const MapPoint& from, const MapPoint& to, int line,
+                                     Vec3& startLine, Vec3& endLine) const {
     const Lane lane = MeasureLane(map, Way::Road, from, to, line);
     startLine = lane.Start;
     endLine = lane.End;
 }
 
-void TrafficManager::CalcTargetSidewalkPoint(Ref<RoadMap> map, const MapPoint& from, const MapPoint& to, int line, Vec3& startLine, Vec3& endLine) const {
+void TrafficManager::CalcTargetSidewalkPoint(Ref<RoadMap> map, const MapPoint& from, const MapPoint& to, int line,
+                                             Vec3& startLine, Vec3& endLine) const {
     const Lane lane = MeasureLane(map, Way::Sidewalk, from, to, line);
     startLine = lane.Start;
     endLine = lane.End;
 }
 
-TrafficManager::Lane TrafficManager::MeasureLane(Ref<RoadMap> map, Way way, const MapPoint& from, const MapPoint& to, int line) const {
+TrafficManager::Lane TrafficManager::MeasureLane(Ref<RoadMap> map, Way way, const MapPoint& from, const MapPoint& to,
+                                                 int line) const {
     const bool isRoad = way == Way::Road;
     const float width = isRoad ? RoadLineSize : SideWalkLineSize;
     const float pullBack = isRoad ? width + OffsetFromCrossRoadPoint : width;
@@ -67,12 +71,14 @@ TrafficManager::Lane TrafficManager::MeasureLane(Ref<RoadMap> map, Way way, cons
             to->Point - CrossRoadShift(to, direction, pullBack) - sideways(to, from) + lift};
 }
 
-std::optional<TrafficManager::Lane> TrafficManager::FindFreeLane(Way way, const MapPoint& from, const MapPoint& to, float clearance) const {
+std::optional<TrafficManager::Lane> TrafficManager::FindFreeLane(Way way, const MapPoint& from, const MapPoint& to,
+                                                                 float clearance) const {
     const int count = from->LineCount;
     if (count <= 0) return std::nullopt;
     const int first = Random::Range(0, count);
     for (int step = 0; step < count; ++step) {
-        const Lane lane = MeasureLane(way == Way::Road ? m_RoadMapCars : m_RoadMapPedestrian, way, from, to, (first + step) % count + 1);
+        const Lane lane = MeasureLane(way == Way::Road ? m_RoadMapCars : m_RoadMapPedestrian, way, from, to,
+                                      (first + step) % count + 1);
         if (!Physics::AnyInSphere(lane.Start, clearance, CollisionDetectionLayes)) return lane;
     }
     return std::nullopt;
@@ -82,7 +88,8 @@ Vec3 TrafficManager::CrossRoadShift(const MapPoint& point, Vec3 direction, float
     return point->links.size() > 2 ? direction * (shift * point->LineCount) : Vec3::Zero;
 }
 
-Vec3 TrafficManager::LineNormal(Ref<RoadMap> map, const MapPoint& point, const MapPoint& opposite, float& turnRadius) const {
+Vec3 TrafficManager::LineNormal(Ref<RoadMap> map, const MapPoint& point, const MapPoint& opposite,
+                                float& turnRadius) const {
     const Vec3 arriving = (point->Point - opposite->Point).Normalized();
     turnRadius = 1;
     if (point->links.size() != 2) return Vec3::Cross(arriving, Vec3::Up);

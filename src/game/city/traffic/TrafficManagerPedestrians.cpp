@@ -37,7 +37,8 @@ void PreparePools(const CivilianWeightObject& weight) {
         if (chance.Prefab->GetComponent<BaseNPC>()) {
             PoolManager::Instance()->InitPoolingPrefab(chance.Prefab);
         } else {
-            Log::Error("Weight object '{0}' contains not suitable prefab = {1}", weight.Object().Name(), chance.Prefab->Name());
+            Log::Error("Weight object '{0}' contains not suitable prefab = {1}", weight.Object().Name(),
+                       chance.Prefab->Name());
         }
     }
 }
@@ -55,7 +56,8 @@ void SetOnPlayer(Ref<BaseNPC> npc) {
 
 bool TrafficManager::SpawnPedestrtianAtPoint(const MapPoint& point) {
     if (point->links.empty()) return false;
-    const auto lane = FindFreeLane(Way::Sidewalk, point, BestDestinationPoint(m_RoadMapPedestrian, point), PedestrianClearance);
+    const auto lane =
+        FindFreeLane(Way::Sidewalk, point, BestDestinationPoint(m_RoadMapPedestrian, point), PedestrianClearance);
     const auto* mix = Lookup(sectorToPedestrianDestribution, SectorManager::Instance()->GetSector(point->Point));
     if (!lane || !mix || mix->Chances.empty()) return false;
 
@@ -65,7 +67,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const MapPoint& point) {
     if (npc->WaterSensor) npc->WaterSensor->Reset();
     npc->Object().SetParent(Object());
 
-    if (Factions::FactionsManager::Instance()->GetPlayerRelations(npc->StatusNpc->Faction) == Factions::Relations::Hostile) {
+    if (Factions::FactionsManager::Instance()->GetPlayerRelations(npc->StatusNpc->Faction) ==
+        Factions::Relations::Hostile) {
         SetOnPlayer(npc);
     } else {
         SetWalking(npc, *lane);

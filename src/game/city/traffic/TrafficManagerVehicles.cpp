@@ -1,6 +1,5 @@
 #include "game/city/traffic/TrafficManager.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -12,6 +11,7 @@
 #include "game/city/spawning/VehicleDriversWeight.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/DriverStatus.h"
 #include "game/npc/factions/Faction.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/quests/hub/GameEventManager.h"
@@ -22,7 +22,6 @@
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
-#include "game/npc/body/DriverStatus.h"
 #include "game/vehicles/transformer/CarTransformer.h"
 
 namespace Game::Traffic {
@@ -41,7 +40,8 @@ namespace {
 template <class Brain>
 Ref<Brain> InstallBrain(Ref<Component> brainTemplate, Ref<DrivableVehicle> vehicle) {
     const auto seat = vehicle->VehiclePoints.TrafficDriverPosition;
-    const auto brain = PoolManager::Instance()->GetFromPool<Brain>(Ref<SceneObject>(brainTemplate->Object()), seat->Position(), seat->Rotation());
+    const auto brain = PoolManager::Instance()->GetFromPool<Brain>(Ref<SceneObject>(brainTemplate->Object()),
+                                                                   seat->Position(), seat->Rotation());
     brain->Object().SetParent(vehicle->Object());
     return brain;
 }
@@ -63,7 +63,8 @@ bool TrafficManager::SpawnVehicleAtPoint(const MapPoint& point) {
         vehicleTemplate = Random::Pick(TransformerVehiclesPrefab);
         brainTemplate = TransformerAutopilotPrefab;
     } else {
-        const Ref<SpawnVehicleList> list = kind == CarKind::Police ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
+        const Ref<SpawnVehicleList> list =
+            kind == CarKind::Police ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
         vehicleTemplate = list->m_VehicleList->GetRandomVehicle();
         brainTemplate = list->m_AutoPilotPrefab;
     }
@@ -87,9 +88,12 @@ bool TrafficManager::SpawnVehicleAtPoint(const MapPoint& point) {
 }
 
 TrafficManager::CarKind TrafficManager::ChooseCarKind() {
-    const bool transformersAllowed = FastSpawnArea::PlayerInArea() || (deffTransformerSpawnTime >= 1 && Time::Now() - lastTransformerSpawnTime > TransformerSpawnCooldown);
+    const bool transformersAllowed =
+        FastSpawnArea::PlayerInArea() ||
+        (deffTransformerSpawnTime >= 1 && Time::Now() - lastTransformerSpawnTime > TransformerSpawnCooldown);
     const bool policeDue = CheckCopsSpawn();
-    if (transformersAllowed && currentTransformersCount < TransformerPackSize && !TransformerVehiclesPrefab.empty()) return CarKind::Transforming;
+    if (transformersAllowed && currentTransformersCount < TransformerPackSize && !TransformerVehiclesPrefab.empty())
+        return CarKind::Transforming;
     return policeDue ? CarKind::Police : CarKind::Citizen;
 }
 
@@ -104,7 +108,8 @@ void TrafficManager::LaunchCitizen(Ref<DrivableVehicle> vehicle, Ref<Component> 
     OnReturn(driver->Object(), [driver] { driver->DeInit(); });
     SeatFigure(vehicle);
     FinishBoarding(vehicle, driver->Object(), lane.End - lane.Start);
-    driver->Init(m_RoadMapCars, vehicle->MainRigidbody(), vehicle->VehiclePoints.TrafficDriverPosition, lane.From, lane.To, lane.Line);
+    driver->Init(m_RoadMapCars, vehicle->MainRigidbody(), vehicle->VehiclePoints.TrafficDriverPosition, lane.From,
+                 lane.To, lane.Line);
 }
 
 void TrafficManager::LaunchPolice(Ref<DrivableVehicle> vehicle, Ref<Component> brainTemplate, const Lane& lane) {
@@ -122,11 +127,13 @@ void TrafficManager::LaunchPolice(Ref<DrivableVehicle> vehicle, Ref<Component> b
     RestPoliceWhenFull();
 }
 
-void TrafficManager::LaunchTransformer(Ref<DrivableVehicle> vehicle, Ref<Component> brainTemplate, const Lane& lane, CarKind kind) {
+void TrafficManager::LaunchTransformer(Ref<DrivableVehicle> vehicle, Ref<Component> brainTemplate, const Lane& lane,
+                                       CarKind kind) {
     const auto pilot = InstallBrain<TransformerAutopilot>(brainTemplate, vehicle);
     const auto status = vehicle->GetVehicleStatus();
     const auto robot = vehicle->GetComponent<CarTransformer>()->NPCRobotPrefab;
-    status->Health->Max = status->Health->Current = robot->GetComponentInChildren<Character::CharacterController::HitEntity>(Inactive::Include)->Health->Max;
+    status->Health->Max = status->Health->Current =
+        robot->GetComponentInChildren<Character::CharacterController::HitEntity>(Inactive::Include)->Health->Max;
     TakeTransformerVehicleSlot();
     OnReturn(pilot->Object(), [this, pilot] {
         FreeTransformerVehicleSlot();
@@ -140,7 +147,8 @@ void TrafficManager::LaunchTransformer(Ref<DrivableVehicle> vehicle, Ref<Compone
 
 void TrafficManager::SeatFigure(Ref<DrivableVehicle> vehicle) {
     const auto pool = PoolManager::Instance();
-    const auto figureTemplate = VehicleDriversWeight->GetVehicleDriver(pool->PrefabOf(vehicle)->GetComponent<DrivableVehicle>());
+    const auto figureTemplate =
+        VehicleDriversWeight->GetVehicleDriver(pool->PrefabOf(vehicle)->GetComponent<DrivableVehicle>());
     const auto figure = pool->GetFromPool(figureTemplate, vehicle->Object().Position(), vehicle->Object().Rotation());
     const Ref<SceneObject> figureObject = figure->Object();
     OnReturn(figureObject, [figure] { figure->DeInitDriver(); });
@@ -162,7 +170,8 @@ void TrafficManager::RestPoliceWhenFull() {
     if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
 }
 
-Ref<DrivableVehicle> TrafficManager::SpawnQuestCar(Ref<DrivableVehicle> vehicleTemplate, Vec3 position, Vec3 startDirection, const std::vector<Vec3>& waypoints) {
+Ref<DrivableVehicle> TrafficManager::SpawnQuestCar(Ref<DrivableVehicle> vehicleTemplate, Vec3 position,
+                                                   Vec3 startDirection, const std::vector<Vec3>& waypoints) {
     if (questVehicle) {
         Log::Error("Try spawn too match quest vehicles");
         return nullptr;

@@ -1,6 +1,5 @@
 #include "game/city/traffic/TrafficObstacle.h"
 
-
 #include "engine/physics/Collider.h"
 #include "packages/traffic/TrafficSystem.h"
 

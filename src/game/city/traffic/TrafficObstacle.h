@@ -7,7 +7,6 @@ namespace Kr::Scripts {
 /// Something that waypoint traffic stops for, and must forget once it is gone.
 class TrafficObstacle : public Engine::Component {
 public:
-
     void WhenStarted() override;
     void WhenDisabled() override;
 

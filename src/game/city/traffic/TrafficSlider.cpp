@@ -1,6 +1,5 @@
 #include "game/city/traffic/TrafficSlider.h"
 
-
 #include "engine/math/Math.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/settings/QualityManager.h"

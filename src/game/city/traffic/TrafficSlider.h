@@ -15,7 +15,6 @@ public:
 
     void WhenAwake() override;
     void WhenStarted() override;
-
 };
 
 }  // namespace Game::Traffic

@@ -26,6 +26,9 @@ public:
     float ArrowScale = 90.0f;
     float SortLayer = 0.0f;  ///< Height above the map plane; higher icons cover lower ones.
 
+    /// Empty until the icon is drawn.
+    Engine::Ref<Engine::SpriteRenderer> DrawnIconSprite() const { return drawedIconSprite; }
+
     virtual void DrawIcon();
     virtual void MarckOnClick() {}
 
