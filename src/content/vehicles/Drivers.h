@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/people/Looks.h"
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Traffic {
+class TrafficDriver;
+}
+
+namespace Game::Vehicle {
+class Autopilot;
+class DummyDriver;
+}  // namespace Game::Vehicle
+
+/// Templates of who sits in a vehicle, and of the brains that steer it.
+namespace Content::Vehicles {
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+/// The `humanDriverKey` of each vehicle is one of these: the keys of the drivers in `HumanStorageCategory`.
+inline constexpr const char* CitizenDriverKey = "Citizen";
+inline constexpr const char* PoliceDriverKey = "Police";
+
+/// A new template of a seated figure that turns into `character`, a humanoid with a marker, on leaving the vehicle.
+/// The seat's clip is "Drive", or "Ride" for a two-wheeler.
+Ref<Game::Vehicle::DummyDriver> MakeDriver(const People::Looks& looks, Ref<SceneObject> character,
+                                           const std::string& seatClip = "Drive");
+const std::vector<Ref<Game::Vehicle::DummyDriver>>& CitizenDrivers();
+const std::vector<Ref<Game::Vehicle::DummyDriver>>& PoliceDrivers();
+
+/// Keeps a citizen's car in its lane.
+Ref<Game::Traffic::TrafficDriver> LaneKeeper();
+/// Chases the hero, or tours a list of points.
+Ref<Game::Vehicle::Autopilot> Pursuer();
+
+}  // namespace Content::Vehicles

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "game/vehicles/rigs/VehicleList.h"
+
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
+
+/// Every vehicle of the game, by model. Each stands on its origin and faces forward.
+namespace Content::Vehicles {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Game::Vehicle::VehicleList;
+
+/// The models that the functions below know.
+std::vector<VehicleList> Models();
+
+/// The template to take from the pool.
+Ref<Game::Vehicle::DrivableVehicle> Prefab(VehicleList model);
+/// A template with the meshes alone, for the shop. Its paint is the material on the shader "Vehicle".
+Ref<SceneObject> Preview(VehicleList model);
+Ref<Engine::Sprite> Icon(VehicleList model);
+
+struct Paint {
+    std::string Name;
+    Engine::Color Tint;
+    Ref<Engine::Material> Material;
+};
+
+/// For the catalogue. A vehicle whose shop item lists paints comes in a random one of them in traffic; any other, and
+/// the taxi, the police car and the tank always, keeps its own colours.
+const std::vector<Paint>& Paints();
+
+}  // namespace Content::Vehicles
