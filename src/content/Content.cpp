@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/foundation/Foundation.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@ namespace Content {
 
 void Install() {
     InstallLayers();
+    InstallFoundation();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);

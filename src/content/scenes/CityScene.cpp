@@ -1,13 +1,15 @@
 #include "content/scenes/CityScene.h"
 
+#include "content/foundation/Foundation.h"
 #include "content/scenes/CityStage.h"
 
 namespace Content {
 
 void BuildCityScene() {
-    [[maybe_unused]] CityStage stage = SetCityStage();
+    CityStage stage = SetCityStage();
 
     // Services that everything else stands on.
+    AddFoundation(stage);
 
     // The interface's frame, which the others put their displays and screens into.
 
@@ -30,6 +32,8 @@ void BuildCityScene() {
     // Advertising and the casino.
 
     // Last, what ties the screens together.
+    AddHomeScreen(stage);
+    AddSettingsScreen(stage);
 }
 
 }  // namespace Content

@@ -38,6 +38,8 @@ private:
 /// Lends out copies of templates and takes them back, so that play creates and destroys no objects.
 class PoolManager : public OmbrixEngine::Core::Singleton<PoolManager> {
 public:
+    /// Before everything that fills a pool as it wakes.
+    static constexpr int HookOrder = Engine::Order::InputLayers + 500;
     static constexpr int DefaultInitialCount = 2;
 
     using PoolEvent = PoolEventProcessor::PoolEvent;

@@ -1,0 +1,75 @@
+#include "content/foundation/Foundation.h"
+#include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
+#include "game/foundation/audio/LocalSoundManager.h"
+#include "game/foundation/audio/SoundSliderController.h"
+#include "game/foundation/localisation/LanguageView.h"
+#include "game/foundation/settings/CameraSensitivitySlider.h"
+#include "game/foundation/settings/PanelSetting.h"
+#include "game/foundation/settings/QualityManager.h"
+
+namespace Content {
+
+using namespace Engine;
+using Kr::Scripts::PanelSetting;
+using SoundType = Game::Managers::SoundManager::SoundType;
+
+namespace {
+
+constexpr Vec2 ControlSize{520, 68};
+/// Factors of the usual speed of looking. The look axes take the share of the highest.
+constexpr float LowestSensitivity = 0.2f;
+constexpr float HighestSensitivity = 2;
+
+void AddVolume(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
+               void (LocalSoundManager::*set)(float)) {
+    const auto slider = Ui::Slider(Ui::Setting(rows, name), 0, 1, 1)
+                            .Named(name + " volume")
+                            .Size(ControlSize.x, 56)
+                            .OnChange(sound, set);
+    slider.Add<SoundSliderController>()->SoundType = type;
+}
+
+void AddSensitivity(Ui::Parent rows, Ref<LocalSoundManager> controls) {
+    const float stored = Math::Clamp(QualityManager::CameraSensitivity(), LowestSensitivity, HighestSensitivity);
+    controls->sensitivity = stored / HighestSensitivity;
+
+    const auto slider = Ui::Slider(Ui::Setting(rows, "Look speed"), LowestSensitivity, HighestSensitivity, stored)
+                            .Named("Sensitivity")
+                            .Size(ControlSize.x, 56);
+    const auto keeper = slider.Add<CameraSensitivitySlider>();
+    keeper->valueSlider = slider;
+    slider.OnChange(keeper, &CameraSensitivitySlider::SetValue).OnChange([controls](float value) {
+        controls->SetSensitivity(value / HighestSensitivity);
+    });
+}
+
+void AddLanguage(Ui::Parent rows) {
+    const auto list =
+        Ui::Dropdown(Ui::Setting(rows, "Language"), {}).Named("Languages").Size(ControlSize.x, ControlSize.y);
+    const auto view = list.Add<UI::Views::LanguageView>();
+    view->languageDropdown = list;
+    list.OnChange(view, &UI::Views::LanguageView::SetLanguage);
+}
+
+}  // namespace
+
+void AddSettingsScreen(CityStage& stage) {
+    const auto settings = stage.AddManager<PanelSetting>("Settings");
+    const auto sound = settings->Object().AddComponent<LocalSoundManager>();
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 720}, Ui::Footer::None);
+    settings->showSettingEvent = OpenSettingsEvent();
+    settings->container = Ui::AsPopUp(dialog);
+    dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
+
+    const auto rows = Ui::Column(dialog.Body);
+    AddVolume(rows, "Sound", SoundType::Sound, sound, &LocalSoundManager::SetSoundVolume);
+    AddVolume(rows, "Music", SoundType::Music, sound, &LocalSoundManager::SetMusicVolume);
+    AddSensitivity(rows, sound);
+    settings->tabQuality =
+        Ui::TabGroup(Ui::Setting(rows, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
+    settings->tabQuality->onChooseIndex.Bind(settings, &PanelSetting::SelectGraphic);
+    AddLanguage(rows);
+}
+
+}  // namespace Content

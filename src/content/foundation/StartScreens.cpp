@@ -1,0 +1,131 @@
+#include "content/city/Places.h"
+#include "content/foundation/Foundation.h"
+#include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
+#include "content/kit/Daylight.h"
+#include "content/people/Cast.h"
+#include "content/people/Clips.h"
+#include "content/people/Person.h"
+#include "content/people/Skeleton.h"
+#include "content/ui_kit/Painter.h"
+#include "content/world/WorldLayers.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/system/Application.h"
+#include "game/foundation/startup/HomeScene.h"
+#include "game/foundation/startup/LoadingData.h"
+#include "game/foundation/startup/SplashScene.h"
+#include "game/foundation/updates/ManagerUpdateDispatcher.h"
+#include "game/ui/state/TransitionManager.h"
+
+namespace Content {
+
+using namespace Engine;
+using Kr::Scripts::UIState;
+namespace At = Ui::At;
+
+namespace {
+
+// Sorting orders, above the city's own canvas.
+constexpr int SplashOrder = 500;
+constexpr int TransitionOrder = 600;
+
+Ref<Sprite> Skyline() {
+    return Ui::PaintSprite("Skyline", 960, 540, [](Ui::Painter& painter) {
+        constexpr float Bottom = 57;
+        painter.Ink(Color::Hex(0x16214A), Color::Hex(0xF08A4B)).Box({-1, -1}, {101, Bottom});
+        painter.Ink(Color::Hex(0xFFD98A)).Circle({72, 38}, 8);
+        RandomStream dice(7);
+        for (const auto& [color, tallest] :
+             {std::pair(Color::Hex(0x53406B), 24.0f), std::pair(Ui::Palette::Well, 17.0f)}) {
+            for (float x = -1, width = 0; x < 100; x += width) {
+                width = dice.Range(3.0f, 6.5f);
+                painter.Ink(color).Box({x, Bottom - dice.Range(tallest * 0.55f, tallest)}, {x + width + 0.2f, Bottom});
+            }
+        }
+    });
+}
+
+Ui::Built<Gui::Label> Title(Ui::Parent parent, float size) {
+    return Ui::HudLabel(parent, "TALL<color=#FFBE2E>GATE</color>", {size, true});
+}
+
+/// The picture that the splash and the transition share, so that one passes into the other without a jump.
+Ui::Built<Gui::Image> Poster(Ui::Parent parent) {
+    const auto poster = Ui::Backdrop(parent, Color::White).Named("Poster");
+    poster->Sprite = Skyline();
+    Title(poster, 170).Place(At::Centre, {0, 230}, {1400, 220});
+    return poster;
+}
+
+void AddTransition() {
+    const auto canvas = Ui::Canvas("Transition", TransitionOrder);
+    canvas.Add<Kr::Scripts::TransitionManager>()->transition = Ui::AsFadingPanel(Poster(canvas));
+}
+
+/// The hero and his vehicle on the square downtown, with a camera and a sun of their own.
+Ref<SceneObject> BuildShowcase(Ref<Kr::Scripts::HomeScene> home) {
+    const auto showcase = home->Object().AddChild("Showcase", Places::CivicSquare() + Vec3(-7, 0, -16));
+    const auto camera =
+        showcase->AddChild("Camera", {-1.2f, 1.05f, -4.2f}, Quat::FromEuler(-7, 4, 0))->AddComponent<Camera>();
+    camera->Depth = 1;
+    camera->FieldOfView = 50;
+    camera->CullingMask = ~LayerMask::Of({Layer::MiniMap});
+    AddSun(showcase->AddChild("Sun"));
+
+    const auto hero = showcase->AddChild("Hero", {}, Quat::FromYaw(200));
+    People::BuildPerson(hero, People::Cast::Hero());
+    People::AddHumanAnimator(hero, AnimationGraph::Playing(People::Clip("LookAround")));
+    hero->SetLayerOfTree(Layer::Ui);
+
+    home->attachVehicle = showcase->AddChild("Vehicle", {2.6f, 0, 3.6f}, Quat::FromYaw(235));
+    return showcase;
+}
+
+}  // namespace
+
+void BuildSplashScene() {
+    const auto canvas = Ui::Canvas("Splash", SplashOrder);
+    const auto splash = canvas.Add<SplashScene>();
+    splash->rootObjectSplashScene = canvas;
+    splash->slider = Ui::Slider(Poster(canvas)).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
+    splash->slider->Interactable = false;
+    splash->slider->Tints.Disabled = Color::White;
+    canvas.Add<LoadingData>();
+    SceneObject::Create("Dispatcher")->AddComponent<Kr::Scripts::ManagerUpdateDispatcher>();
+    AddTransition();
+}
+
+void AddHomeScreen(CityStage& stage) {
+    const auto home = SceneObject::Create("Home screen")->AddComponent<Kr::Scripts::HomeScene>();
+    const auto showcase = BuildShowcase(home);
+
+    const auto screen = Ui::Backdrop(stage.Screens, Color::Clear).Named("Home");
+    screen.Object()->SetSiblingIndex(0);
+    home->homeContainer = Ui::AsPanel(screen, UIState::Home);
+    const auto show = [showcase](bool shown) {
+        return [showcase, shown] {
+            if (showcase) showcase->SetActive(shown);
+        };
+    };
+    home->homeContainer->onShowEvent.Bind(show(true));
+    home->homeContainer->onHideEvent.Bind(show(false));
+
+    const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, 0}, {620, 760});
+    Title(menu, 96).Place(At::Top, {0, -40}, {560, 130});
+    const auto buttons = Ui::Column(menu).Stretch({50, 50, 50, 210});
+    Ui::Button(buttons, "Play", Ui::Palette::Accent, Ui::Icon::Play)
+        .Size(0, 130)
+        .OnClick([panel = home->homeContainer] { panel->Close(); });
+    Ui::Button(buttons, "Shop", Ui::Palette::Info, Ui::Icon::Cart).Size(0, 100).OnClick([] {
+        OpenShopEvent()->Raise();
+    });
+    Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Ui::Icon::Settings).Size(0, 100).OnClick([] {
+        OpenSettingsEvent()->Raise();
+    });
+    Ui::Button(buttons, "Quit", Ui::Palette::Neutral, Ui::Icon::Door).Size(0, 100).OnClick(Application::Quit);
+}
+
+}  // namespace Content

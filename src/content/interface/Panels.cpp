@@ -1,0 +1,46 @@
+#include "content/interface/Panels.h"
+
+#include "game/ui/kit/OmbrixTabKanvi.h"
+#include "packages/tween/TweenPlayer.h"
+
+namespace Content::Ui {
+
+using namespace Engine;
+using Kr::Scripts::UIState;
+using Track = Tween::TweenPlayer::Track;
+
+Element AsPanel(Ref<SceneObject> object, UIState role, std::string key) {
+    return object->AddComponent<OmbrixEngine::UI::UIElement>([&](auto& panel) {
+        panel.state = role;
+        panel.keyElement = std::move(key);
+    });
+}
+
+Element AsFadingPanel(Ref<SceneObject> object, UIState role) {
+    object->SetActive(false);
+    const Element panel = AsPanel(object, role);
+    panel->localTweenShow = object->AddComponent<Tween::TweenPlayer>();
+    panel->localTweenShow->Tracks = {{object, Track::Kind::Alpha, Vec3::Zero, Vec3::One}};
+    return panel;
+}
+
+Element AsPopUp(const DialogFrame& dialog) {
+    const Element panel = AsFadingPanel(dialog.Root);
+    panel->localTweenShow->Tracks.push_back(
+        {dialog.Window, Track::Kind::Scale, Vec3::One * 0.85f, Vec3::One, Tween::Ease::OutBack});
+    return panel;
+}
+
+Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names) {
+    const auto row = Row(parent, Gap / 2).Named("Tabs");
+    const auto group = row.Add<OmbrixGroupTabKanvi>();
+    for (const std::string& name : names) {
+        const auto tab = Button(row, name, Palette::Neutral).Size(100, 68).Grow().Add<OmbrixTabKanvi>();
+        tab->colorNormal = Palette::Neutral;
+        tab->colorPressed = Palette::Info;
+        group->groupTab.push_back(tab);
+    }
+    return Built(group);
+}
+
+}  // namespace Content::Ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/ui_kit/UiKit.h"
+#include "game/ui/kit/OmbrixGroupTabKanvi.h"
+#include "game/ui/kit/UIElement.h"
+
+// Joins the widgets of the kit to the game's panel classes.
+
+namespace Content::Ui {
+
+using Element = Engine::Ref<OmbrixEngine::UI::UIElement>;
+
+/// Makes the object a panel that shows and closes at once. The GUI state machine finds it by its role and key.
+Element AsPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState role = Kr::Scripts::UIState::None,
+                std::string key = {});
+/// A panel that fades in and out. It starts closed.
+Element AsFadingPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState role = Kr::Scripts::UIState::None);
+/// A fading panel whose window pops up. It starts closed, and its close button is left unbound.
+Element AsPopUp(const DialogFrame& dialog);
+
+/// A row of buttons of equal width, of which the chosen one is lit.
+Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names);
+
+}  // namespace Content::Ui
