@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/ParticleEmitter.h"
+#include "packages/events/FeedbackPlayer.h"
+
+/// Smoke, fire, sparks and explosions, for anything in the city that needs them.
+namespace Content {
+
+/// What a `SurfaceEnvironment` may be tagged with to get an impact of its own. Anything else gives stone dust.
+namespace Surface {
+
+inline constexpr const char* Metal = "Metal";
+inline constexpr const char* Wood = "Wood";
+inline constexpr const char* Earth = "Earth";
+
+}  // namespace Surface
+
+/// Particles that pour out for as long as their object is active.
+enum class Plume {
+    Smoke,       ///< Pale: a damaged engine.
+    BlackSmoke,  ///< A wreck.
+    Fire,        ///< With its own smoke.
+    Jet,         ///< The flame of a rocket or a booster.
+    Dust,        ///< Tyres, rotor wash.
+    Spray,       ///< Water.
+    Glitter,     ///< Tint it: a buff, a prize.
+};
+
+/// A plume on a new child, blowing upwards (along the child's forward). At size 1 it suits a car's bonnet.
+Engine::Ref<Engine::ParticleEmitter> AddPlume(Engine::Ref<Engine::SceneObject> parent, Plume kind,
+                                              Engine::Vec3 position = {}, float size = 1);
+
+/// Particles that are thrown out once.
+enum class Puff { Sparks, Blood, Dust, Splinters, Soil, Splash, Debris, Shockwave };
+
+/// A puff on a new child, thrown along the child's forward at each `Play`.
+Engine::Ref<Engine::ParticleEmitter> AddPuff(Engine::Ref<Engine::SceneObject> parent, Puff kind,
+                                             Engine::Vec3 position = {}, float size = 1);
+/// A template for the pool that plays whenever it is enabled.
+Engine::Ref<Engine::SceneObject> PuffTemplate(Puff kind);
+
+/// Only the sight of an explosion: a template for `ExplosionSFX`.
+Engine::Ref<Engine::SceneObject> FireballTemplate();
+
+enum class Blast {
+    Projectile,  ///< Its projectile gives it damage, range and force.
+    Wreck,       ///< A vehicle's end.
+    Stomp,       ///< No fire, only a ring of dust: a heavy landing, a boss's smash.
+};
+
+/// A template with an `Explosion` on its root.
+Engine::Ref<Engine::SceneObject> ExplosionTemplate(Blast kind);
+
+/// A template with a `DamageOverTimeArea`: ground that burns for some seconds once it is activated.
+Engine::Ref<Engine::SceneObject> BurningGroundTemplate();
+
+}  // namespace Content
