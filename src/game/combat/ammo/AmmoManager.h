@@ -22,6 +22,7 @@ public:
     static Engine::Ref<AmmoManager> Instance();
 
     void Init();
+    bool HasContainers() const { return !ammoContainers.empty(); }
     Engine::Ref<Game::Weapons::JointAmmoContainer> GetContainer(Game::Weapons::AmmoTypes neededType);
     void CreateContainer(Engine::Ref<Game::Items::GameItemAmmo> incAmmoItem);
     void AddContainer(Engine::Ref<Game::Items::GameItemAmmo> incAmmoItem);

@@ -21,6 +21,9 @@ public:
     void OnYesClick();
     void OnNoClick();
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     ShowDialogEvent cacheEvent;
 };

@@ -35,7 +35,11 @@ public:
     void NoClick();
     void HidePanel();
 
+    void WhenAwake() override;
+
 private:
+    void Answer(std::function<void()> action);
+
     static inline Engine::Ref<UniversalYesNoPanel> instance;
     std::function<void()> currentYesAction;
     std::function<void()> currentNoAction;

@@ -10,6 +10,8 @@ class PlayerInfoDisplayBase : public Engine::Component {
 public:
     void OnChangeValue(int newValue);
 
+    void WhenStarted() override;
+
 protected:
     virtual Game::Character::PlayerInfoType GetInfoType() const = 0;
     virtual void Display() = 0;

@@ -17,6 +17,9 @@ public:
 
     void UpdateView();
     static float RoundUp(float input);
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Kr::Scripts

@@ -24,6 +24,8 @@ public:
 
     void Hack();
 
+    void WhenEnabled() override;
+
 protected:
     Game::Character::PlayerInfoType GetInfoType() const override { return InfoType; }
     void Display() override;

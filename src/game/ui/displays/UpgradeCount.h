@@ -19,5 +19,7 @@ public:
     std::string GetValue() override;
 
 private:
+    int Count();
+
     Engine::Ref<Game::Character::PlayerInfoManager> manager;
 };

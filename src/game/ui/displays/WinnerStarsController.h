@@ -11,4 +11,6 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> Stars;
 
     void SetStarts(int starsCount);
+
+    void WhenAwake() override;
 };

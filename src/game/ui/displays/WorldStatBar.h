@@ -20,7 +20,11 @@ public:
     void OnChanged(float /*amount*/) override {}
     void SetStatBarActive(bool on);
 
+    void WhenStarted() override;
+
 private:
+    void FindParts();
+
     float percentage = 0.0f;
     bool isSetActive = true;
 };

@@ -19,7 +19,12 @@ public:
     void Activate();
     void Deactivate();
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
+    void SetShown(bool shown);
+
     static inline Engine::Ref<DangerIndicator> instance;
     Engine::Ref<Engine::Gui::Image> panelImage;
     bool increase = true;

@@ -47,8 +47,14 @@ public:
     void ControlTypeChange();
     void EquipWeapon();
     void ShootRequest();
-    void ShowAimTarget(bool value);
+    /// The crosshair is always up, so aiming changes nothing.
+    void ShowAimTarget(bool /*value*/) {}
     void TestRagdoll();
+
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
 
 private:
     static inline Kr::Scripts::GlobalStateGUI globalState = Kr::Scripts::GlobalStateGUI::HOME;

@@ -28,7 +28,14 @@ public:
 
     void RegisterNewMessage(MessageType messageType, const std::string& specificString);
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
+    void ShowNextMessage();
+    Engine::Routine RemoveLater(Engine::Ref<Engine::SceneObject> message, float delay);
+    void RemoveMessage(Engine::Ref<Engine::SceneObject> message);
+
     static inline Engine::Ref<InGameLogManager> instance;
     float lastMessageShowedTime = 0.0f;
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, Engine::RoutineHandle> routineList;

@@ -12,6 +12,8 @@ public:
 
     void EachFrame() override;
 
+    void WhenQuitting() override;
+
 private:
     bool quitting = false;
 };

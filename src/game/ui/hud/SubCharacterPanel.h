@@ -21,6 +21,9 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
+
+private:
+    void SwitchControls(bool open);
 };
 
 }  // namespace Game

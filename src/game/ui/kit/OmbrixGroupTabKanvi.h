@@ -29,6 +29,9 @@ public:
     void changeTab(int index, bool performAction);
     void reloadTabs();
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+
 private:
     int currentTab = 0;
     bool isFirst = true;

@@ -31,6 +31,8 @@ public:
     void UnregisterClick();
     virtual void doSomeThingOnPressed() {}
 
+    void WhenAwake() override;
+
 private:
     Engine::Ref<Engine::Gui::Button> _button;
     bool _pressed = false;

@@ -29,6 +29,9 @@ public:
     void AddTabObserver(Engine::Ref<Engine::Gui::Image> image, Engine::Ref<Engine::SceneObject> tr,
                         Engine::Ref<Engine::SceneObject> observobject);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     ObserveImage tempObserver;
 };

@@ -46,7 +46,14 @@ public:
     int GetIndex() const override { return indexLayer; }
     bool BlockHere() const override { return RegisterOnBack; }
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+
 private:
+    void Deactivate();
+    void AnnounceClose() const;
+
     bool _isActive = false;
 };
 

@@ -38,6 +38,10 @@ public:
 
 protected:
     virtual void Sort(std::vector<Engine::Ref<Engine::SceneObject>>& /*list*/) {}
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> Cells() const;
+    void SortCells(std::vector<Engine::Ref<Engine::SceneObject>>& cells);
 };
 
 }  // namespace OmbrixEngine::UI

@@ -14,6 +14,8 @@ class NavigatorConfig;
 class BoxNavigator : public OmbrixEngine::UI::BaseBox<NavigatorItemUI, std::shared_ptr<NavigatorElement>> {
 public:
     Engine::Ref<Kr::Scripts::NavigatorConfig> NavigatorConfig;
+
+    void WhenStarted() override;
 };
 
 }  // namespace Kr::Scripts

@@ -15,13 +15,22 @@ class GPSController : public OmbrixEngine::Core::Singleton<GPSController> {
 public:
     Engine::Ref<Engine::NavSurface> navMeshSurface;
 
+    /// A target far from every road is ignored: a running route goes on.
     void RequestGPSWorldTarget(const Engine::Vec3& target);
     void ClearGPS();
     /// Length of the route in metres; 0 when there is none.
     float GetDistance(const Engine::Vec3& fromPos, const Engine::Vec3& target);
     int GetNavMeshAgentID(const std::string& name) const;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void UseRoadsOnly();
+    std::optional<Engine::Vec3> NearestRoad(Engine::Vec3 position) const;
+    void RefreshRoute(Engine::Vec3 fallbackStart);
+    Engine::Routine KeepRouteFresh();
+
     Engine::NavPath path;
     Engine::NavFilter navMeshQueryFilter;
     bool gpsOn = false;

@@ -28,7 +28,12 @@ public:
     /// From world space to map units.
     Engine::Vec2 ConvertPoint(const Engine::Vec3& pos) const;
 
+    void WhenLoaded() override;
+    void WhenAwake() override;
+
 private:
+    void Draw(const std::vector<Engine::Vec3>& positions);
+
     static inline Engine::Ref<GPSLine> instance;
 };
 

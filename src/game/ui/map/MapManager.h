@@ -2,6 +2,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "packages/tween/Tween.h"
 
 namespace OmbrixEngine::UI {
 class UIElement;
@@ -28,7 +29,15 @@ public:
     void ToggleMap();
     void RequestGPS();
 
+    void EachFrame() override;
+    void WhenDestroyed() override;
+
 private:
+    void OpenFullMap();
+    void CloseFullMap();
+    Tween::Handle MoveInto(Engine::Ref<Engine::Gui::Rectangle> slot, float scale);
+    void CentreOnHero();
+
     bool modeMain = false;  ///< The full map is open.
     float cacheRadius = 0.0f;
 };

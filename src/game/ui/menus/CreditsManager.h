@@ -18,6 +18,9 @@ public:
     Engine::Ref<BonusInfoPrimitive> m_TrackViewObject;
 
     void Init();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Game::GlobalComponent

@@ -15,4 +15,6 @@ public:
 
     void SelectLevel(int level);
     void LoadLevel();
+
+    void WhenAwake() override;
 };

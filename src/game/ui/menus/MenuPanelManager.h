@@ -16,6 +16,10 @@ public:
     void ResetSaves();
     void ExitApplication();
 
+    void WhenStarted() override;
+
 private:
+    void ChangeTo(Engine::Ref<Engine::Animator> panel, bool playOpening);
+
     Engine::Ref<Engine::Animator> _currentPanelAnimator;
 };

@@ -10,4 +10,6 @@ class MenuPreSetter : public Engine::Component {
 public:
     Engine::Ref<::MenuPanelManager> MenuPanelManager;
     Engine::Ref<Engine::Animator> LevelsPanel;
+
+    void WhenAwake() override;
 };

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace Game::Shop {
 class ShopManager;
 }
 
 enum class StateUI { None, Main, Map, Setting, Quets, Achievment, Shop, Upgrade, Daily, Credits };
+BOOST_DESCRIBE_ENUM(StateUI, None, Main, Map, Setting, Quets, Achievment, Shop, Upgrade, Daily, Credits)
 
 /// The panels of the in-game menu.
 struct AllUI {
@@ -49,4 +53,12 @@ public:
     void PannelPause(bool active);
     void ResetSaves();
     void ExitApplication();
+
+    void WhenStarted() override;
+
+private:
+    /// Offers an interstitial and makes the change once that is over.
+    void AfterAd(std::function<void()> change);
+    void OpenPage(StateUI state, Engine::Ref<Engine::Animator> page);
+    void ShowOnly(StateUI state, Engine::Ref<Engine::Animator> shown);
 };

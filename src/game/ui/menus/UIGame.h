@@ -55,6 +55,9 @@ public:
     void no_bonus();
     void Get_stamina();
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
     static inline Engine::Ref<UIGame> instance;
     static inline bool _isCompleted = false;

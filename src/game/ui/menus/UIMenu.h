@@ -32,6 +32,8 @@ public:
     void OnClickDeActivePanel();
     void ShowPanel(StateMenu state);
     void ShowRate();
+
+    void WhenStarted() override;
 };
 
 }  // namespace Game::UI

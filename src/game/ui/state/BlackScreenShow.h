@@ -7,4 +7,9 @@
 class BlackScreenShow : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::Image> BlackScreen;
+
+    void EachFrame() override;
+
+private:
+    Engine::Routine Fade();
 };

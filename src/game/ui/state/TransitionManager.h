@@ -19,6 +19,12 @@ public:
     void Show();
     void Close();
     void OnTransition(const TransitionEvent& event);
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void OnHidden();
 };
 
 }  // namespace Kr::Scripts

@@ -45,7 +45,13 @@ public:
     void FailedState(bool enter);
     void ConversationState(bool enter);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void RunHandler(GUI_STATE state, bool enter);
+
     static inline std::vector<Engine::Ref<OmbrixEngine::UI::UIElement>> _elements;
     GUI_STATE guiState = GUI_STATE::HOME;
 };

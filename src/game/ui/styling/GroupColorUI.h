@@ -22,6 +22,10 @@ public:
     Engine::Color Color() const { return color; }
     void SetColor(Engine::Color value);
 
+    void WhenEnabled() override;
+
 private:
+    Engine::Color OwnColorOf(Engine::Ref<Engine::Gui::Graphic> graphic);
+
     std::vector<CacheGraphicColor> cacheColor;
 };

@@ -24,4 +24,7 @@ public:
     /// Eases the image one step towards its look.
     void UpdateViewState(const ObserveImage& tempObserver, bool active, float deltaTime) const;
     explicit operator ImageTransitor() const;
+
+private:
+    bool Has(ImageTransition flag) const { return ImageTransitionExtension::HasFlag(transition, flag); }
 };

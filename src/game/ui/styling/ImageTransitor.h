@@ -16,6 +16,8 @@ public:
     struct SpriteSwapData {
         Engine::Ref<Engine::Sprite> activeSprite;
         Engine::Ref<Engine::Sprite> inactiveSprite;
+
+        Engine::Ref<Engine::Sprite> For(bool active) const { return active ? activeSprite : inactiveSprite; }
     };
 
     struct ColorTintData {
@@ -24,6 +26,7 @@ public:
 
         Engine::Color ActiveColor() const;
         Engine::Color InactiveColor() const;
+        Engine::Color For(bool active) const { return active ? ActiveColor() : InactiveColor(); }
     };
 
     struct AnimationData {};
@@ -31,6 +34,8 @@ public:
     struct ScaleData {
         Engine::Vec3 activeScale{1, 1, 1};
         Engine::Vec3 inactiveScale{1, 1, 1};
+
+        Engine::Vec3 For(bool active) const { return active ? activeScale : inactiveScale; }
     };
 
     Engine::Ref<Engine::Sprite> defaultSprite;  ///< Taken from the image on first use when unset.
@@ -54,4 +59,7 @@ public:
     void SetSpriteSwapTransition(const SpriteSwapData& data);
     void SetScaleTransition(const ScaleData& data);
     ImageTransitor operator+(const ImageTransitor& other) const;
+
+private:
+    Engine::Ref<Engine::Sprite> SpriteFor(bool active) const;
 };

@@ -47,4 +47,10 @@ public:
     void SetColorTintTransition(const ColorTintData& data);
     void SetTextModifyTransition(const TextModifypData& data);
     void SetAnimationTransition(const AnimationData& data);
+
+private:
+    Engine::Color ColorFor(bool active) const;
+    const std::string& TextFor(bool active) const;
+
+    bool Has(TextTransition flag) const { return TextTransitionExtension::HasFlag(m_Transition, flag); }
 };

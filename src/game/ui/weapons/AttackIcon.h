@@ -11,6 +11,9 @@ public:
     Engine::Ref<Engine::Gui::Image> icon;
 
     void CheckWeapon();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Kr::Scripts

@@ -19,6 +19,8 @@ namespace Kr::Scripts {
 /// The weapon ring, on which a slot is picked in slow motion.
 class ChooseWeaponPanel : public Engine::Component {
 public:
+    static constexpr int HookOrder = Engine::Order::Default - 1;  ///< Hears the release before its slot buttons.
+
     Engine::Ref<Engine::Gui::Label> nameItem;
     Engine::Ref<Engine::Gui::Label> damageWeapon;
     Engine::Ref<Events::BoolEvent> showWeaponEvent;
@@ -39,8 +41,15 @@ public:
     void SelectSlot();
     void SelectSlotIndex(int index);
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void HoldGame(bool hold);
+    void PlayPreviewSound();
+
     int selectSlotLocal = 0;
+    bool holdingGame = false;  ///< The slow motion and one count of the input block are ours.
 };
 
 }  // namespace Kr::Scripts

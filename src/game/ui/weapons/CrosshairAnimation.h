@@ -19,7 +19,12 @@ public:
 
     void Shoot();
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
+    void Spread();
+
     Engine::OrderedMap<Engine::Ref<Engine::SceneObject>, Engine::Vec2> initRangeCrosshair;
     float force = 0.0f;
     bool homing = true;

@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
+#include "game/ui/styling/ImageTransitor.h"
 
 namespace Velmo::CustomizableUI {
 class ActivableImageComponent;
@@ -26,4 +27,7 @@ public:
     void back();
     void Icon();
     void MainIcon();
+
+private:
+    void SetLooks(ImageTransitor& transitor) const;
 };

@@ -3,6 +3,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/Pointer.h"
 
 namespace Events {
 class BoolEvent;
@@ -12,7 +13,9 @@ class Vec2Variable;
 namespace Kr::Scripts {
 
 /// The control that opens the weapon ring while it is held and steers its stick.
-class JoystickChooseWeapon : public Engine::Component {
+class JoystickChooseWeapon : public Engine::Component,
+                             public Engine::Gui::IPressListener,
+                             public Engine::Gui::IDragListener {
 public:
     Engine::Ref<Events::Vec2Variable> deltaDrag;
     Engine::Ref<Events::BoolEvent> chooseWeaponEvent;
@@ -21,7 +24,14 @@ public:
 
     void EachFrame() override;
 
+    void OnPointerDown(const Engine::Gui::Pointer& pointer) override;
+    void OnDrag(const Engine::Gui::Pointer& pointer) override;
+    void OnPointerUp(const Engine::Gui::Pointer& pointer) override;
+    void WhenDisabled() override;
+
 private:
+    void Release();
+
     Engine::Vec2 mPointDown;
     bool touch = false;
 };

@@ -24,7 +24,13 @@ public:
     void OnSelectItem(bool preview);
     int GetAmmoCount(Game::Weapons::AmmoTypes ammoType) const;
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void PopText();
+
     Engine::Ref<Engine::Sprite> defaultSprite;
 };
 

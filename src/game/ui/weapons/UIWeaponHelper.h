@@ -41,6 +41,11 @@ public:
     void OnShowWeaponPanel(bool active);
     void OnChangeSelectSlot();
     int GetAmmoCount(AmmoTypes ammoType) const;
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Game::Weapons
