@@ -11,6 +11,7 @@
 namespace Game::GlobalComponent::Qwest {
 
 class BaseTask;
+class DriveToPointTask;
 
 /// Builds a DriveToPointTask.
 class DriveToPointTaskNode : public TaskNode {

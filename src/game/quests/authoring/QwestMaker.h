@@ -14,6 +14,9 @@ class QwestNode;
 /// Turns the tree of quest and task nodes below it into quests.
 class QwestMaker : public Engine::Component {
 public:
+    /// Every quest, each before its follow-ups. The first child is the container of the quest nodes.
+    std::vector<std::shared_ptr<Qwest>> BuildQwests();
+    /// Writes the quests as JSON to the user folder.
     void Rebuild();
 
 private:

@@ -9,6 +9,7 @@
 namespace Game::GlobalComponent::Qwest {
 
 class BaseTask;
+class ReachPointTask;
 
 /// Builds a ReachPointTask.
 class ReachPointTaskNode : public TaskNode {

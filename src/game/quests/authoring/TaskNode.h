@@ -25,10 +25,21 @@ public:
     /// `tasks` and `nodes` match index for index.
     virtual void ProceedTaskLinks(std::shared_ptr<BaseTask> task, const std::vector<std::shared_ptr<BaseTask>>& tasks,
                                   const std::vector<Engine::Ref<TaskNode>>& nodes);
-    static std::shared_ptr<BaseTask> GetBaseTask(Engine::Ref<TaskNode> node,
-                                                 const std::vector<std::shared_ptr<BaseTask>>& tasks,
-                                                 const std::vector<Engine::Ref<TaskNode>>& nodes);
+    std::shared_ptr<BaseTask> GetBaseTask(Engine::Ref<TaskNode> node,
+                                          const std::vector<std::shared_ptr<BaseTask>>& tasks,
+                                          const std::vector<Engine::Ref<TaskNode>>& nodes) const;
     void ToPoBase(std::shared_ptr<BaseTask> task) const;
+
+protected:
+    /// A new task with the settings that all kinds share.
+    template <class Task>
+    std::shared_ptr<Task> NewTask() const {
+        const auto task = std::make_shared<Task>();
+        ToPoBase(task);
+        return task;
+    }
+
+    Engine::Vec3 PositionOf(Engine::Ref<Engine::SceneObject> place) const;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

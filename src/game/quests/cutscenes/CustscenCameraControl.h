@@ -13,6 +13,8 @@ namespace Game::GlobalComponent {
 /// Takes the camera over for a frame.
 class CustscenCameraControl : public Cutscene {
 public:
+    static constexpr int HookOrder = Engine::Order::CutsceneCamera;
+
     Engine::Ref<Game::Character::Modes::CameraMode> CameraMode;
     Engine::Ref<Engine::SceneObject> Target;
     Engine::Ref<Engine::SceneObject> CameraPosition;

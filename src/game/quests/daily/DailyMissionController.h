@@ -18,7 +18,7 @@ namespace Kr::Scripts {
 class DailyMissionConfig;
 struct DailyMissionInfo;
 
-/// Draws, tracks and pays the day's missions.
+/// Draws, tracks and pays the day's missions. It sits on an object that stays active.
 class DailyMissionController
     : public OmbrixEngine::UI::BaseBox<ItemDailyMission, std::shared_ptr<Kr::Scripts::DailyMissionInfo>> {
 public:
@@ -39,8 +39,8 @@ public:
     void Claim(Row item);
     void ClaimX2(Row item);
     void Reroll(Row item);
-    std::shared_ptr<Kr::Scripts::DailyMissionInfo> RandomMission(
-        int index, std::shared_ptr<Kr::Scripts::DailyMissionInfo> oldQuest);
+    /// Draws a mission of difficulty `index`; none when nothing is left to draw.
+    std::shared_ptr<Kr::Scripts::DailyMissionInfo> RandomMission(int index, const std::string& oldQuest);
 
 private:
     std::vector<std::shared_ptr<Kr::Scripts::DailyMissionInfo>> missions;

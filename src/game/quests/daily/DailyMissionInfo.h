@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 
 namespace Kr::Scripts {
@@ -11,6 +12,9 @@ struct DailyMissionInfo {
     bool claimed = false;
     int selectMode = 0;  ///< Difficulty, 0 to 2.
     int rerollCount = 0;
+
+    std::string JournalId() const { return id + std::to_string(selectMode); }
 };
+BOOST_DESCRIBE_STRUCT(DailyMissionInfo, (), (id, progress, claimed, selectMode, rerollCount))
 
 }  // namespace Kr::Scripts

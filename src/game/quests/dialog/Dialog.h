@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@ struct Dialog {
     struct DialogReplica {
         std::string Actor;
         std::string Replica;
+
+        BOOST_DESCRIBE_CLASS(DialogReplica, (), (Actor, Replica), (), ())
     };
 
     std::string DialogName;
     bool SaveDialog = false;
     std::vector<DialogReplica> Replics;
 };
+BOOST_DESCRIBE_STRUCT(Dialog, (), (DialogName, SaveDialog, Replics))
 
 }  // namespace Game::DialogSystem

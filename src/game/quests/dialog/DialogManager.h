@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/quests/dialog/Dialog.h"
+#include "game/quests/dialog/HeldPause.h"
 
 class MenuPanelManager;
 
@@ -37,9 +38,15 @@ public:
 
     void ExportDialog();
     void SaveCheckedDialogsAsJson();
-    void SaveDialog(const Dialog& dialog, const std::string& name);
+    /// Writing conversations to files is left to authoring tools.
+    void SaveDialog(const Dialog& /*dialog*/, const std::string& /*name*/) {}
+
+    void WhenAwake() override;
+    void EachFrame() override;
 
 private:
+    Engine::Routine TypeReplica(Dialog::DialogReplica replica);
+
     static inline Engine::Ref<DialogManager> instance;
     bool finishTyping = false;
     bool nextLeprica = false;
@@ -48,7 +55,7 @@ private:
     Engine::Ref<Engine::Animator> panelBeforeDialog;
     std::vector<Dialog> dialogsStash;  ///< The first is the one showing.
     std::optional<Dialog> currentDialog;
-    bool timeWasFreezed = false;
+    HeldPause pause;
 };
 
 }  // namespace Game::DialogSystem

@@ -22,7 +22,17 @@ public:
     void GiveQuest();
     Engine::Routine SlowUpdate();
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+    /// Ends the routines that missions run here. The idle check goes on.
+    void StopMissionRoutines();
+    /// Removes what missions have put below this object.
+    void ClearSpawned();
+
 private:
+    bool IsHeroBusy() const;
+
     Engine::Ref<Quests::QuestJournal> _player;
 };
 

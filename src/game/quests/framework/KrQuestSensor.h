@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace Quests {
+class Quest;
 class QuestGiver;
 }  // namespace Quests
 
@@ -19,7 +20,13 @@ public:
     std::vector<Engine::Ref<Quests::QuestGiver>> interactObject;
     Engine::Ref<KrInputSchemeBase> _inputSystem;
 
+    void WhenStarted() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
 private:
+    bool CanTalk() const;
+    void TalkTo(Engine::Ref<Quests::QuestGiver> giver);
+
     Engine::Ref<KrCharacter> _character;
 };
 

@@ -20,6 +20,7 @@ class QuestJournal;
 namespace Kr::Scripts {
 
 class MissionSuccessPanel;
+struct RewardInfoEvent;
 
 /// Shows how a mission or the hero's life ended, and restarts the hero.
 class Kr_MainMenuManager : public Engine::Component {
@@ -43,7 +44,18 @@ public:
     void LoadGame();
     static Engine::Routine AnimationRestart(std::function<void()> resetCallBack);
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
+    Engine::Routine WatchJournal();
+    static void NoteMissionStart(Engine::Ref<Quests::Quest> quest);
+    void ShowFailure(Engine::Ref<OmbrixEngine::UI::UIElement> panel);
+    void ShowRewards(const RewardInfoEvent& event);
+    static Engine::Routine PlaceAtRespawnPoint();
+
     static inline std::string currentMission;
     Engine::Ref<Quests::QuestJournal> _journal;
     bool conversation = false;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "packages/quests/Conversation.h"
+#include "game/quests/framework/StagingCommand.h"
 
 /// Shows or hides the hero during a conversation.
-class SequencerCommandActivePC : public Quests::SequencerCommand {};
+class SequencerCommandActivePC : public StagingCommand {
+public:
+    void WhenStarted() override;
+};

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "packages/quests/Conversation.h"
+#include "game/quests/framework/StagingCommand.h"
 
 /// Frames a conversation with its own camera.
-class SequencerCommandVistrelConversation : public Quests::SequencerCommand {};
+class SequencerCommandVistrelConversation : public StagingCommand {
+public:
+    void WhenStarted() override;
+
+private:
+    Engine::Routine FramePartner();
+};

@@ -67,6 +67,11 @@ public:
     static void StartDialog(const std::string& dialog);
 
 protected:
+    /// These three finish the task, which must not touch its set-up afterwards.
+    void MoveOn();
+    void FallBack();
+    void FailQwest();
+
     Engine::Ref<Engine::SceneObject> Target;
     std::weak_ptr<Qwest> CurrentQwest;
 };

@@ -19,6 +19,10 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 }  // namespace Game::Character::CharacterController
 
+namespace Game::GPS {
+class GPSManager;
+}  // namespace Game::GPS
+
 namespace Game::Items {
 class GameItem;
 }  // namespace Game::Items
@@ -50,7 +54,8 @@ class QwestVehiclePoint;
 class SpyingSlider;
 class StartSpontaiousQuest;
 
-/// Runs the task-chain quests and passes gameplay events on to them and to the achievements.
+/// Runs the task-chain quests and passes gameplay events on to them and to the achievements. It takes its quests
+/// from the QwestMaker below it when it starts.
 class GameEventManager : public Engine::Component {
 public:
     /// Routes each event to the current tasks, to the unfinished achievements, or to both.
@@ -85,6 +90,8 @@ public:
     };
 
 public:
+    static constexpr int HookOrder = Engine::Order::Default - 1;  ///< Others raise events as they wake.
+
     std::shared_ptr<IEvent> Event = std::make_shared<GameEvent>();  ///< Stateless, so copies may share it.
     Engine::Ref<Engine::TextAsset> SerializedQwests;
     Engine::Ref<Game::MiniMap::MarkForMiniMap> MMMark;       ///< Follows the marked quest's target.
@@ -128,12 +135,27 @@ public:
     void SpyingQuestFailed();
     Engine::Ref<Engine::SceneObject> GetSpyingQuestTarget() const;
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void EachFrame() override;
+    void WhenPaused(bool paused) override;
+    void WhenQuitting() override;
+
 private:
     void PlaceQuestOnMap(std::shared_ptr<Qwest> qwest);
     void GenerateQwestStartPoint(std::shared_ptr<Qwest> qwest);
     void ToggleQwestMark(std::shared_ptr<Qwest> qwest, bool value);
     void StartNextSpontaneousQuest();
     bool IsSpontanious(const std::string& questName) const;
+    void LoadAchievements();
+    void SaveAchievements();
+    void OfferUnfinishedQwests();
+    /// Takes the arrow, the countdown and the music from a quest that has ended.
+    void ReleaseQwest(std::shared_ptr<Qwest> qwest);
+    Engine::Ref<Engine::SceneObject> MarkedTarget() const;
+    void MoveMapMark();
+    void WatchSpyingDistance();
 
     static inline Engine::Ref<GameEventManager> instance;
     std::vector<std::shared_ptr<Qwest>> availableQwests;
@@ -142,6 +164,7 @@ private:
     std::shared_ptr<Qwest> nextSpontaneousQuest;
     Engine::Ref<Game::Vehicle::DrivableVehicle> spyingQuestVehicle;
     float spyingQuestTimer = 0.0f;
+    Engine::Ref<Game::GPS::GPSManager> gps;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

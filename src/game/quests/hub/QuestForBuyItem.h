@@ -21,6 +21,8 @@ public:
 
     /// Hides the base's on purpose: only the buying tasks end the quest with the offer.
     void MoveToTask(std::shared_ptr<BaseTask> task);
+    /// Throws for a quest of another kind.
+    static std::shared_ptr<QuestForBuyItem> Of(std::shared_ptr<Qwest> qwest);
 };
 
 }  // namespace Game::GlobalComponent::Qwest

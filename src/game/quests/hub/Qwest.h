@@ -58,6 +58,8 @@ protected:
     std::shared_ptr<BaseTask> currentTask;
 
 private:
+    void Complete();
+
     int totalStartCount = -1;  ///< Not read from the profile yet.
 };
 

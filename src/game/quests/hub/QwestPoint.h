@@ -12,6 +12,8 @@ class BaseTask;
 class QwestPoint : public Engine::Component {
 public:
     std::shared_ptr<BaseTask> Task;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

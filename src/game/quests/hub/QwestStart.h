@@ -10,6 +10,8 @@ namespace Game::GlobalComponent::Qwest {
 class QwestStart : public Engine::Component {
 public:
     std::shared_ptr<class Qwest> Qwest;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -14,6 +14,8 @@ public:
     std::shared_ptr<BaseTask> Task;
 
     void SetRadius(float radius);
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -38,6 +38,9 @@ public:
     static std::vector<Engine::Ref<Game::Items::GameItem>> takeAGameItemArray(
         const std::vector<Engine::Ref<Engine::SceneObject>>& objects);
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
     static inline Engine::Ref<StartSpontaiousQuest> instance;
     float timerTime = 0.0f;

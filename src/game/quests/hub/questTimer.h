@@ -10,6 +10,9 @@ public:
     float probability = 0.0f;
     float timeBeforQuestRun = 0.0f;  ///< Seconds.
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     float timerTime = 0.0f;
 };

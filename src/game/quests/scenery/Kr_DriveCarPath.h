@@ -31,6 +31,7 @@ public:
 private:
     std::vector<Waypoints::Waypoint> _path;
     Engine::Vec3 destiny;
+    bool isDriving = false;
     Engine::Ref<Game::Vehicle::Autopilot> autopilot3;
 };
 

@@ -25,6 +25,7 @@ private:
     void DeactivateHighLights(bool showExit);
 
     Engine::Ref<Game::Items::GameItem> targetItem;
+    int advance = 0;  ///< What the player was given for the purchase.
 };
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/combat/combos/ComboManager.h"
 #include "game/combat/kinds/WeaponNameList.h"
 #include "game/quests/hub/BaseTask.h"
 

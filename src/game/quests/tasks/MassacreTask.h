@@ -35,6 +35,7 @@ private:
 
     int currVictimsCount = 0;
     int defaultWeaponID = 0;
+    int lentSlot = -1;  ///< Where the lent weapon is; -1 for none.
     Engine::Ref<Engine::SceneObject> searchGo;
 };
 

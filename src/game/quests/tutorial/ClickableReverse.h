@@ -24,6 +24,8 @@ public:
     void OnDragEnd(const Engine::Gui::Pointer& pointer) override;
     void OnPointerExit(const Engine::Gui::Pointer& pointer) override;
 
+    void WhenDisabled() override;
+
 private:
     std::vector<Engine::Ref<Engine::Component>> downPressedComponents;
     std::vector<Engine::Ref<Engine::Component>> dragedComponents;

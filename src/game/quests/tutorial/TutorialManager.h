@@ -20,6 +20,12 @@ public:
     Engine::Ref<OmbrixEngine::UI::UIElement> container;
     Engine::Ref<TutorialData> tutorialData;
     int debugStepIndex = -1;  ///< 0 or more starts there and saves nothing.
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void SaveTutorialStep();
 };
 
 }  // namespace Kr::Scripts

@@ -17,6 +17,9 @@ public:
 
     void Tutorial();
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     bool activeTutorial = false;
 };

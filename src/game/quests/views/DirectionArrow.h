@@ -13,7 +13,12 @@ public:
 
     void RefreshShift(Engine::Vec3 offset) { currShift = Shift + offset; }
 
+    void WhenStarted() override;
+    void EachStep() override;
+
 private:
+    Engine::Vec3 NextPosition(Engine::Vec3 bob) const;
+
     static constexpr float AmpValue = 0.3f;
 
     float animValue = 0.0f;  ///< Radians.

@@ -16,6 +16,8 @@ public:
     void CancelCall();
     void ClosePanel();
 
+    void EachFrame() override;
+
 private:
     std::function<void()> answerAction;
     float timer = 0.0f;

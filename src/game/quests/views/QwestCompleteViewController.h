@@ -4,6 +4,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "game/quests/dialog/HeldPause.h"
 #include "game/quests/rewards/BuyItemReward.h"
 #include "game/quests/rewards/UniversalReward.h"
 
@@ -39,8 +40,12 @@ public:
     void Confirm();
     void ClearBuyButton();
 
+    void EachFrame() override;
+
 private:
-    bool timeWasFreezed = false;
+    void Open(Engine::Ref<Velmo::CustomizableUI::PaletteColor> continueColor);
+
+    HeldPause pause;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

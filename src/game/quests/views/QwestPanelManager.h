@@ -43,7 +43,13 @@ public:
     void CancelQwest(int index);
     void ActivateQwest(int index);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
+    /// Moves a row's look this share of the way to what its state asks for.
+    void Animate(const QwestUIStruct& record, float share) const;
+
     Engine::Ref<GameEventManager> m_GameEventManager;
     Engine::Ref<QwestTimerManager> m_QwestTimerManager;
     std::vector<QwestUIStruct> m_Records;

@@ -14,13 +14,18 @@ class QwestTimerManager : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::Label> TimerText;
 
-    static Engine::Ref<QwestTimerManager> Instance();
+    static Engine::Ref<QwestTimerManager> Instance();  ///< Throws when there is none.
+    static bool InstanceExist() { return static_cast<bool>(instance); }
     void StartCountdown(float timerValue, std::shared_ptr<Qwest> qwest);
     void AddAdditionalTime(float value);
     void AddAdditionalTimeOfProcentMaxTime(float procent);
     void QwestCanceled(std::shared_ptr<Qwest> qwest);
     void EndCountdown();
     void UpdateDisplayedTime();
+    static void AnnounceAddedTime(float seconds);
+
+    void WhenAwake() override;
+    void EachStep() override;
 
 private:
     static inline Engine::Ref<QwestTimerManager> instance;

@@ -34,6 +34,9 @@ public:
     void ActivateDinamicHighLight(bool value);
     void SetPositionDinamicHighLight(Engine::Vec3 position);
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
     static inline Engine::Ref<UIHighlightsManager> instance;
     Engine::Ref<Game::Shop::ShopCategory> m_TargetShopCategory;
