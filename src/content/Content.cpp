@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/combat/Combat.h"
 #include "content/foundation/Foundation.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
@@ -10,6 +11,7 @@ namespace Content {
 void Install() {
     InstallLayers();
     InstallFoundation();
+    InstallCombat();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);

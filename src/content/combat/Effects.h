@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/ParticleEmitter.h"
-#include "packages/events/FeedbackPlayer.h"
 
 /// Smoke, fire, sparks and explosions, for anything in the city that needs them.
 namespace Content {
@@ -35,10 +32,10 @@ Engine::Ref<Engine::ParticleEmitter> AddPlume(Engine::Ref<Engine::SceneObject> p
 /// Particles that are thrown out once.
 enum class Puff { Sparks, Blood, Dust, Splinters, Soil, Splash, Debris, Shockwave };
 
-/// A puff on a new child, thrown along the child's forward at each `Play`.
+/// A puff on a new child, thrown upwards (along the child's forward) at each `Play`.
 Engine::Ref<Engine::ParticleEmitter> AddPuff(Engine::Ref<Engine::SceneObject> parent, Puff kind,
                                              Engine::Vec3 position = {}, float size = 1);
-/// A template for the pool that plays whenever it is enabled.
+/// A template for the pool that plays, along its forward, whenever it is enabled. Splashes and shockwaves stay level.
 Engine::Ref<Engine::SceneObject> PuffTemplate(Puff kind);
 
 /// Only the sight of an explosion: a template for `ExplosionSFX`.

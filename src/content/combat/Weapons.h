@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "content/people/Clips.h"
-#include "content/sounds/Sounds.h"
 #include "engine/Forward.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "game/combat/kinds/AmmoTypes.h"
 #include "game/combat/kinds/WeaponNameList.h"
-#include "game/combat/kinds/WeaponTypes.h"
+
+namespace Game::Enemy {
+class WeaponForSmartHumanoidNPC;
+}
 
 namespace Game::Weapons {
-class MeleeWeapon;
 class RangedWeapon;
 class Weapon;
 }  // namespace Game::Weapons
@@ -39,12 +41,9 @@ Engine::Ref<Game::Weapons::Weapon> WeaponTemplate(WeaponId id);
 /// A template that is only the model, for a pickup, a shop or a holster. The grip is on the origin; a barrel runs
 /// along z, a shaft along y.
 Engine::Ref<Engine::SceneObject> WeaponModel(WeaponId id);
-/// The template for anyone else's hand: gentler, less accurate, never out of ammunition and without the hero's poses.
-Engine::Ref<Game::Weapons::Weapon> EnemyWeaponTemplate(WeaponId id);
-/// Bare hands for anyone but the hero, on a new child of `holder`, with damage triggers on the hands and feet of
-/// `model`.
-Engine::Ref<Game::Weapons::MeleeWeapon> AddEnemyFists(Engine::Ref<Engine::SceneObject> holder,
-                                                      Engine::Ref<Engine::SceneObject> model, float damage = 8);
+/// The kit of anyone but the hero: fists and, unless `id` names those, that weapon. It is gentler and less accurate
+/// than the hero's and never runs out. `strength` multiplies its damage.
+Engine::Ref<Game::Enemy::WeaponForSmartHumanoidNPC> EnemyKit(WeaponId id, float strength = 1);
 
 enum class MountedGun {
     MachineGun,
@@ -58,6 +57,8 @@ enum class MountedGun {
 /// along z and never runs out.
 Engine::Ref<Game::Weapons::RangedWeapon> AddMountedGun(Engine::Ref<Engine::SceneObject> parent, MountedGun kind,
                                                        Engine::Vec3 muzzle = {});
+/// The same on the root of a template, for a controller that takes its gun from the pool.
+Engine::Ref<Game::Weapons::RangedWeapon> MountedGunTemplate(MountedGun kind);
 
 struct AmmoListing {
     Game::Weapons::AmmoTypes Type;

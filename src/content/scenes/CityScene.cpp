@@ -1,5 +1,6 @@
 #include "content/scenes/CityScene.h"
 
+#include "content/combat/Combat.h"
 #include "content/foundation/Foundation.h"
 #include "content/scenes/CityStage.h"
 
@@ -18,6 +19,7 @@ void BuildCityScene() {
     // The hero.
 
     // Weapons and effects.
+    AddCombat(stage);
 
     // People.
 

@@ -74,6 +74,11 @@ WeaponNameList ComboManager::KilledWith(Ref<HitEntity> enemy) const {
     return weapon ? weapon->WeaponNameInList : WeaponNameList::None;
 }
 
+std::string ComboManager::NameOf(WeaponNameList identity) const {
+    const auto held = weaponController ? weaponController->CurrentWeapon() : nullptr;
+    return held && held->WeaponNameInList == identity && !held->Name.empty() ? held->Name : EnumName(identity);
+}
+
 void ComboManager::ComboCount(Ref<HitEntity> enemy) {
     if (enemy.Is<Game::Vehicle::VehicleStatus>()) return;
 

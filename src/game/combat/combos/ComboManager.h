@@ -45,6 +45,8 @@ public:
     /// Seconds since the last kill.
     float KillingDellay() const;
     float TimeLeft() const;
+    /// What the meter calls a weapon: its display name while the hero holds it, else the name of its identity.
+    std::string NameOf(Game::Shop::WeaponNameList identity) const;
 
     void ComboCount(Engine::Ref<Game::Character::CharacterController::HitEntity> enemy);
     void OnPlayerDie(float deathTime);

@@ -1,6 +1,5 @@
 #include "game/combat/combos/SpecialWeaponComboController.h"
 
-#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/combat/combos/BaseComboEffect.h"
@@ -42,7 +41,7 @@ void SpecialWeaponComboController::OnCombo(const ComboManager::ComboInfo& comboI
     const auto combos = ComboManager::Instance();
     if (!Counts(comboInfo)) return combos->HideComboMeter();
 
-    const std::string kind = EnumName(comboInfo.WeaponNameInList);
+    const std::string kind = combos->NameOf(comboInfo.WeaponNameInList);
     if (DebugLog) Log::Info("X{} COMBO with {}!", comboInfo.ComboMultiplier, kind);
     combos->UpdateComboMeter(comboInfo.ComboMultiplier,
                              WeaponDependent && !LinkedWeapon->Name.empty() ? LinkedWeapon->Name : kind);

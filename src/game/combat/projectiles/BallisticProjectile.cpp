@@ -1,6 +1,8 @@
 #include "game/combat/projectiles/BallisticProjectile.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/areas/Explosion.h"
 #include "game/player/body/Player.h"
@@ -23,6 +25,13 @@ void BallisticProjectile::Init(Ref<HitEntity> owner, float explosionMaxDamage, f
         finalExplosionForce *= hero->stats.GetPlayerStat(StatsList::ExplosionForceMult);
     }
     if (!rigidBody) rigidBody = GetComponent<RigidBody>();
+    PassThrough(owner.Is<Player>() ? owner->MainCollider : nullptr);
+}
+
+void BallisticProjectile::PassThrough(Ref<Collider> shooter) {
+    const auto own = GetComponent<Collider>();
+    Physics::IgnoreCollision(own, std::exchange(passedCollider, shooter), false);
+    Physics::IgnoreCollision(own, shooter);
 }
 
 void BallisticProjectile::WhenContactBegins(const Contact& contact) {

@@ -32,6 +32,12 @@ protected:
     Engine::Ref<Character::CharacterController::HitEntity> currentOwner;
     float finalExplosionDamage = 0.0f;
     float finalExplosionForce = 0.0f;
+
+private:
+    /// The hero may fire before he has turned to the target, and his shot must not glance off him.
+    void PassThrough(Engine::Ref<Engine::Collider> shooter);
+
+    Engine::Ref<Engine::Collider> passedCollider;
 };
 
 }  // namespace Game::Weapons

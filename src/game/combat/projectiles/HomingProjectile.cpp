@@ -29,6 +29,13 @@ void HomingProjectile::Launch(Ref<HitEntity> owner) {
     sphereCollider = GetComponent<SphereCollider>();
     startPosition = Object().Position();
     homingStep = 0;
+    // A rocket that met nothing went back to the pool in mid-flight.
+    Disarm();
+}
+
+void HomingProjectile::Disarm() {
+    if (sphereCollider) sphereCollider->SetEnabled(false);
+    homingToFirstPos = homingToTarget = haveTarget = havePosition = isSimple = false;
 }
 
 void HomingProjectile::Init(Ref<HitEntity> owner, float /*explosionMaxDamage*/, float projectileDamage,
@@ -97,9 +104,8 @@ void HomingProjectile::onHit() {
 }
 
 void HomingProjectile::DeInit() {
-    if (sphereCollider) sphereCollider->SetEnabled(false);
+    Disarm();
     currentOwner = nullptr;
-    homingToFirstPos = homingToTarget = haveTarget = havePosition = isSimple = false;
     PutAway(rigidbody);
 }
 

@@ -41,6 +41,7 @@ private:
     /// One step along the straight line from the start of the leg. Returns the metres still to go.
     float FlyTowards(Engine::Vec3 goal);
     void Home();
+    void Disarm();
 
     float homingStep = 0.0f;  ///< Metres flown on this leg.
     Engine::Ref<Engine::RigidBody> rigidbody;

@@ -38,6 +38,7 @@ void UnderwaterEffect::EachFrame() {
 void UnderwaterEffect::TurnOn() {
     if (std::exchange(effectEnabled, true)) return;
     Environment& air = Environment::Current();
+    fogAbove = {air.Fog, air.FogStart, air.FogEnd};
     air.FogEnd = FogStartDistance;
     air.FogStart = FogStartDistance * ClearShare;
     air.FogColor = FogColor;
@@ -48,8 +49,11 @@ void UnderwaterEffect::TurnOn() {
 
 void UnderwaterEffect::TurnOff() {
     if (!std::exchange(effectEnabled, false)) return;
-    Environment::Current().FogColor = noramalColor;
-    Environment::Current().Fog = false;
+    Environment& air = Environment::Current();
+    air.FogColor = noramalColor;
+    air.Fog = fogAbove.On;
+    air.FogStart = fogAbove.Start;
+    air.FogEnd = fogAbove.End;
     if (gameCamera) gameCamera->Clear = ClearMode::Sky;
 }
 

@@ -22,11 +22,18 @@ public:
     void WhenDisabled() override { TurnOff(); }
 
 private:
+    struct Fog {
+        bool On = false;
+        float Start = 0.0f;
+        float End = 0.0f;
+    };
+
     void TurnOn();
     void TurnOff();
 
     static inline Engine::Ref<UnderwaterEffect> instance;
     Engine::Color noramalColor;
+    Fog fogAbove;  ///< Put back after a dive.
     Engine::Ref<Engine::Camera> gameCamera;
     bool effectEnabled = false;
 };
