@@ -69,10 +69,9 @@ private:
         if (key.Held() == change.Down) return true;
         if (key.Pressed() || key.Released()) return false;
         key.Set(change.Down);
-        if (IsMouseButton(change.Which)) {
-            mouseButtonChanged = true;
-            Mobile = false;
-        }
+        if (IsMouseButton(change.Which)) mouseButtonChanged = true;
+        // A phone has a back key and a keyboard of its own.
+        if (change.Down && change.Which != Key::Escape && !Typing) Mobile = false;
         return true;
     }
 

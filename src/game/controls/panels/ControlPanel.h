@@ -9,6 +9,8 @@ namespace Game::GlobalComponent {
 /// The touch controls of one control set.
 class ControlPanel : public Engine::Component {
 public:
+    static constexpr int HookOrder = Engine::Order::Default - 1;  ///< Wakes before the HUD closes it.
+
     GlobalComponent::ControlsType ControlsType = GlobalComponent::ControlsType::None;
 
     virtual void OnOpen() {}

@@ -214,7 +214,7 @@ ContextualAction::Propagation KrInputSchemeInputDriven::NextWeapon_PerformAction
 }
 
 ContextualAction::Propagation KrInputSchemeInputDriven::AimToggle_PerformAction(TriggeringCondition) {
-    character->KrCharacterAiming()->ToggleAiming();
+    character->KrCharacterAiming()->ToggleSteadyAim();
     return StopPropagation;
 }
 

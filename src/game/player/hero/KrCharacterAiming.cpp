@@ -118,7 +118,7 @@ void KrCharacterAiming::EachStep() {
     if (CameraDistance() > minDistance) {
         SetCameraDistance(std::max(CameraDistance() - CloseInSpeed * Time::Delta(), minDistance));
     }
-    if (!attackHold && !m_Character->WeaponController()->IsRecharging()) ToggleAiming();
+    if (!attackHold && !steadyAim && !m_Character->WeaponController()->IsRecharging()) ToggleAiming();
 }
 
 void KrCharacterAiming::Look() {
@@ -165,7 +165,13 @@ void KrCharacterAiming::SetCameraDistance(float metres) {
     if (aimingCamera && aimingCamera->ThirdPerson) aimingCamera->ThirdPerson->Distance = metres;
 }
 
+void KrCharacterAiming::ToggleSteadyAim() {
+    ToggleAiming();
+    steadyAim = m_Character->IsAiming();
+}
+
 void KrCharacterAiming::ToggleAiming() {
+    steadyAim = false;
     m_Character->SetIsAiming(!m_Character->IsAiming());
     minDistance = m_Character->IsAiming() ? AimDistance : CameraDistance();
     NormalizeSpeed = 0.0f;

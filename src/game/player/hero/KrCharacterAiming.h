@@ -48,6 +48,8 @@ static constexpr int HookOrder = Engine::Order::Aiming;
     float NormalizeSpeed = 0.0f;  ///< Eases from 0 when standing to 1 when moving.
 
     void ToggleAiming();
+    /// As `ToggleAiming`, but a weapon raised this way stays up without the fire control.
+    void ToggleSteadyAim();
     void UpdateAiming();
     void AttackHold(bool held) { attackHold = held; }
     /// Snaps the view to the look axes.
@@ -82,6 +84,7 @@ void ShowFlash();
 
     std::vector<Engine::Ref<Engine::Renderer>> _rendererEffect;
     Engine::RoutineHandle previousAnimation;
+    bool steadyAim = false;
     float lightFlash = 0.0f;
     Engine::Ref<KrCharacter> m_Character;
     Engine::Ref<Engine::CharacterCapsule> m_characterController;

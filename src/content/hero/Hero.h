@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/people/Looks.h"
+#include "content/scenes/CityStage.h"
+#include "game/player/body/Player.h"
+#include "game/player/hero/KrCharacter.h"
+
+namespace Content {
+
+/// Builds the hero on `stage.Hero`, with the player's managers and the prompts to enter and to kick. The cameras and
+/// the `HUDManager` must be there.
+///
+/// His model is `rootModel`, with "WeaponsPlaceholder", "HookPlaceholder" and "LeftWeaponsPlaceholder" in its hands.
+/// His `WeaponController` is left bare, and his stats without displays.
+void AddHero(CityStage& stage);
+
+/// Makes `root` a body that the player can steer, without tying it to a scene's camera: for the hero, and for the
+/// template of a body that he changes into.
+Engine::Ref<Kr::Scripts::KrCharacter> BuildHeroBody(Engine::Ref<Engine::SceneObject> root, const People::Looks& looks);
+
+/// What every kind of player body has beside its mover and its model: stats, sensors, sounds and the set-up helper.
+/// The collider, the mover, `rootModel` and `player` itself must be there.
+void AddPlayerParts(Engine::Ref<Game::Character::CharacterController::Player> player);
+
+/// The counters, both experience records, death and the use of vehicles, on new children of `parent`.
+void AddPlayerManagers(Engine::Ref<Engine::SceneObject> parent);
+
+}  // namespace Content
