@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/combat/Combat.h"
+#include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
@@ -11,6 +12,7 @@ namespace Content {
 void Install() {
     InstallLayers();
     InstallFoundation();
+    InstallInputTables();
     InstallCombat();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/system/Screen.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterAiming.h"
@@ -31,7 +31,7 @@ struct Binding {
 };
 
 // By `HeroPilot::Control`.
-constexpr Binding Bindings[] = {{Key::Space, "Jump"},    {Key::LeftShift, "Sprint"}, {Key::MouseLeft, "Fire"},
+constexpr Binding Bindings[] = {{Key::Space, "Jump"},     {Key::LeftShift, "Sprint"}, {Key::MouseLeft, "Fire"},
                                 {Key::MouseRight, "Aim"}, {Key::R, "Reload"},         {Key::Q, "NextWeapon"},
                                 {Key::F, "GetInButton"},  {Key::F, "GetOutButton"},   {Key::E, "SuperKick"}};
 
@@ -64,7 +64,8 @@ bool HeroPilot::IsOnHisFeet() {
 }
 
 bool HeroPilot::IsDriving() {
-    return Hero()->currentState == KrCharacter::CharacterState::Driving && PlayerInteractionsManager::Instance()->IsPossibleGetOut() && GlobalVariables::blockInput == 0;
+    return Hero()->currentState == KrCharacter::CharacterState::Driving &&
+           PlayerInteractionsManager::Instance()->IsPossibleGetOut() && GlobalVariables::blockInput == 0;
 }
 
 void HeroPilot::Place(Vec3 position, float yaw) {
@@ -183,17 +184,21 @@ void HeroPilot::WalkTo(Vec3 point, float tolerance, float limitSeconds) {
     constexpr float StoppingDistance = 0.6f;  // Metres.
     const auto near = [&] { return (point - Position()).Flat().Length() <= tolerance + StoppingDistance; };
     if (RunUntil([&] { return point; }, near, limitSeconds)) return;
-    throw std::runtime_error(fmt::format("The hero is stuck {:.1f} m from his goal", Vec3::Distance(point, Position())));
+    throw std::runtime_error(
+        fmt::format("The hero is stuck {:.1f} m from his goal", Vec3::Distance(point, Position())));
 }
 
 void HeroPilot::Enter(Ref<Game::Vehicle::DrivableVehicle> vehicle) {
     const auto interactions = PlayerInteractionsManager::Instance();
-    const auto offered = [&] { return interactions->LastDrivableVehicle() == vehicle && interactions->GetInVehicleButton()->IsActive(); };
+    const auto offered = [&] {
+        return interactions->LastDrivableVehicle() == vehicle && interactions->GetInVehicleButton()->IsActive();
+    };
     if (!RunUntil([&] { return vehicle->Object().Position(); }, offered, 20)) {
         throw std::runtime_error("The hero is not offered " + vehicle->Object().Name());
     }
     Use(Control::Enter);
-    if (!pilot.PassUntil(IsDriving, 20)) throw std::runtime_error("The hero did not get into " + vehicle->Object().Name());
+    if (!pilot.PassUntil(IsDriving, 20))
+        throw std::runtime_error("The hero did not get into " + vehicle->Object().Name());
 }
 
 void HeroPilot::Leave() {

@@ -3,7 +3,7 @@
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Skin.h"
 #include "engine/core/Time.h"
-#include "engine/system/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Pointers.h"
 #include "game/controls/actions/PlayerActionListener.h"
 #include "game/controls/panels/BikeControlPanel.h"
@@ -69,13 +69,15 @@ Control AddExitButton(Ref<SceneObject> touch) {
 Control AddHandledExit(Ref<SceneObject> touch) {
     const auto listener = touch->AddComponent<Kr::Scripts::PlayerActionListener>();
     listener->actionName = "InteractiveObject";
-    listener->actionRaiseEvent.Bind([] { Game::Character::PlayerInteractionsManager::Instance()->GetOutFromVehicle(); });
+    listener->actionRaiseEvent.Bind(
+        [] { Game::Character::PlayerInteractionsManager::Instance()->GetOutFromVehicle(); });
     return AddExitButton(touch);
 }
 
 /// The button by which a robot and its car change into each other. Setting up such a body shows it.
 void AddTransformButton(Ref<SceneObject> touch) {
-    Ui::HoldsVirtualButton(ThumbButton(touch, "Transformation", Icon::Robot, {-520, 400}, SmallSize), "Action").Hidden();
+    Ui::HoldsVirtualButton(ThumbButton(touch, "Transformation", Icon::Robot, {-520, 400}, SmallSize), "Action")
+        .Hidden();
 }
 
 /// A ring round a fire button that empties as the gun reloads.
@@ -136,7 +138,8 @@ void AddDrivingControls(Ref<SceneObject> touch) {
 }
 
 void AddCarPanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<CarControlPanel>(stage, hud, ControlsType::Car,
+    const auto panel = AddPanel<CarControlPanel>(
+        stage, hud, ControlsType::Car,
         {{"W / S", "Drive, brake"}, {"A / D", "Steer"}, {"Z / X", "Radio"}, {"F", "Get out"}});
     AddDrivingControls(panel.Touch);
     Ui::PushesVirtualAxis(ThumbButton(panel.Touch, "NextStation", Icon::Radio, UpperPlace, SmallSize), "Radio", 1);
@@ -145,7 +148,8 @@ void AddCarPanel(const CityStage& stage, HUDManager& hud) {
 }
 
 void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<CarControlPanel>(stage, hud, ControlsType::Moto,
+    const auto panel = AddPanel<CarControlPanel>(
+        stage, hud, ControlsType::Moto,
         {{"W / S", "Ride, brake"}, {"A / D", "Steer"}, {"Shift / Space", "Lean"}, {"F", "Get off"}});
     AddDrivingControls(panel.Touch);
     Ui::PushesAction(ThumbButton(panel.Touch, "LeanForward", Icon::Up, UpperPlace, SmallSize), "Lean", 1);
@@ -154,7 +158,8 @@ void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {
 }
 
 void AddBicyclePanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<BikeControlPanel>(stage, hud, ControlsType::Bike,
+    const auto panel = AddPanel<BikeControlPanel>(
+        stage, hud, ControlsType::Bike,
         {{"W / S", "Pedal, brake"}, {"A / D", "Steer"}, {"Space", "Hop"}, {"Shift / Ctrl", "Lean"}, {"F", "Get off"}});
     panel.Logic->Joysticks = {Ui::MoveStick(panel.Touch)};
     Ui::HoldsVirtualButton(ThumbButton(panel.Touch, "Jump", Icon::Jump, MainPlace, MainSize), "Jump");
@@ -164,22 +169,29 @@ void AddBicyclePanel(const CityStage& stage, HUDManager& hud) {
 }
 
 void AddTankPanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<TankControlPanel>(stage, hud, ControlsType::Tank,
+    const auto panel = AddPanel<TankControlPanel>(
+        stage, hud, ControlsType::Tank,
         {{"W A S D", "Drive"}, {"Mouse", "Turret"}, {"Left click", "Fire"}, {"F", "Get out"}});
     Ui::MoveStick(panel.Touch);
-    panel.Logic->ReloadIndicator = AddReloadRing(Ui::HoldsAction(ThumbButton(panel.Touch, "Fire", Icon::Target, MainPlace, MainSize), "Fire"));
+    panel.Logic->ReloadIndicator =
+        AddReloadRing(Ui::HoldsAction(ThumbButton(panel.Touch, "Fire", Icon::Target, MainPlace, MainSize), "Fire"));
     panel.Logic->GetOutButton = AddExitButton(panel.Touch);
 }
 
 /// Gives the launcher's reload ring.
 Ref<Gui::Image> AddGunAndLauncher(Ref<SceneObject> touch) {
     Ui::HoldsVirtualButton(ThumbButton(touch, "Fire", Icon::Target, MainPlace, MainSize), "Fire");
-    return AddReloadRing(Ui::HoldsVirtualButton(ThumbButton(touch, "Fire2", Icon::Rocket, UpperPlace, SmallSize), "Fire2"));
+    return AddReloadRing(
+        Ui::HoldsVirtualButton(ThumbButton(touch, "Fire2", Icon::Rocket, UpperPlace, SmallSize), "Fire2"));
 }
 
 void AddHelicopterPanel(const CityStage& stage, HUDManager& hud) {
     const auto panel = AddPanel<Game::Vehicle::HelicopterControlPanel>(stage, hud, ControlsType::Copter,
-        {{"Space / Shift", "Up, down"}, {"W A S D", "Fly"}, {"Left click", "Gun"}, {"Right click", "Rockets"}, {"F", "Get out"}});
+                                                                       {{"Space / Shift", "Up, down"},
+                                                                        {"W A S D", "Fly"},
+                                                                        {"Left click", "Gun"},
+                                                                        {"Right click", "Rockets"},
+                                                                        {"F", "Get out"}});
     panel.Logic->MoveJoystick = Ui::MoveStick(panel.Touch);
     panel.Logic->ReloadIndicator = AddGunAndLauncher(panel.Touch);
     Ui::PushesVirtualAxis(ThumbButton(panel.Touch, "Climb", Icon::Up, ThirdPlace, 140), "Vertical_Heli", 1);
@@ -188,17 +200,21 @@ void AddHelicopterPanel(const CityStage& stage, HUDManager& hud) {
 }
 
 void AddMechPanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<MechControlPanel>(stage, hud, ControlsType::Mech,
+    const auto panel = AddPanel<MechControlPanel>(
+        stage, hud, ControlsType::Mech,
         {{"W A S D", "Walk"}, {"Q / E", "Turn"}, {"Left click", "Gun"}, {"Right click", "Rockets"}, {"F", "Get out"}});
     panel.Logic->MoveJoystick = Ui::MoveStick(panel.Touch);
     panel.Logic->ReloadIndicator = AddGunAndLauncher(panel.Touch);
-    panel.Logic->RotateLeft = Ui::HoldsVirtualButton(ThumbButton(panel.Touch, "TurnLeft", Icon::Left, {-535, 120}), "TurnLeft").Hidden();
-    panel.Logic->RotateRight = Ui::HoldsVirtualButton(ThumbButton(panel.Touch, "TurnRight", Icon::Right, SecondPlace), "TurnRight").Hidden();
+    panel.Logic->RotateLeft =
+        Ui::HoldsVirtualButton(ThumbButton(panel.Touch, "TurnLeft", Icon::Left, {-535, 120}), "TurnLeft").Hidden();
+    panel.Logic->RotateRight =
+        Ui::HoldsVirtualButton(ThumbButton(panel.Touch, "TurnRight", Icon::Right, SecondPlace), "TurnRight").Hidden();
     panel.Logic->GetOutButton = AddHandledExit(panel.Touch);
 }
 
 void AddAircraftPanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<Game::Vehicle::AircraftControlPanel>(stage, hud, ControlsType::Aircraft,
+    const auto panel = AddPanel<Game::Vehicle::AircraftControlPanel>(
+        stage, hud, ControlsType::Aircraft,
         {{"Space / Shift", "Throttle"}, {"W / S", "Pitch"}, {"A / D", "Bank"}, {"F", "Get out"}});
     panel.Logic->MoveJoystick = Ui::MoveStick(panel.Touch);
     panel.Logic->GetOutButton = AddHandledExit(panel.Touch);
@@ -213,17 +229,20 @@ void AddAircraftPanel(const CityStage& stage, HUDManager& hud) {
 /// A screen or dialog covers the middle of the view, or the game stands still.
 bool IsMouseNeeded(Ref<SceneObject> hud) {
     const auto covering = Gui::Pointers::TopObjectAt(Screen::Size() / 2);
-    return Time::Scale() == 0 || (covering && !covering->IsUnder(hud)) || HUDManager::GlobalStateGUI() != Kr::Scripts::GlobalStateGUI::GAME;
+    return Time::Scale() == 0 || (covering && !covering->IsUnder(hud)) ||
+           HUDManager::GlobalStateGUI() != Kr::Scripts::GlobalStateGUI::GAME;
 }
 
 }  // namespace
 
 void AddControlPanels(CityStage& stage) {
     stage.Hud->AddComponent<InputMap::CursorCapture>()->Allowed = [hud = stage.Hud] { return !IsMouseNeeded(hud); };
-    Ui::Backdrop(Ui::TouchOnly(stage.Controls), Color::Clear).Named("Look").Add<Kr::Scripts::TouchLook>()->usePointer = true;
+    Ui::Backdrop(Ui::TouchOnly(stage.Controls), Color::Clear).Named("Look").Add<Kr::Scripts::TouchLook>()->usePointer =
+        true;
 
     HUDManager& hud = *FindInScenes<HUDManager>(Inactive::Include);
-    for (const auto add : {AddOnFootPanel, AddCarPanel, AddMotorbikePanel, AddBicyclePanel, AddTankPanel, AddHelicopterPanel, AddMechPanel, AddAircraftPanel}) {
+    for (const auto add : {AddOnFootPanel, AddCarPanel, AddMotorbikePanel, AddBicyclePanel, AddTankPanel,
+                           AddHelicopterPanel, AddMechPanel, AddAircraftPanel}) {
         add(stage, hud);
     }
 }

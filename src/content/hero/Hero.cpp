@@ -8,6 +8,7 @@
 #include "content/people/HeroMotion.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/core/Scene.h"
 #include "game/controls/widgets/InputButton.h"
 #include "game/economy/equipment/PlayerStoreProfile.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
@@ -61,13 +62,15 @@ void AddSuperKick(const CityStage& stage) {
     reach->SetCenter({0, 0.9f, 1.1f});
     const auto kick = reach->Object().AddComponent<SuperKick>();
     kick->TimeOffsetForAnimation = 0.32f;
-    kick->SuperKickButton = Ui::HoldsVirtualButton(Ui::PromptButton(stage.Prompts, "SuperKick", Icon::Kick, "E"), SuperKick::SuperKickAxisName);
+    kick->SuperKickButton = Ui::HoldsVirtualButton(Ui::PromptButton(stage.Prompts, "SuperKick", Icon::Kick, "E"),
+                                                   SuperKick::SuperKickAxisName);
     stage.Hero->GetComponent<PlayerSetuperHelper>()->SuperKick = true;
 }
 
 void AddEntryPrompts(const CityStage& stage) {
     const auto interactions = stage.Managers->GetComponentInChildren<PlayerInteractionsManager>();
-    const auto enter = Ui::HoldsAction(Ui::PromptButton(stage.Prompts, "GetInButton", Icon::Car, "F"), "InteractiveObject");
+    const auto enter =
+        Ui::HoldsAction(Ui::PromptButton(stage.Prompts, "GetInButton", Icon::Car, "F"), "InteractiveObject");
     FindInScenes<HUDManager>(Inactive::Include)->getInCarButton = enter;
     interactions->m_EnterButtonIcon = Ui::IconOf(enter);
     using Ui::IconSprite;
@@ -105,7 +108,9 @@ void AddHero(CityStage& stage) {
     TieToCamera(*hero, stage.MainCamera);
     stage.Hero->AddComponent<Game::Shop::PlayerStoreProfile>()->weaponController = hero->WeaponController();
     stage.Hero->AddComponent<::Quests::QuestJournal>();
-    AddTriggerSphere(stage.Hero, "QuestSensor", Layer::HeroSensor, {0, 1, 0}, 1)->Object().AddComponent<KrQuestSensor>();
+    AddTriggerSphere(stage.Hero, "QuestSensor", Layer::HeroSensor, {0, 1, 0}, 1)
+        ->Object()
+        .AddComponent<KrQuestSensor>();
     AddSuperKick(stage);
 
     AddPlayerManagers(stage.Managers);

@@ -1,7 +1,9 @@
 #include "content/scenes/CityScene.h"
 
 #include "content/combat/Combat.h"
+#include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
+#include "content/hero/Hero.h"
 #include "content/scenes/CityStage.h"
 
 namespace Content {
@@ -15,8 +17,11 @@ void BuildCityScene() {
     // The interface's frame, which the others put their displays and screens into.
 
     // The camera and the controls.
+    AddCameras(stage);
+    AddControlPanels(stage);
 
     // The hero.
+    AddHero(stage);
 
     // Weapons and effects.
     AddCombat(stage);
