@@ -138,6 +138,10 @@ Ref<SceneObject> MakeFireball() {
     const auto flames = AddBurst(AddUpright(root, "Flames", {}, 1));
     Burn(*flames);
     Throw(*flames, {.Count = 22, .Spread = 100, .Speed = {3, 13}, .Size = {1.8f, 3}, .Lifetime = 0.85f});
+    // A quarter of a second of fresh flames keeps the heart bright while the rim darkens.
+    flames->Duration = 0.25f;
+    flames->Rate = 70;
+    flames->Lifetime.Low = 0.35f;
     flames->Drag = 4;
     flames->Gravity = -0.5f;
 
