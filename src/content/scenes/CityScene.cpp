@@ -4,6 +4,7 @@
 #include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
+#include "content/interface/Hud.h"
 #include "content/scenes/CityStage.h"
 
 namespace Content {
@@ -15,6 +16,7 @@ void BuildCityScene() {
     AddFoundation(stage);
 
     // The interface's frame, which the others put their displays and screens into.
+    AddHud(stage);
 
     // The camera and the controls.
     AddCameras(stage);
@@ -41,6 +43,7 @@ void BuildCityScene() {
     // Last, what ties the screens together.
     AddHomeScreen(stage);
     AddSettingsScreen(stage);
+    FinishInterface(stage);
 }
 
 }  // namespace Content

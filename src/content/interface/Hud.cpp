@@ -1,0 +1,103 @@
+#include "content/interface/Hud.h"
+
+#include "content/interface/Panels.h"
+#include "content/ui_kit/Skin.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/player/body/Player.h"
+#include "game/player/stats/StatText.h"
+#include "game/ui/displays/ProgressBar.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/ui/hud/InGameLogManager.h"
+#include "game/ui/state/UIManager.h"
+#include "game/ui/styling/GroupColorUI.h"
+#include "game/ui/weapons/CrosshairAnimation.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Kr::Scripts;
+namespace At = Gui::At;
+
+namespace {
+
+Ref<SceneObject> AddCrosshair(const CityStage& stage) {
+    const auto crosshair = Ui::Group(stage.Marks, "Crosshair").Place(At::Centre, {}, {64, 64});
+    const auto colours = crosshair.Add<GroupColorUI>();
+    colours->color = Color::White;
+    for (const Vec2 way : {Vec2::Up, -Vec2::Up, Vec2::Right, -Vec2::Right}) {
+        const Vec2 size = way.x == 0 ? Vec2(4, 14) : Vec2(14, 4);
+        colours->graphics.push_back(Ui::Plate(crosshair, Color::White, 2).Place(At::Centre, way * 16, size));
+    }
+    const auto animation = crosshair.Add<CrosshairAnimation>();
+    animation->circle = Ui::Picture(crosshair, Ui::Skin::Disc(), {8, 8}).Tinted(Ui::Palette::Danger);
+    animation->normal = Color::White;
+    animation->hitEnemy = Ui::Palette::Danger;
+    animation->forceShoot = 500;
+    animation->reHomingSpeed = 90;
+    return crosshair;
+}
+
+Ref<SceneObject> AddReloadBar(const CityStage& stage) {
+    const auto holder = Ui::Group(stage.Marks, "Reloading").Place(At::Centre, {0, -70}, {160, 12}).Hidden();
+    Ui::AsPanel(holder);
+    Ui::Bar(holder).Stretch()->Object().AddComponent<ProgressBar>()->colorFill.Keys = {{0, Ui::Palette::Accent}};
+    return holder;
+}
+
+void AddMessageLog(const CityStage& stage) {
+    const auto log = stage.AddManager<Game::GlobalComponent::InGameLogManager>("Messages");
+    const auto lines = Ui::Column(stage.Banners, 0).Named("Messages").Size(520, 132);
+    log->InGameLogPanel = lines;
+    log->StartTextPosition = Ui::Group(lines, "Start").Loose();
+    const auto line = Ui::HudLabel(Ui::Frame(SceneObject::CreateTemplate("Message")), "").Size(520, 44);
+    log->TextSample = CopyAsTemplate(line, "Message")->GetComponent<Gui::Label>();
+    log->StartedShowTime = 0.3f;
+    log->MessageLifeTime = 2.5f;
+}
+
+void AddHeroDisplays(const CityStage& stage) {
+    using Game::Character::Stats::StatText;
+    const auto hero = stage.Hero->GetComponent<Game::Character::CharacterController::Player>();
+    hero->Health->StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Heart, "")->Object().AddComponent<StatText>();
+    hero->stats.stamina.StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Bolt, "")->Object().AddComponent<StatText>();
+    hero->WeaponController()->AmmoText = Ui::HudLabel(stage.Status, "");
+}
+
+void AddStateMachine(const CityStage& stage) {
+    using enum GUI_STATE;
+    stage.AddManager<UIManager>("GUI states")->states = {
+        {HOME, GAME, "HomeClose"},
+        {HOME, SHOP_HOME, "ShopShow"},
+        {SHOP_HOME, HOME, "ShopClose"},
+        {GAME, SHOP_GAME, "ShopShow"},
+        {SHOP_GAME, GAME, "ShopClose"},
+        {GAME, MAP, "MapShow"},
+        {MAP, GAME, "MapClose"},
+        {GAME, CONVERSATION, "ConversationShow"},
+        {CONVERSATION, GAME, "ConversationClose"},
+        {GAME, FAILED, "Failed"},
+        {MAP, FAILED, "Failed"},
+        {CONVERSATION, FAILED, "Failed"},
+        {FAILED, GAME, "Restart"},
+    };
+    // Entering the first state switches the HUD off, so all in it must have woken by then.
+    SetHookOrder<UIManager>(Order::Default + 100);
+}
+
+}  // namespace
+
+void AddHud(CityStage& stage) {
+    Ui::AsPanel(stage.Hud, UIState::None, "HUD");
+    Ui::AsPanel(stage.Sun, UIState::None, "GlobalLight");
+    const auto hud = stage.AddManager<HUDManager>("HUD");
+    hud->targetAim = AddCrosshair(stage);
+    hud->progressBar = AddReloadBar(stage);
+    AddMessageLog(stage);
+}
+
+void FinishInterface(CityStage& stage) {
+    AddHeroDisplays(stage);
+    AddStateMachine(stage);
+}
+
+}  // namespace Content
