@@ -31,7 +31,7 @@ void Slipway(SceneryPatch& patch, Ref<SceneObject> parent, const Pose& top) {
 void Pier(SceneryPatch& patch, const Pose& end) {
     const float length = QuayZ - end.Position.z + 2;
     patch.At(end, [&] {
-        patch.SolidBlock(Layer::Terrain, Palette::Wood, {0, -0.4f, 2 - length / 2}, {7, 0.4f, length});
+        patch.SolidBlock(Layer::Terrain, Palette::Wood, {0, -0.4f, 2 - length / 2}, {7, 0.4f, length}, Surface::Wood);
         patch.Shell.Paint(Palette::Bark);
         for (float z = 1.5f; z > 2 - length; z -= 6) {
             for (const float x : {-3.5f, 3.5f}) patch.Shell.Block({x, -3, z}, {0.4f, 3.9f, 0.4f});

@@ -155,7 +155,7 @@ void ContainerStack(SceneryPatch& patch, Vec3 base) {
     const Vec3 size{2.5f, 2.6f, 10};
     for (int level = patch.Dice.Range(1, 4); level > 0; --level, base.y += size.y) {
         const Color color = patch.Dice.Pick(ContainerColors).Shaded(0.85f);
-        patch.SolidBlock(Layer::Building, color, base, size);
+        patch.SolidBlock(Layer::Building, color, base, size, Surface::Metal);
         patch.Detail.Paint(color.Shaded(0.8f));
         for (float z = -4; z <= 4; z += 2)
             patch.Detail.Block(base + Vec3(0, 0.1f, z), {size.x + 0.1f, size.y - 0.2f, 0.3f});
@@ -172,7 +172,7 @@ void Yard(SceneryPatch& patch, const Block& block) {
         for (float x = 12; x < 36; x += 4.5f) ContainerStack(patch, {x, 0, patch.Dice.Range(44.0f, 58.0f)});
         const Vec3 tank{56, 0, 58};
         patch.Shell.Paint(Palette::White).Lathe(tank, {{6, 0}, {6, 11}, {0, 12.5f}}, 10);
-        patch.Solid(Layer::Building, tank, {10, 11, 10});
+        patch.Solid(Layer::Building, tank, {10, 11, 10}, Surface::Metal);
         Patch(patch, {0, 30}, {60, 0.3f}, Palette::Yellow);
     });
 }

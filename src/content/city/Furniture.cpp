@@ -13,7 +13,7 @@ constexpr float LowWallHeight = 1;
 
 void Trunk(SceneryPatch& patch, Vec3 base, float height, float radius) {
     patch.Shell.Paint(Palette::Bark).Cone(base, base + Vec3::Up * height, radius, radius * 0.7f, 4);
-    patch.Solid(Layer::Furniture, base, {radius * 1.6f, height, radius * 1.6f});
+    patch.Solid(Layer::Furniture, base, {radius * 1.6f, height, radius * 1.6f}, Surface::Wood);
 }
 
 Color Foliage(SceneryPatch& patch) {
@@ -70,7 +70,7 @@ void Lamp(SceneryPatch& patch, const Pose& pose) {
             .Block({}, {0.15f, Height, 0.15f})
             .Beam({0, Height, 0}, {0, Height + 0.3f, 1.5f}, {0.1f, 0.1f});
         patch.Detail.Paint(Palette::Lamp).Box({0, Height + 0.25f, 1.7f}, {0.34f, 0.14f, 0.8f});
-        patch.Solid(Layer::Furniture, {}, {0.2f, Height, 0.2f});
+        patch.Solid(Layer::Furniture, {}, {0.2f, Height, 0.2f}, Surface::Metal);
     });
 }
 
@@ -82,7 +82,7 @@ void Bench(SceneryPatch& patch, const Pose& pose) {
         patch.Detail.Paint(Palette::Charcoal).BothSides([&](int) {
             patch.Detail.Block({0.75f, 0, -0.05f}, {0.08f, 0.6f, 0.45f});
         });
-        patch.Solid(Layer::Furniture, {}, {1.8f, 0.5f, 0.5f});
+        patch.Solid(Layer::Furniture, {}, {1.8f, 0.5f, 0.5f}, Surface::Wood);
     });
 }
 

@@ -64,7 +64,7 @@ void BuildBlock(Ref<SceneObject> parent, const Block& block) {
     const Rect& outline = block.Outline;
     SceneryPatch patch(parent, "Block", OnLand(outline.Center()));
     patch.Solid(Layer::Terrain, OnLand(outline.Center()) + Vec3::Down * SlabDepth,
-                {outline.Width, SlabDepth, outline.Height});
+                {outline.Width, SlabDepth, outline.Height}, block.Kind == District::Park ? Surface::Earth : nullptr);
     PaveBorder(patch, outline, KerbWidth, Palette::Kerb);
     PaveBorder(patch, Inset(outline, KerbWidth), PavementWidth - KerbWidth, Palette::Pavement);
     patch.Pave(block.Inner(), KerbHeight, Districts::GroundColor(block.Kind));

@@ -5,6 +5,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/city/props/SurfaceEnvironment.h"
 
 namespace Content {
 
@@ -33,14 +34,16 @@ void SceneryPatch::Leave(const Pose& outer) {
     placement = outer;
 }
 
-Ref<SceneObject> SceneryPatch::Solid(int layer, Vec3 base, Vec3 size) {
-    return AddSolidBox(root, "Solid", layer, Placed(base + Vec3::Up * (size.y / 2)), size, placement.Rotation)
-        ->Object();
+Ref<SceneObject> SceneryPatch::Solid(int layer, Vec3 base, Vec3 size, const char* surface) {
+    const auto box =
+        AddSolidBox(root, "Solid", layer, Placed(base + Vec3::Up * (size.y / 2)), size, placement.Rotation);
+    if (surface) box->Object().AddComponent<Kr::Scripts::SurfaceEnvironment>()->tagEnvironment = surface;
+    return box->Object();
 }
 
-void SceneryPatch::SolidBlock(int layer, Color color, Vec3 base, Vec3 size) {
+void SceneryPatch::SolidBlock(int layer, Color color, Vec3 base, Vec3 size, const char* surface) {
     Shell.Paint(color).Block(base, size);
-    Solid(layer, base, size);
+    Solid(layer, base, size, surface);
 }
 
 void SceneryPatch::Sign(const std::string& text, Vec3 position, float letterSize, Color color) {

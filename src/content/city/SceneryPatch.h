@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/MeshBuilder.h"
+#include "content/world/Surfaces.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 
@@ -30,9 +31,9 @@ public:
     }
 
     /// A collider for a box that stands on `base`.
-    Engine::Ref<Engine::SceneObject> Solid(int layer, Vec3 base, Vec3 size);
+    Engine::Ref<Engine::SceneObject> Solid(int layer, Vec3 base, Vec3 size, const char* surface = nullptr);
     /// A box of `Shell` that stands on `base`, with its collider.
-    void SolidBlock(int layer, Engine::Color color, Vec3 base, Vec3 size);
+    void SolidBlock(int layer, Engine::Color color, Vec3 base, Vec3 size, const char* surface = nullptr);
     /// Lettering that is read by someone who looks against the current forward.
     void Sign(const std::string& text, Vec3 position, float letterSize, Engine::Color color);
     /// A level rectangle of `Ground`.

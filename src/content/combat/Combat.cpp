@@ -107,10 +107,10 @@ void AddCombat(CityStage& stage) {
     AddCrashEffects(stage);
     AddScreenEffects(stage);
 
-    if (const auto holder = stage.Hero->GetComponent<WeaponController>()) {
-        ArmHero(holder);
-        AddCombos(stage, holder);
-    }
+    const auto holder = stage.Hero->GetComponent<WeaponController>();
+    ArmHero(holder);
+    AddWeaponDisplay(stage, holder);
+    AddCombos(stage, holder);
 }
 
 }  // namespace Content

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "content/world/Surfaces.h"
 #include "engine/render/ParticleEmitter.h"
 
 /// Smoke, fire, sparks and explosions, for anything in the city that needs them.
 namespace Content {
-
-/// What a `SurfaceEnvironment` may be tagged with to get an impact of its own. Anything else gives stone dust.
-namespace Surface {
-
-inline constexpr const char* Metal = "Metal";
-inline constexpr const char* Wood = "Wood";
-inline constexpr const char* Earth = "Earth";
-
-}  // namespace Surface
 
 /// Particles that pour out for as long as their object is active.
 enum class Plume {

@@ -152,7 +152,7 @@ void AddScreenEffects(CityStage& stage) {
     underwater->FogStartDistance = 22;
 
     AddSpeedLines();
-    if (const auto hero = stage.Hero->GetComponent<HitEntity>()) AddHeroPictures(stage, hero);
+    AddHeroPictures(stage, stage.Hero->GetComponent<HitEntity>());
 }
 
 Ref<FeedbackPlayer> AddBlastFeedback(Ref<SceneObject> object) {
