@@ -56,6 +56,8 @@ public:
     void IncreaseComleteCount();
     void SetId() {}
 
+    void WhenEnabled() override { Load(); }
+
 private:
     int completeCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "game/quests/boss/MissionState.h"
@@ -73,11 +74,20 @@ public:
     Engine::Routine RestartMissionTrigger();
     Engine::Routine RewardAndEndGame();
 
+    void WhenEnabled() override;
+    void WhenStarted() override { Setup(); }
+    void EachFrame() override { HandleStateMachine(); }
+    void WhenDisabled() override;
+
 private:
+    void HandleStateMachine();
+    void OnSceneLoaded(Engine::Ref<Engine::Scene> scene, Engine::LoadMode mode);
+
     Engine::Ref<Engine::Scene> m_CurrenScene;
     MissionState m_State = MissionState::Inactive;
     float m_TransitionTime = 0.0f;
     MissionState m_NextState = MissionState::Inactive;
+    bool won = false;  ///< A dead boss dies again when hit, and must pay only once.
 };
 
 }  // namespace Game::Mission

@@ -29,6 +29,8 @@ public:
     void Add(const MissionContainer& mission) { m_Missions.push_back(mission); }
     void ResetStartTriggers();
     void SetActiveStartTriggers(bool value);
+
+    void WhenEnabled() override;
 };
 
 }  // namespace Game::Mission

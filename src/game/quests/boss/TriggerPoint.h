@@ -16,6 +16,9 @@ public:
     Engine::Ref<Engine::Collider> m_Collider;  ///< Found on this object when unset.
 
     void Reset();
+
+    void WhenEnabled() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Game::Mission

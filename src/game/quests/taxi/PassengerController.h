@@ -50,7 +50,19 @@ public:
     void LerpLookToPoint(Engine::Vec3 point);
     void Test() { VehicleArrived(vehicle); }
 
+    void EachFrame() override;
+
 private:
+    void WalkToDoor();
+    void WalkToPavement();
+    bool SteerTowards(Engine::Vec3 goal);  ///< True on arrival.
+    void SetWalking(bool walking);
+    void SetBodyLive(bool live);
+    void ShowVehicleRig();
+    Engine::Ref<Engine::SceneObject> NearestDoor() const;
+    Engine::Routine FaceDoor(float yaw);
+    Engine::SceneObject& Body() const;
+
     Engine::Ref<Engine::SceneObject> pointMoveTo;
     Engine::NavPath meshPath;
     Engine::Ref<Engine::Animator> animator;

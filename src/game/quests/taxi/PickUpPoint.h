@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Component.h"
 
 namespace Kr::Scripts {
@@ -10,6 +11,8 @@ class PassengerController;
 class PickUpPoint : public Engine::Component {
 public:
     Engine::Ref<PassengerController> passenger;
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Kr::Scripts

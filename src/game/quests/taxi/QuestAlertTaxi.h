@@ -2,6 +2,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "game/quests/taxi/StartQuestEvent.h"
 
 namespace Events {
 class FloatVariable;
@@ -21,6 +22,13 @@ public:
     Engine::Ref<Engine::Gui::Label> timeOut;
     Engine::Ref<Engine::Gui::Button> btnCancel;
     Engine::Ref<Events::FloatVariable> timeOutValue;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ShowAlert(const QuestAlertEvent& event);
+    void ShowTime(float seconds);
 };
 
 }  // namespace Kr::Scripts

@@ -12,6 +12,9 @@ namespace Kr::Scripts {
 class QuestLoopContainer : public OmbrixEngine::Core::GlobalConfig<QuestLoopContainer> {
 public:
     std::vector<std::shared_ptr<QuestInfo>> quests;
+
+    /// Null when there is no such job.
+    std::shared_ptr<QuestInfo> Find(QuestType type) const;
 };
 
 }  // namespace Kr::Scripts

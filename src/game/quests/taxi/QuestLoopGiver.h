@@ -9,6 +9,9 @@ namespace Kr::Scripts {
 class QuestLoopGiver : public Engine::Component {
 public:
     QuestType quest{};
+
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
 };
 
 }  // namespace Kr::Scripts

@@ -44,7 +44,11 @@ public:
     void Close();
     Engine::Routine ShowPopUp(TriggerQuestRegion region);
 
+    void WhenStarted() override;
+
 private:
+    void ShowButtons();
+
     bool isPlaying = false;
     std::shared_ptr<QuestInfo> currentQuest;
 };

@@ -10,6 +10,8 @@
 #include "engine/math/Vec3.h"
 #include "game/quests/taxi/GuestTaxiConfig.h"
 #include "game/quests/taxi/QuestTaxiState.h"
+#include "game/quests/taxi/StartQuestEvent.h"
+#include "game/vehicles/damage/CrashEvent.h"
 #include "packages/traffic/Waypoint.h"
 
 namespace Events {
@@ -32,7 +34,7 @@ public:
     Engine::Ref<Events::BoolEvent> showProgressDeliveryEvent;
     std::vector<GuestTaxiConfig> guestTaxiConfig;
     std::vector<Engine::Ref<Engine::SceneObject>> offerPoints;  ///< Shown while no job runs.
-    float timePerKlm = 30.0f;                                   ///< Seconds per unit of route.
+    float timePerKlm = 30.0f;                                   ///< Seconds per metre of route.
     float pricePerKlm = 0.0f;
     float speedSatisfiedRecovery = 0.0f;  ///< Per second.
     float thresholdMaxSpeed = 0.0f;       ///< km/h.
@@ -66,12 +68,36 @@ public:
     void Clean();
     void CleanAll();
 
+    /// Whether a passenger has been drawn and not yet delivered.
+    static bool HasFare() { return static_cast<bool>(fareMarker); }
+    /// What the fare pays at a satisfaction from 0 to 1.
+    static int Fare(float satisfaction);
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+
 private:
+    void OnStart(const StartQuestEvent& event);
+    void OnRegion(const TriggerQuestRegion& event);
+    void OnCrash(const CrashEvent& event);
+    void OnRewardClaimed();
+    void OnSeated(const PassengerAlreadyInCar& event);
+    void Advance(Engine::Ref<Game::Vehicle::DrivableVehicle> which, QuestTaxiState from, QuestTaxiState to);
+    void EnterState(QuestTaxiState next);
+    void BringTaxi();
+    void LeadTo(Engine::SceneObject& marker, const std::string& alert, float routeLength);
+    float RouteToPickUp() const;
+    void PlacePassenger(Engine::Vec3 position);
+    void DropPassengers();
+    void HoldInput();
+    void ReleaseInput();
+    void EndEarly(bool failed);
+
     static inline QuestTaxiState state = QuestTaxiState::NONE;
     static inline int totalPrice = 0;
     static inline bool isTooFast = false;
 
-    std::vector<Waypoints::Waypoint> allWaypoint;
     Engine::Ref<Engine::SceneObject> instancedPickPoint;
     Engine::Ref<Engine::SceneObject> instancedDestination;
     Engine::Ref<Game::Vehicle::DrivableVehicle> instancedVehicle;
@@ -81,6 +107,8 @@ private:
     float distance = 0.0f;
     Engine::Ref<Engine::SceneObject> pointEnter;
     int blockInput = 0;  ///< Input blocks that this job holds.
+    static inline Engine::Ref<Engine::SceneObject> fareMarker;
+    Engine::RoutineHandle resetting;
 };
 
 }  // namespace Kr::Scripts

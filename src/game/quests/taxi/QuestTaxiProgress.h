@@ -21,6 +21,12 @@ public:
     Engine::Ref<Engine::Gui::Label> reward1;
     Engine::Ref<Engine::Gui::Label> reward2;
     Engine::Ref<Engine::Gui::Label> reward3;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ShowMood();
 };
 
 }  // namespace Kr::Scripts

@@ -21,6 +21,12 @@ public:
     Engine::Ref<OmbrixEngine::UI::UIElement> good;
     Engine::Ref<Events::FloatVariable> satisfiedValue;
     Engine::Ref<Engine::Gui::Label> badStatus;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void Refresh();
 };
 
 }  // namespace Kr::Scripts

@@ -33,6 +33,9 @@ struct TriggerQuestRegion {
     Engine::Ref<Engine::SceneObject> pointEnter;
 };
 
+/// Asks for the offer to go on with a job. Nothing raises it, and the pop-up has no answer to it.
+struct ShowContinueQuest {};
+
 /// A vehicle reached the passenger.
 struct EnterPickUpPointEvent {
     Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle;

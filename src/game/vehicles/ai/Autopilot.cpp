@@ -1,4 +1,5 @@
 #include "game/vehicles/ai/Autopilot.h"
+#include "game/npc/body/DriverStatus.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
@@ -62,7 +63,7 @@ constexpr float TankTurnFactor = 2000;
 constexpr float SteerFadeSpeed = 1.2f;  // Times the top speed.
 constexpr float PassedAngle = 60;       // Degrees off the nose.
 constexpr float TurningBackShare = 0.1f;
-constexpr float MaxSpeedToDrop = 5;  // Metres per second.
+constexpr float MaxSpeedToDrop = 5;    // Metres per second.
 constexpr float BlockedDoorGrace = 4;  // Seconds.
 constexpr float WaterLookAhead = 50;   // Metres.
 constexpr float RemovalDelay = 3;      // Seconds.
@@ -99,7 +100,8 @@ void Autopilot::InitChase(Ref<RigidBody> vehicleBody) {
 void Autopilot::InitWaypointTour(const std::vector<Vec3>& route, Ref<RigidBody> vehicleBody) {
     Init(Tactic::WaypointTour, vehicleBody);
     waypoints = route;
-    const auto nearest = std::ranges::min_element(waypoints, {}, [&](Vec3 point) { return Vec3::Distance(point, rootBody->Position()); });
+    const auto nearest = std::ranges::min_element(
+        waypoints, {}, [&](Vec3 point) { return Vec3::Distance(point, rootBody->Position()); });
     waypointIndex = static_cast<int>(nearest - waypoints.begin());
     if (nearest != waypoints.end()) NavMeshAgent->SetDestination(*nearest);
     lastTimeSetDestination = Time::Now() - 2;
@@ -164,7 +166,8 @@ void Autopilot::Clean() {
     CleanDriverRagdoll();
     // Returning the vehicle can run DeInit, and a dummy driver that has left may sit in another car by now.
     const auto driver = instanceDriver;
-    const auto seated = dummyDriver && drivableVehicle && drivableVehicle->DummyDriver() == dummyDriver ? dummyDriver : nullptr;
+    const auto seated =
+        dummyDriver && drivableVehicle && drivableVehicle->DummyDriver() == dummyDriver ? dummyDriver : nullptr;
     const auto pool = PoolManager::Instance();
     pool->ReturnToPool(drivableVehicle);
     pool->ReturnToPool(driver);
@@ -315,7 +318,8 @@ void Autopilot::WaypointTourFixedUpdate() {
 
 void Autopilot::ChaseFixedUpdate() {
     const auto interactions = PlayerInteractionsManager::Instance();
-    target = interactions->IsDrivingAVehicle() ? interactions->LastDrivableVehicle()->MainRigidbody() : Driving::Hero()->MainRigidbody();
+    target = interactions->IsDrivingAVehicle() ? interactions->LastDrivableVehicle()->MainRigidbody()
+                                               : Driving::Hero()->MainRigidbody();
     const float distance = (target->Position() - rootBody->Position()).Flat().Length();
     const float bearing = Vec3::Angle(rootBody->Object().Forward(), target->Position() - Object().Position());
 
@@ -409,6 +413,10 @@ void Autopilot::SteeringFixedUpdate(float steer) {
 }
 
 void Autopilot::DropPassangers(bool autoFindExitPoint) {
+    LetDriverOut(autoFindExitPoint, false);
+}
+
+void Autopilot::LetDriverOut(bool autoFindExitPoint, bool isAirCrew) {
     ShowMarker(false);
     DriverExit = true;
     if (!rootBody) return;
@@ -418,14 +426,14 @@ void Autopilot::DropPassangers(bool autoFindExitPoint) {
         dummyDriver = seated;
         DriverWasKilled = seated->DriverDead;
         if (DriverWasKilled) KrTrafficManager::Instance()->FreeCopVehicleSlot();
-        const auto attackHero = [](Ref<BaseNPC> officer) {
+        const auto attackHero = [isAirCrew](Ref<BaseNPC> officer) {
             officer->ChangeController(BaseNPC::NPCControllerType::Smart);
             const auto brain = officer->CurrentController().As<SmartHumanoidController>();
             if (!brain) return;
             brain->AddPersonalTarget(GlobalVariables::Instance()->MainCharacter(), TargetInfo::ReasonTarget::Star);
-            brain->InitBackToDummyLogic();
+            if (!isAirCrew) brain->InitBackToDummyLogic();
         };
-        seated->InitOutOfVehicle(false, Driving::Hero(), false, attackHero, autoFindExitPoint);
+        seated->InitOutOfVehicle(false, Driving::Hero(), isAirCrew && DriverWasKilled, attackHero, autoFindExitPoint);
         drivableVehicle->SetRemoveOnInVisible(true);
         drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
         instanceDriver = seated->InitedStatusNPC();
@@ -450,6 +458,11 @@ void Autopilot::WatchDroppedDriver() {
     pool->AddBeforeReturnEvent(drivableVehicle, [officer](Ref<SceneObject> car) {
         if (officer && officer->Object().IsUnder(car)) PoolManager::Instance()->ReturnToPool(officer);
     });
+}
+
+Ref<Character::CharacterController::HitEntity> Autopilot::SeatedDriver() const {
+    const auto seated = rootBody ? rootBody->GetComponentInChildren<DummyDriver>() : nullptr;
+    return seated ? seated->DriverStatus : nullptr;
 }
 
 void Autopilot::DropedCopKillEvent() {

@@ -68,6 +68,9 @@ public:
     bool DriverWasKilled = false;
 
     bool IsWorking() const { return isWorking; }
+    bool IsManned() const { return !DriverExit && !DriverWasKilled; }
+    Engine::Ref<Game::Character::CharacterController::HitEntity> SeatedDriver()
+        const;  ///< His hit box, if he is there.
     void SetIsWorking(bool value) { isWorking = value; }
     Engine::Ref<DrivableVehicle> Vehicle() const { return drivableVehicle; }
     Engine::Ref<Engine::RigidBody> Root() const { return rootBody; }
@@ -90,6 +93,8 @@ protected:
     /// Pools this and its vehicle a while after a car without a crew was last seen.
     void RemoveWhenUnseen();
     void RemoveWithVehicle();
+    /// Stops the vehicle and sends its driver after the hero. An air crew never calms down, and falls out when dead.
+    void LetDriverOut(bool autoFindExitPoint, bool isAirCrew);
     void ShowMarker(bool shown);
 
     virtual void ChaseFixedUpdate();

@@ -11,10 +11,15 @@ public:
     void InitChase(Engine::Ref<Engine::RigidBody> vehicleBody) override;
     void DropPassangers(bool autoFindExitPoint) override;
 
+    void EachStep() override {}  ///< It is placed, not driven.
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
     Engine::Routine SlowUpdate();
 
     Engine::NavFilter navMeshQueryFilter;
+    Engine::RoutineHandle following;
 };
 
 }  // namespace Kr::Scripts

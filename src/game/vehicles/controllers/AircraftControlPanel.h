@@ -22,8 +22,13 @@ public:
     void OnClose() override;
     void SetComponentActiveStatus(bool status);
 
+    /// The slider's maximum before any flight changed it.
+    float AuthoredMaxSpeed() const { return authoredMaxSpeed; }
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<AircraftControlPanel> instance;
+    float authoredMaxSpeed = 0;
 };
 
 }  // namespace Game::Vehicle

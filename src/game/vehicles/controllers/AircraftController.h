@@ -2,53 +2,34 @@
 
 #include <functional>
 
-#include "engine/core/Layers.h"
-#include "engine/math/Vec3.h"
-#include "game/vehicles/VehicleType.h"
-#include "game/vehicles/controllers/VehicleController.h"
-
-class DrivableAircraft;
+#include "game/vehicles/controllers/PlaneController.h"
 
 namespace Game::Vehicle {
 
-class AircraftSpecific;
-class DrivableVehicle;
-
 /// Flies a plane by thrust and lift.
-class AircraftController : public VehicleController {
+class AircraftController : public PlaneController {
 public:
-    static constexpr const char* XAccelerationAxisName = "Vertical";
-    static constexpr const char* ZAccelerationAxisName = "Horizontal";
-
-    float RigidbodyAngularDrag = 2;
-    Engine::LayerMask GroundLayerMask;
-
-    Game::Vehicle::VehicleType GetVehicleType() const override { return Game::Vehicle::VehicleType::Aircraft; }
     void Init(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
-    using Game::Vehicle::VehicleController::DeInit;
+    using VehicleController::DeInit;
     void DeInit(std::function<void()> callbackAfterDeInit) override;
-    void Animate(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
     void Drowning() override;
 
+    void EachStep() override;
+
 private:
+    void DeferredDeInit();
     void CameraControl();
     void Inputs();
     void TiltControl();
     void EngineForceControl();
     void LiftingForceControl();
 
-    Engine::Ref<::DrivableAircraft> currentAircraft;
-    Engine::Ref<AircraftSpecific> aircraftSpecific;
     Engine::Ref<Engine::Wheel> steerWheel;
-    Engine::Ref<Engine::SceneObject> cameraTransform;
     Engine::Ref<Engine::SceneObject> currentCameraTarget;
     std::function<void()> deInitAction;
-    Engine::Vec3 thrustVector{0, 0, 1};
-    float xAccelerationInput = 0;
-    float zAccelerationInput = 0;
-    float maxSpeed = 0;
+    Engine::Vec3 thrustVector{0, 0, 1};  ///< Steering, as an acceleration in the plane's axes.
     float acceleration = 0;
-    float thrust = 0;
+    float thrust = 0;  ///< 0 to 1.
     float defaultDrag = 0.1f;
 };
 

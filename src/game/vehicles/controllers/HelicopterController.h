@@ -47,7 +47,15 @@ public:
     void OpenCabine(bool getIn);
     void EvacuationTilt();
 
+    void EachStep() override;
+
 private:
+    Engine::Routine DeferredInit();
+    void DeferredDeInit();
+    void LoseControl();
+    void ThrottleRotorBack();
+    void LevelOut();
+
     void Inputs();
     void BladesControl();
     void GroundCheck();
@@ -68,6 +76,7 @@ private:
     float zTiltAngle = 0;
     float zForce = 0;
     float xForce = 0;
+    Engine::RoutineHandle entering;
 };
 
 }  // namespace Game::Vehicle

@@ -34,6 +34,12 @@ public:
     bool CheckSpawnCarValid(Engine::Vec3 pos) const;
     bool IsValidPointGarage(const Waypoints::Waypoint& wayPoint, Engine::Vec3& point) const;
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+    Engine::Routine RestoreSavedVehicle();
+    void KeepWithinReach();
+
     static inline Engine::Ref<GarageManager> instance;
 };

@@ -22,11 +22,20 @@ public:
     void SpawnNewVehicle(Engine::Ref<Engine::SceneObject> newVehiclePrefab);
     bool CheckSpawnAvaible();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+    void WhenDisabled() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+
 private:
+    void SlowUpdate();
+    bool IsOnSpot(Engine::Ref<VehicleSource> source) const;
+
     static inline Engine::Ref<GarageSensor> instance;
 
     std::vector<Engine::Ref<VehicleSource>> enteredVehicles;
-    std::vector<Engine::Ref<VehicleSource>> toRemove;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     Engine::Ref<Engine::SceneObject> newVehicle;
     bool garageOccupied = false;

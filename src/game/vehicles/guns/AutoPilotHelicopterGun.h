@@ -31,11 +31,14 @@ public:
     void DeInit();
     void Shooting(Engine::Vec3 target);
 
+    void EachStep() override;
+
 private:
     bool isInit = false;
     Engine::Ref<HelicopterGunController> gunController;
     Engine::Ref<Engine::SceneObject> rocketgun;
     Engine::Ref<Engine::SceneObject> miniGun;
+    Engine::Ref<DrivableHelicopter> helicopter;
 };
 
 }  // namespace Game::Vehicle

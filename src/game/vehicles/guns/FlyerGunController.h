@@ -45,7 +45,16 @@ public:
     void Shooting();
     virtual void ShootFromWeapon(Engine::Ref<Game::Weapons::RangedWeapon> weapon, float xMaxAngle, float yMaxAngle) = 0;
 
+    void WhenAwake() override;
+
 protected:
+    /// Borrows both weapons and mounts them.
+    void Arm(Engine::Ref<Game::Character::CharacterController::HitEntity> driver,
+             Engine::Ref<Engine::SceneObject> minigunPoint);
+    void FireRocket();
+    /// Keeps a shot from leaving backwards, and its sideways and upward parts within limits.
+    static Engine::Vec3 Confine(const Engine::SceneObject& body, Engine::Vec3 direction, float xLimit, float yLimit);
+
     Engine::Ref<Game::Weapons::RangedWeapon> minigunInstance;
     Engine::Ref<Game::Weapons::RangeWeaponProjectile> launcherInstance;
     Engine::Ref<VehicleStatus> vehStatus;

@@ -22,12 +22,13 @@ class HelicopterGunController : public FlyerGunController {
 public:
     void Init(Engine::Ref<DrivableHelicopter> drivableHelicopter,
               Engine::Ref<Game::Character::CharacterController::HitEntity> driver);
-    void DeInit() override;
     void RechargeStartedEvent(Engine::Ref<Game::Weapons::Weapon> weapon);
     void SetShootIndicator();
     void ShootFromWeapon(Engine::Ref<Game::Weapons::RangedWeapon> weapon, float xMaxAngle, float yMaxAngle) override;
     void AutoPilotShooting(int type);  ///< 0 is the minigun, 1 a rocket.
     void ShootDirWeapon(Engine::Ref<Game::Weapons::RangedWeapon> weapon, Engine::Vec3 dir);
+
+    void EachStep() override;
 
 private:
     Engine::Ref<DrivableHelicopter> currentHelicopter;

@@ -1,56 +1,25 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
-namespace Game::Character::CharacterController {
-class HitEntity;
-}  // namespace Game::Character::CharacterController
-
-namespace Game::Weapons {
-class RangeWeaponProjectile;
-class Weapon;
-}  // namespace Game::Weapons
+#include "game/vehicles/guns/TurretGun.h"
 
 namespace Game::Vehicle {
 
-class DrivableTank;
-class TankController;
-
 /// Aims and fires a tank's gun for the player.
-class TankGunController : public Engine::Component {
+class TankGunController : public TurretGun {
 public:
     static constexpr const char* ShootStateName = "Fire";
 
-    Engine::Ref<Engine::SceneObject> Tower;
-    Engine::Ref<Engine::SceneObject> MainGun;
-    Engine::Ref<Engine::SceneObject> MainGunOut;
-    Engine::Ref<Engine::SceneObject> LauncherPrefab;
-    int FirekickForce = 500;
-    int RotationTorque = 100;
-    int MainGunSlerpSpeed = 5;
-    float MaximumAngularVelocity = 1;
-    int MaximumRotaitonLimit = 160;  ///< Degrees to each side.
-    float MinElevationLimit = 10;    ///< Degrees.
-    float MaxElevationLimit = 25;    ///< Degrees.
-    bool UseLimitsForRotation = true;
     Engine::Ref<Engine::AudioSource> AudioSource;
 
-    void Init(Engine::Ref<DrivableTank> tank, Engine::Ref<Game::Character::CharacterController::HitEntity> driver);
-    void DeInit();
-    void WeaponAttackEvent(Engine::Ref<Game::Weapons::Weapon> weapon);
+    void Init(Engine::Ref<DrivableTank> tank,
+              Engine::Ref<Game::Character::CharacterController::HitEntity> driver) override;
 
     void EachFrame() override;
     void EachStep() override;
 
 private:
     bool IsPowered() const;
-    void AimBarrel();
     void AimTurret();
-
-    Engine::Ref<Engine::RigidBody> rigidBody;
-    Engine::Ref<Engine::HingeJoint> joint;
-    Engine::Ref<Game::Weapons::RangeWeaponProjectile> tankWeapon;
-    Engine::Ref<TankController> currTankController;
 };
 
 }  // namespace Game::Vehicle

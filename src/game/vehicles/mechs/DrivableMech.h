@@ -38,6 +38,8 @@ public:
     void FreezeRotation(bool freeze);
 
 private:
+    void ReturnGuns();
+
     Engine::Ref<MechGunController> gunController;
 };
 

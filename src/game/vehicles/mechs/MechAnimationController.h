@@ -22,9 +22,15 @@ public:
     void ResetMechPosition();
     void DisableAnimator();
 
+    void WhenAwake() override;
+
 private:
+    void TurnOnTheSpot(const MechInputs& inputs);
+    bool MayShoot(const MechInputs& inputs) const;
+
     Engine::Ref<DrivableMech> drivableMech;
     bool makeShoot = false;
+    Engine::RoutineHandle poweringDown;
 };
 
 }  // namespace Game::Mech

@@ -20,6 +20,9 @@ public:
 
 protected:
     void Footsteps() override;
+
+private:
+    void PlayTurnSound(Engine::Ref<Engine::AudioClip> clip);
 };
 
 }  // namespace CalveraGames::Mech

@@ -41,6 +41,8 @@ public:
     using Game::Vehicle::VehicleController::DeInit;
     void DeInit(std::function<void()> callbackAfterDeInit) override;
 
+    void EachStep() override;
+
 protected:
     virtual void Footsteps();
     void Inputs();
@@ -50,6 +52,9 @@ protected:
     Engine::Ref<Game::Mech::MechAnimationController> animationController;
     Engine::Ref<Game::Character::Input::InputManager> inputManager;
     Game::Mech::MechInputs inputs;
+
+private:
+    void KeepPlaying(Engine::Ref<Engine::AudioClip> clip, float pitch);
 };
 
 }  // namespace CalveraGames::Mech

@@ -54,7 +54,12 @@ public:
                             Engine::Vec3 hitVector, float defenceReduction);
     void OverallWeaponAttackEvent(Engine::Ref<Game::Weapons::Weapon> weapon);
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
+    Engine::Ref<Game::Weapons::RangedWeapon> MountLaser(Engine::Ref<Engine::SceneObject> point);
+
     Engine::Ref<Engine::AudioSource> audioSource;
     Engine::Ref<Game::Weapons::RangedWeapon> rangedWeapon1;
     Engine::Ref<Game::Weapons::RangedWeapon> rangedWeapon2;

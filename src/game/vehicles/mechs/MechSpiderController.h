@@ -17,7 +17,12 @@ public:
 
     void Init(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
 
+    void EachStep() override;
+    void EachFrame() override;
+
 private:
+    void DetermineTargetRotation();
+
     Engine::Ref<Engine::SceneObject> cameraTransform;
     Engine::Quat targetRotation;
 };

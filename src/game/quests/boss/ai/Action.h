@@ -34,7 +34,7 @@ public:
     void Act(Engine::Ref<StateController> controller) override;
 };
 
-/// Turns to where the last hit came from.
+/// Stands and turns to the target.
 class RotateToChaserAction : public Action {
 public:
     float turnSpeed = 120.0f;  ///< Radians per second.

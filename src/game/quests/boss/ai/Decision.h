@@ -49,7 +49,7 @@ public:
     bool Decide(Engine::Ref<StateController> controller) override;
 };
 
-/// Turns the boss on the spot until its search time is over.
+/// Turns the boss to where the last hit came from, until its search time is over.
 class ScanDecision : public Decision {
 public:
     bool Decide(Engine::Ref<StateController> controller) override;

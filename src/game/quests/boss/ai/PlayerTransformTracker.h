@@ -10,6 +10,8 @@ class SelectPlayerTransformDecision;
 class PlayerTransformTracker : public Engine::Component {
 public:
     Engine::Ref<SelectPlayerTransformDecision> m_PlayerTransformDecision;
+
+    void WhenEnabled() override;
 };
 
 }  // namespace Game::Mission::Boss

@@ -36,6 +36,9 @@ public:
     Engine::Ref<Engine::Referent> GetValue(const Graph::Port& port) override;
     void OnCreateConnection(const Graph::Port& from, const Graph::Port& to) override;
     void OnRemoveConnection(const Graph::Port& port) override;
+
+private:
+    void ResolveTransitions();
 };
 
 }  // namespace Game::Mission::Boss::AI

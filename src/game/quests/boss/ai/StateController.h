@@ -44,6 +44,8 @@ public:
     void DoActions();
     void CheckTransitions();
 
+    void EachFrame() override;
+
 private:
     bool aiActive = false;
     Engine::Ref<Game::Mission::Boss::AI::State> state;

@@ -19,6 +19,8 @@ public:
     void Init(float damageMul, Engine::Ref<BossManager> manager) override;
     void Cast(float damageMul, Engine::Ref<BossManager> manager) { Init(damageMul, manager); }
     Engine::Routine Spawn(float damageMul, Engine::Ref<BossManager> manager);
+
+    void WhenStarted() override;
 };
 
 }  // namespace Game::Mission::Boss

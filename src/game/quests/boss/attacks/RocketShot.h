@@ -34,6 +34,9 @@ public:
     void Deativate();
     float CurrenDistance() const;
 
+    void WhenStarted() override;
+    void EachStep() override;
+
 private:
     bool active = false;
     Engine::Vec3 startPosition;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/player/damage/DamageType.h"
 
 namespace Game::Mission::Boss {
 
@@ -10,6 +11,10 @@ class BossManager;
 class ShotWeapon : public Engine::Component {
 public:
     virtual void Init(float damageMul, Engine::Ref<BossManager> manager) = 0;
+
+protected:
+    /// Hurts the player when he is nearer to this than `radius` metres.
+    void Blast(Game::Character::CharacterController::DamageType type, float damage, float radius) const;
 };
 
 }  // namespace Game::Mission::Boss

@@ -18,6 +18,8 @@ public:
 
     void Init(float damageMul, Engine::Ref<BossManager> manager) override;
     void Cast();
+
+    void WhenStarted() override;
 };
 
 }  // namespace Game::Mission::Boss

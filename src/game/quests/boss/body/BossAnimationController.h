@@ -32,11 +32,14 @@ public:
     void Action();
     void EndAction();
 
+    bool IsDead() const { return m_Die; }
+    void WhenAwake() override;
+    void EachFrame() override;
+    /// Clip events reach this only when it shares its object with the animator.
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
+
 private:
     Engine::Ref<Engine::AnimationGraph> animatorOverrideController;
-    int moveSpeedHash = 0;
-    int dieHash = 0;
-    int actionHash = 0;
     bool m_Action = false;
     bool m_Die = false;
     DoAction ActionDelegate;

@@ -23,6 +23,9 @@ public:
     void OnHit(Game::Character::CharacterController::DamageType damageType,
                Engine::Ref<Game::Character::CharacterController::HitEntity> owner, float damage, Engine::Vec3 hitPos,
                Engine::Vec3 hitVector, float defenceReduction = 0.0f) override;
+
+    void EachStep() override;
+    void WhenDisabled() override;
 };
 
 }  // namespace Game::Mission::Boss

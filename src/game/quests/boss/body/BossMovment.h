@@ -23,6 +23,12 @@ public:
     float remainingDistance() const;
     float stoppingDistance() const;
     bool pathPending() const;
+
+    void EachFrame() override;
+
+private:
+    bool IsBusy() const;
+    bool MayTurn(bool actionControl) const;
 };
 
 }  // namespace Game::Mission::Boss

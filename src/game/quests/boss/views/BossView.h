@@ -24,6 +24,9 @@ public:
     void SetLabel(const std::string& text);
     void SetSliderValue(float value);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     float m_TimerShake = 1.0f;  ///< Still from 1 on.
 };

@@ -54,7 +54,11 @@ public:
     void SetActiveEnabledObjects(bool value);
     void SetActiveDisabledObjects(bool value);
 
+    void EachFrame() override;
+
 private:
+    void HideWindows();
+
     bool timeWasFreezed = false;
 };
 
