@@ -37,4 +37,9 @@ Ref<AssetEvent> OpenShopEvent() {
     return event;
 }
 
+Ref<Game::Events::GameEvent> HeroRestartsEvent() {
+    static const auto event = MakeAsset<Game::Events::GameEvent>("Hero restarts");
+    return event;
+}
+
 }  // namespace Content

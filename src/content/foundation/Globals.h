@@ -12,4 +12,7 @@ Engine::Ref<Kr::Scripts::GlobalVariables> Globals();
 Engine::Ref<Events::AssetEvent> OpenSettingsEvent();
 Engine::Ref<Events::AssetEvent> OpenShopEvent();
 
+/// Raised when the hero restarts after his death.
+Engine::Ref<Game::Events::GameEvent> HeroRestartsEvent();
+
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
 #include "content/scenes/CityStage.h"
+#include "content/traffic/Traffic.h"
 
 namespace Content {
 
@@ -33,6 +34,8 @@ void BuildCityScene() {
     // Vehicles.
 
     // Traffic and places.
+    AddStreaming(stage);
+    AddHomes(stage);
 
     // Things to own.
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/scenes/CityStage.h"
+
+namespace Waypoints {
+class VehiclePool;
+}
+
+namespace Content {
+
+/// Keys of the culling groups, by which an `Optimizer` joins one.
+namespace CullingKey {
+constexpr int Movers = 0;  ///< People and vehicles.
+constexpr int Grid = 1;
+}  // namespace CullingKey
+
+/// The sector grid, the stash, the culling groups and the physics settings.
+void AddStreaming(CityStage& stage);
+/// Has a scene object switched on only while its sector is near the camera.
+void StashBySector(Engine::Ref<Engine::SceneObject> object);
+
+/// Citizens' cars on the road graph, with the traffic lights that they obey.
+void AddRoadTraffic(CityStage& stage);
+/// Pedestrians, drawn from `crowd`, and the police, on the waypoints.
+void AddWaypointTraffic(CityStage& stage, Engine::Ref<Waypoints::VehiclePool> crowd);
+
+/// The places at which the hero starts and restarts.
+void AddHomes(CityStage& stage);
+
+}  // namespace Content
