@@ -69,8 +69,9 @@ void AddSuperKick(const CityStage& stage) {
 
 void AddEntryPrompts(const CityStage& stage) {
     const auto interactions = stage.Managers->GetComponentInChildren<PlayerInteractionsManager>();
-    const auto enter =
-        Ui::HoldsAction(Ui::PromptButton(stage.Prompts, "GetInButton", Icon::Car, "F"), "InteractiveObject");
+    // It belongs to the controls on foot, so that it goes with them as he gets in.
+    const auto enter = Ui::PromptButton(stage.Controls->FindChild("Character"), "GetInButton", Icon::Car, "F");
+    Ui::HoldsAction(enter, "InteractiveObject").Place(Ui::At::BottomRight, {-470, 350}, {130, 130});
     FindInScenes<HUDManager>(Inactive::Include)->getInCarButton = enter;
     interactions->m_EnterButtonIcon = Ui::IconOf(enter);
     using Ui::IconSprite;

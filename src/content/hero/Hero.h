@@ -14,6 +14,9 @@ namespace Content {
 /// His `WeaponController` is left bare, and his stats without displays.
 void AddHero(CityStage& stage);
 
+/// The dialog on which upgrade points are spent, and its button in the top bar.
+void AddUpgradeScreen(CityStage& stage);
+
 /// Makes `root` a body that the player can steer, without tying it to a scene's camera: for the hero, and for the
 /// template of a body that he changes into.
 Engine::Ref<Kr::Scripts::KrCharacter> BuildHeroBody(Engine::Ref<Engine::SceneObject> root, const People::Looks& looks);

@@ -25,6 +25,7 @@ void BuildCityScene() {
 
     // The hero.
     AddHero(stage);
+    AddUpgradeScreen(stage);
 
     // Weapons and effects.
     AddCombat(stage);

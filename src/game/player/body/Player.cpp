@@ -53,7 +53,8 @@ constexpr int VelocitySamples = 10;
 constexpr float VelocitySampleWeight = 1.0f;
 constexpr float RestingForwardAmount = 0.5f;  ///< Stamina refills only below this pace.
 constexpr float LowStaminaShare = 0.15f;
-constexpr float StandardMass = 75.0f;  ///< Kilograms.
+constexpr float StandardMass = 75.0f;   ///< Kilograms.
+constexpr float SwimEndMargin = 0.05f;  ///< Metres.
 constexpr float FlyingPitchGain = 0.75f;
 // Seconds after loading in which a landing is only the body settling on its spawn point.
 constexpr float FallEffectGrace = 5.0f;
@@ -149,7 +150,9 @@ bool Player::ToHighToFly() const {
 
 bool Player::CheckSwiming() const {
     const float depth = animController->SurfaceSensor->CurrWaterSurfaceHeight() - Object().Position().y;
-    return !IsFlying() && !IsTransformer && IsInWater() && depth > std::abs(SwimOffset);
+    // A swimmer floats at the very depth at which swimming begins, so it ends only a little above that.
+    const float swimmingDepth = std::abs(SwimOffset) - (IsSwiming ? SwimEndMargin : 0.0f);
+    return !IsFlying() && !IsTransformer && IsInWater() && depth > swimmingDepth;
 }
 
 bool Player::CheckDrowning() {

@@ -23,9 +23,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr float DefaultTimeToWakeUp = 0.5f;  // Seconds.
-constexpr float RestingSpeed = 0.5f;         // Metres per second.
-constexpr float OnBackAngle = 45.0f;         // Degrees between the belly and the sky.
+constexpr float DefaultTimeToWakeUp = 0.5f;   // Seconds.
+constexpr float RestingSpeed = 0.5f;          // Metres per second.
+constexpr float OnBackAngle = 45.0f;          // Degrees between the belly and the sky.
 constexpr float ResurrectionPoseTime = 1.0f;  // Seconds into the stand-up.
 constexpr std::size_t FromFront = 0;
 constexpr std::size_t FromBack = 1;
@@ -54,7 +54,8 @@ void DummyRagdoll::WhenAwake() {
     _bones = _hipsBone->Tree();
 
     for (const ClipInfoTransform& standUp : _standUpStateName) {
-        if (const auto clip = FindClip(standUp.clipName)) clip->Sample(dummy->Object(), standUp.offsetClip * clip->Length);
+        if (const auto clip = FindClip(standUp.clipName))
+            clip->Sample(dummy->Object(), standUp.offsetClip * clip->Length);
         _standUpBoneSideTransforms.push_back(CurrentPose());
     }
     SetDummyLimp(false);
@@ -175,10 +176,9 @@ void DummyRagdoll::GoLimp() {
 }
 
 void DummyRagdoll::LieAndWait() {
-    if (_timeToWakeUp > 0.0f) {
-        _timeToWakeUp -= Time::Delta();
-        Object().SetPosition(_hipsBone->Position().WithY(Object().Position().y));
-    }
+    if (_timeToWakeUp > 0.0f) _timeToWakeUp -= Time::Delta();
+    // The camera follows the hidden hero, so he keeps up with the body however far it is thrown.
+    Object().SetPosition(_hipsBone->Position().WithY(Object().Position().y));
     if (!canWakeUp || _timeToWakeUp > 0.0f || _ragdollRigidbodies.at(0)->Velocity().Length() > RestingSpeed) return;
 
     PrepareStandUp();
@@ -209,7 +209,8 @@ void DummyRagdoll::BlendBones(float share) {
         if (!_bones[i]) continue;
         const BoneTransform& from = _ragdollBoneTransforms[i];
         const BoneTransform& to = choosingStandupSide[i];
-        _bones[i]->SetLocalPose(Vec3::Lerp(from.Position, to.Position, share), Quat::Lerp(from.Rotation, to.Rotation, share));
+        _bones[i]->SetLocalPose(Vec3::Lerp(from.Position, to.Position, share),
+                                Quat::Lerp(from.Rotation, to.Rotation, share));
     }
 }
 
