@@ -33,9 +33,14 @@ Ref<Game::Vehicle::DummyDriver> MakeDriver(const People::Looks& looks, Ref<Scene
 const std::vector<Ref<Game::Vehicle::DummyDriver>>& CitizenDrivers();
 const std::vector<Ref<Game::Vehicle::DummyDriver>>& PoliceDrivers();
 
+/// What can be hit of whoever sits at a wheel, above the hips on its origin.
+Ref<SceneObject> DriverHitBox();
+
 /// Keeps a citizen's car in its lane.
 Ref<Game::Traffic::TrafficDriver> LaneKeeper();
 /// Chases the hero, or tours a list of points.
 Ref<Game::Vehicle::Autopilot> Pursuer();
+/// Gives any kind of autopilot its sensors, navigator, sound and marker.
+void FitAutopilot(Ref<Game::Vehicle::Autopilot> pilot);
 
 }  // namespace Content::Vehicles

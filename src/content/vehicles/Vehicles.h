@@ -31,7 +31,7 @@ Ref<Engine::Sprite> Icon(VehicleList model);
 struct Paint {
     std::string Name;
     Engine::Color Tint;
-    Ref<Engine::Material> Material;
+    Ref<Engine::Material> Material = {};
 };
 
 /// For the catalogue. A vehicle whose shop item lists paints comes in a random one of them in traffic; any other, and

@@ -67,7 +67,8 @@ void GarageManager::SetVehicle(Ref<GameItemVehicle> vehicle) {
 void GarageManager::ResetVehicle(bool checkSpawnAvaible) {
     if (checkSpawnAvaible && !GarageSensor->CheckSpawnAvaible()) return;
     const int id = BaseProfile::ResolveValue(VehicleKey, 0);
-    const auto vehicle = Game::Items::ItemsManager::Instance()->GetItem(id).As<GameItemVehicle>();
+    const auto catalogue = Game::Items::ItemsManager::Instance();
+    const auto vehicle = catalogue ? catalogue->GetItem(id).As<GameItemVehicle>() : nullptr;
     if (!vehicle) return;
     KeepWithinReach();
     MainRespawner->SetNewObject(vehicle->VehiclePrefab->Object(), RespawnedObjectType::None, true);

@@ -1,0 +1,108 @@
+#include "content/vehicles/Drivers.h"
+
+#include "content/foundation/Globals.h"
+#include "content/people/Graphs.h"
+#include "content/people/Person.h"
+#include "content/vehicles/Chassis.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/city/traffic/TrafficDriver.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/DriverStatus.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "packages/markers/Marker.h"
+
+namespace Content::Vehicles {
+
+using namespace Engine;
+using namespace Game::Vehicle;
+using Game::Traffic::TrafficDriver;
+
+namespace {
+
+constexpr float TrafficVolume = 0.2f;
+
+Ref<SceneObject> SeatedModel(People::Looks looks) {
+    // Nobody's head may come through the roof.
+    looks.Size = std::min(looks.Size, 1.0f);
+    const auto model = SceneObject::CreateTemplate(looks.Name + "Seated");
+    People::BuildPerson(model, looks);
+    People::AddDistantSkin(model, looks);
+    People::AddHumanAnimator(model);
+    return model;
+}
+
+}  // namespace
+
+Ref<SceneObject> DriverHitBox() {
+    static const auto hitBox = [] {
+        const auto root = SceneObject::CreateTemplate("DriverHitBox");
+        root->SetLayer(Layer::Character);
+        const auto box = root->AddComponent<BoxCollider>();
+        box->SetCenter({0, 0.42f, 0});
+        box->SetSize({0.46f, 0.8f, 0.4f});
+        const auto status = root->AddComponent<Game::Enemy::DriverStatus>();
+        status->MainCollider = box;
+        status->SetNPCShootVectorOffset({0, 0.6f, 0});
+        return root;
+    }();
+    return hitBox;
+}
+
+Ref<DummyDriver> MakeDriver(const People::Looks& looks, Ref<SceneObject> character, const std::string& seatClip) {
+    const auto driver = SceneObject::CreateTemplate(looks.Name + "Driver")->AddComponent<DummyDriver>();
+    driver->DriverModel = SeatedModel(looks);
+    driver->DriverNPC = character;
+    driver->DriverVehStatusPrefab = DriverHitBox();
+    driver->drivingAnimator = People::DriverGraph(seatClip);
+    return driver;
+}
+
+Ref<TrafficDriver> LaneKeeper() {
+    static const auto keeper = [] {
+        const auto root = SceneObject::CreateTemplate("LaneKeeper");
+        root->SetLayer(Layer::TrafficSensor);
+        const auto lookout = root->AddComponent<BoxCollider>();
+        lookout->SetTrigger(true);
+        lookout->SetSize({1.9f, 1.5f, TrafficDriver::MinTriggerSize});
+        const auto made = root->AddComponent<TrafficDriver>();
+        made->EngineAudioSource = AddLoopSource(root, TrafficVolume);
+        return made;
+    }();
+    return keeper;
+}
+
+void FitAutopilot(Ref<Autopilot> pilot) {
+    using enum CollisionTrigger::Sensor;
+    SceneObject& root = pilot->Object();
+    pilot->Triggers = root.AddChild("Triggers");
+    for (const auto kind : {Front, Right, Left, RightBlocking, LeftBlocking}) {
+        // The blocking pair feels along the car's sides, the others ahead of its nose.
+        const Vec3 start = Vec3::Back * Autopilot::SensorsShift.at(static_cast<std::size_t>(kind));
+        const auto box = AddTriggerBox(pilot->Triggers, "Sensor", Layer::CollisionSensor, start, {0.4f, 1, 1});
+        box->Object().AddComponent<CollisionTrigger>()->SensorType = kind;
+    }
+
+    pilot->NavMeshAgent = root.AddChild("Navigator")->AddComponent<NavAgent>();
+    pilot->NavMeshAgent->MovesObject = false;
+    pilot->NavMeshAgent->Object().SetActive(false);
+    pilot->DropPassengersBlockingLayer = Mask::Ground;
+    AddLoopSource(root, TrafficVolume);
+    const auto marker = root.AddComponent<Markers::Marker>();
+    marker->Settings = Globals()->policeIndicator;
+    marker->IndicatorOffset = Vec3::Up * 2.2f;
+}
+
+Ref<Autopilot> Pursuer() {
+    static const auto pilot = [] {
+        const auto made = SceneObject::CreateTemplate("Pursuer")->AddComponent<Autopilot>();
+        FitAutopilot(made);
+        return made;
+    }();
+    return pilot;
+}
+
+}  // namespace Content::Vehicles

@@ -1,0 +1,75 @@
+#include "content/vehicles/Vehicles.h"
+
+#include "content/combat/Remembered.h"
+#include "content/kit/Materials.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
+#include "content/vehicles/Chassis.h"
+#include "content/vehicles/Tank.h"
+#include "content/vehicles/bikes/Bikes.h"
+#include "content/vehicles/cars/Cars.h"
+#include "engine/core/Containers.h"
+#include "engine/core/EnumNames.h"
+
+namespace Content::Vehicles {
+
+using namespace Engine;
+
+namespace {
+
+using Builder = Ref<DrivableVehicle> (*)(VehicleList);
+
+const OrderedMap<VehicleList, Builder>& Builders() {
+    using enum VehicleList;
+    static const OrderedMap<VehicleList, Builder> builders = {
+        {Sedan, MakeCar},            //
+        {Hatchback, MakeCar},        //
+        {SportsCar, MakeCar},        //
+        {Van, MakeCar},              //
+        {Taxi, MakeCar},             //
+        {Truck, MakeCar},            //
+        {PoliceCar, MakeCar},        //
+        {Motorbike, MakeCruiser},    //
+        {SportBike, MakeSportBike},  //
+        {Bicycle, MakeBicycle},      //
+        {Tank, MakeTank},            //
+    };
+    return builders;
+}
+
+}  // namespace
+
+std::vector<VehicleList> Models() {
+    std::vector<VehicleList> models;
+    for (const auto& [model, builder] : Builders()) models.push_back(model);
+    return models;
+}
+
+Ref<DrivableVehicle> Prefab(VehicleList model) {
+    return Remembered(model, [model] { return Builders().at(model)(model); });
+}
+
+Ref<SceneObject> Preview(VehicleList model) {
+    return Remembered(model, [model] {
+        const auto root = SceneObject::CreateTemplate(EnumName(model) + "Preview");
+        for (const auto& mesh : ShownMeshes(Prefab(model)->Object())) CopyMesh(mesh, root);
+        return root;
+    });
+}
+
+Ref<Sprite> Icon(VehicleList model) {
+    return Remembered(model, [model] { return ModelIcon(EnumName(model), Preview(model)); });
+}
+
+const std::vector<Paint>& Paints() {
+    static const std::vector<Paint> paints = [] {
+        std::vector<Paint> list = {{"Red", Palette::Red},        {"Blue", Palette::Blue},  {"White", Palette::White},
+                                   {"Black", Palette::Charcoal}, {"Teal", Palette::Teal},  {"Orange", Palette::Orange},
+                                   {"Silver", Palette::Silver},  {"Green", Palette::Green}};
+        for (Paint& paint : list) paint.Material = Materials::VehiclePaint(paint.Name, paint.Tint);
+        return list;
+    }();
+    return paints;
+}
+
+}  // namespace Content::Vehicles
