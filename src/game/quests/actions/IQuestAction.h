@@ -4,6 +4,7 @@
 
 namespace Quests {
 class QuestAction;
+class QuestGiver;
 }  // namespace Quests
 
 namespace Kr::Scripts {
@@ -20,6 +21,10 @@ public:
 
 private:
     Engine::Ref<Quests::QuestAction> questAction;
+
+protected:
+    /// The giver who speaks the node that runs this step; may be none.
+    Engine::Ref<Quests::QuestGiver> Speaker() const;
 };
 
 }  // namespace Kr::Scripts

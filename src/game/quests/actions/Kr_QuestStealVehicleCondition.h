@@ -17,6 +17,8 @@ public:
     void StopChecking() override;
 
 private:
+    void CountTheft();
+
     int countSteal = 0;
 };
 

@@ -22,6 +22,9 @@ public:
     Engine::Ref<Engine::SceneObject> PointPosition;
 
     std::shared_ptr<BaseTask> ToPo() override;
+
+protected:
+    std::shared_ptr<BaseTask> WithPoint(std::shared_ptr<DriveToPointTask> task) const;
 };
 
 /// Builds a DriveToPointBuyCarTask.

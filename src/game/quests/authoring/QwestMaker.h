@@ -9,7 +9,6 @@
 namespace Game::GlobalComponent::Qwest {
 
 class Qwest;
-class QwestNode;
 
 /// Turns the tree of quest and task nodes below it into quests.
 class QwestMaker : public Engine::Component {
@@ -21,8 +20,8 @@ public:
 
 private:
     void SetupQuestIDs(Engine::Ref<Engine::SceneObject> container);
-    void QwestNodeBypass(std::vector<std::shared_ptr<Qwest>>& qwests, Engine::Ref<QwestNode> node,
-                         std::shared_ptr<Qwest> qwest);
+    void QwestNodeBypass(std::vector<std::shared_ptr<Qwest>>& qwests, Engine::Ref<Engine::SceneObject> holder,
+                         std::shared_ptr<Qwest> parent);
 };
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -18,6 +18,9 @@ public:
     float AdditionalPointRadius = 0.0f;
 
     std::shared_ptr<BaseTask> ToPo() override;
+
+protected:
+    std::shared_ptr<BaseTask> WithPoint(std::shared_ptr<ReachPointTask> task) const;
 };
 
 /// Builds a ReachPointTaskBuyTask.

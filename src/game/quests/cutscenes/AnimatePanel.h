@@ -18,6 +18,10 @@ public:
 
     void StartScene() override;
 
+    void EndScene(bool isCheck) override;
+
+    void EachFrame() override;
+
 private:
     float timer = 0.0f;
     Engine::Ref<Engine::Gui::Image> img;

@@ -22,6 +22,8 @@ public:
     void StartScene() override;
     void EndScene(bool isCheck) override;
 
+    void AfterFrame() override;
+
 private:
     Engine::Ref<Engine::SceneObject> cameraTransform;
     Engine::Ref<Game::Character::Modes::CameraMode> cameraMode;

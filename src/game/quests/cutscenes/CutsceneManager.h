@@ -39,7 +39,14 @@ public:
     void StopScene();
     void StopAllFrame();
 
+    void EachFrame() override;
+
 private:
+    void StartMove();
+    /// Comes before either callback, which may start the scene anew.
+    void Close();
+    static void EndPieces(const Frame& frame);
+
     Callback callback;
     Callback fCallback;
     int sceneIndex = 0;

@@ -18,6 +18,8 @@ public:
 
     void Open();
     void Close();
+
+    void WhenLoaded() override;
 };
 
 }  // namespace Game::GlobalComponent

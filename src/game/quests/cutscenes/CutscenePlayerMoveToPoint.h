@@ -25,7 +25,11 @@ public:
     void StartScene() override;
     void EndScene(bool isCheck) override;
 
+    void EachFrame() override;
+
 private:
+    Engine::Routine Walk();
+
     Engine::Ref<Engine::SceneObject> playerTransform;
     Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Engine::NavAgent> agent;

@@ -12,6 +12,8 @@ class DailyMissionConfig : public OmbrixEngine::Core::GlobalConfig<DailyMissionC
 public:
     int rewardCompleteAll = 0;
     std::vector<DailyMissionElement> missions;
+    /// Null when no mission has a quest of that id.
+    const DailyMissionElement* Find(const std::string& questId) const;
 };
 
 }  // namespace Kr::Scripts

@@ -42,7 +42,23 @@ public:
     /// Draws a mission of difficulty `index`; none when nothing is left to draw.
     std::shared_ptr<Kr::Scripts::DailyMissionInfo> RandomMission(int index, const std::string& oldQuest);
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
+    bool IsSetOfToday() const;
+    void SetUpDay();
+    /// False when no usable set is saved.
+    bool RestoreSet();
+    void DrawSet();
+    void TrackProgress(const std::string& questId);
+    void SaveSet() const;
+    void ShowRows();
+    int ClaimedCount() const;
+    /// Gives the mission's reward, or 0 when it has been claimed before or is no longer one of today's.
+    int MarkClaimed(const std::shared_ptr<Scripts::DailyMissionInfo>& mission);
+    void Replace(const std::shared_ptr<Scripts::DailyMissionInfo>& mission);
+
     std::vector<std::shared_ptr<Kr::Scripts::DailyMissionInfo>> missions;
     Engine::DateTime currentTimeDaily;
 };

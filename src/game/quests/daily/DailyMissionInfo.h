@@ -7,6 +7,10 @@ namespace Kr::Scripts {
 
 /// The saved state of one of today's missions.
 struct DailyMissionInfo {
+    static constexpr const char* GoalCounter = "Goal";
+    static constexpr const char* ProgressCounter = "Progress";
+    static constexpr int MaxRerolls = 3;
+
     std::string id;         ///< Of the quest asset; the journal's copy has the difficulty appended.
     float progress = 0.0f;  ///< Done at 1.
     bool claimed = false;

@@ -16,7 +16,13 @@ public:
     void SetActive(bool value) override;
     void OnEnter(Engine::Ref<Engine::SceneObject> other) override;
 
+    void WhenStarted() override;
+
 private:
+    /// Does its work once. A mission may switch the sequence on before it has started.
+    void MakeCheckpoints();
+    void ShowCheckpoint(int number);
+
     std::vector<Engine::Ref<Engine::SceneObject>> instanceObjects;
     Engine::Ref<Engine::SceneObject> enableObject;
     int index = 0;

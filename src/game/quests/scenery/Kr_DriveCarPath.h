@@ -28,7 +28,12 @@ public:
     void OnReachDestiny() override;
     void StartDrive();
 
+    void EachFrame() override;
+
 private:
+    void FollowPath(const std::vector<Waypoints::Waypoint>& path);
+    Engine::Routine KeepRoadClear();
+
     std::vector<Waypoints::Waypoint> _path;
     Engine::Vec3 destiny;
     bool isDriving = false;

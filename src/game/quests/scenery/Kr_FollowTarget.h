@@ -28,6 +28,8 @@ public:
     bool IsActiveFollow() const { return isActiveFollow; }
     void ActiveFollow() { isActiveFollow = true; }
 
+    void EachFrame() override;
+
 private:
     float secondsOutOfRange = 0.0f;
     StateFollow currentState = StateFollow::NORMAL;

@@ -31,6 +31,8 @@ public:
     /// Whether a pooled body may be used again.
     virtual bool IsValid(Engine::Ref<Engine::SceneObject> candidate) const;
 
+    void WhenEnabled() override;
+
 private:
     bool isFinish = false;
     int indexWeapon = 0;

@@ -16,6 +16,9 @@ public:
     /// Set `process` first.
     void Init();
 
+    void EachStep() override;
+    void WhenDestroyed() override;
+
 private:
     Game::GlobalComponent::SlowUpdateProc updateProcess;
     bool isInit = false;

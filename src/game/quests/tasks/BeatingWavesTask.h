@@ -31,6 +31,8 @@ public:
 
 private:
     void CheckForComplete(Game::NPCsWave::BeatingWaveState state, float time);
+
+    void EndWave(bool failed);
 };
 
 }  // namespace Managers::QuestsManager::Tasks

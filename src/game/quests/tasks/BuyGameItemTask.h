@@ -23,6 +23,7 @@ public:
 
 private:
     void DeactivateHighLights(bool showExit);
+    void Pay(int amount) const;
 
     Engine::Ref<Game::Items::GameItem> targetItem;
     int advance = 0;  ///< What the player was given for the purchase.

@@ -21,6 +21,9 @@ public:
     std::string TaskStatus() const override;
 
 private:
+    ComboManager::ComboDelegate& WatchedCombo() const;
+    void CheckForComplite(const ComboManager::ComboInfo& comboInfo);
+
     int maxComboAchieved = 0;
 };
 

@@ -37,6 +37,7 @@ protected:
     /// Moves the quest on once the point is reached.
     virtual void Advance();
     bool CheckCondition(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) const;
+    void PlacePoint();
 
     Engine::Ref<QwestVehiclePoint> point;
 };

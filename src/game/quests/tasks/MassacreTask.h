@@ -32,6 +32,8 @@ protected:
 
 private:
     void CheckForComplite(Engine::Ref<Game::Character::CharacterController::HitEntity> enemy);
+    void LendWeapon();
+    void TakeWeaponBack();
 
     int currVictimsCount = 0;
     int defaultWeaponID = 0;
