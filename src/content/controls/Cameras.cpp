@@ -68,7 +68,7 @@ Kr::Scripts::CharacterCameraMode OnFootMode(Ref<SceneObject> parent) {
     mode.mainCamera->Follow = SceneObject::Create(ViewPivotName);
     mode.mainCamera->FieldOfView = 64;
     // The vertical lag hides kerbs and steps.
-    mode.mainCamera->ThirdPerson = {.ShoulderOffset = ViewShoulder, .Distance = 2, .Damping = {0.03f, 0.08f, 0.03f}};
+    mode.mainCamera->ThirdPerson = {.ShoulderOffset = ViewShoulder, .Distance = 2, .Damping = {0.03f, 0.05f, 0.03f}};
 
     mode.freeCamera = AddVirtualCamera(parent, "Fallen");
     mode.freeCamera->Transposer = {.FollowOffset = {0, 3.5f, -3}, .InWorldAxes = true, .Damping = 1.2f};
@@ -94,7 +94,8 @@ void AddSwitcher() {
     using enum ControlsType;
     for (const ControlsType type : {Character, CharacterIndoor}) switcher->cameraConfig.push_back({type, onFoot});
     // An aircraft moves the camera itself.
-    for (const ControlsType type : {Car, Moto, Bike, Tank, Copter, Mech}) switcher->cameraConfig.push_back({type, driving});
+    for (const ControlsType type : {Car, Moto, Bike, Tank, Copter, Mech})
+        switcher->cameraConfig.push_back({type, driving});
     switcher->vcamConversation = AddVirtualCamera(root, "Conversation");
 }
 
@@ -139,7 +140,8 @@ Ref<Rig::CameraManager> AddCameraRig(Ref<SceneObject> camera, Ref<SceneObject> t
 
 void AddCameras(CityStage& stage) {
     const auto rig = AddCameraRig(stage.MainCamera, stage.Hero);
-    rig->ActivateModeOnStart = stage.MainCamera->Parent()->AddChild("Passive")->AddComponent<Rig::Modes::PassiveCameraMode>();
+    rig->ActivateModeOnStart =
+        stage.MainCamera->Parent()->AddChild("Passive")->AddComponent<Rig::Modes::PassiveCameraMode>();
     stage.MainCamera->AddComponent<VirtualCameras::Brain>();
     stage.MainCamera->AddChild("Post-processing")->AddComponent<Effects::Volume>();
     Ui::AsPanel(stage.MainCamera, Kr::Scripts::UIState::None, "MainCamera");

@@ -14,7 +14,7 @@ Engine::Ref<Game::Character::CameraManager> AddCameraRig(Engine::Ref<Engine::Sce
 /// What the view on foot follows and looks along. A root object, so that the hero can turn under it.
 inline constexpr const char* ViewPivotName = "View Pivot";
 /// From there to the line of sight, which passes clear of the hero's own collider.
-inline constexpr Engine::Vec3 ViewShoulder{0.6f, 0.2f, 0};
+inline constexpr Engine::Vec3 ViewShoulder{0.6f, 0.2f, -0.5f};
 
 /// The two axes that a drag or the mouse turns a view by, starting at an angle in degrees.
 Kr::Scripts::Kr_AxisState YawAxis(float start = 0);

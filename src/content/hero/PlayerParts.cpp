@@ -42,7 +42,8 @@ Ref<SceneObject> SeatHitBox() {
     static const Ref<SceneObject> hitBox = [] {
         const auto root = SceneObject::CreateTemplate("Player at the Wheel");
         root->SetLayer(Layer::Character);
-        root->AddComponent<Game::Enemy::DriverStatus>()->MainCollider = MakeTriggerSphere(root, Layer::Character, 0.4f, {0, 0.45f, 0});
+        root->AddComponent<Game::Enemy::DriverStatus>()->MainCollider =
+            MakeTriggerSphere(root, Layer::Character, 0.4f, {0, 0.45f, 0});
         return root;
     }();
     return hitBox;
@@ -50,10 +51,16 @@ Ref<SceneObject> SeatHitBox() {
 
 void AddSensors(Ref<Player> player) {
     SceneObject& root = player->Object();
-    player->CharacterSensor = AddTriggerSphere(root, "CharacterSensor", Layer::HeroSensor, Waist, ReachOfSenses)->Object().AddComponent<CharacterSensor>();
-    AddTriggerSphere(root, "CharacterSource", Layer::SpecificSource, Waist, 0.5f)->Object().AddComponent<CharacterSource>();
+    player->CharacterSensor = AddTriggerSphere(root, "CharacterSensor", Layer::HeroSensor, Waist, ReachOfSenses)
+                                  ->Object()
+                                  .AddComponent<CharacterSensor>();
+    AddTriggerSphere(root, "CharacterSource", Layer::SpecificSource, Waist, 0.5f)
+        ->Object()
+        .AddComponent<CharacterSource>();
 
-    const auto surface = AddTriggerSphere(root, "SurfaceSensor", Layer::SpecificSensor, {0, 0.5f, 0}, 0.4f)->Object().AddComponent<PlayerSurfaceSensor>();
+    const auto surface = AddTriggerSphere(root, "SurfaceSensor", Layer::SpecificSensor, {0, 0.5f, 0}, 0.4f)
+                             ->Object()
+                             .AddComponent<PlayerSurfaceSensor>();
     surface->player = player;
     surface->SurfaceLayerMask = Mask::Ground | LayerMask::Of({Layer::Water});
     surface->CheckingRayLenght = 0.8f;  // Short, so that his steps fall silent in a jump.
@@ -85,7 +92,6 @@ void AddPlayerParts(Ref<Player> player) {
     player->stats.upgradeValues = StatTable();
     player->stats.TimeForFullStaminaRegeneration = 25;
     player->StaminaPerSwim = 2;
-    player->SwimOffset = -1.3f;
 
     player->agent = root.AddComponent<NavAgent>();
     player->agent->MovesObject = false;

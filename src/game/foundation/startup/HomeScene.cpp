@@ -22,7 +22,9 @@ void HomeScene::WhenEnabled() {
 void HomeScene::WhenStarted() {
     constexpr Vec3 FirstPreviewPosition{0, 0.1f, 0};
     homeContainer->Show();
-    const auto item = ItemsManager::Instance()->GetItem(BaseProfile::ResolveValue("MainVehicle", 0));
+    const int chosen = BaseProfile::ResolveValue("MainVehicle", 0);
+    if (chosen == 0) return;
+    const auto item = ItemsManager::Instance()->GetItem(chosen);
     if (!item.Is<GameItemVehicle>()) return;
     GameObjectExtensions::DestroyAllChildren(attachVehicle);
     ShowPreview(item->PreviewVariables.PreviewModel, FirstPreviewPosition);
