@@ -3,6 +3,7 @@
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
+#include "content/hero/PlainBodyScene.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@ void Install() {
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);
+    Engine::Scenes::Register(PlainBodySceneName, BuildPlainBodyScene);
 }
 
 }  // namespace Content

@@ -21,8 +21,8 @@ void AddUpgradeScreen(CityStage& stage);
 /// template of a body that he changes into.
 Engine::Ref<Kr::Scripts::KrCharacter> BuildHeroBody(Engine::Ref<Engine::SceneObject> root, const People::Looks& looks);
 
-/// What every kind of player body has beside its mover and its model: stats, sensors, sounds and the set-up helper.
-/// The collider, the mover, `rootModel` and `player` itself must be there.
+/// What every kind of player body has beside its `rootModel`: capsule, mover, stats, sensors, sounds and the set-up
+/// helper.
 void AddPlayerParts(Engine::Ref<Game::Character::CharacterController::Player> player);
 
 /// The counters, both experience records, death and the use of vehicles, on new children of `parent`.

@@ -9,7 +9,6 @@
 #include "content/sounds/Sounds.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/CharacterCapsule.h"
-#include "engine/physics/RigidBody.h"
 #include "game/controls/schemes/KrInputTessil.h"
 #include "game/player/actions/HideAccessorys.h"
 #include "game/player/actions/PlayerActionController.h"
@@ -20,7 +19,6 @@
 #include "game/player/appearance/StuffHelper.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterAiming.h"
-#include "game/player/hero/KrCharacterController.h"
 #include "game/player/hero/KrVaultDetector.h"
 #include "game/player/hero/PlayerPhoneController.h"
 #include "game/player/posing/CharacterHipIK.h"
@@ -38,10 +36,7 @@ using People::Side;
 
 namespace {
 
-// Metres.
-constexpr float Height = 1.8f;
-constexpr float Radius = 0.33f;
-constexpr float EyeHeight = 1.55f;
+constexpr float EyeHeight = 1.55f;  ///< Metres.
 
 /// Gives a bare model the skeleton, its own three parts and three more for bought clothes.
 void Dress(CharacterEquipController& wardrobe, Ref<SceneObject> model, const People::Looks& looks) {
@@ -57,20 +52,6 @@ void Dress(CharacterEquipController& wardrobe, Ref<SceneObject> model, const Peo
     wardrobe.headRender = worn("Worn Head", People::Part::Head);
     wardrobe.bodyRender = worn("Worn Body", People::Part::Body);
     wardrobe.bottomRender = worn("Worn Bottom", People::Part::Bottom);
-}
-
-void AddCapsule(Ref<SceneObject> root) {
-    root->AddComponent<CharacterCapsule>([](CharacterCapsule& capsule) {
-        capsule.SetHeight(Height);
-        capsule.SetRadius(Radius);
-        capsule.SetCenter({0, Height / 2, 0});
-        capsule.StepOffset = 0.35f;
-    });
-    root->AddComponent<RigidBody>([](RigidBody& body) {
-        body.SetMass(75);
-        body.SetUsesGravity(false);
-        body.SetConstraints(Freeze::All);
-    });
 }
 
 void AddModel(KrCharacter& hero, const People::Looks& looks) {
@@ -106,7 +87,8 @@ void AddDouble(KrCharacter& hero, const People::Looks& looks) {
 Ref<Events::FeedbackPlayer> AddSoundCue(SceneObject& root, const char* name, Sound sound, float volume) {
     const auto source = AddWorldSound(root.AddChild(name), volume);
     const auto cue = source->Object().AddComponent<Events::FeedbackPlayer>();
-    cue->Feedbacks.push_back(Events::CallFeedback([source, sound](Vec3, float) { source->PlayOneShot(SoundClip(sound)); }));
+    cue->Feedbacks.push_back(
+        Events::CallFeedback([source, sound](Vec3, float) { source->PlayOneShot(SoundClip(sound)); }));
     return cue;
 }
 
@@ -116,7 +98,7 @@ void AddVaulting(SceneObject& root) {
     for (const auto& vault : detector->m_vaultDefinitions) {
         // The contact is the ledge's edge, and he must end with his whole capsule on top.
         vault->OffsetMethod = Motion::ContactOffsetMethod::Offset;
-        vault->ContactOffset = {0, 0, Radius};
+        vault->ContactOffset = {0, 0, root.GetComponent<CharacterCapsule>()->Radius()};
     }
     const auto probe = MakeAsset<Motion::VaultDetectionConfig>("VaultProbe");
     probe->ProbeRadius = 0.75f;
@@ -167,16 +149,9 @@ void AddAiming(SceneObject& root) {
 }  // namespace
 
 Ref<KrCharacter> BuildHeroBody(Ref<SceneObject> root, const People::Looks& looks) {
-    root->SetLayer(Layer::Character);
-    AddCapsule(root);
     const auto hero = root->AddComponent<KrCharacter>();
     AddModel(*hero, looks);
     AddDouble(*hero, looks);
-
-    const auto mover = root->AddComponent<KrCharacterController>();
-    mover->groundLayers = Mask::Ground;
-    mover->MainAnimator = hero->MainAnimator;
-    mover->CharacterModel = hero->rootModel;
     AddPlayerParts(hero);
 
     hero->config = People::HeroLocomotion();

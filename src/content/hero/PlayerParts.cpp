@@ -4,15 +4,17 @@
 #include "content/sounds/Sounds.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
 #include "game/npc/body/DriverStatus.h"
-#include "game/player/body/AnimationController.h"
 #include "game/player/body/DontGoThroughThings.h"
 #include "game/player/body/PlayerInitializer.h"
+#include "game/player/hero/KrCharacterController.h"
 #include "game/player/sensors/CharacterSensor.h"
 #include "game/player/sensors/CharacterSource.h"
 #include "game/player/sensors/PlayerSurfaceSensor.h"
@@ -49,6 +51,27 @@ Ref<SceneObject> SeatHitBox() {
     return hitBox;
 }
 
+void AddMover(const Player& player) {
+    constexpr float Height = 1.8f;
+    const Ref<SceneObject> root = player.Object();
+    root->SetLayer(Layer::Character);
+    root->AddComponent<CharacterCapsule>([](CharacterCapsule& capsule) {
+        capsule.SetHeight(Height);
+        capsule.SetRadius(0.33f);
+        capsule.SetCenter({0, Height / 2, 0});
+        capsule.StepOffset = 0.35f;
+    });
+    root->AddComponent<RigidBody>([](RigidBody& body) {
+        body.SetMass(75);
+        body.SetUsesGravity(false);
+        body.SetConstraints(Freeze::All);
+    });
+    const auto mover = root->AddComponent<Kr::Scripts::KrCharacterController>();
+    mover->groundLayers = mover->ObstaclesLayerMask = Mask::Ground;
+    mover->CharacterModel = player.rootModel;
+    mover->MainAnimator = player.rootModel->GetComponent<Animator>();
+}
+
 void AddSensors(Ref<Player> player) {
     SceneObject& root = player->Object();
     player->CharacterSensor = AddTriggerSphere(root, "CharacterSensor", Layer::HeroSensor, Waist, ReachOfSenses)
@@ -81,6 +104,7 @@ void AddSetUp(Ref<Player> player) {
 
 void AddPlayerParts(Ref<Player> player) {
     SceneObject& root = player->Object();
+    AddMover(*player);
     root.SetTag("Player");
     player->_id = "Player";
     player->Faction = Game::Factions::Faction::Player;
@@ -97,7 +121,6 @@ void AddPlayerParts(Ref<Player> player) {
     player->agent->MovesObject = false;
     player->agent->SetEnabled(false);
     root.AddComponent<DontGoThroughThings>()->layerMask = Mask::Scenery;
-    root.GetComponent<AnimationController>()->ObstaclesLayerMask = Mask::Ground;
 
     player->AudioSource = root.AddComponent<AudioSource>();
     player->footsteps = {StepClip(Sound::Step, 1.6f), StepClip(Sound::OtherStep, 1.6f)};

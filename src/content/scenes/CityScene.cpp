@@ -5,6 +5,8 @@
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
+#include "content/npc/Factions.h"
+#include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
 #include "content/traffic/Traffic.h"
 
@@ -31,6 +33,7 @@ void BuildCityScene() {
     AddCombat(stage);
 
     // People.
+    AddFactions(stage.Managers);
 
     // Vehicles.
 
@@ -41,6 +44,7 @@ void BuildCityScene() {
     // Things to own.
 
     // Things to do.
+    AddEndings(stage);
 
     // Advertising and the casino.
 

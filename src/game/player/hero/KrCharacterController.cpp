@@ -45,13 +45,15 @@ void KrCharacterController::WhenEnabled() {
 void KrCharacterController::WhenStarted() {
     Initialize();
     m_character = GetComponent<KrCharacter>();
+    player = GetComponent<Game::Character::CharacterController::Player>();  // A plain body is moved as the hero is.
 }
 
 void KrCharacterController::Initialize() {
     motionAnimator = GetComponentInChildren<Motion::MotionAnimator>(Inactive::Include);
 }
 
-void KrCharacterController::ConfigureObject(bool applyGravityWhenGrounded, float offset, float checkDistance, bool gravity, LayerMask layers) {
+void KrCharacterController::ConfigureObject(bool applyGravityWhenGrounded, float offset, float checkDistance,
+                                            bool gravity, LayerMask layers) {
     m_applyGravityWhenGrounded = applyGravityWhenGrounded;
     groundOffset = offset;
     groundCheckDistance = checkDistance;
@@ -85,7 +87,7 @@ void KrCharacterController::ActualMoveAndRotate(Vec3 move, Vec3 rotDelta) {
     if (zeroizeMoveAndRotateWhenKinexPaused && motionAnimator->Paused) return;
     if (debugMode && move != Vec3::Zero) Log::Info("AMR called with nonzero a_move");
 
-    if (!m_character->IsMoveToCar() && IsBlockedByBody(move)) move = {};
+    if (!player->IsMoveToCar() && IsBlockedByBody(move)) move = {};
     Object().SetEuler(Object().Euler() + rotDelta);
 
     if (!m_enableCollision) {
@@ -99,12 +101,13 @@ void KrCharacterController::ActualMoveAndRotate(Vec3 move, Vec3 rotDelta) {
 
 bool KrCharacterController::IsBlockedByBody(Vec3 move) const {
     const Ray ahead{Object().Position() + Vec3::Up * BodyProbeHeight, move};
-    return Physics::Raycast(ahead, Radius() + ProbeMargin, LayerMask::Named({"BigDynamic", "SmallDynamic"})).has_value();
+    return Physics::Raycast(ahead, Radius() + ProbeMargin, LayerMask::Named({"BigDynamic", "SmallDynamic"}))
+        .has_value();
 }
 
 void KrCharacterController::MoveWithoutCapsule(Vec3 move) {
     Vec3 position = Object().Position() + move;
-    if (m_character->IsMoveToCar()) {
+    if (player->IsMoveToCar()) {
         const Ray down{position + Vec3::Up * TerrainProbeHeight, Vec3::Down};
         if (const auto hit = Physics::Raycast(down, TerrainProbeHeight + ProbeMargin, LayerMask::Named({"Terrain"}))) {
             position.y = hit->Point.y;
@@ -215,7 +218,8 @@ bool KrCharacterController::GroundedCheck(float customOffset) const {
     for (const RayHit& hit : Physics::SphereCastAll(down, GroundProbeRadius, reach, groundLayers, Triggers::Ignore)) {
         if (hit.Object == Object()) continue;
         if (debugMode) {
-            Log::Info("DEBUG: GroundCheck cast hit: currentlyGrounded( {0} ): {1} vs me {2}", currentlyGrounded, hit.Object->Name(), Object().Name());
+            Log::Info("DEBUG: GroundCheck cast hit: currentlyGrounded( {0} ): {1} vs me {2}", currentlyGrounded,
+                      hit.Object->Name(), Object().Name());
         }
         return true;
     }

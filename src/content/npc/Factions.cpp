@@ -1,0 +1,39 @@
+#include "content/npc/Factions.h"
+
+#include "content/foundation/Globals.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/factions/NpcRelationsList.h"
+#include "game/npc/factions/PlayerRelationsList.h"
+#include "game/npc/factions/RelationManager.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::Factions;
+
+namespace {
+
+Ref<RelationManager> MakeRelations() {
+    using enum Faction;
+    const auto tables = MakeAsset<RelationManager>("Relations");
+    tables->m_PlayerRelationsListVariable = MakeAsset<PlayerRelationsList>("Standings");
+    tables->m_DefaultPlayerRaltions = MakeAsset<PlayerRelationsList>("First standings");
+    for (const Faction faction : {Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza}) {
+        tables->m_DefaultPlayerRaltions->Add({faction, 0});
+    }
+    // Harming a friend of the police is a crime.
+    tables->m_NPCRelationsListVariable = MakeAsset<NpcRelationsList>("Rules");
+    tables->m_NPCRelationsListVariable->m_Details = {{Civilian, {Police}, Relations::Friendly},
+                                                     {Police, {Police}, Relations::Friendly}};
+    return tables;
+}
+
+}  // namespace
+
+void AddFactions(Ref<SceneObject> parent) {
+    const auto manager = parent->AddChild("Factions")->AddComponent<FactionsManager>();
+    manager->m_RelationManager = MakeRelations();
+    manager->m_RelationChangeEvent = Globals()->relationChangeEvent;
+}
+
+}  // namespace Content
