@@ -162,7 +162,8 @@ void Player::SwitchBodyForVehicle(bool isGettingIn, Ref<DrivableVehicle> vehicle
 void Player::EnterToVehicleInstantly(Ref<DrivableVehicle> vehicle) {
     vehicle->SetAnimateGetInOut(false);
     if (!IsTransformer) Object().SetPose(vehicle->VehiclePoints.EnterFromPositions.at(0)->Position(), Quat::Identity);
-    if (!vehicle->IsControlsPlayerAnimations()) {
+    // A robot's car sees to all this itself.
+    if (!vehicle->IsControlsPlayerAnimations() || !IsTransformer) {
         Controls::SetControlsByVehicle(vehicle->GetVehicleType());
         animController->SetGetInTrigger(vehicle);
         animController->MainAnimator->SetEnabled(false);

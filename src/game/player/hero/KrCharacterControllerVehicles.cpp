@@ -71,7 +71,8 @@ private:
 /// The tag that picks the clips for this kind of vehicle.
 std::optional<std::string> KindTag(const DrivableVehicle& vehicle) {
     if (vehicle.GetVehicleType() == VehicleType::None) return std::nullopt;
-    return EnumName(vehicle.vehicleTypeAnimation != VehicleType::None ? vehicle.vehicleTypeAnimation : vehicle.GetVehicleType());
+    return EnumName(vehicle.vehicleTypeAnimation != VehicleType::None ? vehicle.vehicleTypeAnimation
+                                                                      : vehicle.GetVehicleType());
 }
 
 Ref<SceneObject> DriverSeat(const DrivableVehicle& vehicle) {
@@ -87,16 +88,21 @@ Ref<SceneObject> DoorMarker(const DrivableVehicle& vehicle, bool isLeft) {
 
 }  // namespace
 
-void KrCharacterController::GetInOutVehicle(Ref<DrivableVehicle> vehicle, bool isGettingIn, bool force, bool isLeft, bool jump, bool /*jumpInAir*/, std::function<void()> interactDriverCallback) {
+void KrCharacterController::GetInOutVehicle(Ref<DrivableVehicle> vehicle, bool isGettingIn, bool force, bool isLeft,
+                                            bool jump, bool /*jumpInAir*/,
+                                            std::function<void()> interactDriverCallback) {
     _vehicleType = vehicle;
-    PlayerInteractionsManager::Instance()->StartRoutine(GetInOutVehicleCorountine(vehicle, isGettingIn, force, isLeft, jump, std::move(interactDriverCallback)));
+    PlayerInteractionsManager::Instance()->StartRoutine(
+        GetInOutVehicleCorountine(vehicle, isGettingIn, force, isLeft, jump, std::move(interactDriverCallback)));
 }
 
 void KrCharacterController::StartInCar(int /*vehicleType*/, bool /*force*/, bool /*driverDead*/) {
     isGetinOutState = true;
 }
 
-Routine KrCharacterController::GetInOutVehicleCorountine(Ref<DrivableVehicle> vehicle, bool isGettingIn, bool force, bool isLeft, bool jump, std::function<void()> interactDriverCallback) {
+Routine KrCharacterController::GetInOutVehicleCorountine(Ref<DrivableVehicle> vehicle, bool isGettingIn, bool force,
+                                                         bool isLeft, bool jump,
+                                                         std::function<void()> interactDriverCallback) {
     const TransitBlock block(vehicle);
     if (isGettingIn) {
         co_await Board(vehicle, force, isLeft, std::move(interactDriverCallback));
@@ -105,7 +111,8 @@ Routine KrCharacterController::GetInOutVehicleCorountine(Ref<DrivableVehicle> ve
     }
 }
 
-Routine KrCharacterController::Board(Ref<DrivableVehicle> vehicle, bool force, bool isLeft, std::function<void()> interactDriverCallback) {
+Routine KrCharacterController::Board(Ref<DrivableVehicle> vehicle, bool force, bool isLeft,
+                                     std::function<void()> interactDriverCallback) {
     Controls::SetControlsByVehicle(vehicle->GetVehicleType());
     motionAnimator->SwapDataSet(VehicleDataSet);
     StartInCar(static_cast<int>(vehicle->vehicleTypeAnimation), force, false);
@@ -134,7 +141,8 @@ Routine KrCharacterController::Board(Ref<DrivableVehicle> vehicle, bool force, b
     m_character->GetInOutVehicleComplete(true, force, vehicle);
 }
 
-Routine KrCharacterController::GetInCar(Ref<DrivableVehicle> vehicle, bool force, bool isLeft, std::function<void()> interactDriverCallback) {
+Routine KrCharacterController::GetInCar(Ref<DrivableVehicle> vehicle, bool force, bool isLeft,
+                                        std::function<void()> interactDriverCallback) {
     if (const auto kind = KindTag(*vehicle)) {
         motionAnimator->RequiredTags.Add(*kind);
         motionAnimator->FavourTags.Add(*kind);
@@ -143,25 +151,26 @@ Routine KrCharacterController::GetInCar(Ref<DrivableVehicle> vehicle, bool force
     co_await OpenDoor(vehicle, handle ? handle : DoorMarker(*vehicle, isLeft));
     if (!CanGoOnBoarding(vehicle)) co_return;
 
+    if (!isLeft) co_await Sit(vehicle, vehicle->VehiclePoints.PassengerPosition);
+    if (!CanGoOnBoarding(vehicle)) co_return;
+    if (isLeft && force) {
+        co_await PullDriverFromCar(vehicle, interactDriverCallback);
+    } else if (interactDriverCallback) {
+        interactDriverCallback();  // A dead driver, or one who is shoved from the next seat, needs no pulling.
+    }
     if (isLeft) {
-        if (force) co_await PullDriverFromCar(vehicle, interactDriverCallback);
         if (CanGoOnBoarding(vehicle)) co_await Sit(vehicle, DriverSeat(*vehicle));
         co_return;
     }
 
-    co_await Sit(vehicle, vehicle->VehiclePoints.PassengerPosition);
-    if (!CanGoOnBoarding(vehicle)) co_return;
-    if (force) {
-        co_await PullDriverFromCar(vehicle, interactDriverCallback);
-        co_return;
-    }
     BeginEventAt(GlobalVariables::Instance()->ShuffleSeatCar, vehicle->VehiclePoints.DriverPosition);
     co_await EventEnd();
     motionAnimator->FavourTags.Remove(RightTag);
     motionAnimator->FavourTags.Add(LeftTag);
 }
 
-Routine KrCharacterController::GetInVehicle(Ref<DrivableVehicle> vehicle, bool force, std::function<void()> interactDriverCallback) {
+Routine KrCharacterController::GetInVehicle(Ref<DrivableVehicle> vehicle, bool force,
+                                            std::function<void()> interactDriverCallback) {
     if (const auto kind = KindTag(*vehicle)) motionAnimator->RequiredTags.Add(*kind);
     const auto handle = ClosestInteractionPoint();
     if (!handle) co_return;
@@ -177,7 +186,8 @@ Routine KrCharacterController::GetInVehicle(Ref<DrivableVehicle> vehicle, bool f
 }
 
 Routine KrCharacterController::OpenDoor(Ref<DrivableVehicle> vehicle, Ref<SceneObject> doorPoint) {
-    const auto event = vehicle->openVehicleEvent ? vehicle->openVehicleEvent : GlobalVariables::Instance()->OpenVehicleCar;
+    const auto event =
+        vehicle->openVehicleEvent ? vehicle->openVehicleEvent : GlobalVariables::Instance()->OpenVehicleCar;
     if (doorPoint) {
         BeginEventAt(event, doorPoint);
     } else {
@@ -188,7 +198,8 @@ Routine KrCharacterController::OpenDoor(Ref<DrivableVehicle> vehicle, Ref<SceneO
     motionAnimator->Matching.Transition = Motion::TransitionMethod::None;
 }
 
-Routine KrCharacterController::PullDriverFromCar(Ref<DrivableVehicle> vehicle, std::function<void()> interactDriverCallback) {
+Routine KrCharacterController::PullDriverFromCar(Ref<DrivableVehicle> vehicle,
+                                                 std::function<void()> interactDriverCallback) {
     BeginEventAt(GlobalVariables::Instance()->ForceGetInCar, vehicle->VehiclePoints.pointForcePull);
     StartRoutine(WaitForceEvent(std::move(interactDriverCallback)));
     co_await EventEnd();
@@ -232,7 +243,8 @@ Routine KrCharacterController::Alight(Ref<DrivableVehicle> vehicle, bool jump) {
         const auto spot = vehicle->VehiclePoints.JumpOutPosition;
         BeginEventAt(registry->GetOutJumpCar, spot ? spot->Position() : Object().Position(), 0.0f);
     } else {
-        BeginEventAt(vehicle->getOutVehicleEvent ? vehicle->getOutVehicleEvent : registry->GetOutCar, vehicle->VehiclePoints.EnterFromPositions.at(1)->Position(), 0.0f);
+        BeginEventAt(vehicle->getOutVehicleEvent ? vehicle->getOutVehicleEvent : registry->GetOutCar,
+                     vehicle->VehiclePoints.EnterFromPositions.at(1)->Position(), 0.0f);
     }
     co_await EventEnd();
 
@@ -278,7 +290,8 @@ void KrCharacterController::ReturnToFoot() {
 
     const bool isMainCharacter = GlobalVariables::Instance()->MainCharacter() == m_character;
     m_character->trajectoryGenerator->SetEnabled(true);
-    m_character->trajectoryGenerator->ControlMode = isMainCharacter ? Motion::TrajectoryControlMode::UserInput : Motion::TrajectoryControlMode::Ai;
+    m_character->trajectoryGenerator->ControlMode =
+        isMainCharacter ? Motion::TrajectoryControlMode::UserInput : Motion::TrajectoryControlMode::Ai;
     SetApplicatorGravity(true);
     motionAnimator->RootMotion = Motion::RootMotionMode::Applicator;
     motionAnimator->IdleEnabled = true;

@@ -151,13 +151,17 @@ void MotorcycleController::SteerWheel() {
     const float stick = MoveInput().x;
     MainRigidbody->AddRelativeTorque(Vec3::Back * stick * rotationFactor, ForceMode::Acceleration);
     steerInput = StabilizerSteer(-stick);
-    FrontWheelCollider->SteerAngle = speedVal > BalancingSpeed ? Math::Clamp(steerInput, -1, 1) * SteerAngle : Math::Clamp(steerInput, -speedVal, speedVal);
+    FrontWheelCollider->SteerAngle = speedVal > BalancingSpeed ? Math::Clamp(steerInput, -1, 1) * SteerAngle
+                                                               : Math::Clamp(steerInput, -speedVal, speedVal);
     if (!helm) return;
     const float turn = SteerAngle * steerInput * (1 - HelmFade * std::abs(speed) / maxSpeed) * helmAngleMultiplier;
     helm->SetLocalEuler(helmStartRotation.WithZ(helmStartRotation.z + turn));
 }
 
 void MotorcycleController::DriveRearWheel() {
+    const float braking = reversing ? 0 : Math::Clamp01(-MotorInput);
+    Driving::SetBrakes({FrontWheelCollider, RearWheelCollider}, Brake * braking);
+
     float& torque = RearWheelCollider->MotorTorque;
     if (reversing) {
         torque = std::abs(speed) < MaxReverseSpeed ? MotorInput * EngineTorque * ReverseShare : 0;
@@ -174,7 +178,8 @@ void MotorcycleController::DriveRearWheel() {
 
 void MotorcycleController::AdjustSteering() {
     const float lean = std::abs(turnAngle);
-    steerSensivity = Math::Clamp(startSteerSensitivity - SensitivityPerDegree * lean, MinSensitivity, startSteerSensitivity);
+    steerSensivity =
+        Math::Clamp(startSteerSensitivity - SensitivityPerDegree * lean, MinSensitivity, startSteerSensitivity);
     controlAngle = Math::Clamp(controlAngle, MinLeanGain, MaxLeanGain) + (Engine::Input::AnyHeld() ? -1 : 1);
     if (lean > SteepLean) controlAngle += 2;
     SetWheelFriction(GripAt(speedVal));

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/camera/collision/IgnoreCollision.h"
@@ -29,13 +30,13 @@
 namespace Game::Vehicle {
 
 using namespace Engine;
+using Game::Character::PlayerInteractionsManager;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 using Game::Character::CollisionSystem::IgnoreCollision;
 using Game::Character::Extras::EntityManager;
 using Game::Character::Extras::SparksHitEffect;
-using Game::Character::PlayerInteractionsManager;
 using Game::Factions::FactionsManager;
 using Game::GlobalComponent::PoolManager;
 
@@ -88,11 +89,13 @@ Ref<HitEntity> VehicleStatus::GetVehicleDriver() const {
     return rootDrivableVehicle ? rootDrivableVehicle->CurrentDriver : nullptr;
 }
 
-void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction) {
     if (wrecked) return;
     const auto interactions = PlayerInteractionsManager::Instance();
     const auto hero = interactions ? interactions->Player() : nullptr;
-    const bool drivenByPlayer = interactions && interactions->inVehicle && interactions->LastDrivableVehicle() == rootDrivableVehicle;
+    const bool drivenByPlayer =
+        interactions && interactions->inVehicle && interactions->LastDrivableVehicle() == rootDrivableVehicle;
 
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     if (!wrecked && !(drivenByPlayer && hero->IsTransformer)) {
@@ -169,7 +172,8 @@ void VehicleStatus::SetCameraIgnoreCollision() {
     for (const auto& collider : AdditionalColliders) {
         ignoreCollisionsInstance.push_back(collider->Object().AddComponent<IgnoreCollision>());
     }
-    PoolManager::Instance()->AddBeforeReturnEvent(rootObject, Guarded(this, [this](Ref<SceneObject>) { RemoveCameraIgnoreCollision(); }));
+    PoolManager::Instance()->AddBeforeReturnEvent(
+        rootObject, Guarded(this, [this](Ref<SceneObject>) { RemoveCameraIgnoreCollision(); }));
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision() {
@@ -196,7 +200,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
         pool->ReturnToPool(autopilot);
     }
     ThrowWreck();
-    pool->GetFromPool<Game::Effects::Explosion>(Explosion, rootObject->Position())->Init(LastHitOwner(), {destroyedObject, Object()});
+    pool->GetFromPool<Game::Effects::Explosion>(Explosion, rootObject->Position())
+        ->Init(LastHitOwner(), {destroyedObject, Object()});
     DeInitOnExplosion();
 }
 
@@ -212,6 +217,7 @@ void VehicleStatus::KillDriver() {
 void VehicleStatus::ThrowWreck() {
     const auto pool = PoolManager::Instance();
     destroyedObject = pool->GetFromPool(DestroyReplace, rootObject->Position() + DestroyOffset, rootObject->Rotation());
+    LetWreckPass();
     if (const auto body = destroyedObject->GetComponent<RigidBody>()) {
         const auto spin = [] { return Random::Range(-DeadVelocity, DeadVelocity); };
         body->AddForce(Vec3::Up * DeadVelocity + LastHitVector() * LastDamage());
@@ -223,6 +229,18 @@ void VehicleStatus::ThrowWreck() {
     } else {
         pool->ReturnToPoolWithDelay(destroyedObject, ReplacementDestroyTime);
     }
+}
+
+/// The wreck starts inside the hidden body, which stays for a while.
+void VehicleStatus::LetWreckPass() {
+    const auto ignore = [own = rootObject->GetComponentsInChildren<Collider>(),
+                         others = destroyedObject->GetComponentsInChildren<Collider>()](bool ignored) {
+        for (const auto& one : own) {
+            for (const auto& other : others) Physics::IgnoreCollision(one, other, ignored);
+        }
+    };
+    ignore(true);
+    PoolManager::Instance()->AddBeforeReturnEvent(rootObject, [ignore](Ref<SceneObject>) { ignore(false); });
 }
 
 void VehicleStatus::DeInitOnExplosion() {
@@ -253,7 +271,8 @@ void VehicleStatus::ThrowPlayerOut() {
     if (!player->IsDead()) player->Die();
     player->Object().SetActive(false);
     if (const auto ragdoll = player->CurrentRagdoll(); ragdoll && !player->IsTransformer) {
-        for (const auto& body : ragdoll->GetComponentsInChildren<RigidBody>()) body->AddForce(left * CorpseVelocityPower);
+        for (const auto& body : ragdoll->GetComponentsInChildren<RigidBody>())
+            body->AddForce(left * CorpseVelocityPower);
     }
     PlayerInteractionsManager::Instance()->ResetGetInOutButtons();
 }

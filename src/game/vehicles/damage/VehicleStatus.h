@@ -76,6 +76,7 @@ private:
     void ReturnSmoke();
     void KillDriver();
     void ThrowWreck();
+    void LetWreckPass();
     void ThrowPlayerOut();
 
     bool wrecked = false;

@@ -80,7 +80,13 @@ void SetSolid(BaseNPC& npc, bool solid) {
 }
 
 void EnableColliders(const SceneObject& model, bool enabled) {
-    for (const auto& collider : model.GetComponentsInChildren<Collider>(Inactive::Include)) collider->SetEnabled(enabled);
+    for (const auto& collider : model.GetComponentsInChildren<Collider>(Inactive::Include))
+        collider->SetEnabled(enabled);
+}
+
+/// A running animator would sit a dead driver up again.
+void SetAnimated(Ref<SceneObject> model, bool animated) {
+    if (model) model->GetComponentInChildren<Animator>()->SetEnabled(animated);
 }
 
 void Push(Ref<SceneObject> bone, Vec3 force) {
@@ -104,6 +110,7 @@ void DummyDriver::InitDriver(Ref<DrivableVehicle> vehicle) {
     initedDriverModel = pool->GetFromPool(DriverModel, seat->Position(), seat->Rotation());
     initedDriverModel->SetParent(Object());
     AttachHitBox();
+    SetAnimated(initedDriverModel, true);
     initedDriverModel->GetComponentInChildren<Animator>()->SetGraph(drivingAnimator);
     vehicle->SetDummyDriver(this);
     pool->AddBeforeReturnEvent(this, Guarded(this, [this](Ref<SceneObject>) { DeInitDriver(); }));
@@ -116,7 +123,8 @@ void DummyDriver::AttachHitBox() {
         const auto pool = PoolManager::Instance();
         driverStatusGO = pool->GetFromPool(DriverVehStatusPrefab);
         driverStatusGO->SetParent(initedDriverModel->GetComponentInChildren<Animator>()->Bone(HumanBone::Hips));
-        pool->AddBeforeReturnEvent(driverStatusGO, Guarded(this, [this](Ref<SceneObject>) { driverStatusGO = nullptr; }));
+        pool->AddBeforeReturnEvent(driverStatusGO,
+                                   Guarded(this, [this](Ref<SceneObject>) { driverStatusGO = nullptr; }));
     }
     const auto seat = localDrivableVehicle->VehiclePoints.DriverPosition;
     driverStatusGO->SetActive(true);
@@ -151,6 +159,7 @@ void DummyDriver::DeInitTrafficDriver() {
 
 void DummyDriver::DriverDie() {
     const auto vehicle = localDrivableVehicle;
+    SetAnimated(initedDriverModel, false);
     CopyTransformRecurse(vehicle->VehicleSpecificPrefab->SkeletonDead, initedDriverModel);
     DriverDead = true;
     DeInitTrafficDriver();
@@ -158,11 +167,13 @@ void DummyDriver::DriverDie() {
     vehicle->StopVehicle();
 }
 
-void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater, float waterHight) {
+void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
+                              float waterHight) {
     if (!initedDriverModel || !driverOnVehicle) return;
     driverOnVehicle = false;
     const auto pool = PoolManager::Instance();
-    const auto npc = pool->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation());
+    const auto npc =
+        pool->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation());
     const auto status = npc->GetComponent<HumanoidStatusNPC>();
     if (driverStatusGO) status->Health->Current = DriverStatus->Health->Current;
     CopyTransformRecurse(localDrivableVehicle->VehicleSpecificPrefab->Skeleton, npc->RootModel);
@@ -201,7 +212,8 @@ void DummyDriver::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool is
                                    std::function<void(Ref<BaseNPC>)> npcCreateCallback, bool autoFindExitPoint) {
     if (!initedDriverModel || !driverOnVehicle) return;
     step = 1;
-    initedNpc = PoolManager::Instance()->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation(),
+    initedNpc = PoolManager::Instance()->GetFromPool<BaseNPC>(
+        DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation(),
         [](Ref<SceneObject> taken) { taken->GetComponent<BaseNPC>()->QuietControllerType = Brain::Smart; });
     initedStatusNpc = initedNpc->GetComponent<HumanoidStatusNPC>();
     initedNpc->NPCAnimator->Culling = Animator::CullingMode::AlwaysAnimate;
@@ -228,7 +240,8 @@ Routine DummyDriver::Leave(Exit exit) {
         const Vec3 hero = GlobalVariables::Instance()->MainCharacter()->Object().Position();
         initedDriverModel->SetPosition(seat + (hero - seat).Normalized() * SqueezeDistance);
     } else {
-        co_await PlayExit("GetOut", "EndGetOut", points.EnterFromPositions.at(1)->Position(), StepOutDelay, StepOutTime);
+        co_await PlayExit("GetOut", "EndGetOut", points.EnterFromPositions.at(1)->Position(), StepOutDelay,
+                          StepOutTime);
     }
 
     co_await HandOverToCharacter();
@@ -244,6 +257,7 @@ Routine DummyDriver::Leave(Exit exit) {
 
 Routine DummyDriver::PlayExit(std::string trigger, std::string endMessage, Vec3 goal, float delay, float seconds) {
     const auto animator = initedDriverModel->GetComponentInChildren<Animator>();
+    animator->SetEnabled(true);
     animator->SetTrigger(trigger);
     Tween::Move(initedDriverModel, goal.WithY(PavementHeight), seconds).Delay(delay);
     EnableColliders(*initedDriverModel, false);
