@@ -120,10 +120,10 @@ void AddOnFootPanel(const CityStage& stage, HUDManager& hud) {
     const auto action = [&](const char* name, Icon icon, Vec2 place, float size) {
         return Ui::HoldsAction(ThumbButton(panel.Touch, name, icon, place, size), name);
     };
-    action("Fire", Icon::Fist, MainPlace, MainSize);
+    action("Fire", Icon::Target, MainPlace, MainSize);
     action("Jump", Icon::Jump, SecondPlace, 150);
     action("Sprint", Icon::Run, ThirdPlace, 124);
-    action("Aim", Icon::Target, CornerPlace, SmallSize);
+    action("Aim", Icon::Eye, CornerPlace, SmallSize);
     action("NextWeapon", Icon::Swap, {-530, 255}, SmallSize);
     hud.btnReload = action("Reload", Icon::Reload, UpperPlace, SmallSize);
     AddTransformButton(panel.Touch);
@@ -142,7 +142,7 @@ void AddCarPanel(const CityStage& stage, HUDManager& hud) {
         stage, hud, ControlsType::Car,
         {{"W / S", "Drive, brake"}, {"A / D", "Steer"}, {"Z / X", "Radio"}, {"F", "Get out"}});
     AddDrivingControls(panel.Touch);
-    Ui::PushesVirtualAxis(ThumbButton(panel.Touch, "NextStation", Icon::Radio, UpperPlace, SmallSize), "Radio", 1);
+
     hud.getOutCarButton = AddExitButton(panel.Touch);
     AddTransformButton(panel.Touch);
 }

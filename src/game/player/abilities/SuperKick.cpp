@@ -1,4 +1,5 @@
 #include "game/player/abilities/SuperKick.h"
+#include "game/foundation/registry/GlobalVariables.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -54,7 +55,8 @@ void SuperKick::EachFrame() {
 bool SuperKick::CanKick() const {
     const bool transforming = player->IsTransformer && player->Transformer->transformating;
     return targetCollider && isGrounded && isEnoughStamina && isEnoughClose && kickTimer < 0 &&
-           !player->IsMoveToCar() && player->IsActiveAndEnabled() && !transforming;
+           !player->IsMoveToCar() && player->IsActiveAndEnabled() && !transforming &&
+           Kr::Scripts::GlobalVariables::blockInput <= 0;
 }
 
 void SuperKick::EachStep() {

@@ -215,8 +215,9 @@ Routine Player::JumpOut(float animationTimeLength, bool jumpInAir, bool revertYR
     co_await Seconds(animationTimeLength);
 
     Object().SetParent(nullptr);
-    collider->SetEnabled(true);
-    rigidbody->SetKinematic(false);
+    // A dead body lies limp until it is resurrected.
+    collider->SetEnabled(!Dead);
+    rigidbody->SetKinematic(Dead);
     SetEnabled(true);
     CharacterSensor->Object().SetActive(true);
     animController->ExitAnimEnd();

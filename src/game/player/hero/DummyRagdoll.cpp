@@ -96,6 +96,11 @@ void DummyRagdoll::PushForce(Vec3 force, bool mayWakeUp) {
     ++GlobalVariables::blockInput;
 }
 
+void DummyRagdoll::Throw(Vec3 velocity) {
+    if (_currentState != ZombieState::Ragdoll) return;
+    for (const auto& part : _ragdollRigidbodies) part->SetVelocity(velocity);
+}
+
 void DummyRagdoll::TestForce() {
     PushForce(forceDebug, true);
 }

@@ -41,33 +41,33 @@ public:
     float _timeToWakeUp = 0.0f;                        ///< Seconds.
 
     void PushForce(Engine::Vec3 force, bool mayWakeUp);
+    /// Gives every part of the limp double this velocity.
+    void Throw(Engine::Vec3 velocity);
     void TestForce();
     void Resurrect() override;
     bool CanWakeUp() const { return canWakeUp; }
     void SetCanWakeUp(bool value) { canWakeUp = value; }
     ZombieState State() const { return _currentState; }
 
-
-void WhenAwake() override;
-void EachFrame() override;
+    void WhenAwake() override;
+    void EachFrame() override;
 
 private:
     using Pose = std::vector<BoneTransform>;
 
-Pose CurrentPose() const;
-Engine::Ref<Engine::AnimationClip> FindClip(const std::string& name) const;
-void SetDummyLimp(bool limp);
-void SetHeroSolid(bool solid);
-void TakeHerosPlace();
-void GoLimp();
-void SuspendHero();
-void LieAndWait();
-void PrepareStandUp();
-void BlendBones(float share);
-void BeginStandUp();
-void GivePlaceBack();
-void ResumeHero();
-
+    Pose CurrentPose() const;
+    Engine::Ref<Engine::AnimationClip> FindClip(const std::string& name) const;
+    void SetDummyLimp(bool limp);
+    void SetHeroSolid(bool solid);
+    void TakeHerosPlace();
+    void GoLimp();
+    void SuspendHero();
+    void LieAndWait();
+    void PrepareStandUp();
+    void BlendBones(float share);
+    void BeginStandUp();
+    void GivePlaceBack();
+    void ResumeHero();
 
     Engine::Ref<KrCharacter> _Character;
     Engine::Ref<Engine::SceneObject> oldParent;

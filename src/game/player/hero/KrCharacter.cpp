@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/BoneMask.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/melee/KrFighting.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -32,7 +33,8 @@ constexpr float RagdollImpulse = 30.0f;  // Newton seconds.
 constexpr const char* SwimmingTag = "Swimming";
 
 std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     return text;
 }
 
@@ -163,15 +165,19 @@ void KrCharacter::FireNamedEvent(const std::string& name) {
     FireNamedEvent(Animator::StringToHash(name));
 }
 
-void KrCharacter::RegisterContextualAction(const std::string& actionName, ContextualAction::CanPerformActionDelegate canPerform, ContextualAction::PerformActionDelegate perform) {
-    registeredContextualActions.push_back(std::make_shared<ContextualAction>(ContextualAction{LowerCase(actionName), std::move(canPerform), std::move(perform)}));
+void KrCharacter::RegisterContextualAction(const std::string& actionName,
+                                           ContextualAction::CanPerformActionDelegate canPerform,
+                                           ContextualAction::PerformActionDelegate perform) {
+    registeredContextualActions.push_back(std::make_shared<ContextualAction>(
+        ContextualAction{LowerCase(actionName), std::move(canPerform), std::move(perform)}));
 }
 
 void KrCharacter::UnregisterContextualAction(const std::string& actionName) {
     RemoveFirst(registeredContextualActions, GetContextualAction(actionName, false));
 }
 
-std::shared_ptr<ContextualAction> KrCharacter::GetContextualAction(const std::string& actionName, bool doDebugLog) const {
+std::shared_ptr<ContextualAction> KrCharacter::GetContextualAction(const std::string& actionName,
+                                                                   bool doDebugLog) const {
     const std::string wanted = LowerCase(actionName);
     for (const auto& action : registeredContextualActions) {
         if (doDebugLog) Log::Info("registered( {0} ) comparing to ( {1} )", action->actionName, wanted);
@@ -222,6 +228,19 @@ void KrCharacter::OnDie() {
 
 void KrCharacter::OnDieSpecific() {
     ControllerWrapper()->Ragdoll()->PushForce((Object().Up() - Object().Forward()) * RagdollImpulse, false);
+}
+
+// A vehicle has driven into him by now. His double leaves ahead of it, or it would start inside the bodywork.
+void KrCharacter::OnCollisionSpecific(const Contact& contact) {
+    constexpr float Lift = 0.25f;  // Shares of the vehicle's speed.
+    constexpr float Swerve = 0.3f;
+    Player::OnCollisionSpecific(contact);
+    const auto striker = contact.OtherBody;
+    if (!striker) return;
+    const Vec3 velocity = striker->Velocity();
+    const Vec3 right = Vec3::Cross(Vec3::Up, velocity);
+    const float side = Math::Sign(Vec3::Dot(right, Object().Position() - striker->Position()));
+    ControllerWrapper()->Ragdoll()->Throw(velocity + right * (side * Swerve) + Vec3::Up * (velocity.Length() * Lift));
 }
 
 void KrCharacter::ReplaceOnRagdoll(bool canWakeUp, bool /*isDrowning*/) {

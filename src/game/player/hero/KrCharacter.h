@@ -13,10 +13,10 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "game/controls/actions/ContextualAction.h"
-#include "game/player/body/Player.h"
 #include "game/foundation/audio/AudioClips.h"
-#include "packages/motion/LocomotionAids.h"
+#include "game/player/body/Player.h"
 #include "packages/motion/Forward.h"
+#include "packages/motion/LocomotionAids.h"
 
 namespace Events {
 class FeedbackPlayer;
@@ -157,8 +157,8 @@ public:
     /// Vaults when there is something to vault, else jumps.
     void DoJump(bool jumpIsBigJump);
     void DoFall();
-/// Puts him back on his feet. For callers about to deactivate him, which ends a jump, landing or vault half way.
-void BreakOffAirborneMove();
+    /// Puts him back on his feet. For callers about to deactivate him, which ends a jump, landing or vault half way.
+    void BreakOffAirborneMove();
     bool CheckMinFallHeight();
     bool IsPathAheadOfCharacterClear(float distanceAheadToCheck);
     Engine::Ref<Motion::EventDefinition> VaultEventReady() const { return vaultEventReady; }
@@ -171,6 +171,7 @@ void BreakOffAirborneMove();
     void Resurrect(bool registerInManager = true) override;
     void OnDie() override;
     void OnDieSpecific() override;
+    void OnCollisionSpecific(const Engine::Contact& contact) override;
     void Swim() override;
     void EndSwim() override;
     using Player::ReplaceOnRagdoll;
@@ -186,51 +187,51 @@ void BreakOffAirborneMove();
                          bool crash = false, std::function<void()> forceGetOutCallBack = {}) override;
     void GetInOutVehicleComplete(bool isGettingIn, bool force, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
 
+    /// Switches the weight of both the mover and the root motion.
+    void SetGravityEnabled(bool enabled);
+    void SetTurnInPlaceEnabled(bool enabled);
 
-/// Switches the weight of both the mover and the root motion.
-void SetGravityEnabled(bool enabled);
-void SetTurnInPlaceEnabled(bool enabled);
-
-void WhenAwake() override;
-void WhenStarted() override;
-void EachFrame() override;
-void WhenDestroyed() override;
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDestroyed() override;
 
 private:
-void BindInputScheme(Engine::Ref<KrInputSchemeBase> asset);
+    void BindInputScheme(Engine::Ref<KrInputSchemeBase> asset);
 
-void TurnViewWithVehicle();
-void FollowPathToDoor();
-void LerpLookToPoint(Engine::Vec3 point);
-void ResumeMotionOnFoot();
-void SetTurnInPlaceThreshold(float degrees);
+    void TurnViewWithVehicle();
+    void FollowPathToDoor();
+    void LerpLookToPoint(Engine::Vec3 point);
+    void ResumeMotionOnFoot();
+    void SetTurnInPlaceThreshold(float degrees);
 
-void StartSprint();
-void StopSprint();
-void StartCrouch();
-void StopCrouch();
-void StartStrafe();
-void StopStrafe();
-void SetTrajectoryData(const Motion::ModeSettings& settings, Engine::Ref<Motion::InputProfile> profile, float overrideMaxSpeed = -1.0f);
-void ApplyRunOrWalkSettings();
-void ApplyUprightStrafeSettings();
-void ApplyFreeMovementSettings();
-void ApplySpeedBehavior();
-float RampedSprintSpeed() const;
-void UpdateSprintRamp();
-void UpdateModeBehavior();
-void SwitchStrideWarping(bool wanted);
-float AngularWarpRateAt(float goalSpeed) const;
+    void StartSprint();
+    void StopSprint();
+    void StartCrouch();
+    void StopCrouch();
+    void StartStrafe();
+    void StopStrafe();
+    void SetTrajectoryData(const Motion::ModeSettings& settings, Engine::Ref<Motion::InputProfile> profile,
+                           float overrideMaxSpeed = -1.0f);
+    void ApplyRunOrWalkSettings();
+    void ApplyUprightStrafeSettings();
+    void ApplyFreeMovementSettings();
+    void ApplySpeedBehavior();
+    float RampedSprintSpeed() const;
+    void UpdateSprintRamp();
+    void UpdateModeBehavior();
+    void SwitchStrideWarping(bool wanted);
+    float AngularWarpRateAt(float goalSpeed) const;
 
-void DetectTouchDown();
-void DetectFall();
-void RememberTakeOff();
-Engine::Vec3 StandingJumpVelocity() const;
-void GiveJumpImpulse(bool isBigJump);
-void FollowJumpTags();
-Engine::Routine Rise(Engine::Vec3 groundSpeed, bool isBigJump);
-Engine::Routine Descend(Engine::Vec3 groundSpeed, bool afterJump);
-Engine::Routine RestoreAfterFlight(bool isBigJump);
+    void DetectTouchDown();
+    void DetectFall();
+    void RememberTakeOff();
+    Engine::Vec3 StandingJumpVelocity() const;
+    void GiveJumpImpulse(bool isBigJump);
+    void FollowJumpTags();
+    Engine::Routine Rise(Engine::Vec3 groundSpeed, bool isBigJump);
+    Engine::Routine Descend(Engine::Vec3 groundSpeed, bool afterJump);
+    Engine::Routine RestoreAfterFlight(bool isBigJump);
 
     Engine::Event<>& NamedEvent(int nameHash);
     Engine::Event<>& NamedEvent(const std::string& name);
@@ -244,11 +245,11 @@ Engine::Routine RestoreAfterFlight(bool isBigJump);
     Engine::Ref<Scripts::KrCharacterAiming> aiming;
     Engine::Ref<KrFighting> fighting;
     Engine::Ref<KrCharacterController> controllerWrapper;
-Engine::Ref<Motion::AnimationDecoupler> decoupler;
-Engine::Ref<Motion::RootMotionApplicator> rootMotionApplicator;
-Motion::SpeedTagController speedRamp;
-Motion::StrideWarper strideWarper;
-Motion::UserTagReader userTags;
+    Engine::Ref<Motion::AnimationDecoupler> decoupler;
+    Engine::Ref<Motion::RootMotionApplicator> rootMotionApplicator;
+    Motion::SpeedTagController speedRamp;
+    Motion::StrideWarper strideWarper;
+    Motion::UserTagReader userTags;
     Engine::Event<> customUpdateMethods;
     Engine::OrderedMap<int, Engine::Event<>> namedEventHandlers;
     std::vector<std::shared_ptr<ContextualAction>> registeredContextualActions;

@@ -91,7 +91,8 @@ void KrCharacterAiming::WhenStarted() {
     if (!PanelSetting::DefaultGraphic()) return;
     for (const auto& renderer : GetComponentsInChildren<Renderer>()) {
         const auto material = renderer->SharedMaterial();
-        if (material && material->ShaderName().find("Character") != std::string::npos) _rendererEffect.push_back(renderer);
+        if (material && material->ShaderName().find("Character") != std::string::npos)
+            _rendererEffect.push_back(renderer);
     }
 }
 
@@ -111,14 +112,19 @@ void KrCharacterAiming::AfterFrame() {
     if (const auto weapon = CurrentWeapon()) weapon->SetAimingNormalize({0.0f, -pitch / PitchLimit});
 }
 
-void KrCharacterAiming::EachStep() {
+// Each frame rather than each step, or he would judder under the camera.
+void KrCharacterAiming::EachFrame() {
     if (!m_Character->IsAiming()) return;
 
     StrafeWithCamera();
     if (CameraDistance() > minDistance) {
         SetCameraDistance(std::max(CameraDistance() - CloseInSpeed * Time::Delta(), minDistance));
     }
-    if (!attackHold && !steadyAim && !m_Character->WeaponController()->IsRecharging()) ToggleAiming();
+}
+
+void KrCharacterAiming::EachStep() {
+    if (m_Character->IsAiming() && !attackHold && !steadyAim && !m_Character->WeaponController()->IsRecharging())
+        ToggleAiming();
 }
 
 void KrCharacterAiming::Look() {
@@ -146,7 +152,8 @@ void KrCharacterAiming::StrafeWithCamera() {
     Object().SetRotation(Quat::Slerp(Object().Rotation(), heading, turnSpeed * Time::Delta()));
     if (!m_characterController->IsEnabled()) return;
 
-    const float speed = m_Character->config->StrafeSettings.Speed * (m_Character->Sprinting() ? SprintStrafeFactor : 1.0f);
+    const float speed =
+        m_Character->config->StrafeSettings.Speed * (m_Character->Sprinting() ? SprintStrafeFactor : 1.0f);
     m_characterController->Move((heading * generator.InputVector).Normalized() * (speed * Time::Delta()));
 }
 
@@ -207,7 +214,8 @@ void KrCharacterAiming::LeaveAim() {
     m_Character->motionAnimator->RequiredTags.Remove("Strafe");
     m_Character->SetStrafing(false);
     // In the air his flight moves him; in a seat, nothing may.
-    if (m_Character->currentState != KrCharacter::CharacterState::JumpingFalling && m_Character->currentState != KrCharacter::CharacterState::Driving) {
+    if (m_Character->currentState != KrCharacter::CharacterState::JumpingFalling &&
+        m_Character->currentState != KrCharacter::CharacterState::Driving) {
         m_Character->motionAnimator->RootMotion = Motion::RootMotionMode::Applicator;
     }
     if (const auto weapon = CurrentWeapon()) {

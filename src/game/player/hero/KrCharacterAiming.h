@@ -8,8 +8,8 @@
 #include "engine/math/Vec3.h"
 #include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/kinds/WeaponTypes.h"
-#include "game/player/hero/Kr_AxisState.h"
 #include "game/player/hero/IHealthControl.h"
+#include "game/player/hero/Kr_AxisState.h"
 
 namespace VirtualCameras {
 class VirtualCamera;
@@ -18,7 +18,7 @@ class VirtualCamera;
 namespace Game::Weapons {
 class Weapon;
 struct ChangeSlotWeaponEvent;
-}
+}  // namespace Game::Weapons
 
 namespace Kr::Scripts {
 
@@ -34,7 +34,7 @@ struct AimPairConfig {
 /// Turns the hero's view by the look axes, and raises his weapon while he aims or fires.
 class KrCharacterAiming : public Engine::Component, public IHealthControl {
 public:
-static constexpr int HookOrder = Engine::Order::Aiming;
+    static constexpr int HookOrder = Engine::Order::Aiming;
 
     float turnSpeed = 0.0f;                         ///< Per second, towards the camera's heading.
     Engine::Ref<Engine::SceneObject> cameraLookAt;  ///< The camera follows this and looks along it.
@@ -60,27 +60,27 @@ static constexpr int HookOrder = Engine::Order::Aiming;
     void ShootAnimation();
     void OnDie() override;
 
-
-void WhenAwake() override;
-void WhenEnabled() override;
-void WhenStarted() override;
-void EachStep() override;
-void AfterFrame() override;
-void WhenDisabled() override;
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void EachFrame() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
 
 private:
-void EnterAim();
-void LeaveAim();
-void OnWeaponChanged(const Game::Weapons::ChangeSlotWeaponEvent& change);
-Engine::Ref<Game::Weapons::Weapon> CurrentWeapon() const;
-Engine::Ref<Engine::SceneObject> AimTargetFor(const Game::Weapons::Weapon& weapon) const;
-void Look();
-void StrafeWithCamera();
-void EaseCameraByMovement();
-float CameraDistance() const;
-void SetCameraDistance(float metres);
-Engine::Routine Flash();
-void ShowFlash();
+    void EnterAim();
+    void LeaveAim();
+    void OnWeaponChanged(const Game::Weapons::ChangeSlotWeaponEvent& change);
+    Engine::Ref<Game::Weapons::Weapon> CurrentWeapon() const;
+    Engine::Ref<Engine::SceneObject> AimTargetFor(const Game::Weapons::Weapon& weapon) const;
+    void Look();
+    void StrafeWithCamera();
+    void EaseCameraByMovement();
+    float CameraDistance() const;
+    void SetCameraDistance(float metres);
+    Engine::Routine Flash();
+    void ShowFlash();
 
     std::vector<Engine::Ref<Engine::Renderer>> _rendererEffect;
     Engine::RoutineHandle previousAnimation;

@@ -226,6 +226,9 @@ Routine KrCharacterController::Alight(Ref<DrivableVehicle> vehicle, bool jump) {
     Controls::SetControlsByType(ControlsType::Character);
     if (m_character->IsDead()) {
         ExitAnimEnd();
+        if (!jump) co_return;
+        if (const auto spot = vehicle->VehiclePoints.JumpOutPosition) Object().SetPosition(spot->Position());
+        m_character->ReplaceOnRagdoll(false, false);
         co_return;
     }
 

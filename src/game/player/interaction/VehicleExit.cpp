@@ -166,7 +166,10 @@ void PlayerInteractionsManager::DieInCar() {
     if (!vehicle) return;
     if (vehicle->GetVehicleType() != VehicleType::Car) GetOutFromVehicle(true);
     FallOutDead();
-    if (vehicle) vehicle->GetOut();
+    if (!vehicle) return;
+    SwitchRadio(false);
+    vehicle->GetOut();
+    Player()->ProceedDriverStatus(vehicle, false);
 }
 
 void PlayerInteractionsManager::FallOutDead() {
