@@ -75,14 +75,14 @@ Kr::Scripts::CharacterCameraMode OnFootMode(Ref<SceneObject> parent) {
     return mode;
 }
 
-Kr::Scripts::CarCameraMode DrivingMode(Ref<SceneObject> parent) {
+Kr::Scripts::CarCameraMode DrivingMode(Ref<SceneObject> parent, std::string name, float lookAbove) {
     Kr::Scripts::CarCameraMode mode;
     mode.xAxisLook = YawAxis();
     mode.yAxisLook = PitchAxis();
-    mode.cameraVirtual = AddVirtualCamera(parent, "Driving");
+    mode.cameraVirtual = AddVirtualCamera(parent, std::move(name));
     mode.cameraVirtual->FieldOfView = 66;
     mode.cameraVirtual->Transposer = {.Damping = 0.08f};
-    mode.cameraVirtual->LookAtOffset = {0, 0.6f, 0};
+    mode.cameraVirtual->LookAtOffset = {0, lookAbove, 0};
     return mode;
 }
 
@@ -90,12 +90,13 @@ void AddSwitcher() {
     const auto root = SceneObject::Create("Virtual Cameras");
     const auto switcher = root->AddComponent<Kr::Scripts::CameraManager>();
     const auto onFoot = OnFootMode(root);
-    const auto driving = DrivingMode(root);
+    const auto driving = DrivingMode(root, "Driving", 0.6f);
     using enum ControlsType;
     for (const ControlsType type : {Character, CharacterIndoor}) switcher->cameraConfig.push_back({type, onFoot});
     // An aircraft moves the camera itself.
-    for (const ControlsType type : {Car, Moto, Bike, Tank, Copter, Mech})
-        switcher->cameraConfig.push_back({type, driving});
+    for (const ControlsType type : {Car, Moto, Bike, Copter, Mech}) switcher->cameraConfig.push_back({type, driving});
+    // The gun aims where the view points, so that has to clear the turret.
+    switcher->cameraConfig.push_back({Tank, DrivingMode(root, "Gunnery", 2.7f)});
     switcher->vcamConversation = AddVirtualCamera(root, "Conversation");
 }
 

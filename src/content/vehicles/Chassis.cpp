@@ -34,7 +34,7 @@ constexpr float StandOff = 0.55f;       // Metres from the side to someone who s
 constexpr float KerbClearance = 0.16f;  // A door counts as blocked by whatever reaches above its point.
 constexpr float ArmsLength = 0.9f;
 constexpr float DoorReach = 1.6f;
-constexpr Vec3 ChaseView{0, 1.1f, -2.6f};  // Where the camera would be for a vehicle of no size.
+constexpr Vec3 ChaseView{0, 0.2f, -2.6f};  // Where the camera would be for a vehicle of no size.
 constexpr float ParkingBrake = 400;        // Newton metres.
 
 Vec3 BoxInertia(const Chassis& chassis) {
@@ -51,7 +51,7 @@ void AddHull(DrivableVehicle& vehicle, const Chassis& chassis) {
     const auto status = box->Object().AddComponent<VehicleStatus>();
     status->_id = EnumName(chassis.Model);
     status->MainCollider = box;
-    status->Health->Max = chassis.Health;
+    status->Health->Max = status->Health->Current = chassis.Health;
     status->HitEffect = Game::Character::CharacterController::HitEffectType::Sparks;
     status->ExperienceForAKill = 30;
     status->SetNPCShootVectorOffset(chassis.Hull.Center);

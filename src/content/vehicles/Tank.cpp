@@ -108,7 +108,7 @@ void AddRoadWheels(Ref<DrivableTank> tank, float side, Ref<Mesh> mesh) {
     for (int place = 2; place >= -2; --place) {
         const Vec3 hub{side * TrackX, WheelRadius, WheelPitch * static_cast<float>(place)};
         const auto wheel = AddWheel(tank, "Spring", hub, WheelRadius);
-        wheel->SidewaysStiffness = 0.9f;
+        wheel->SidewaysStiffness = 1.2f;
         wheel->Mass = 60;
         (side < 0 ? tank->WheelCollidersLeft : tank->WheelCollidersRight).push_back(wheel);
         (side < 0 ? tank->WheelTransformLeft : tank->WheelTransformsRight)

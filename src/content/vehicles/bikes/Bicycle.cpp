@@ -8,6 +8,7 @@
 #include "game/vehicles/bikes/BikeAnimatorController.h"
 #include "game/vehicles/bikes/BikeController.h"
 #include "game/vehicles/bikes/BikeTrigger.h"
+#include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/kinds/DrivableBike.h"
 
 namespace Content::Vehicles {
@@ -56,7 +57,7 @@ Ref<AnimationGraph> CyclistGraph() {
 
 Ref<SceneObject> Controller() {
     const auto controller = MakeController<BikeController>("BicycleController", VehicleType::Bicycle);
-    controller->EngineTorque = 650;
+    controller->EngineTorque = 850;
     controller->SteerAngle = Lock;
     controller->Object().AddComponent<BikeAnimatorController>()->TimeToSit = 0.1f;
     return controller->Object();
@@ -89,6 +90,8 @@ Ref<DrivableVehicle> MakeBicycle(VehicleList model) {
     const auto animator = root.AddComponent<Animator>();
     animator->SetGraph(CyclistGraph());
     animator->SetEnabled(false);
+    bike->VehStatus()->Immortal = true;
+    bike->VehStatus()->SmokePoint = nullptr;
     bike->VehicleControllerPrefab = Controller();
     return bike;
 }

@@ -61,10 +61,12 @@ Ref<MotorcycleSpecific> Assemble(Ref<DrivableMotorcycle> bike, const Chassis& ch
 Ref<SceneObject> CruiserController() {
     const auto controller = MakeController<MotorcycleController>("CruiserController", VehicleType::Motorbike);
     controller->standartFrictionMaterial = Bodywork();
-    controller->SteerAngle = 70;
-    controller->steerSensivity = 22;
-    controller->controlOmega = 6;
-    controller->lowSpeed = 3;
+    controller->riderBalances = true;
+    controller->SteerAngle = 58;
+    controller->steerSensivity = 10;
+    controller->controlOmega = 2;
+    controller->lowSpeed = 9;
+    controller->Brake = 1100;
     return controller->Object();
 }
 
@@ -78,7 +80,7 @@ Ref<SceneObject> SportController(Ref<SurfaceMaterial> tyres, float topSpeed) {
         .accelerationBaseSpeedCurve = Curve::Linear({{0, 1}, {0.85f * top, 0.85f}, {1.1f * top, 0}}),
         .reversingSpeed = 3};
     controller->wheelFrictionSettings = {tyres, tyres, {2, 2}, {2, 2}};
-    controller->steerAngle = Curve::Linear({{0, 32}, {5, 24}, {12, 10}, {25, 3.5f}, {50, 1.3f}});
+    controller->steerAngle = Curve::Linear({{0, 32}, {5, 24}, {12, 8}, {25, 2.8f}, {50, 1}});
     controller->steerControls = {4, 5};
     controller->leanCurve = Curve::Linear({{-1, -26}, {1, 26}});
     // Speeding up moves it a metre forward, which must still be behind the front wheel.
@@ -109,6 +111,7 @@ Ref<DrivableVehicle> MakeCruiser(VehicleList model) {
     rig->Helm = rig->Object().AddChild("Headstock", Headstock, Quat::FromEuler(-90 - Rake, 0, 0))->AddChild("Helm");
     rig->handles->SetParent(rig->Helm);
     rig->HelmAngle = 30;
+    rig->MaxLeanAngle = 28;
     AddSprungWheels(bike, TyreMesh(WheelRadius, 0.16f, Palette::Silver));
     bike->Acceleration = 4.2f;
     bike->MainRigidbody()->Drag = 0.15f;

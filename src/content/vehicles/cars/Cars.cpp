@@ -147,9 +147,9 @@ void AddRunningGear(Ref<DrivableCar> car, const CarDesign& design) {
     // the drag is made to match it there.
     const float weight = design.Mass / StandardMass;
     car->enableOnStart = true;
-    car->Acceleration = 0.65f * design.Power * weight;
-    car->EngineTorque = 9 * shape.WheelRadius * design.Power * weight;
-    car->MainRigidbody()->Drag = 13.5f * design.Power / design.TopSpeed;
+    car->Acceleration = 1.15f * design.Power * weight;
+    car->EngineTorque = 12 * shape.WheelRadius * design.Power * weight;
+    car->MainRigidbody()->Drag = 15 * design.Power / design.TopSpeed;
     car->StabilizationForce = 0.1f * weight;
     car->leanAngleSpeed = 1500 * weight;
     car->SteeringSpeed = 2.5f;

@@ -39,6 +39,7 @@ constexpr float SensitivityPerDegree = 0.9f;
 constexpr float MinLeanGain = 48;
 constexpr float MaxLeanGain = 65;
 constexpr float SteepLean = 42;  // Degrees.
+constexpr float LeanRate = 7;    // Per second.
 constexpr float LeanResistance = 2.3f;
 
 float GripAt(float metresPerSecond) {
@@ -124,11 +125,13 @@ void MotorcycleController::EachStep() {
     SteerWheel();
     DriveRearWheel();
     AdjustSteering();
+    if (riderBalances && rider.IsMoving()) HoldLean();
     rider.TiltOnStand();
 
     const float pace = MainRigidbody->Velocity().Length();
     if (pace <= StandingSpeed && MoveInput().y == 0) rider.Halt();
-    MainRigidbody->SetConstraints(pace > BalancingSpeed && !reversing ? Freeze::None : Freeze::RotationZ);
+    const bool rollsFreely = !riderBalances && pace > BalancingSpeed && !reversing;
+    MainRigidbody->SetConstraints(rollsFreely ? Freeze::None : Freeze::RotationZ);
 }
 
 void MotorcycleController::ReadInputs() {
@@ -183,6 +186,12 @@ void MotorcycleController::AdjustSteering() {
     controlAngle = Math::Clamp(controlAngle, MinLeanGain, MaxLeanGain) + (Engine::Input::AnyHeld() ? -1 : 1);
     if (lean > SteepLean) controlAngle += 2;
     SetWheelFriction(GripAt(speedVal));
+}
+
+void MotorcycleController::HoldLean() {
+    const float wanted = -MoveInput().x * motorcycleSpecific->MaxLeanAngle * Math::Clamp01(speedVal / lowSpeed);
+    const float roll = Math::Lerp(turnAngle, wanted, LeanRate * Time::Delta());
+    MainRigidbody->SetRotation(Quat::FromEuler(Object().Euler().WithZ(roll)));
 }
 
 void MotorcycleController::SetWheelFriction(float stiffness) {

@@ -31,6 +31,9 @@ public:
     float controlOmega = 30;
     float steerDeltaSpeed = 10;
     float rotationFactor = 0;
+    /// The rider holds the lean that the stick asks for, and the wheel follows it. Left to its steering alone, the bike
+    /// falls over in a slow, tight turn.
+    bool riderBalances = false;
     float MaxEngineRPM = 6000;
     float MinEngineRPM = 1000;
 
@@ -58,6 +61,7 @@ private:
     void SteerWheel();
     void DriveRearWheel();
     void AdjustSteering();
+    void HoldLean();
 
     MotorbikeRider rider;
 
