@@ -11,3 +11,6 @@ add_library(pilot STATIC ${pilot})
 tallgate_compile(pilot)
 target_include_directories(pilot PUBLIC tools)
 target_link_libraries(pilot PUBLIC app)
+
+file(GLOB bot CONFIGURE_DEPENDS tools/bot/*.cpp)
+tallgate_program(tallgate-bot SOURCES ${bot} LINK pilot)

@@ -154,4 +154,12 @@ bool Pilot::Sees(const std::string& text) {
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
+void Pilot::EnterCity() {
+    constexpr float StartUpPatience = 30;
+    constexpr float ArrivalSeconds = 1.5f;  // For the home screen to close and the camera to arrive.
+    for (float waited = 0; waited < StartUpPatience && !FindWidget("Play"); waited += 0.5f) Pass(0.5f);
+    Tap("Play");
+    Pass(ArrivalSeconds);
+}
+
 }  // namespace Tools

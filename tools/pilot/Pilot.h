@@ -51,6 +51,9 @@ public:
     /// Whether a finger put on its middle would land on it.
     static bool CanReach(Engine::Ref<Engine::SceneObject> widget);
 
+    /// From the splash: waits for the home screen, taps Play and waits until the hero is under control.
+    void EnterCity();
+
 protected:
     /// Runs one frame of the game.
     virtual void RunFrame() = 0;

@@ -13,10 +13,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float StartUpPatience = 30;
-/// For the home screen to close and the camera to arrive behind the hero.
-constexpr float ArrivalSeconds = 1.5f;
-
 const char* ShotFolder() {
     return std::getenv("TALLGATE_SHOTS");
 }
@@ -41,9 +37,7 @@ void PlayTest::Launch(const std::string& scene) {
 
 void PlayTest::StartInCity() {
     Launch();
-    for (float waited = 0; waited < StartUpPatience && !FindWidget("Play"); waited += 0.5f) Pass(0.5f);
-    Tap("Play");
-    Pass(ArrivalSeconds);
+    EnterCity();
 }
 
 void PlayTest::Quit() {

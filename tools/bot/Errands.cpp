@@ -1,0 +1,158 @@
+#include "bot/Errands.h"
+
+#include "content/city/Places.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseNPC.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+
+namespace Bot {
+
+using namespace Engine;
+using namespace Content;
+using Game::Vehicle::DrivableVehicle;
+using Tools::HeroPilot;
+
+namespace {
+
+/// Junctions, as column and row: from the first home through downtown, past the airfield and the park, and back.
+constexpr std::pair<int, int> Route[] = {{6, 3}, {6, 7}, {9, 7}, {9, 8}, {3, 8},
+                                         {3, 4}, {1, 4}, {1, 0}, {4, 0}, {4, 3}};
+
+/// All that a player may press, but for the debug keys.
+constexpr std::array Keys{Key::Space, Key::LeftShift, Key::F,      Key::R,         Key::Q,
+                          Key::E,     Key::T,         Key::X,      Key::G,         Key::M,
+                          Key::Tab,   Key::Enter,     Key::Escape, Key::MouseLeft, Key::MouseRight};
+
+template <class T, class Test>
+Ref<T> Nearest(Test accepts) {
+    Ref<T> nearest;
+    float shortest = Math::Infinity;
+    for (const Ref<T>& thing : FindAllInScenes<T>()) {
+        const float distance = Vec3::Distance(thing->Object().Position(), HeroPilot::Position());
+        if (distance < shortest && accepts(*thing)) {
+            nearest = thing;
+            shortest = distance;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void Errands::Try(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::runtime_error&) {
+        LetGo();
+    }
+    run.PassFrames();
+}
+
+void Errands::LetGo() {
+    for (const Key key : Keys) run.Release(key);
+    for (const Key key : {Key::W, Key::A, Key::S, Key::D}) run.Release(key);
+}
+
+void Errands::ClosePanels() {
+    for (int taps = 0; taps < 20 && BotRun::IsPanelOpen(); ++taps) TapAnything();
+}
+
+void Errands::Fight() {
+    const auto target = Nearest<Game::Enemy::BaseNPC>([](auto&) { return true; });
+    for (int burst = 0; burst < 4 && target && target->Object().IsActiveInScene(); ++burst) {
+        hero.AimAt(target->Object().Position() + Vec3::Up * 1.2f);
+        hero.Use(HeroPilot::Control::Fire, 0.5f);
+    }
+}
+
+void Errands::TakeVehicle() {
+    const auto vehicle =
+        Nearest<DrivableVehicle>([](DrivableVehicle& found) { return found.IsAbleToEnter() && found.Speed() < 1; });
+    if (vehicle) hero.Enter(vehicle);
+}
+
+void Errands::DriveOn() {
+    constexpr float Speed = 60;
+    const auto [column, row] = Route[nextCorner % std::size(Route)];
+    driver.DriveTo({CityPlan::RoadX(column), 0, CityPlan::RoadZ(row)}, Speed);
+    ++nextCorner;
+}
+
+void Errands::Tour() {
+    for (;;) {
+        nextCorner = 0;
+        Try([&] { ClosePanels(); });
+        Try([&] { hero.WalkTo(Places::Landmarks().front().Forecourt(9, 8).Position, 1, 10); });
+        Try([&] { hero.Use(HeroPilot::Control::NextWeapon); });
+        Try([&] { Fight(); });
+        Try([&] { TakeVehicle(); });
+        for (std::size_t leg = 0; leg < 2 * std::size(Route) && nextCorner < std::size(Route) && HeroPilot::IsDriving();
+             ++leg) {
+            Try([&] {
+                ClosePanels();
+                DriveOn();
+            });
+        }
+        if (!HeroPilot::IsDriving()) continue;
+        Try([&] {
+            driver.Stop();
+            hero.Leave();
+        });
+    }
+}
+
+void Errands::Wander() {
+    const Vec2 direction{dice.Range(-1.0f, 1.0f), dice.Range(-0.4f, 1.0f)};
+    hero.Steer(direction.Normalized());
+    run.MoveMouse({dice.Range(-300.0f, 300.0f), dice.Range(-60.0f, 60.0f)}, dice.Range(0.3f, 3.0f));
+    if (dice.Value() < 0.5f) hero.Steer({});
+}
+
+void Errands::PressAnyKey() {
+    run.Press(dice.Pick(Keys), dice.Range(0.02f, 1.2f));
+}
+
+void Errands::TapAnything() {
+    const auto anywhere = [&] { return Vec2::Scale(Screen::Size(), {dice.Value(), dice.Value()}); };
+    const auto controls = BotRun::ReachableControls();
+    if (controls.empty() || dice.Value() < 0.15f) {
+        const Vec2 from = anywhere();
+        run.Drag(from, anywhere());
+    } else {
+        run.TapAt(BotRun::MiddleOf(dice.Pick(controls)));
+    }
+    run.Pass(dice.Range(0.02f, 0.5f));
+}
+
+/// On foot he would never see most of the city.
+void Errands::GoElsewhere() {
+    if (!HeroPilot::IsOnHisFeet() || BotRun::IsPanelOpen()) return;
+    std::vector<Vec3> places{Places::MarketSquare(),
+                             Places::HarbourSquare(),
+                             Places::EastSquare(),
+                             Places::YardCentre(),
+                             Places::Slipways().front().Position,
+                             Places::Helipad().Position + Vec3::Right * 12};
+    for (int stand = 0; stand < 5; ++stand) places.push_back(Places::Apron(stand).Position + Vec3::Back * 12);
+    for (const Places::Landmark& landmark : Places::Landmarks()) places.push_back(landmark.Forecourt(5).Position);
+    const Vec3 place = dice.Pick(places);
+    hero.Place(place, dice.Range(0.0f, 360.0f));
+}
+
+void Errands::Monkey() {
+    const std::pair<float, void (Errands::*)()> habits[] = {
+        {0.32f, &Errands::Wander}, {0.28f, &Errands::PressAnyKey}, {0.24f, &Errands::TapAnything},
+        {0.08f, &Errands::Fight},  {0.05f, &Errands::TakeVehicle}, {1, &Errands::GoElsewhere},
+    };
+    for (;;) {
+        float draw = dice.Value();
+        const auto habit =
+            std::ranges::find_if(habits, [&draw](const auto& entry) { return (draw -= entry.first) <= 0; });
+        const bool attendsToPanel = BotRun::IsPanelOpen() && dice.Value() < 0.9f;
+        Try([&] { attendsToPanel ? TapAnything() : (this->*habit->second)(); });
+    }
+}
+
+}  // namespace Bot

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bot/BotRun.h"
+#include "engine/math/Random.h"
+#include "pilot/DrivingPilot.h"
+#include "pilot/HeroPilot.h"
+
+namespace Bot {
+
+/// The things that the bot does in the city, and its two ways of stringing them together. Neither returns.
+class Errands {
+public:
+    Errands(BotRun& botRun, std::uint64_t seed) : run(botRun), hero(botRun), driver(botRun), dice(seed) {}
+
+    /// Walks, fights, takes a car and drives round the town with the police behind, over and over.
+    [[noreturn]] void Tour();
+    /// Plays at random.
+    [[noreturn]] void Monkey();
+
+private:
+    /// The city may always spoil a plan: a step that cannot be finished is given up, and the next one is tried.
+    void Try(const std::function<void()>& step);
+    void LetGo();
+    void ClosePanels();
+    void Fight();
+    void TakeVehicle();
+    void DriveOn();
+    void Wander();
+    void PressAnyKey();
+    void TapAnything();
+    void GoElsewhere();
+
+    BotRun& run;
+    Tools::HeroPilot hero;
+    Tools::DrivingPilot driver;
+    Engine::RandomStream dice;  ///< The bot's own, so that the game's draws are the game's alone.
+    std::size_t nextCorner = 0;
+};
+
+}  // namespace Bot
