@@ -14,3 +14,11 @@ target_link_libraries(pilot PUBLIC app)
 
 file(GLOB bot CONFIGURE_DEPENDS tools/bot/*.cpp)
 tallgate_program(tallgate-bot SOURCES ${bot} LINK pilot)
+
+# The fuzz preset builds one for each reader of outside text: build/fuzz/fuzz-Csv -max_total_time=300 -close_fd_mask=2
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES fuzzer-no-link)
+    foreach(reader Profile Dialog Camera Csv Language SaveValue Remote)
+        tallgate_program(fuzz-${reader} SOURCES tools/fuzz/Readers.cpp LINK game -fsanitize=fuzzer)
+        target_compile_definitions(fuzz-${reader} PRIVATE READER=${reader})
+    endforeach()
+endif()
