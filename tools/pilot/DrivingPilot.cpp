@@ -83,6 +83,7 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
         if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::RealNow();
     }
     Steer({});
+    if (!HeroPilot::IsDriving()) throw std::runtime_error("The hero lost his seat on the way");
     if (way() > 0) throw std::runtime_error(fmt::format("The drive ended {:.0f} m from its goal", way() + tolerance));
 }
 

@@ -91,6 +91,11 @@ void AddHud(CityStage& stage) {
     Ui::AsPanel(stage.Sun, UIState::None, "GlobalLight");
     const auto hud = stage.AddManager<HUDManager>("HUD");
     hud->targetAim = AddCrosshair(stage);
+    hud->currentControlType.Changed.Bind([hud] {
+        using enum Game::GlobalComponent::ControlsType;
+        const auto type = hud->currentControlType.Value();
+        hud->targetAim->SetActive(type != Car && type != Moto && type != Bike && type != Aircraft);
+    });
     hud->progressBar = AddReloadBar(stage);
     AddMessageLog(stage);
 }

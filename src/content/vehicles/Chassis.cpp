@@ -169,10 +169,12 @@ Ref<SceneObject> AddDoor(Ref<DrivableVehicle> vehicle, bool onTheLeft, Pose stan
     return point;
 }
 
-Ref<Wheel> AddWheel(Ref<DrivableVehicle> vehicle, const std::string& name, Vec3 hub, float radius, Ref<Mesh> mesh) {
+Ref<Wheel> AddWheel(Ref<DrivableVehicle> vehicle, const std::string& name, Vec3 hub, float radius, Ref<Mesh> mesh,
+                    float travel) {
     const auto mount = vehicle->Wheels->AddChild(name);
     const auto wheel = mount->AddComponent<Wheel>();
     wheel->Radius = radius;
+    wheel->SuspensionDistance = travel;
     wheel->BrakeTorque = ParkingBrake;
     mount->SetLocalPosition(hub + Vec3::Up * (wheel->SuspensionDistance * (1 - wheel->RestCompression)));
     if (!mesh) return wheel;

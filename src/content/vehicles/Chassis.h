@@ -67,7 +67,7 @@ Ref<SceneObject> AddDoor(Ref<DrivableVehicle> vehicle, bool onTheLeft, Engine::P
 
 /// A sprung wheel under `Wheels` whose hub rests at `hub`. With a mesh, that turns and springs with it.
 Ref<Engine::Wheel> AddWheel(Ref<DrivableVehicle> vehicle, const std::string& name, Vec3 hub, float radius,
-                            Ref<Engine::Mesh> mesh = {});
+                            Ref<Engine::Mesh> mesh = {}, float travel = 0.3f);
 
 /// Makes the vehicle explode into a charred copy of the meshes under `SimpleModel`, which sheds the wheels.
 void GiveWreck(Ref<DrivableVehicle> vehicle, const Chassis& chassis);

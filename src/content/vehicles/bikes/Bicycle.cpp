@@ -90,6 +90,8 @@ Ref<DrivableVehicle> MakeBicycle(VehicleList model) {
     const auto animator = root.AddComponent<Animator>();
     animator->SetGraph(CyclistGraph());
     animator->SetEnabled(false);
+    // The weight is the rider's, so high up that a crash tips him over the handlebar.
+    bike->VehiclePoints.CenterOfMass->SetLocalPosition({0, 1.3f, 0.05f});
     bike->VehStatus()->Immortal = true;
     bike->VehStatus()->SmokePoint = nullptr;
     bike->VehicleControllerPrefab = Controller();

@@ -66,7 +66,7 @@ Ref<SceneObject> CruiserController() {
     controller->steerSensivity = 10;
     controller->controlOmega = 2;
     controller->lowSpeed = 9;
-    controller->Brake = 1100;
+    controller->Brake = 850;
     return controller->Object();
 }
 
@@ -111,7 +111,7 @@ Ref<DrivableVehicle> MakeCruiser(VehicleList model) {
     rig->Helm = rig->Object().AddChild("Headstock", Headstock, Quat::FromEuler(-90 - Rake, 0, 0))->AddChild("Helm");
     rig->handles->SetParent(rig->Helm);
     rig->HelmAngle = 30;
-    rig->MaxLeanAngle = 28;
+    rig->MaxLeanAngle = 32;
     AddSprungWheels(bike, TyreMesh(WheelRadius, 0.16f, Palette::Silver));
     bike->Acceleration = 4.2f;
     bike->MainRigidbody()->Drag = 0.15f;
@@ -127,7 +127,8 @@ Ref<DrivableVehicle> MakeSportBike(VehicleList model) {
     const auto rubber = MakeAsset<SurfaceMaterial>("Tyre");
     bike->frontWheel = AddRollingWheel(bike, "Front", FrontHub, rubber);
     bike->backWheel = AddRollingWheel(bike, "Rear", RearHub, rubber);
-    AddTriggerSphere(bike->frontWheel, "Feeler", Layer::CollisionSensor, {0, 0.08f, 0.3f}, 0.12f)
+    // Just clear of the wheel, which is another body and would set it off.
+    AddTriggerSphere(bike->Object(), "Feeler", Layer::CollisionSensor, FrontHub + Vec3(0, 0.38f, 0.38f), 0.12f)
         ->Object()
         .AddComponent<Kr::Scripts::MotoWheel>();
 

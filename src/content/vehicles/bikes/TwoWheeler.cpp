@@ -16,7 +16,9 @@ using namespace Game::Vehicle;
 
 namespace {
 
+// Metres.
 constexpr float HalfLength = 1.05f;
+constexpr float Travel = 0.16f;  // Softer springs would rock under a rider who sits so high.
 
 }  // namespace
 
@@ -44,8 +46,8 @@ Ref<BikeTrigger> MakeRideable(Ref<DrivableVehicle> bike, VehicleType clips) {
 }
 
 void AddSprungWheels(Ref<DrivableVehicle> bike, Ref<Mesh> mesh) {
-    const auto front = AddWheel(bike, "Front", FrontHub, WheelRadius, mesh);
-    const auto rear = AddWheel(bike, "Rear", RearHub, WheelRadius, mesh);
+    const auto front = AddWheel(bike, "Front", FrontHub, WheelRadius, mesh, Travel);
+    const auto rear = AddWheel(bike, "Rear", RearHub, WheelRadius, mesh, Travel);
     for (const auto& wheel : {front, rear}) wheel->GetComponent<SimpleWheelController>()->IsBikeWheel = true;
     bike->Object().AddComponent<SteeringWheels>()->Wheels = {front};
 }

@@ -214,6 +214,7 @@ Chassis ChassisOf(const CarDesign& design) {
 void BuildCar(Ref<DrivableCar> car, const CarDesign& design) {
     const MaterialList finishes = Finishes(design.Paint);
     if (!design.KeepsPaint) AllowRepainting(car, finishes.at(Painted));
+    car->DamagePerSpeed = 6;
     car->VehicleControllerPrefab = Controller();
     AddMesh(car->SimpleModel, "Body", CarMesh(design.Shape, true), {}, finishes);
     AddCarRig(car, design, finishes);

@@ -14,7 +14,7 @@ struct CarDesign {
     bool KeepsPaint;
     float Mass;      ///< Kilograms.
     float TopSpeed;  ///< km/h.
-    float Power;     ///< For its mass; 1 reaches 100 km/h in about five seconds.
+    float Power;     ///< For its mass; 1 reaches 100 km/h in about four seconds.
     float Grip;      ///< The hardest cornering, in multiples of gravity.
     float Health;
     Sound Engine;

@@ -213,6 +213,9 @@ void KrCharacterController::SetRadius(float radius) {
 }
 
 bool KrCharacterController::GroundedCheck(float customOffset) const {
+    // The capsule is wider than the probe, and can come to rest on an edge that the probe misses.
+    if (m_characterController->IsActiveAndEnabled() && m_characterController->IsGrounded()) return true;
+
     const Ray down{Object().Position() + Vec3::Up * groundOffset, Vec3::Down};
     const float reach = groundCheckDistance + customOffset + ProbeMargin;
     for (const RayHit& hit : Physics::SphereCastAll(down, GroundProbeRadius, reach, groundLayers, Triggers::Ignore)) {

@@ -38,14 +38,16 @@ constexpr float SeatTweenTime = 3.0f;  // Seconds.
 constexpr float LyingUprightness = 0.2f;
 constexpr float LyingBikeLift = 1.0f;  // Metres.
 
-void StandUp(DrivableVehicle& motorbike) {
-    SceneObject& frame = motorbike.Object();
+void StandUp(DrivableVehicle& bike) {
+    SceneObject& frame = bike.Object();
     if (frame.Up().y <= LyingUprightness) frame.Translate(Vec3::Up * LyingBikeLift, Space::World);
+    frame.SetRotation(Quat::FromYaw(frame.Forward().Yaw()));
     for (const auto& wheel : frame.GetComponentsInChildren<Game::Vehicle::SimpleWheelController>())
         wheel->ResetWheelCollider();
-    const auto body = motorbike.MainRigidbody();
+    const auto body = bike.MainRigidbody();
     body->SetConstraints(Freeze::RotationZ);
     body->SetVelocity({});
+    body->SetAngularVelocity({});
 }
 
 bool IsStickMoved() {
@@ -85,12 +87,9 @@ void PlayerInteractionsManager::GetIntoVehicle() {
             WalkToDoor(vehicle->PointOnTheLeft(Player()->Object().Position()) ? LeftDoor : RightDoor);
             break;
         case VehicleType::Motorbike:
-            vehicle->PreloadController();
-            StandUp(*vehicle);
-            WalkToDoor(LeftDoor);
-            break;
         case VehicleType::Bicycle:
             vehicle->PreloadController();
+            StandUp(*vehicle);
             WalkToDoor(LeftDoor);
             break;
         case VehicleType::Tank:

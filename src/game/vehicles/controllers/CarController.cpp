@@ -34,8 +34,8 @@
 namespace Game::Vehicle {
 
 using namespace Engine;
-using Game::Character::Extras::SparksHitEffect;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::Extras::SparksHitEffect;
 using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::PointSoundManager;
 using Game::GlobalComponent::PoolManager;
@@ -44,8 +44,8 @@ using Kr::Scripts::GlobalVariables;
 namespace {
 
 constexpr const char* MovingTag = "Moving";
-constexpr float MovingSpeed = 1;      // Metres per second.
-constexpr float SkidSpeed = 10;       // Metres per second.
+constexpr float MovingSpeed = 1;         // Metres per second.
+constexpr float SkidSpeed = 10;          // Metres per second.
 constexpr float GearSpeedShare = 0.08f;  // Of the top speed, for each gear.
 constexpr float ShiftThrottle = 0.2f;
 constexpr float ShiftSpeed = 0.1f;  // km/h.
@@ -218,7 +218,11 @@ void CarController::EachStep() {
 
     TrackMoving(MainRigidbody->Velocity().Length() > MovingSpeed);
     const auto car = DrivableVehicle.As<DrivableCar>();
-    if (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0) Pull(throttle, car ? car->EngineTorque : 1);
+    if (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0) {
+        Pull(throttle, car ? car->EngineTorque : 1);
+    } else if (throttle <= 0) {
+        Pull(0, 0);  // The wheels would keep their torque, and run away with a car that is let go or in reverse.
+    }
     const float yaw = Math::Sign(speed) * stick.x * RotateForce * (car ? car->RotateForce : 1);
     MainRigidbody->AddRelativeTorque(Vec3::Up * yaw * Time::Delta());
     if (car) car->ApplyStabilization(car->StabilizationForce * StabilizationForce * Time::StepLength());
@@ -322,7 +326,8 @@ void CarController::Particles(const Contact& contact, bool enter) {
                         Vec3::Dot(along, velocity.Normalized()) > normalizedImpactAngle;
     if (!grazes || !ScratchParticles) return;
     const auto pool = PoolManager::Instance();
-    pool->ReturnToPoolWithDelay(pool->GetFromPool(ScratchParticles, contact.Point, Quat::LookRotation(along + velocity)), SparksLifetime);
+    pool->ReturnToPoolWithDelay(
+        pool->GetFromPool(ScratchParticles, contact.Point, Quat::LookRotation(along + velocity)), SparksLifetime);
 }
 
 void CarController::OnHit(Vec3 point) {
