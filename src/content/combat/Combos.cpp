@@ -27,8 +27,12 @@ constexpr int MostStacks = 4;
 
 void AddMeter(CityStage& stage) {
     const auto combos = stage.AddManager<ComboManager>("Combos");
-    const auto plate = Ui::Plate(stage.Banners, Ui::Palette::Glass).Named("Combo").Size(520, 76).Hidden();
-    combos->ComboPanel = plate.Object();
+    combos->AutoCalculateMaxTime = false;
+    combos->MaxTimeBetweenKills = 6;
+    combos->ComboPanel = Ui::Group(stage.Banners, "Combo").Size(520, 76).Hidden().Object();
+    const auto plate = Ui::Plate(combos->ComboPanel, Ui::Palette::Glass).Stretch(Ui::Margins::Sides(20, 0));
+    // Above the messages, which would push it about.
+    combos->ComboPanel->SetSiblingIndex(0);
     combos->ComboMeterText = Ui::Label(plate, "", {30, true, Ui::Palette::Accent}).Top(48, {16, 0, 16, 4});
 
     const auto track = Ui::Plate(plate, Ui::Palette::Well, 5).Bottom(10, {20, 12, 20, 0});

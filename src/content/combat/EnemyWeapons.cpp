@@ -81,13 +81,13 @@ GunRow MountedRow(MountedGun kind) {
         case MountedGun::Laser:
             return row("Mounted laser", {45, 0.14f, 500, 0.3f, 200, 0}, Sound::Laser, Beam::Laser);
         case MountedGun::Cannon:
-            return row("Cannon", {250, 1.4f, 1, 0, 300, 0}, Sound::Cannon, Beam::Bullet, Missile::Shell);
+            return row("Cannon", {600, 1.4f, 1, 0, 300, 0}, Sound::Cannon, Beam::Bullet, Missile::Shell);
         case MountedGun::Rockets:
-            return row("Rocket pod", {120, 0.6f, 4, 0, 300, 0}, Sound::RocketLaunch, Beam::Bullet, Missile::Rocket);
+            return row("Rocket pod", {250, 0.6f, 4, 0, 300, 0}, Sound::RocketLaunch, Beam::Bullet, Missile::Rocket);
         case MountedGun::HomingRockets:
             break;
     }
-    return row("Homing pod", {100, 0.5f, 4, 0, 300, 0}, Sound::RocketLaunch, Beam::Bullet, Missile::HomingRocket);
+    return row("Homing pod", {250, 0.5f, 4, 0, 300, 0}, Sound::RocketLaunch, Beam::Bullet, Missile::HomingRocket);
 }
 
 }  // namespace

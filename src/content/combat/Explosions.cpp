@@ -19,7 +19,7 @@ namespace {
 
 /// At a force of 1000 these throw a person some 11 m/s and a car 6 m/s.
 constexpr Game::Character::ForceMultipliers Throws{
-    .car = 6, .motorcycle = 1.5f, .human = 0.45f, .ragdoll = 0.45f, .PDO = 0.3f, .hevyVehicle = 3};
+    .car = 9, .motorcycle = 1.5f, .human = 0.45f, .ragdoll = 0.45f, .PDO = 0.3f, .hevyVehicle = 3};
 
 Ref<SceneObject> MakeExplosion(Blast kind) {
     const auto root = SceneObject::CreateTemplate("Explosion");

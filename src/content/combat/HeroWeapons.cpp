@@ -69,6 +69,9 @@ Ref<Weapon> MakeHeroGun(const GunRow& row) {
     const auto gun = MakeGun(SceneObject::CreateTemplate(row.Listing.Name), row);
     AddHolding(*gun, HoldOf(row));
     AddRecoil(*gun, row.Fire.Kick);
+    // A launcher of one round is loaded again without another press.
+    gun->checkRechargeAfterAttack = row.Fire.Magazine == 1;
+    gun->durationAttack = row.Fire.Delay;
     return gun;
 }
 

@@ -5,6 +5,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/world/WorldLayers.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
@@ -67,6 +68,7 @@ Ref<Projectile> AddFlight(Ref<SceneObject> root, Missile missile) {
     if (missile != Missile::FireRocket) return root->AddComponent<BallisticProjectile>();
     const auto incendiary = root->AddComponent<EffectAreaProjectile>();
     incendiary->AreaEffectPrefab = BurningGroundTemplate();
+    incendiary->GroundLayers = Mask::Scenery;
     incendiary->ReturnToPoolDelay = 2.5f;
     return incendiary;
 }

@@ -165,7 +165,7 @@ Ref<FeedbackPlayer> AddBlastFeedback(Ref<SceneObject> object) {
     shaker->Duration = 0.5f;
     shaker->Swings = 4;
     const auto dazzle = object->AddChild("Dazzle")->AddComponent<FeedbackPlayer>();
-    dazzle->Feedbacks = {Surge<ChromaticPlayer>(0.7f, 0.45f), Surge<Bloom>(0.8f, 0.45f)};
+    dazzle->Feedbacks = {Surge<ChromaticPlayer>(0.7f, 0.45f), Surge<Bloom>(0.3f, 0.45f)};
 
     const auto player = object->AddComponent<FeedbackPlayer>();
     player->Feedbacks = {::Events::CallFeedback([shaker, dazzle](Vec3 at, float intensity) {

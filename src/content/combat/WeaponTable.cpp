@@ -74,13 +74,13 @@ std::span<const GunRow> GunRows() {
         {{Id::Railgun, "Railgun", "One slug, straight through any armour.", 28000}, Shapes::Railgun,
          Kind::SemiRiffle, Family::Heavy, Ammo::HVBattery, {400, 1.1f, 4, 0, 300, 2}, Sound::Railgun, Beam::Rail},
         {{Id::Launcher, "Grenade Launcher", "Lobs trouble over walls.", 11000}, Shapes::GrenadeLauncher,
-         Kind::Launcher, Family::Heavy, Ammo::Grenade, {40, 0.8f, 6, 0, 100, 1.5f}, Sound::Cannon,
+         Kind::Launcher, Family::Heavy, Ammo::Grenade, {120, 0.8f, 6, 0, 100, 1.5f}, Sound::Cannon,
          Beam::Bullet, Missile::Grenade},
         {{Id::RPG, "Rocket Launcher", "Turns traffic into scenery.", 13000}, Shapes::RocketLauncher,
-         Kind::RocketLauncher, Family::Heavy, Ammo::Rocket, {150, 0.6f, 1, 0, 200, 2}, Sound::RocketLaunch,
+         Kind::RocketLauncher, Family::Heavy, Ammo::Rocket, {500, 0.6f, 1, 0, 200, 2}, Sound::RocketLaunch,
          Beam::Bullet, Missile::Rocket},
         {{Id::FLASH, "Firestorm", "Three rockets that leave the ground burning.", 25000}, Shapes::FireLauncher,
-         Kind::RocketLauncher, Family::Heavy, Ammo::HomingRocket, {80, 0.7f, 3, 0, 200, 1.6f}, Sound::RocketLaunch,
+         Kind::RocketLauncher, Family::Heavy, Ammo::HomingRocket, {300, 0.7f, 3, 0, 200, 1.6f}, Sound::RocketLaunch,
          Beam::Bullet, Missile::FireRocket},
     };
     return rows;

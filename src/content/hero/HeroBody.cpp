@@ -140,6 +140,7 @@ void AddAccessories(KrCharacter& hero) {
 
 void AddAiming(SceneObject& root) {
     const auto aiming = root.AddComponent<KrCharacterAiming>();
+    aiming->lingerTime = 0.6f;
     aiming->turnSpeed = 18;
     aiming->offsetCam = {0, EyeHeight, 0};
     aiming->xAxisLook = YawAxis(root.Euler().y);

@@ -7,11 +7,10 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "content/npc/Factions.h"
+#include "content/npc/Ragdolls.h"
 #include "content/people/Cast.h"
-#include "content/people/Graphs.h"
 #include "content/people/HeroMotion.h"
 #include "content/people/Person.h"
-#include "content/people/Ragdoll.h"
 #include "content/ui_kit/UiKit.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
@@ -19,8 +18,6 @@
 #include "game/camera/config/ThirdPersonConfigBIG.h"
 #include "game/camera/modes/ThirdPersonCameraModeBIG.h"
 #include "game/combat/weapons/WeaponController.h"
-#include "game/npc/ragdoll/RagdollStatus.h"
-#include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/player/body/PlayerDieManager.h"
 #include "game/player/posing/RealFixedJoint.h"
 #include "game/player/stats/StatText.h"
@@ -42,25 +39,6 @@ void AddYard() {
     constexpr Vec3 Size{400, 1, 400};
     AddSolidBox(yard, "Ground", Layer::Terrain, Centre, Size);
     AddScenery(yard, "Lawn", MeshBuilder().Paint(Palette::Grass).Box(Centre, Size).Build("Lawn"));
-}
-
-Ref<SceneObject> RagdollTemplate(const People::Looks& looks) {
-    const auto ragdoll = SceneObject::CreateTemplate("Player's ragdoll");
-    People::BuildPerson(ragdoll, looks);
-    People::AddRagdoll(ragdoll, Layer::SmallDynamic);
-    People::AddHumanAnimator(ragdoll);
-    return ragdoll;
-}
-
-Ref<SceneObject> WakerTemplate() {
-    const auto root = SceneObject::CreateTemplate("Player's waker");
-    root->AddComponent<Game::Enemy::RagdollStatus>();
-    const auto waker = root->AddComponent<Game::Enemy::RagdollWakeUper>();
-    waker->RayLayerMask = Mask::Ground;
-    waker->WakeUpAnimController =
-        People::AddHumanAnimator(SceneObject::CreateTemplate("Getting up"), People::GetUpGraph());
-    waker->WakeUpFromBackAnimationLength = waker->WakeUpFromChestAnimLength = People::GetUpSeconds() - waker->BlendTime;
-    return root;
 }
 
 Ref<Player> AddPlainBody() {

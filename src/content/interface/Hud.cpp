@@ -2,7 +2,6 @@
 
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Skin.h"
-#include "game/combat/weapons/WeaponController.h"
 #include "game/player/body/Player.h"
 #include "game/player/stats/StatText.h"
 #include "game/ui/displays/ProgressBar.h"
@@ -60,7 +59,6 @@ void AddHeroDisplays(const CityStage& stage) {
     const auto hero = stage.Hero->GetComponent<Game::Character::CharacterController::Player>();
     hero->Health->StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Heart, "")->Object().AddComponent<StatText>();
     hero->stats.stamina.StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Bolt, "")->Object().AddComponent<StatText>();
-    hero->WeaponController()->AmmoText = Ui::HudLabel(stage.Status, "");
 }
 
 void AddStateMachine(const CityStage& stage) {

@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/EffectAreaProjectile.h"
 
+#include "engine/physics/Physics.h"
 #include "game/combat/areas/EffectArea.h"
 #include "game/combat/areas/Explosion.h"
 #include "game/foundation/pool/PoolManager.h"
@@ -9,7 +10,9 @@ using Game::GlobalComponent::PoolManager;
 
 void EffectAreaProjectile::onHit() {
     PlaceExplosion()->Init(currentOwner, ExplosionDamage, ExplosionRange);
-    effectArea = PoolManager::Instance()->GetFromPool(AreaEffectPrefab, Object().Position(), Quat::Identity);
+    const auto ground = Physics::Raycast({Object().Position(), Vec3::Down}, ExplosionRange, GroundLayers);
+    effectArea = PoolManager::Instance()->GetFromPool(AreaEffectPrefab, ground ? ground->Point : Object().Position(),
+                                                      Quat::Identity);
     effectAreaScript = effectArea->GetComponent<EffectArea>();
     effectAreaScript->Activate(currentOwner);
     DeInit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Forward.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "game/combat/projectiles/BallisticProjectile.h"
 
@@ -10,6 +11,7 @@ class EffectArea;
 class EffectAreaProjectile : public Game::Weapons::BallisticProjectile {
 public:
     Engine::Ref<Engine::SceneObject> AreaEffectPrefab;
+    Engine::LayerMask GroundLayers;  ///< When set, the area lies on what of these is below the hit.
     float ReturnToPoolDelay = 5.0f;  ///< Seconds that the area's object stays after its effect ends.
 
     void onHit() override;

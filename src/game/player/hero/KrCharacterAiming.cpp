@@ -123,7 +123,8 @@ void KrCharacterAiming::EachFrame() {
 }
 
 void KrCharacterAiming::EachStep() {
-    if (m_Character->IsAiming() && !attackHold && !steadyAim && !m_Character->WeaponController()->IsRecharging())
+    if (m_Character->IsAiming() && !attackHold && !steadyAim && Time::Now() >= lowerGunAt &&
+        !m_Character->WeaponController()->IsRecharging())
         ToggleAiming();
 }
 
@@ -259,6 +260,7 @@ Ref<SceneObject> KrCharacterAiming::AimTargetFor(const Weapon& weapon) const {
 }
 
 void KrCharacterAiming::ShootAnimation() {
+    lowerGunAt = Time::Now() + lingerTime;
     previousAnimation.Stop();
     previousAnimation = ManagerUpdateDispatcher::Instance()->StartRoutine(Flash());
 }

@@ -43,6 +43,7 @@ public:
     Engine::Ref<VirtualCameras::VirtualCamera> aimingCamera;
     Engine::Vec3 offsetCam;
     std::vector<AimPairConfig> aimConfig;
+    float lingerTime = 0.0f;  ///< Seconds for which the gun stays up after a shot.
     bool attackHold = false;
     float minDistance = 2.0f;     ///< Metres from the camera at rest.
     float NormalizeSpeed = 0.0f;  ///< Eases from 0 when standing to 1 when moving.
@@ -86,6 +87,7 @@ private:
     Engine::RoutineHandle previousAnimation;
     bool steadyAim = false;
     float lightFlash = 0.0f;
+    float lowerGunAt = 0.0f;  ///< Game time.
     Engine::Ref<KrCharacter> m_Character;
     Engine::Ref<Engine::CharacterCapsule> m_characterController;
 };

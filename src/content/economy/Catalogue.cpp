@@ -1,0 +1,89 @@
+#include "content/economy/Catalogue.h"
+
+#include "content/hero/HeroStats.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/economy/equipment/StuffManager.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::Items;
+using Game::Weapons::AmmoTypes;
+
+namespace {
+
+// Saves name items by their ids, so these never change.
+int IdOf(WeaponId id) {
+    return 100 + static_cast<int>(id);
+}
+
+int IdOf(AmmoTypes type) {
+    return 200 + static_cast<int>(type);
+}
+
+template <class Item>
+Ref<Item> AddItem(SceneObject& parent, int id, ItemsTypes type, const std::string& name, int price) {
+    const auto item = parent.AddChild(name)->AddComponent<Item>();
+    item->ID = id;
+    item->Type = type;
+    item->ShopVariables.Name = name;
+    item->ShopVariables.price = price;
+    return item;
+}
+
+template <class Item>
+Ref<Item> FindItem(int id) {
+    for (const auto& item : ItemsManager::Instance()->GetComponentsInChildren<Item>()) {
+        if (item->ID == id) return item;
+    }
+    return nullptr;
+}
+
+void AddWeapons(SceneObject& parent) {
+    for (const WeaponListing& listing : WeaponListings()) {
+        const auto item =
+            AddItem<GameItemWeapon>(parent, IdOf(listing.Id), ItemsTypes::Weapon, listing.Name, listing.Price);
+        item->Weapon = WeaponTemplate(listing.Id);
+        item->ShopVariables.Description = listing.Description;
+        item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
+        item->PreviewVariables.PreviewModel = WeaponModel(listing.Id);
+    }
+}
+
+void AddAmmunition(SceneObject& parent) {
+    for (const AmmoListing& listing : AmmoListings()) {
+        const auto item =
+            AddItem<GameItemAmmo>(parent, IdOf(listing.Type), ItemsTypes::PatronContainer, listing.Name, listing.Price);
+        item->AmmoType = listing.Type;
+        item->ammoPrefab = item->PreviewVariables.PreviewModel = AmmoModel(listing.Type);
+        item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = AmmoIcon(listing.Type);
+        item->ShopVariables.PerStackAmount = listing.PerStack;
+        item->ShopVariables.MaxAmount = 0;
+        item->ShopVariables.InstantEquip = true;
+    }
+}
+
+}  // namespace
+
+void AddCatalogue(CityStage& stage) {
+    const auto catalogue = stage.AddManager<ItemsManager>("Catalogue");
+    catalogue->playerUpgrades = StatTable();
+    AddWeapons(catalogue->Object());
+    AddAmmunition(catalogue->Object());
+    catalogue->defaultItems = {WeaponItem(StartingWeapon)};
+
+    stage.AddManager<StuffManager>("Equipment");
+    stage.AddManager<Game::Shop::ShopManager>("Shop");
+}
+
+Ref<GameItemWeapon> WeaponItem(WeaponId id) {
+    return FindItem<GameItemWeapon>(IdOf(id));
+}
+
+Ref<GameItemAmmo> AmmoItem(AmmoTypes type) {
+    return FindItem<GameItemAmmo>(IdOf(type));
+}
+
+}  // namespace Content
