@@ -22,6 +22,9 @@ public:
     void ContentNotAvailable();
 
 private:
+    void OpenOn(Engine::Ref<Engine::SceneObject> window);
+    void ShowOnly(Engine::Ref<Engine::SceneObject> shown);
+
     std::function<void()> currentYesAction;
     bool panelIsOpen = false;
 };

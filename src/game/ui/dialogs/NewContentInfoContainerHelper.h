@@ -27,6 +27,9 @@ public:
     void SetAction(std::function<void()> action);
     void Select();
     void Deselect();
+
+private:
+    void SetSelected(bool selected);
 };
 
 }  // namespace Game::UI

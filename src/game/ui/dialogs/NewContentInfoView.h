@@ -49,7 +49,12 @@ public:
     void HideCloseButton() override;
     void RebuildView();
 
+    void WhenStarted() override;
+
 private:
+    void SetShown(bool shown);
+    Engine::Routine OpenIfNew();
+
     static inline Engine::Ref<NewContentInfoView> instance;
     int currentHelperIndex = 0;
 };

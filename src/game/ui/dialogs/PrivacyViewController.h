@@ -17,4 +17,11 @@ public:
     void Confirm();
     void MuteMusic();
     void UnmuteMusic();
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    Engine::Routine Accept();
 };

@@ -19,6 +19,9 @@ public:
                   float showedTime);
     void HideInfo();
 
+    void WhenAwake() override;
+    void WhenDisabled() override;
+
 private:
     static inline Engine::Ref<UIDescriptor> instance;
     Engine::Ref<Engine::Gui::Rectangle> myRectTransform;

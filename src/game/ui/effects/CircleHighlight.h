@@ -9,4 +9,6 @@ public:
     Engine::Ref<Engine::Renderer> m_Renderer;
     Engine::Ref<Engine::SpriteRenderer> m_ControlSpriteRender;  ///< Optional source of the colour.
     float m_Speed = 1.0f;
+
+    void EachFrame() override;
 };

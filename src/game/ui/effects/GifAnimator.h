@@ -15,4 +15,10 @@ class GifAnimator : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::Image> m_TargetImage;
     std::vector<GifImage> m_Images;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    Engine::Routine Play();
 };

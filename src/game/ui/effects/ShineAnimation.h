@@ -13,6 +13,8 @@ public:
 
     void EachFrame() override;
 
+    void WhenEnabled() override;
+
 private:
     float t = 0.0f;
     Engine::Ref<UIColorShine> m_UIColorShine;

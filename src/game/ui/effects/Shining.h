@@ -10,4 +10,10 @@ public:
     float shiningTime = 5.0f;  ///< Seconds.
     Engine::Ref<Engine::Gui::Image> image;
     Engine::Ref<Engine::SpriteRenderer> sprite;
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+
+private:
+    Engine::Routine Sweep(Engine::Ref<Engine::Material> material);
 };

@@ -11,9 +11,5 @@ public:
     float mixFactor = 0.0f;
 
 protected:
-    void Initialize() override;
     void UpdateShader() override;
-
-private:
-    int mixColorParameterID = 0;
 };

@@ -15,6 +15,5 @@ public:
     float shineEmission = 0.3f;
 
 protected:
-    void Initialize() override;
     void UpdateShader() override;
 };

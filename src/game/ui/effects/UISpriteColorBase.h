@@ -8,9 +8,18 @@ class UISpriteColorBase : public Engine::Component {
 public:
     Engine::Ref<Engine::Shader> m_Shader;
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 protected:
     virtual void Initialize() {}
     virtual void UpdateShader() = 0;
 
     Engine::Ref<Engine::Gui::Graphic> uispriteRenderer;
+
+private:
+    void CreateMaterial(const std::string& name);
+
+    Engine::Ref<Engine::Material> ownMaterial;
 };

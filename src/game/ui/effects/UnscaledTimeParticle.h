@@ -5,6 +5,10 @@
 
 /// Keeps particles moving while the game is paused.
 class UnscaledTimeParticle : public Engine::Component {
+public:
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     Engine::Ref<Engine::ParticleEmitter> m_ParticleSystem;
 };

@@ -29,10 +29,15 @@ public:
     const std::vector<Engine::Vec3>& GetVertices();
     const std::vector<int>& GetTriangles();
 
+    void WhenAwake() override;
+    void WhenDestroyed() override;
+
 private:
+    Engine::Vec3 LeftAt(std::size_t index) const;
+
     Engine::Ref<Engine::Mesh> mesh;
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
-    int oldVertexCount = 0;
+
     std::vector<Engine::Vec3> positions;
     std::vector<Engine::Vec3> verticesArray;
     std::vector<int> trianglesArray;

@@ -31,6 +31,8 @@ public:
 private:
     RoadPointRef currentGoal;
     bool qwest = false;  ///< Which pair of search fields on the road points is ours.
+    float& DistanceOf(const RoadPointRef& point) const;
+    std::weak_ptr<Game::Traffic::RoadMapPoint>& NextHopOf(const RoadPointRef& point) const;
 };
 
 }  // namespace Game::GPS

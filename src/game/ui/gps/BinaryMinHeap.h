@@ -71,7 +71,7 @@ private:
     void TrickleDown(int index) {
         while (HasLeftChild(index)) {
             int smallest = LeftChildIndex(index);
-            if (HasRightChild(index) && itemsArray[RightChildIndex(index)] < itemsArray[smallest]) {
+            if (HasRightChild(index) && !(itemsArray[smallest] < itemsArray[RightChildIndex(index)])) {
                 smallest = RightChildIndex(index);
             }
             if (!(itemsArray[smallest] < itemsArray[index])) {

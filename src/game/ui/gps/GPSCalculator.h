@@ -51,6 +51,8 @@ private:
     static inline float maxRadiusForRoadsSearch = 50.0f;  ///< Metres.
     static inline float sectorSize = 0.0f;
     static inline int sectorLineCount = 0;
+    /// The keys of the sectors that lie `ring` steps from one, as far as they are inside the grid.
+    static std::vector<int> SectorRing(int column, int row, int ring);
 };
 
 }  // namespace Game::GPS

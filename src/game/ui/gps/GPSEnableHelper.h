@@ -15,6 +15,8 @@ class GPSEnableHelper : public Engine::Component {
 public:
     void EachFrame() override;
 
+    void WhenStarted() override;
+
 private:
     Engine::Ref<Game::GPS::GPSManager> gpsManager;
     Engine::Ref<Game::Character::PlayerInteractionsManager> playerIntManager;

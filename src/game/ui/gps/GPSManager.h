@@ -54,7 +54,14 @@ public:
     void DeleteUserMarkPoint();
     void DeletePoint(GPSLine& line);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
+    void InitLines();
+    void Recalculate(GPSLine& line, Engine::Vec3 player);
+
     static inline Engine::Ref<GPSManager> instance;
     float recalculateTimer = 0.0f;
     Engine::Vec3 lastRerenderPlayerPos;

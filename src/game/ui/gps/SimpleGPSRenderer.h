@@ -11,6 +11,8 @@ class SimpleGPSRenderer : public Engine::Component, public IGPSRenderer {
 public:
     void SetPositions(const RoutePositions& positions) override;
 
+    void WhenAwake() override;
+
 private:
     Engine::Ref<Engine::LineRenderer> lineRenderer;
 };

@@ -18,6 +18,8 @@ class UIMarkViewBase;
 /// Places the quest mark and the other target marks on the screen, at its edge when out of view.
 class UIMarkManager : public Engine::Component {
 public:
+    static constexpr int HookOrder = Engine::Order::Overlays;  ///< Marks follow the camera's final pose.
+
     Engine::Ref<Engine::Camera> m_Camera;
     MarkContainer m_StaticMark;                       ///< The quest mark.
     Engine::Rect m_RectView{0.1f, 0.1f, 0.8f, 0.8f};  ///< Viewport units.
@@ -43,7 +45,12 @@ public:
     void UpdateDinamicMarks();
     void RemoveNullMarks();
 
+    void WhenLoaded() override;
+    void AfterFrame() override;
+
 private:
+    bool ShowOrHide(MarkContainer& mark, bool allowed);
+
     static inline Engine::Ref<UIMarkManager> instance;
     std::vector<std::shared_ptr<MarkContainer>> m_DinamicMarks;
     Engine::Vec3 viewportPos;

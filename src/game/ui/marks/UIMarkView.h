@@ -21,6 +21,8 @@ public:
 
     void UpdateDistanceLabel(float dist);
 
+    void EachFrame() override;
+
 private:
     int lastDistance = 0;
 };

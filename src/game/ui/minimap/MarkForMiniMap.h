@@ -37,9 +37,17 @@ public:
     void HideIcon();
     void RotateIcon(const Engine::Vec3& eulerRotation);
     void DrawArrow(const Engine::Vec3& position, bool draw);
-    void CheckVisibility();
+    /// While it runs, an arrow at the small map's edge stands in for an icon that is out of range.
+    Engine::Routine CheckVisibility();
+
+    void WhenAwake() override;
+    void EachFrame() override;
+    void WhenDestroyed() override;
 
 protected:
+    /// Lets taps on the full map reach MarckOnClick, within `reach` times the icon's size.
+    void MakeIconClickable(float reach);
+
     Engine::Ref<Engine::SceneObject> drawedIcon;
     Engine::Ref<Engine::SceneObject> drawedArrow;
     Engine::Ref<Engine::SpriteRenderer> drawedIconSprite;
@@ -50,6 +58,12 @@ protected:
     Engine::Ref<Engine::SceneObject> parent;
     float visibleRange = 0.0f;
     Engine::Ref<MiniMap> miniMap;
+
+private:
+    Engine::Ref<Engine::SpriteRenderer> CreatePicture(const std::string& name, Engine::Ref<Engine::Sprite> sprite,
+                                                      float scale) const;
+    Engine::Vec3 PlaceOnMap() const;
+    void SetDrawing(bool value);
 };
 
 }  // namespace Game::MiniMap

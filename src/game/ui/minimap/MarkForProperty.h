@@ -25,6 +25,8 @@ public:
 
     /// True when the device is offline, in which case the notice is shown.
     bool ConnectInternet();
+
+    void WhenStarted() override;
 };
 
 }  // namespace Game::MiniMap

@@ -58,9 +58,13 @@ public:
     void RotationControl(Engine::Ref<Engine::SceneObject> rotatedObject, Engine::Ref<Engine::SceneObject> sourceObject);
     void FullMapControll();
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
     static inline Engine::Ref<MiniMap> instance;
     static inline int miniMapLayerNumber = -1;
+    Engine::Ref<Engine::SceneObject> ObjectUnder(const Engine::Vec3& offset, Engine::Vec3& point) const;
 };
 
 }  // namespace Game::MiniMap

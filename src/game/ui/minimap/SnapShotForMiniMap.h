@@ -36,9 +36,10 @@ public:
 
     static void CreateNewMinimapSnapshot(Engine::Vec2 snapshotSize, const AdvancedSnapshotData& data,
                                          bool advancedMode);
-    static std::string TakeSnapshot();
-    static void EnableAdvancedMode(const AdvancedSnapshotData& data);
-    static void DisableAdvancedMode(const AdvancedSnapshotData& data);
+    /// The picture itself is made outside the game, so these three have nothing to do.
+    static std::string TakeSnapshot() { return {}; }
+    static void EnableAdvancedMode(const AdvancedSnapshotData& /*data*/) {}
+    static void DisableAdvancedMode(const AdvancedSnapshotData& /*data*/) {}
     /// Returns the file's path and writes its bare name to snapShotName.
     static std::string SnapshotName(int width, int height, std::string& snapShotName);
     static std::string GetFullFolderPath();

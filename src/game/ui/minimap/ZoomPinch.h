@@ -3,19 +3,28 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Pointer.h"
+#include "packages/input_map/VirtualInput.h"
 
 namespace Game::MiniMap {
 
 /// Measures a two-finger pinch over the full map.
-class ZoomPinch : public Engine::Component {
+class ZoomPinch : public Engine::Component, public Engine::Gui::IPressListener {
 public:
     std::string AxisName = "MapZoom";
+    float Sensitivity = 0.1f;  ///< Axis value per pixel of pinch.
 
     void EachFrame() override;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnPointerDown(const Engine::Gui::Pointer& pointer) override;
+    void OnPointerUp(const Engine::Gui::Pointer& pointer) override;
 
 private:
     bool touching = false;
     float deltaMagnitudeDiff = 0.0f;  ///< Pixels that the fingers came closer this frame.
+    InputMap::VirtualAxis zoomAxis;
 };
 
 }  // namespace Game::MiniMap

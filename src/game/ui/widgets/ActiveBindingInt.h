@@ -15,4 +15,10 @@ public:
     Engine::Ref<Events::IntVariable> Variable;
     std::vector<Engine::Ref<Engine::Component>> monos;
     bool invert = false;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void Apply();
 };

@@ -10,6 +10,9 @@ class BackButton : public Engine::Component {
 public:
     static inline std::vector<Engine::Ref<Engine::Gui::Button>> s_Buttons;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     Engine::Ref<Engine::Gui::Button> _button;
 };

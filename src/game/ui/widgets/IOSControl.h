@@ -13,4 +13,6 @@ public:
     Engine::Ref<Engine::Gui::Label> textNoti;
 
     void ShowMessage(const std::string& msg);
+
+    void WhenAwake() override;
 };

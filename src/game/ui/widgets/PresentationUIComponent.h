@@ -17,6 +17,9 @@ public:
     void SetActivationDelay(float value) { m_Delay = value; }
     void SetAnimationProgress(float value);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     float m_AnimationProgress = 0.0f;
 };

@@ -12,7 +12,14 @@ public:
     Engine::Ref<Engine::SceneObject> cam_Transform;
     bool isPress = false;
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenPressed() override;
+    void EachFrame() override;
+
 private:
+    Engine::Vec3 PointerPosition() const;
+
     Engine::Vec3 mPosDelta;
     Engine::Vec3 mPrevPos;
 };

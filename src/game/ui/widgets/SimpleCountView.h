@@ -21,6 +21,9 @@ public:
     void SetAnimationProgress(float value);
     void UpdateState();
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     float m_AnimaitonProgress = 0.0f;
     float lastUpdate = 0.0f;  ///< Real time.

@@ -20,7 +20,15 @@ public:
 
     void ResetCurrentPosition();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void AfterFrame() override;
+
 private:
+    Engine::Vec3 WorldOffset() const;
+    void Follow();
+
     Engine::Ref<Engine::SceneObject> tr;
     Engine::Vec3 currentPosition;
     Engine::Vec3 localPositionOffset;

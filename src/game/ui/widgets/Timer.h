@@ -14,6 +14,11 @@ public:
 
     void EachFrame() override;
 
+    /// `pause` true lets the timer run.
+    void ResetTime(bool pause, float value);
+    void DisplayTime(float timeToDisplay);
+    void WhenStarted() override;
+
 private:
     int _minutes = 0;
     int _seconds = 0;

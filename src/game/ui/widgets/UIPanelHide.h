@@ -13,6 +13,9 @@ public:
     Engine::Ref<Engine::Gui::CanvasGroup> m_AnimationTarget;
     std::vector<Engine::Ref<Engine::SceneObject>> m_ObservObjects;
     bool hide = false;
+
+    void WhenEnabled() override;
+    void EachFrame() override;
 };
 
 }  // namespace Game::UI

@@ -7,4 +7,6 @@
 class VersionUpdate : public Engine::Component {
 public:
     Engine::Ref<Engine::Gui::Label> TextVersionCode;
+
+    void WhenAwake() override;
 };

@@ -1,0 +1,36 @@
+#include "game/ui/minimap/ZoomPinch.h"
+
+#include "engine/input/Input.h"
+
+namespace Game::MiniMap {
+
+using namespace Engine;
+
+void ZoomPinch::WhenEnabled() {
+    zoomAxis = InputMap::VirtualAxis::Register(AxisName);
+}
+
+void ZoomPinch::WhenDisabled() {
+    touching = false;
+    zoomAxis.Remove();
+}
+
+void ZoomPinch::OnPointerDown(const Gui::Pointer&) {
+    touching = true;
+}
+
+void ZoomPinch::OnPointerUp(const Gui::Pointer&) {
+    touching = false;
+}
+
+void ZoomPinch::EachFrame() {
+    deltaMagnitudeDiff = 0;
+    if (const auto& fingers = Input::Touches(); touching && fingers.size() == 2) {
+        const Vec2 gap = fingers[0].Position - fingers[1].Position;
+        const Vec2 gapBefore = gap - (fingers[0].Delta - fingers[1].Delta);
+        deltaMagnitudeDiff = gapBefore.Length() - gap.Length();
+    }
+    zoomAxis.Set(deltaMagnitudeDiff * Sensitivity);
+}
+
+}  // namespace Game::MiniMap
