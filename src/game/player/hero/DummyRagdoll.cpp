@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -136,7 +137,8 @@ void DummyRagdoll::ResumeHero() {
     _Character->ControllerWrapper()->SetEnabled(true);
     _Character->motionAnimator->RootMotion = Motion::RootMotionMode::Applicator;
 
-    --GlobalVariables::blockInput;
+    // A restart may have lifted his block already.
+    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
     if (const auto scheme = _Character->InputScheme()) scheme->Enable();
     _Character->WeaponController()->ShowWeapon();
     ::Events::Bus::Raise(MainPlayerRagdollEvent{false});
@@ -180,7 +182,24 @@ void DummyRagdoll::GoLimp() {
     _currentState = ZombieState::Ragdoll;
 }
 
+// A body that is thrown off a fallen bike, or pressed down by a wheel, can get under the ground.
+void DummyRagdoll::KeepAboveGround() {
+    constexpr float Reach = 1.5f;      // Metres.
+    constexpr float Clearance = 0.6f;  // Metres.
+    const Ray down{_hipsBone->Position() + Vec3::Up * Reach, Vec3::Down};
+    const auto ground = Physics::Raycast(down, Reach, LayerMask::Named({"Terrain"}), Triggers::Ignore);
+    if (!ground) return;
+    dummy->Object().Translate(Vec3::Up * (Reach - ground->Distance + Clearance), Space::World);
+    Throw({});
+}
+
 void DummyRagdoll::LieAndWait() {
+    KeepAboveGround();
+    // A thrown rider leaves his vehicle after the push, which makes him solid; his capsule would shove the body for
+    // ever.
+    GetComponent<Collider>()->SetEnabled(false);
+    _Character->ControllerWrapper()->SetEnabled(false);
+
     if (_timeToWakeUp > 0.0f) _timeToWakeUp -= Time::Delta();
     // The camera follows the hidden hero, so he keeps up with the body however far it is thrown.
     Object().SetPosition(_hipsBone->Position().WithY(Object().Position().y));

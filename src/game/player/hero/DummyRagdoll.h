@@ -62,6 +62,7 @@ private:
     void TakeHerosPlace();
     void GoLimp();
     void SuspendHero();
+    void KeepAboveGround();
     void LieAndWait();
     void PrepareStandUp();
     void BlendBones(float share);

@@ -254,6 +254,13 @@ bool KrCharacter::AllowRagdoll() const {
 }
 
 void KrCharacter::Resurrect(bool registerInManager) {
+    BreakOffAirborneMove();  // His routines are about to be stopped.
+    if (currentState == CharacterState::Driving) {
+        // Not every death in a vehicle plays an exit.
+        GetOutInstant();
+        rootModel->SetActive(true);
+        MainAnimator->SetEnabled(true);
+    }
     motionAnimator->SwapDataSet(0);
     motionAnimator->ClearAllTags();
     motionAnimator->IdleTraits.Clear();

@@ -98,12 +98,12 @@ void TankController::Drowning() {
 
 void TankController::EachStep() {
     VehicleController::EachStep();
-    if (!IsInitialized || !engineEnabled) return;
+    // A tank whose engine has drowned can still be left.
+    if (!IsInitialized || LeaveOnRequest() || !engineEnabled) return;
     DriveSide(left, 1);
     DriveSide(right, -1);
     Turn();
     Brake();
-    if (LeaveOnRequest()) return;
     ReadInputs();
     UpdateEngineSound();
 }
