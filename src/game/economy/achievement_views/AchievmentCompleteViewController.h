@@ -33,6 +33,8 @@ public:
     void ActivatePanel(bool value);
     void FillReward(const Qwest::UniversalReward& reward);
 
+    void EachFrame() override;
+
 private:
     bool timeWasFreezed = false;
 };

@@ -37,6 +37,8 @@ public:
     void Init();
     Engine::Ref<AchievementPanelItem> CreateView();
     void SetupView(Engine::Ref<Achievement> achievement, Engine::Ref<AchievementPanelItem> view);
+
+    void WhenEnabled() override { Init(); }
 };
 
 }  // namespace Game::GameAchievements

@@ -13,4 +13,11 @@ public:
 
     void SetIcon(Engine::Ref<Engine::Sprite> sprite);
     void SetLabel(const std::string& text);
+
+    // These add a copy of this template to a list of lines.
+    void AddAmountTo(Engine::Ref<Engine::SceneObject> list, int amount) const;
+    void AddIconTo(Engine::Ref<Engine::SceneObject> list, Engine::Ref<Engine::Sprite> icon) const;
+
+private:
+    Engine::Ref<BonusInfoPrimitive> CopyInto(Engine::Ref<Engine::SceneObject> list) const;
 };

@@ -74,4 +74,12 @@ public:
     virtual void GetLevelEvent(int /*level*/) {}
     virtual void GetShopEvent() {}
     virtual void VehicleDrawingEvent(Engine::Ref<Game::Vehicle::DrivableVehicle> /*vehicle*/) {}
+
+protected:
+    void StartOver(int target) { achiveParams = {.achiveTarget = target}; }
+    /// Completes the achievement when the counter reaches the target.
+    void SetCounter(int value);
+    void CountOne() { SetCounter(achiveParams.achiveCounter + 1); }
+    /// Replaces a record that cannot be read by a fresh one, and is then false.
+    bool ReadProgress();
 };

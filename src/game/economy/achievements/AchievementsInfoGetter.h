@@ -17,6 +17,8 @@ public:
     const std::vector<Engine::Ref<Achievement>>& GetAllAchievements();
     void LoadAchievements();
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<AchievementsInfoGetter> instance;
 };

@@ -12,7 +12,7 @@ enum class VehicleList;
 /// Earned by getting into every model of a list.
 class CarThiefAchievement : public Achievement {
 public:
-    std::vector<Game::Vehicle::VehicleList> vehicleList;
+    std::vector<Game::Vehicle::VehicleList> vehicleList;  ///< The whole list, noted by `Init`.
     std::vector<Game::Vehicle::VehicleList> carsYouNeed;
 
     void Init() override;

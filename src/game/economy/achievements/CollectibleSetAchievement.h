@@ -16,6 +16,9 @@ public:
 
     void Init() override;
     void PickUpCollectionEvent(const std::string& collectionName) override;
+
+private:
+    void ReadCounts();
 };
 
 class GetVelmoCollectionAchievement : public CollectibleSetAchievement {

@@ -11,7 +11,7 @@ public:
 
     static constexpr int ACHIEVTARGERT = 4;
 
-    std::vector<DethType> DeathList;
+    std::vector<DethType> DeathList;  ///< The whole list, noted by `Init`.
     std::vector<DethType> deathYouNeed;
 
     void Init() override;

@@ -18,6 +18,8 @@ public:
     void GetIntoVehicleEvent(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
     void GetOutVehicleEvent(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
 
+    void AfterFrame() override;
+
 private:
     float timeLeft = 0.0f;
     bool isTimerOn = false;

@@ -54,12 +54,21 @@ public:
     Engine::Ref<DailyBonusUIButton> BonusButtonByIndex(int index) const;
     void ShowBonusInfo(int bonusID);
     void ProceedBonus(const DailyBonus& bonus);
+    /// Pays twice the money and the gems, and the item once.
     void ProceedBonus1(const DailyBonus& bonus);
 
+    void WhenAwake() override;
+    void WhenStarted() override;
+
 private:
+    void Pay(const DailyBonus& bonus, int factor);
+    void Claim(bool doubled);
+    Engine::Routine ShowWhenDue();
+    Engine::Routine RevealButtons();
+
     int currentBonusIndex = 0;
     int todayBonusIndex = 0;
     std::int64_t bonusReceivingTime = 0;  ///< File time of the midnight before the last claim.
     Engine::Ref<DailyBonusUIButton> currentSelected;
-    bool inited = false;
+    Engine::RoutineHandle reveal;
 };

@@ -23,8 +23,10 @@ public:
     void LoadDataSave(bool forceInit = false);
     Kr::Scripts::PlayerData& PlayerData() const;
     bool IsNeedInit() const { return !saveData; }
-    /// -1 when no day can be claimed.
+    /// Meaningful only while `isHasRewardClaim` is set.
     int TodayRewardIndex() const { return _todayRewardIndex; }
+
+    void WhenEnabled() override { saveData.reset(); }
 
 private:
     int _todayRewardIndex = -1;

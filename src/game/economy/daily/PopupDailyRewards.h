@@ -43,9 +43,16 @@ public:
     void LoadDataSave();
     void ValidateBtnInfo();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+    void WhenPaused(bool paused) override;
+
 private:
+    Engine::Routine CountDown();
+
     DailyRewardsConfig data;
-    DataDailyRewardSave saveData;
     bool isNeedCountdown = false;
     Engine::RoutineHandle countdownTime;
     double remainSeconds = 0.0;

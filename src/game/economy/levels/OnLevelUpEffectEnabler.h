@@ -10,6 +10,8 @@ public:
     Engine::Ref<Engine::SceneObject> Effect;
 
     void Activate();
+
+    void WhenAwake() override;
 };
 
 }  // namespace Game::Character

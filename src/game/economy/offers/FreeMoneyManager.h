@@ -13,6 +13,9 @@ public:
 
     virtual void ButtonClick();
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 protected:
     virtual void SlowUpdate() {}
 

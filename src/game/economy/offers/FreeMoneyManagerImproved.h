@@ -12,6 +12,8 @@ public:
 
     void ButtonClick() override;
 
+    void WhenAwake() override;
+
 private:
     Engine::Ref<Engine::Gui::Button> button;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "engine/system/DateTime.h"
 
 namespace Game::MiniMap {
 class MarkForProperty;
@@ -11,11 +14,10 @@ namespace Game::Shop {
 class ShopInfoRequirementPanel;
 }
 
-class DataMaster;
-class DateMaster;
 class GameItemProperty;
 
-/// The map's panel for a property: buying it, collecting its income and travelling to it.
+/// The map's panel for a property: buying it, collecting its income and travelling to it. It needs a
+/// DataMaster and a DateMaster in the scene.
 class InteractivePanelContainer : public Engine::Component {
 public:
     /// Set when a teleport starts; the black screen clears it.
@@ -49,11 +51,17 @@ public:
     void CheckInternet();
     void VipChangeHandler(int value);
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
+    void ShowRequirement();
+    void ShowTimeLeft(Engine::TimeSpan left);
+    /// None before the first collection.
+    std::optional<Engine::TimeSpan> TimeLeft() const;
+
     bool _collectStatus = false;
-    bool _buyStatus = false;
-    Engine::Ref<DataMaster> _dataMaster;
-    Engine::Ref<DateMaster> _dateMaster;
     bool boughtalready = false;
     Engine::Ref<GameItemProperty> lastProperty;
 };

@@ -13,4 +13,6 @@ public:
     void LoadBtn();
     void Btn_Cash();
     void Complete();
+
+    void WhenEnabled() override;
 };

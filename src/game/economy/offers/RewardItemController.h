@@ -3,4 +3,8 @@
 #include "engine/core/Component.h"
 
 /// Draws a new reward when the offer pops up, and restarts its countdown when it closes.
-class RewardItemController : public Engine::Component {};
+class RewardItemController : public Engine::Component {
+public:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+};

@@ -15,7 +15,8 @@ class RewardPanel;
 
 enum class TypeSpinReward { random, unRandom };
 
-/// The lucky wheel.
+/// The lucky wheel. Turned clockwise from rest, it brings six sectors of 60 degrees under the pointer: health kit,
+/// money or gems, gems, ammunition, armour, money.
 class SpinManager : public Engine::Component {
 public:
     float speed = 0.0f;
@@ -37,4 +38,15 @@ public:
     void GetSpinRating(TypeSpinReward type);
     void ShowPopupReward();
     void ReceiveReward(const DataReward& data);
+
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
+private:
+    void StartFreeSpin();
+    /// Draws the reward, and gives the angle at which the wheel shows it.
+    int DrawReward();
+    void GiveItem(std::size_t index);
 };

@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum.hpp>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@ class ObjectRespawner;
 /// Keeps track of which pieces of the collectible sets have been found.
 class CollectionPickUpsManager : public Engine::Component {
 public:
+    /// After the quest hub, whose achievements wait for the first count.
+    static constexpr int HookOrder = Engine::Order::Default + 10;
+
     enum class CollectionTypes { Velmo, Tarvic, Gildegg };
     BOOST_DESCRIBE_NESTED_ENUM(CollectionTypes, Velmo, Tarvic, Gildegg)
 
@@ -41,7 +45,16 @@ public:
     void ElementWasTaken(Engine::Ref<Engine::SceneObject> elem);
     void SaveCollections();
 
+    void WhenAwake() override;
+
 private:
+    void ResetCollections();
+    void LoadCollections();
+    void RemoveTakenPickups();
+    void RefreshAmmount();
+    void AddRevard();
+    void AnnounceFind(CollectionTypes set, const std::string& shownName) const;
+
     static inline Engine::Ref<CollectionPickUpsManager> instance;
 
     std::vector<Engine::Ref<ObjectRespawner>> collectionRespauners;

@@ -13,6 +13,10 @@ public:
     int bonus = 15000;
     Engine::Ref<Engine::Gui::Label> bonusText;
     std::string keyString;
+    // An empty address opens nothing.
+    std::string vkLink;
+    std::string fbLink;
+    std::string youTubeLink;
 
     static bool BonusUsed();
     static void SetBonusUsed(bool value);
@@ -23,6 +27,13 @@ public:
     void ChangeText();
     void TranslateText();
     void SetTextAndFont(const std::string& text, Engine::Ref<Engine::Gui::Font> font);
+
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+
+private:
+    void OpenPage(const std::string& link);
 };
 
 }  // namespace Game::FollowUs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "packages/tween/Tween.h"
@@ -17,7 +19,7 @@ public:
     Engine::Ref<Engine::Gui::Label> des;
     Engine::Ref<Engine::Gui::Label> title;
     float smallBoxHeight = 0.0f;
-    float bigBoxHeight = 0.0f;
+    float bigBoxHeight = 0.0f;  ///< Of this object's rectangle, once a star is chosen.
     Engine::Ref<Engine::Gui::Image> thanksImage;
     bool rated = false;
 
@@ -29,7 +31,10 @@ public:
     Engine::Routine StartTheReview();
 
 private:
+    void ChangeTexts(const std::string& newTitle, const std::string& newDescription);
+
     Tween::Handle desTextFadeTween;
     Tween::Handle titleTextFadeTween;
     int lastStar = 0;
+    bool isOpen = false;  ///< The box holds an input block.
 };

@@ -20,6 +20,12 @@ public:
     void ButtonStar(int index);
     void OpenPopUp(bool check);
     Engine::Routine OpenRateGame(int index);
+
+    void WhenAwake() override;
+    void WhenStarted() override;
+
+private:
+    void LightStars(int count);
 };
 
 }  // namespace Game::GameAchievements

@@ -20,4 +20,7 @@ public:
     void RememberThatPanelIsShown();
     bool IsNotYetShown() const;
     bool IsItRightTime() const;
+
+    void WhenAwake() override;
+    void WhenStarted() override;
 };

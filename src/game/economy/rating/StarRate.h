@@ -11,6 +11,8 @@ class StarRate : public Engine::Component {
 public:
     void SetState(Engine::Color color, bool isOn);
 
+    void WhenStarted() override;
+
 private:
     Engine::Ref<Engine::Gui::Image> image;
     Tween::Handle scaleTween;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -35,11 +36,21 @@ public:
     void ShowQuestTaxiComplete(Engine::Ref<QuestTaxi> quest);
     void Claim();
     void ClaimX2();
+    /// Pays what was claimed, once. Content binds it to the arrival of the coins.
     void ClaimReward();
 
 private:
-    float factor = 0.0f;
-    bool firstClaim = false;  ///< This showing has been paid.
+    /// Money that has been claimed, and waits for the coins to arrive.
+    struct Payment {
+        int amount = 0;
+        bool doubled = false;
+    };
+
+    bool IsShown() const;
+    void ShowRows(const std::string& title, std::vector<RewardInfo> rows);
+    void Accept(int factor, Engine::Ref<Engine::SceneObject> button, Engine::Ref<Engine::Component> moneyDisplay);
+
+    std::vector<Payment> owed;
     std::vector<RewardInfo> _rewardInfos;
 };
 

@@ -38,8 +38,12 @@ void DataMaster::WhenAwake() {
 
 Routine DataMaster::Save(std::shared_ptr<const Services::WebRequest> request) {
     co_await Until([request] { return request->IsDone; });
-    BaseProfile::StoreValue(ServerTime::ToStamp(ServerTime::FromResponse(request->Response)), propertyName);
-    if (Contains(listOfProperty, propertyName)) co_return;
-    listOfProperty.push_back(propertyName);
+    Stamp(propertyName, ServerTime::FromResponse(request->Response));
+}
+
+void DataMaster::Stamp(const std::string& name, const DateTime& time) {
+    BaseProfile::StoreValue(ServerTime::ToStamp(time), name);
+    if (Contains(listOfProperty, name)) return;
+    listOfProperty.push_back(name);
     BaseProfile::StoreArray(listOfProperty, NamesKey);
 }

@@ -24,6 +24,7 @@ public:
     static Engine::DateTime UnixTimeStampToDateTime(std::int64_t milliseconds);
     static void DeleteAllPropertys();
 
+    void Stamp(const std::string& name, const Engine::DateTime& time);
     Engine::Routine Save(std::shared_ptr<const Services::WebRequest> request);
 
     void WhenAwake() override;

@@ -1,0 +1,9 @@
+#include "game/economy/achievements/DieAchievment.h"
+
+void DieAchievment::Init() {
+    StartOver(ACHIEVTARGERT);
+}
+
+void DieAchievment::PlayerDeadEvent(DethType /*kind*/) {
+    CountOne();
+}
