@@ -18,14 +18,14 @@
 #include "game/combat/screen/SkyboxRotate.h"
 #include "game/combat/screen/SpeedEffect.h"
 #include "game/combat/screen/UnderwaterEffect.h"
-#include "game/player/damage/HitEntity.h"
+#include "game/player/body/PlayerDieManager.h"
 #include "packages/virtual_camera/ImpulseSource.h"
 
 namespace Content {
 
 using namespace Engine;
 using ::Events::FeedbackPlayer;
-using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerDieManager;
 
 namespace {
 
@@ -114,22 +114,23 @@ void AddSpeedLines() {
     }
 }
 
-void AddHeroPictures(CityStage& stage, Ref<HitEntity> hero) {
+void AddHeroPictures(CityStage& stage) {
+    const auto fate = stage.Managers->GetComponentInChildren<PlayerDieManager>();
     const auto grey = stage.MainCamera->AddComponent<CameraGreyScale>();
     grey->mat = Material::Create(GreyScaleShader);
     grey->SetEnabled(false);
 
     const auto death = stage.AddManager<FeedbackPlayer>("Death picture");
     death->Feedbacks = {Surge<BlurPlayer>(0.8f, 1.5f)};
-    hero->DiedEvent.Bind([grey, death] {
+    fate->PlayerDiedEvent.Bind([grey, death] {
         grey->SetEnabled(true);
         death->Play();
     });
 
     const auto waking = stage.AddManager<FeedbackPlayer>("Waking picture");
     waking->Feedbacks = {Surge<EyeBlinkCutScene>(1, 1)};
-    hero->ResurrectedEvent.Bind([grey, waking] {
-        if (grey->IsEnabled()) waking->Play();
+    fate->PlayerResurrectEvent.Bind([grey, waking] {
+        waking->Play();
         grey->SetEnabled(false);
     });
 }
@@ -152,7 +153,7 @@ void AddScreenEffects(CityStage& stage) {
     underwater->FogStartDistance = 22;
 
     AddSpeedLines();
-    AddHeroPictures(stage, stage.Hero->GetComponent<HitEntity>());
+    AddHeroPictures(stage);
 }
 
 Ref<FeedbackPlayer> AddBlastFeedback(Ref<SceneObject> object) {
