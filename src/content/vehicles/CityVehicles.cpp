@@ -2,6 +2,7 @@
 
 #include "content/city/Places.h"
 #include "content/scenes/CityStage.h"
+#include "content/vehicles/Drivers.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
@@ -66,6 +67,7 @@ void AddVehicles(CityStage& stage) {
         spot->AddComponent<Vehicles::ParkingPlace>()->Model = model;
     }
     AddGarage(stage);
+    Vehicles::StoreDrivers();
 }
 
 }  // namespace Content

@@ -1,6 +1,9 @@
 #include "content/vehicles/Drivers.h"
 
 #include "content/foundation/Globals.h"
+#include "content/npc/Characters.h"
+#include "content/npc/HumanTables.h"
+#include "content/people/Cast.h"
 #include "content/people/Graphs.h"
 #include "content/people/Person.h"
 #include "content/vehicles/Chassis.h"
@@ -35,6 +38,12 @@ Ref<SceneObject> SeatedModel(People::Looks looks) {
     return model;
 }
 
+std::vector<Ref<DummyDriver>> DriversOf(std::span<const People::Looks> cast, const Role& role) {
+    std::vector<Ref<DummyDriver>> drivers;
+    for (const People::Looks& looks : cast) drivers.push_back(MakeDriver(looks, MakeCharacter(looks, role)->Object()));
+    return drivers;
+}
+
 }  // namespace
 
 Ref<SceneObject> DriverHitBox() {
@@ -59,6 +68,28 @@ Ref<DummyDriver> MakeDriver(const People::Looks& looks, Ref<SceneObject> charact
     driver->DriverVehStatusPrefab = DriverHitBox();
     driver->drivingAnimator = People::DriverGraph(seatClip);
     return driver;
+}
+
+const std::vector<Ref<DummyDriver>>& CitizenDrivers() {
+    static const auto drivers = DriversOf(People::Cast::Pedestrians(), {});
+    return drivers;
+}
+
+const std::vector<Ref<DummyDriver>>& PoliceDrivers() {
+    static const auto drivers = DriversOf(
+        People::Cast::Police(), {Game::Factions::Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon});
+    return drivers;
+}
+
+void StoreDrivers() {
+    using Kr::Scripts::HumanStorageCategory;
+    const auto storage = HumanTables();
+    storage->driverStorage.clear();
+    for (const auto& [key, drivers] :
+         {std::pair{CitizenDriverKey, CitizenDrivers()}, {PoliceDriverKey, PoliceDrivers()}}) {
+        auto& shelf = storage->driverStorage.emplace_back(HumanStorageCategory::HumanCategoryConfig{key});
+        for (const auto& driver : drivers) shelf.humans.push_back(driver->Object());
+    }
 }
 
 Ref<TrafficDriver> LaneKeeper() {

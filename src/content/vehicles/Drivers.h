@@ -32,6 +32,8 @@ Ref<Game::Vehicle::DummyDriver> MakeDriver(const People::Looks& looks, Ref<Scene
                                            const std::string& seatClip = "Drive");
 const std::vector<Ref<Game::Vehicle::DummyDriver>>& CitizenDrivers();
 const std::vector<Ref<Game::Vehicle::DummyDriver>>& PoliceDrivers();
+/// Lists both under their keys.
+void StoreDrivers();
 
 /// What can be hit of whoever sits at a wheel, above the hips on its origin.
 Ref<SceneObject> DriverHitBox();

@@ -44,6 +44,7 @@ namespace {
 
 constexpr float VisibilityCheckPeriod = 2;  // Seconds.
 constexpr float DeepWaterCheckPeriod = 0.5f;
+constexpr float WaterDrag = 2.5f;  // Per second.
 
 }  // namespace
 
@@ -146,6 +147,8 @@ void DrivableVehicle::EachStep() {
 void DrivableVehicle::FloatInWater() {
     waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     deepWaterProc.ProceedOnFixedUpdate();
+    if (WaterSensor->InWater())
+        MainRigidbody()->AddForce(-MainRigidbody()->Velocity() * WaterDrag, ForceMode::Acceleration);
     if (WaterSensor->InWater() && CurrentDriver) {
         CurrentDriver->Drowning(waterDepth, 1);
         const float depth = std::abs(Object().Position().y - waterDepth);
