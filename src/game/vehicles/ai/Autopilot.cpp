@@ -325,7 +325,9 @@ void Autopilot::ChaseFixedUpdate() {
 
     float throttle = 0;
     float steer = 0;
-    const bool reached = bearing > PassedAngle || distance < MaxDistanceToDrop;
+    // Further off, a hero who is not ahead only means that the road bends.
+    const bool passed = bearing > PassedAngle && distance <= NavigatorToUseDistance;
+    const bool reached = passed || distance < MaxDistanceToDrop;
     if (reached && SpeedOf(*target) * Driving::KmhPerMps < MaxTargetVelocityToDrop) {
         steer = rootBody->Object().DirectionToLocal(target->Object().Forward()).x;
         ProceedSensors(throttle, steer, 0);
