@@ -14,6 +14,7 @@
 #include "content/ui_kit/UiKit.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/AnimationGraph.h"
 #include "engine/render/Camera.h"
 #include "game/camera/config/ThirdPersonConfigBIG.h"
 #include "game/camera/modes/ThirdPersonCameraModeBIG.h"

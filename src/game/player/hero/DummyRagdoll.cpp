@@ -141,6 +141,7 @@ void DummyRagdoll::ResumeHero() {
     GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
     if (const auto scheme = _Character->InputScheme()) scheme->Enable();
     _Character->WeaponController()->ShowWeapon();
+    _Character->RestartSwim();
     ::Events::Bus::Raise(MainPlayerRagdollEvent{false});
 }
 
@@ -151,6 +152,10 @@ void DummyRagdoll::TakeHerosPlace() {
     body.SetParent(nullptr);
     body.SetPose(original->Object().Position(), Quat::FromYaw(original->Object().Euler().y));
     CopyBones(original->Object(), body);
+    // A rider's skeleton may sit shifted in his model. The stand-up poses, which he takes back, need it in its place.
+    const Engine::Pose hips{_hipsBone->Position(), _hipsBone->Rotation()};
+    if (oldParent != body) oldParent->SetLocalPose({}, {});
+    _hipsBone->SetPose(hips.Position, hips.Rotation);
     body.SetActive(true);
     SetMeshesShown(*dummy, true);
 

@@ -281,6 +281,10 @@ void KrCharacter::Swim() {
     Human::Swim();
 }
 
+void KrCharacter::RestartSwim() {
+    if (std::exchange(IsSwiming, false)) EndSwim();
+}
+
 void KrCharacter::EndSwim() {
     Human::EndSwim();
     SetCharacterState(CharacterState::Locomotion);

@@ -174,6 +174,8 @@ public:
     void OnCollisionSpecific(const Engine::Contact& contact) override;
     void Swim() override;
     void EndSwim() override;
+    /// After a fall or a ride, which may have taken him anywhere: the next step starts his swim afresh if it is due.
+    void RestartSwim();
     using Player::ReplaceOnRagdoll;
     void ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) override;
     bool AllowRagdoll() const override;

@@ -302,6 +302,7 @@ void KrCharacterController::ReturnToFoot() {
     SetCollisionEnabled(true);
     m_character->SetTurnInPlaceEnabled(true);
     motionAnimator->SwapDataSet(OnFootDataSet);
+    m_character->RestartSwim();
     Object().SetParent(nullptr);
 }
 

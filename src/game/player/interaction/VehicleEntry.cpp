@@ -268,8 +268,9 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) 
     }
     skeletonOfCharacter->SetParent(Player()->rootModel);
     if (isAnimatorRebind) {
-        Player()->ControllerWrapper()->MainAnimator->Rebind();
+        // In this order, or the animator would take the offset for his rest pose.
         skeletonOfCharacter->SetLocalPose({}, {});
+        Player()->ControllerWrapper()->MainAnimator->Rebind();
     }
 }
 
