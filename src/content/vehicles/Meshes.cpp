@@ -20,7 +20,7 @@ MeshBuilder& InColor(MeshBuilder& mesh, Color color) {
 }
 
 MeshBuilder& InGlass(MeshBuilder& mesh) {
-    return mesh.SubMesh(Glazed).Paint(Palette::DarkGlass);
+    return mesh.SubMesh(Glazed).Paint(Palette::Window);
 }
 
 Ref<Mesh> TyreMesh(float radius, float width, Color rim) {

@@ -29,6 +29,7 @@ namespace {
 /// The game's forces are made for a car of this many kilograms.
 constexpr float StandardMass = 1500;
 constexpr float TyreWidth = 0.26f;
+constexpr float TrafficPull = 480000;
 
 CarShape Saloon(decltype(CarShape::Trim) trim) {
     return {4.5f, 1.86f, 0.74f, 0.96f, 0.94f, 1.5f, {-1.55f, -1, 0.35f, 1.02f}, 0.35f, 1.42f, -1.38f, trim};
@@ -117,7 +118,7 @@ void AddDoors(Ref<DrivableCar> car, CarSpecific& rig, const CarShape& shape, con
 void AddCarRig(Ref<DrivableCar> car, const CarDesign& design, const MaterialList& finishes) {
     const auto rig = AddRig<CarSpecific>(car, ChassisOf(design));
     const float weight = design.Mass / StandardMass;
-    rig->PullForce = Math::RoundToInt(static_cast<float>(rig->PullForce) * weight);
+    rig->PullForce = Math::RoundToInt(TrafficPull * weight);
     rig->BrakeTorque = 400 * weight;
     GiveVoice(car, rig, design.Engine);
     AddMesh(rig->Object(), "Body", CarMesh(design.Shape, false), {}, finishes);
