@@ -20,7 +20,14 @@ public:
     void ResurrectBodyArmor();
     void ResurrectHealth();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+
 private:
+    void UsePlate();
+
     static inline Engine::Ref<BodyArmorManager> instance;
 };
 

@@ -18,9 +18,16 @@ public:
     Engine::Ref<Engine::Gui::Button> shopButton;
 
     static void CallEvent(Engine::Ref<Game::Items::GameItem> item, int amount) { OnAmountChanged.Raise(item, amount); }
+    /// Changes the owned count of a consumable and announces it.
+    static void ChangeCount(Engine::Ref<Game::Items::GameItem> item, int change);
     void UpdateValue();
     void UseEquipmentItem();
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void ChangeText(Engine::Ref<Game::Items::GameItem> item, int amount);
+
     bool initialized = false;
 };

@@ -33,6 +33,8 @@ public:
     static void LoadLoadout();
     static void ClearLoadout();
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<PlayerStoreProfile> instance;
 };

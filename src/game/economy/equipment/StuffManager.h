@@ -59,14 +59,26 @@ public:
     void ClotheAnAccessory(Engine::Ref<GameItemAccessory> accessory, Engine::Ref<Engine::SceneObject> placeholder);
     void ClearSkinSlot(SkinSlot slot, Engine::Ref<StuffHelper> helper);
     void ClearPlaceholder(Engine::Ref<Engine::SceneObject> placeholder);
-    /// A null helper or loadout stands for the hero's own.
-    void UpdateAllAccesories(Engine::Ref<StuffHelper> customHelper = nullptr,
-                             const Shop::Loadout* customLoadout = nullptr);
-    void UpdateClothes(Engine::Ref<StuffHelper> customHelper = nullptr, const Shop::Loadout* customLoadout = nullptr);
-    void UpdateOneAccesory(Engine::Ref<StuffHelper> targetHelper, const Shop::Loadout* targetLoadout,
-                           const std::string& key);
+    // Notices that a model's loadout changed. They need no reaction: equip controllers dress the models.
+    void UpdateAllAccesories(Engine::Ref<StuffHelper> /*customHelper*/, const Shop::Loadout* /*customLoadout*/) {}
+    void UpdateClothes(Engine::Ref<StuffHelper> /*customHelper*/, const Shop::Loadout* /*customLoadout*/) {}
+
+    void WhenDestroyed() override;
 
 private:
+    void Proceed(Engine::Ref<GameItem> item, bool equipOnly);
+    void ProceedWeapon(Engine::Ref<GameItem> item, bool equipOnly);
+    void ProceedPatronContainer(Engine::Ref<GameItem> item);
+    void ProceedSkin(Engine::Ref<GameItem> item, bool equipOnly);
+    void ProceedAbility(Engine::Ref<GameItem> item);
+    void ProceedPack(Engine::Ref<GameItem> item);
+    void ProceedBonus(Engine::Ref<GameItem> item);
+    void ProceedPowerUp(Engine::Ref<GameItem> item, bool equipOnly);
+    void ProceedVehicle(Engine::Ref<GameItem> item);
+    void ProceedHealthKit(Engine::Ref<GameItem> item);
+    void ProceedBodyArmor(Engine::Ref<GameItem> item);
+    void UpdateHeroStats() const;
+
     static inline Engine::Ref<StuffManager> instance;
 };
 

@@ -42,6 +42,12 @@ public:
     /// Whether the shop keeps an owned count of it.
     virtual bool IsStorageAble() const { return true; }
     virtual bool SameParametrWithOther(const ItemParameters& /*parametrs*/) const { return false; }
+
+protected:
+    /// Whether the first parameter is this value.
+    static bool StartsWith(const ItemParameters& parameters, const ItemParameter& value) {
+        return !parameters.empty() && parameters.front() == value;
+    }
 };
 
 }  // namespace Game::Items

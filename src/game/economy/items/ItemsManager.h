@@ -41,6 +41,8 @@ public:
     Engine::Ref<GameItem> GetItem(int id) const;
     Engine::Ref<GameItem> GetItem(const std::string& name) const;
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<ItemsManager> instance;
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/foundation/updates/SlowUpdateProc.h"
+#include "game/ui/hud/MessageType.h"
 
 namespace Game::PickUps {
 
@@ -13,13 +14,17 @@ class PickUp : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> RotateCenter;
     Engine::Event<> onPickUp;
-    std::function<void()> onPickUpCallBack;  ///< Set by whoever dropped it.
+    std::function<void()> onPickUpCallBack;  ///< Set by whoever dropped it; lasts for one take.
 
     /// An override does its own part first and calls this last.
     virtual void TakePickUp();
 
-private:
-    GlobalComponent::SlowUpdateProc slowUpdateProc;
+    void EachFrame() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+
+protected:
+    /// Writes a line into the HUD's log.
+    static void Announce(GlobalComponent::MessageType type, const std::string& text);
 };
 
 }  // namespace Game::PickUps

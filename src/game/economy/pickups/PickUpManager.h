@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -21,6 +22,7 @@ class PickUpManager : public Engine::Component {
 public:
     enum class PickupType { Money, Bullets, HealthPack, QuestItem, EnegryPack, Weapon, Collection };
     enum class HealthPackType { Random = -1, Small, Medium, Large };
+    BOOST_DESCRIBE_NESTED_ENUM(HealthPackType, Random, Small, Medium, Large)
 
     static constexpr int MaxPlacedPickups = 20;
     static inline int MinMoney = 80;
@@ -49,7 +51,11 @@ public:
     bool PickupWasTaked(Engine::Ref<PickUp> pickUp) const;
     void OnTakedPickup(Engine::Ref<PickUp> pickUp);
 
+    void WhenAwake() override;
+
 private:
+    Engine::Ref<Engine::AudioClip> SoundOf(Engine::Ref<PickUp> pickUp) const;
+
     static inline Engine::Ref<PickUpManager> instance;
 
     std::vector<Engine::Ref<PickUp>> dropedPickup;  ///< Oldest first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/economy/items/GameItem.h"
 
@@ -30,7 +31,15 @@ public:
     void Continue() { paused = false; }
     void ResetDuration();
 
+    void WhenAwake() override;
+    void EachStep() override;
+
 private:
+    bool IsOnCooldown() const;
+    std::string KeyFor(const char* prefix) const { return prefix + std::to_string(ID); }
+    void StoreDuration() const;
+    void StoreTimes() const;
+
     std::int64_t cdStartTime = 0;  ///< File time.
     float remainingUpdateCD = updateCD;
     bool paused = false;

@@ -24,7 +24,11 @@ public:
     int GetRemainingMinutes() const;
     int GetRemainingSeconds() const;
 
+    void EachFrame() override;
+
 private:
+    void ShowTimeLeft();
+
     float remainingTime = 0.0f;
     int lastRemMin = 0;
     int lastRemSec = 0;

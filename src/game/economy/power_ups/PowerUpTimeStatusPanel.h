@@ -28,6 +28,10 @@ public:
     void CheckActualPowerUp();
     void FillContent();
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachStep() override;
+
 private:
     std::vector<Engine::Ref<GameItemPowerUp>> trackedPowerUps;
     Engine::OrderedMap<Engine::Ref<GameItemPowerUp>, Engine::Ref<PowerUpTimeStatusItem>> powerUpToStatus;

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
+namespace Game::Items {
+class GameItem;
+}
+
 namespace Game::UI {
 
 /// The face of a buy button: the goods, how many, and the price.
@@ -16,6 +20,7 @@ public:
     Engine::Ref<Engine::Gui::Label> m_StackLabel;
     Engine::Ref<Engine::Gui::Label> m_PriceLabel;
 
+    void ShowItem(Engine::Ref<Items::GameItem> item);
     void SetIcon(Engine::Ref<Engine::Sprite> sprite);
     void SetPrice(const std::string& text);
     void SetPriceColor(Engine::Color color);

@@ -28,6 +28,8 @@ public:
     int GetSale(int itemID, std::string& saleText) const;
 
 private:
+    void DrawSales();
+
     static inline Engine::OrderedMap<int, int> currentSales;
     static inline Engine::Ref<SalesManager> instance;
 

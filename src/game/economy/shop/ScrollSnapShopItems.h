@@ -11,4 +11,6 @@ public:
     Engine::Ref<Engine::AudioSource> m_AudioClipSnap;
 
     void SelectionPageChangedHandle(int value);
+
+    void WhenAwake() override;
 };

@@ -13,6 +13,8 @@ public:
 
     void OnClick() override;
     void CheckSale();
+
+    void WhenAwake() override;
 };
 
 }  // namespace Game::Shop

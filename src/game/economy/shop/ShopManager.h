@@ -33,12 +33,16 @@ class ShopItem;
 /// Sells, gives and counts items, and runs the classic shop screen.
 class ShopManager : public Engine::Component {
 public:
+    /// Equips the hero as it wakes, so it comes just after him and his manager.
+    static constexpr int HookOrder = Engine::Order::Default - 2;
+
     using ShopOpened = Engine::Event<>;
     using ShopClosed = Engine::Event<>;
 
     static constexpr const char* BIKeysArrayName = "BoughtItemsKeys";
     static constexpr const char* BIValuesArrayName = "BoughtItemsValues";
     static constexpr const char* GemsPrefix = "Gems";
+    static constexpr const char* StoreScene = "Store/Store";
 
     bool ShowDebug = false;
     ShopLinks Links;
@@ -75,6 +79,8 @@ public:
     // Ownership.
     bool BoughtAlredy(Engine::Ref<Items::GameItem> item) const;
     bool BoughtAlredy(int gameItemID) const;
+    /// The count in the table of the item's own currency.
+    int OwnedCount(Engine::Ref<Items::GameItem> item);
     int GetBIValue(int ID, bool inGems = false);
     void SetBIValue(int ID, int value, bool inGems = false);
     void DeleteFromBI(int ID, bool fromGems = false);
@@ -84,6 +90,8 @@ public:
     double GetCoolDownTime(int id) const;
 
     // Buying.
+    /// The price with the day's sale, as labels show it. Rounding can make the charge one higher.
+    static int SalePrice(Engine::Ref<Items::GameItem> item);
     bool EnoughMoneyToBuyItem(Engine::Ref<Items::GameItem> item) const;
     bool ItemAvailableForBuy(Engine::Ref<Items::GameItem> item);
     bool ItemAvailableForEquip(Engine::Ref<Items::GameItem> item) const;
@@ -152,7 +160,17 @@ public:
     static void ClearPlaceholder(Engine::Ref<Engine::SceneObject> placeholder);
     static Engine::Ref<Engine::SceneObject> getProtoParent(Engine::Ref<Engine::SceneObject> target);
 
+    void WhenAwake() override;
+
 private:
+    static Engine::OrderedMap<int, int>& Table(bool gems) { return gems ? boughtItemsGems : boughtItemsCoins; }
+    bool IsOwnedInFull(Engine::Ref<Items::GameItem> item) const;
+    /// Logs the attempt, and tells whether there is an item.
+    bool BeginPurchase(Engine::Ref<Items::GameItem> item) const;
+    void CompletePurchase(Engine::Ref<Items::GameItem> item);
+    std::vector<Engine::Ref<ShopItem>> AllShopItems() const;
+    void CreateCategory(Engine::Ref<Items::GameItem> division);
+
     using KindTest = bool (*)(const Items::GameItem&);
 
     template <class T>

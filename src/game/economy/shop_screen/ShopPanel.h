@@ -102,7 +102,8 @@ public:
     void Watch();
     void WatchChooseCatalog();
     void Equip();
-    void ShowChooseSlotWeapon();
+    /// No item stands for the selected one.
+    void ShowChooseSlotWeapon(Engine::Ref<Game::Items::GameItem> weapon = nullptr);
     void PreviewModel();
     void SelectCatalog();
     void HideAllBoxInfo();
