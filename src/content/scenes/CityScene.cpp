@@ -9,6 +9,7 @@
 #include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
 #include "content/traffic/Traffic.h"
+#include "content/vehicles/CityVehicles.h"
 
 namespace Content {
 
@@ -36,6 +37,7 @@ void BuildCityScene() {
     AddFactions(stage.Managers);
 
     // Vehicles.
+    AddVehicles(stage);
 
     // Traffic and places.
     AddStreaming(stage);

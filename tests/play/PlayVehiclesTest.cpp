@@ -1,0 +1,313 @@
+#include "content/city/CityPlan.h"
+#include "content/city/Places.h"
+#include "content/vehicles/Drivers.h"
+#include "content/vehicles/ParkingPlace.h"
+#include "content/vehicles/Vehicles.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/DriverStatus.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/controllers/CarController.h"
+#include "game/vehicles/damage/DestroyedCar.h"
+#include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/drivers/PoliceSiren.h"
+#include "game/vehicles/kinds/DrivableTank.h"
+#include "pilot/DrivingPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game::Vehicle;
+using Game::GlobalComponent::PoolManager;
+using Tools::DrivingPilot;
+using Tools::HeroPilot;
+
+class PlayVehicles : public Testing::PlayTest {
+protected:
+    /// Metres along the runway, and to the right of its middle.
+    static Vec3 OnRunway(float along, float aside = 0) {
+        const Pose start = Content::Places::RunwayStart();
+        return start.Position + start.Rotation * Vec3(aside, 0, along);
+    }
+
+    /// Has the hero walk up to a new vehicle on the empty runway, from the left or the right, and get in.
+    Ref<DrivableVehicle> Board(VehicleList model, float side = -1) {
+        const auto vehicle = Spawn(model, OnRunway(5));
+        hero.Place(OnRunway(4, 6 * side), 90 - 90 * side);
+        hero.Enter(vehicle);
+        return vehicle;
+    }
+
+    static Ref<DrivableVehicle> Spawn(VehicleList model, Vec3 position, float yaw = 90) {
+        return PoolManager::Instance()->GetFromPool(Content::Vehicles::Prefab(model), position, Quat::FromYaw(yaw));
+    }
+
+    static Ref<SceneObject> BuildWall(float along) {
+        const auto wall = SceneObject::Create("Wall");
+        Content::AddSolidBox(wall, "Wall", Content::Layer::Building, OnRunway(along), {2, 12, 40});
+        return wall;
+    }
+
+    static float Tilt(Ref<DrivableVehicle> vehicle) { return Vec3::Angle(vehicle->Object().Up(), Vec3::Up); }
+
+    void ExpectHeroBackInControl() {
+        ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 15));
+        Pass(2);
+        EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+        EXPECT_LT(Vec3::Distance(Camera::Main()->Object().Position(), hero.Position()), 4.5f);
+        const Vec3 away = (hero.Position() - driver.Vehicle()->Object().Position()).Flat().Normalized();
+        hero.WalkTo(hero.Position() + away * 4);
+    }
+
+    HeroPilot hero{*this};
+    DrivingPilot driver{*this};
+};
+
+std::string NameOf(const testing::TestParamInfo<VehicleList>& row) {
+    return EnumName(row.param);
+}
+
+class EveryKind : public PlayVehicles, public testing::WithParamInterface<VehicleList> {};
+
+TEST_P(EveryKind, IsEnteredDrivenTurnedAndLeft) {
+    StartInCity();
+    const auto vehicle = Board(GetParam());
+    driver.DriveTo(OnRunway(115), 70);
+    Shot("straight");
+    driver.DriveTo(OnRunway(118, 28));
+    EXPECT_GT(std::abs(Math::DeltaAngle(vehicle->Object().Euler().y, 90)), 50);
+    driver.Stop();
+    EXPECT_LT(Tilt(vehicle), 15);
+    EXPECT_EQ(vehicle->VehStatus()->HealthProcent(), 1);
+
+    hero.Leave();
+    Shot("left");
+    ExpectHeroBackInControl();
+    EXPECT_FALSE(vehicle->Controller());
+    EXPECT_TRUE(vehicle->SimpleModel->IsActive());
+
+    // And a second time, with the controller from the pool.
+    hero.Enter(vehicle);
+    driver.DriveTo(OnRunway(90, 10));
+}
+
+using enum VehicleList;
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, EveryKind,
+                         testing::Values(Sedan, SportsCar, Truck, PoliceCar, Motorbike, SportBike, Bicycle, Tank),
+                         NameOf);
+
+class TwoWheeler : public EveryKind {};
+
+TEST_P(TwoWheeler, StaysUprightInASlalomAndThrowsItsRiderAtAWall) {
+    StartInCity();
+    const auto wall = BuildWall(130);
+    const auto bike = Board(GetParam());
+    for (const Vec2 gate : {Vec2(22, 7), Vec2(44, -7), Vec2(66, 7), Vec2(84, 0)}) {
+        driver.DriveTo(OnRunway(gate.x, gate.y), 60, 4);
+        EXPECT_LT(Tilt(bike), 40);
+    }
+    driver.DriveTo(OnRunway(100), 60, 4);
+    Shot("riding");
+
+    driver.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsDriving(); }));
+    driver.Steer({});
+    EXPECT_GT(bike->Object().Position().x, OnRunway(125).x);
+    Pass(0.4f);
+    Shot("thrown");
+    EXPECT_FALSE(HeroPilot::IsOnHisFeet());
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 15));
+    EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+    Shot("up");
+
+    DestroyNow(wall);
+    hero.Enter(bike);
+    EXPECT_LT(Tilt(bike), 10);
+    driver.DriveTo(OnRunway(100));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, TwoWheeler, testing::Values(Motorbike, SportBike, Bicycle), NameOf);
+
+TEST_F(PlayVehicles, ACarRunsUpToItsTopSpeedBrakesCornersAndReverses) {
+    StartInCity();
+    const auto car = Board(Sedan, 1);
+    const auto controller = car->Controller().As<CarController>();
+    const float topSpeed = controller->CalcMaxSpeed(false);
+    Shot("seated");
+
+    driver.Steer(Vec2::Up);
+    EXPECT_TRUE(PassUntil([&] { return car->Speed() > topSpeed - 1; }, 7));
+    Pass(2);
+    EXPECT_NEAR(car->Speed(), topSpeed, 3);
+    EXPECT_GE(controller->CurrentGear(), 3);
+    const Vec3 braked = car->Object().Position();
+    driver.Stop();
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), braked), 35);
+
+    const Vec3 stopped = car->Object().Position();
+    driver.Steer(-Vec2::Up);
+    Pass(5);
+    EXPECT_LT(car->Object().Position().x, stopped.x - 30);
+    EXPECT_NEAR(car->Speed(), -topSpeed / 2, 8);
+    driver.Stop();
+
+    driver.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return car->Speed() > 50; }));
+    driver.Steer(Vec2::Right);
+    const Vec3 entered = car->Object().Position();
+    EXPECT_TRUE(PassUntil([&] { return car->Object().Forward().x < 0 || Tilt(car) > 6; }, 2));
+    EXPECT_LT(Tilt(car), 6);
+    EXPECT_LT(car->Object().Position().x - entered.x, 14) << "too wide for a junction";
+}
+
+TEST_F(PlayVehicles, AParkedCarGoesRoundTheBlockByTouch) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    DrivingPilot pedals(*this, HeroPilot::Device::Touch);
+    const auto car =
+        SceneObject::Find("ParkingPlaces/SportsCarPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
+    ASSERT_TRUE(car);
+    Shot("home");
+    thumbs.Enter(car);
+    for (const auto& [column, row] : {std::pair{4, 3}, {4, 4}, {5, 4}, {5, 3}}) {
+        pedals.DriveTo({RoadX(column), 0, RoadZ(row)}, 60);
+        Shot(fmt::format("corner{}{}", column, row));
+    }
+    pedals.Stop();
+    thumbs.Leave();
+}
+
+TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {
+    StartInCity();
+    const auto car = Board(Hatchback);
+    driver.Steer(Vec2::Up);
+    Pass(3);
+    driver.Steer({});
+    hero.Use(HeroPilot::Control::Leave);
+    Pass(0.3f);
+    Shot("leap");
+    ExpectHeroBackInControl();
+    EXPECT_GT(Vec3::Distance(car->Object().Position(), hero.Position()), 15);
+}
+
+TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
+    StartInCity();
+    float along = 0;
+    for (const auto& [side, alive] : {std::pair{-1.0f, true}, {1.0f, true}, {-1.0f, false}}) {
+        along += 60;
+        hero.Place(OnRunway(along - 1, 6 * side), 90 - 90 * side);
+        const auto car = Spawn(Taxi, OnRunway(along));
+        car->AddDrivable(Content::Vehicles::CitizenDrivers().front()->Object());
+        const auto figure = car->DummyDriver();
+        if (!alive) figure->DriverStatus->Die();
+        Pass(0.5f);
+        Shot(fmt::format("occupied{}", along));
+
+        hero.Enter(car);
+        Shot(fmt::format("taken{}", along));
+        ASSERT_TRUE(PassUntil([&] { return !car->DummyDriver(); }, 4));
+        EXPECT_LT(Vec3::Distance(hero.Position(), car->VehiclePoints.DriverPosition->Position()), 0.2f);
+        EXPECT_GT(car->Object().PointToLocal(figure->InitNPC()->Object().Position()).Flat().Length(), 1.2f);
+        driver.DriveTo(OnRunway(along + 35));
+        driver.Stop();
+        hero.Leave();
+    }
+}
+
+TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    const auto car = Spawn(PoliceCar, {RoadX(6), 0, RoadZ(4) - 15}, 180);
+    car->SetAllowDummyDriver(true);
+    car->InitDummyDriver();
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::Pursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->InitChase(car->MainRigidbody());
+    Pass(1);
+    EXPECT_TRUE(car->GetComponent<PoliceSiren>()->SirenAudioSource->IsPlaying());
+
+    ASSERT_TRUE(PassUntil([&] { return pilot->DriverExit; }, 40));
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), hero.Position()), 35);
+    hero.Face(car->Object().Position());
+    Shot("stopped");
+    const auto& health = *hero.Hero()->Health;
+    EXPECT_TRUE(PassUntil([&] { return health.Current < health.Max; }, 20));
+    Shot("fighting");
+    EXPECT_FALSE(car->GetComponent<PoliceSiren>()->SirenAudioSource->IsPlaying());
+    EXPECT_LT(std::abs(car->Speed()), 3);
+}
+
+TEST_F(PlayVehicles, TheTankWrecksACarWithItsGun) {
+    StartInCity();
+    Board(Tank);
+    const auto target = Spawn(Van, OnRunway(45, 12));
+    Pass(1);
+    for (int turn = 0; turn < 150; ++turn) {
+        const SceneObject& view = Camera::Main()->Object();
+        const Vec3 off = view.DirectionToLocal(target->Object().Position() + Vec3::Up - view.Position()).Normalized();
+        MoveMouse(off.XY() * 60, FrameSeconds);
+    }
+    hero.Hold(HeroPilot::Control::Fire);
+    Pass(0.25f);
+    Shot("shot");
+    EXPECT_TRUE(PassUntil([&] { return target->VehStatus()->IsDead(); }, 8));
+    Pass(0.4f);
+    Shot("hit");
+    EXPECT_TRUE(HeroPilot::IsDriving());
+    EXPECT_EQ(driver.Vehicle()->VehStatus()->HealthProcent(), 1);
+}
+
+TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
+    StartInCity();
+    BuildWall(40);
+    const auto car = Board(Sedan);
+    const auto status = car->VehStatus();
+    int deaths = 0;
+    status->DiedEvent.Add([&] { ++deaths; });
+    const auto plume = [&] { return status->SmokePoint->GetComponentInChildren<ParticleEmitter>(); };
+
+    for (int ram = 0; ram < 12 && status->HealthProcent() > 0.25f; ++ram) {
+        EXPECT_EQ(static_cast<bool>(plume()), status->HealthProcent() <= 0.75f);
+        const float health = status->Health->Current;
+        driver.Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([&] { return status->Health->Current < health; }));
+        driver.Steer(-Vec2::Up);
+        Pass(2);
+        driver.Stop();
+        Shot(fmt::format("ram{}", ram));
+    }
+    ASSERT_FALSE(status->IsDead()) << "the fire should leave time to get out";
+    hero.Leave();
+    hero.WalkTo(hero.Position() + Vec3(-10, 0, 12));
+    hero.Face(car->Object().Position());
+    Shot("burning");
+
+    ASSERT_TRUE(PassUntil([&] { return status->IsDead(); }, 25));
+    Pass(0.5f);
+    Shot("explosion");
+    Pass(4);
+    Shot("wreck");
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(FindAllInScenes<DestroyedCar>().size(), 1u);
+
+    if (!car->Object().IsActive()) ASSERT_EQ(Spawn(Sedan, OnRunway(5, 30)), car);
+    EXPECT_EQ(status->HealthProcent(), 1);
+    EXPECT_FALSE(plume());
+    hero.Enter(car);
+    driver.DriveTo(OnRunway(60, 30));
+}
+
+}  // namespace
