@@ -1,9 +1,29 @@
 #include "content/city/Places.h"
+#include "content/hero/HeroStats.h"
+#include "content/hero/PlainBodyScene.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/city/props/PdoConfiguration.h"
+#include "game/city/props/PseudoDynamicObject.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/body/PlayerManager.h"
+#include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
+#include "game/player/progress/LevelManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "packages/events/Bus.h"
+#include "packages/motion/MotionAnimator.h"
+#include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -11,6 +31,9 @@ namespace {
 
 using namespace Engine;
 using namespace Content;
+using namespace Game::Character;
+using Game::Vehicle::DrivableVehicle;
+using Kr::Scripts::DummyRagdoll;
 using Tools::HeroPilot;
 using Control = HeroPilot::Control;
 using State = Kr::Scripts::KrCharacter::CharacterState;
@@ -36,6 +59,30 @@ protected:
         }));
         return top;
     }
+
+    /// On the empty runway, with the hero where `offset` says, facing the car.
+    Ref<DrivableVehicle> StandByACar(Vec3 offset,
+                                     Game::Vehicle::VehicleList model = Game::Vehicle::VehicleList::Sedan) {
+        const Pose runway = Places::RunwayStart();
+        const Vec3 spot = runway.Position + runway.Rotation * Vec3(0, 0, 30);
+        hero.Place(spot + runway.Rotation * offset, (runway.Rotation * -offset).Yaw());
+        const auto car =
+            Game::GlobalComponent::PoolManager::Instance()->GetFromPool(Vehicles::Prefab(model), spot, runway.Rotation);
+        Pass(0.5f);
+        return car;
+    }
+
+    void ExpectFreeOf(const DrivableVehicle& car) {
+        EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet));
+        // The car holds a block of its own until its door has shut.
+        Pass(2);
+        EXPECT_EQ(car.BlockInteractVehicle(), 0);
+        EXPECT_FALSE(car.Controller());
+        EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+        hero.WalkTo(Here() + (Here() - car.Object().Position()).Flat().Normalized() * 4);
+    }
+
+    static DummyRagdoll::ZombieState FallState() { return HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->State(); }
 
     HeroPilot hero{*this};
 };
@@ -95,6 +142,14 @@ TEST_F(PlayPlayer, FallsFromARoofAndLands) {
     EXPECT_LT(Here().y, 0.5f);
 }
 
+TEST_F(PlayPlayer, LandsOnTheVeryEdgeOfALedge) {
+    StartInCity();
+    const Vec3 corner = Places::YardCentre();
+    AddSolidBox(SceneObject::Create("Ledge"), "Box", Layer::Furniture, corner + Vec3(2, 1, 0), {4, 2, 4});
+    hero.Place(corner + Vec3(-0.22f, 5, 0));
+    FlyAndLand();
+}
+
 TEST_F(PlayPlayer, VaultsALowWall) {
     StartInCity();
     const Pose wall = Places::VaultWall();
@@ -133,6 +188,215 @@ TEST_F(PlayPlayer, SwimsAndWalksOutUpASlipway) {
     Pass(2);
     EXPECT_EQ(HeroState(), State::Swimming);
     EXPECT_NEAR(Here().y, CityPlan::SeaLevel - 1.6f, 0.3f);
+}
+
+TEST_P(PlayPlayerByDevice, EntersACarFromEachSideAndStepsOut) {
+    HeroPilot player(*this, GetParam());
+    StartInCity();
+    const auto car = StandByACar({-5, 0, 0});
+    for (const float side : {-1.0f, 1.0f}) {
+        player.Place(car->Object().PointToWorld({5 * side, 0, 0}), car->Object().Euler().y - 90 * side);
+        player.Enter(car);
+        Pass(0.7f);
+        Shot(side < 0 ? "from-left" : "from-right");
+        EXPECT_EQ(HeroPilot::Hero()->Object().Parent(), car->Object());
+        EXPECT_LT(Vec3::Distance(Here(), car->VehiclePoints.DriverPosition->Position()), 0.2f);
+        player.Leave();
+        Shot("out");
+        ExpectFreeOf(*car);
+    }
+}
+
+TEST_F(PlayPlayer, JumpsOutAtSpeed) {
+    StartInCity();
+    const auto car = StandByACar({-4, 0, 0});
+    hero.Enter(car);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return car->MainRigidbody()->Velocity().Length() > 17; }));
+    hero.Steer({});
+    hero.Use(Control::Leave);
+    Pass(0.4f);
+    Shot("leap");
+    EXPECT_GT(car->MainRigidbody()->Velocity().Length(), 5);
+    ExpectFreeOf(*car);
+}
+
+TEST_F(PlayPlayer, TheStickCancelsTheWalkToACar) {
+    StartInCity();
+    const auto car = StandByACar({0, 0, -4});
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(HeroPilot::Hero()->IsMoveToCar());
+    hero.Steer(-Vec2::Up);
+    Pass(0.2f);
+    hero.Steer({});
+    ExpectFreeOf(*car);
+
+    // From behind, his way to the door leads round the car.
+    hero.Enter(car);
+}
+
+TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {
+    StartInCity();
+    const auto car = StandByACar({-2.5f, 0, 0});
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(PassUntil([] { return PlayerInteractionsManager::Instance()->inVehicle; }));
+    const Vec3 goal = Places::YardCentre();
+    hero.Place(goal);
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(Here(), goal) < 1; }));
+    ExpectFreeOf(*car);
+}
+
+TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
+    StartInCity();
+    const auto car = StandByACar({0, 0, 9});
+    const float health = HeroPilot::Hero()->Health->Current;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            car->MainRigidbody()->SetVelocity(car->Object().Forward() * 14);
+            return FallState() == DummyRagdoll::ZombieState::Ragdoll;
+        },
+        2));
+    EXPECT_LT(HeroPilot::Hero()->Health->Current, health);
+    Pass(0.6f);
+    Shot("thrown");
+    ASSERT_TRUE(PassUntil([] { return FallState() == DummyRagdoll::ZombieState::StandingUp; }, 15));
+    Pass(0.6f);
+    Shot("rising");
+    ExpectFreeOf(*car);
+    EXPECT_NEAR(Here().y, Places::RunwayStart().Position.y, 0.2f);
+}
+
+TEST_F(PlayPlayer, TheSuperKickThrowsAPersonAndAProp) {
+    using namespace Game::GlobalComponent;
+    StartInCity();
+    hero.Place(Places::YardCentre());
+    const Vec3 ahead = Here() + Vec3(0, 0, 1.3f);
+    const auto person = PoolManager::Instance()->GetFromPool(
+        MakeCharacter(People::Cast::Pedestrians().front(), {.Health = 500}), ahead, Quat::FromYaw(180));
+    Pass(0.3f);
+    hero.Use(Control::Kick);
+    Pass(0.5f);
+    Shot("person");
+    Pass(1);
+    const auto hips = person->GetComponent<Game::Enemy::HumanoidStatusNPC>()->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    EXPECT_GT(hips->Position().z - ahead.z, 5);
+
+    SceneObject& crate = AddSolidBox(SceneObject::Create("Props"), "Crate", Layer::SmallDynamic,
+                                     ahead + Vec3(0, 0.4f, 0), Vec3::One * 0.8f)
+                             ->Object();
+    crate.AddComponent<PseudoDynamicObject>(
+        [](PseudoDynamicObject& prop) { prop.m_Config = MakeAsset<PdoConfiguration>(); });
+    Pass(2);
+    hero.Use(Control::Kick);
+    Pass(1.5f);
+    EXPECT_GT(crate.Position().z - ahead.z, 5);
+}
+
+TEST_F(PlayPlayer, FallsOffABicycleInOnePiece) {
+    StartInCity();
+    const auto bicycle = StandByACar({-2, 0, 0}, Game::Vehicle::VehicleList::Bicycle);
+    AddSolidBox(SceneObject::Create("Wall"), "Box", Layer::Furniture, bicycle->Object().PointToWorld({0, 1, 14}),
+                {3, 2, 3});
+    hero.Enter(bicycle);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return FallState() == DummyRagdoll::ZombieState::Ragdoll; }));
+    hero.Steer({});
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet));
+    Pass(1);
+    EXPECT_LT(Vec3::Distance(HeroPilot::Hero()->GetHips()->Position(), Here() + Vec3::Up), 0.25f);
+}
+
+TEST_F(PlayPlayer, TheSuperKickThrowsACar) {
+    StartInCity();
+    const auto car = StandByACar({-2, 0, 0});
+    const Vec3 start = car->Object().Position();
+    const float stamina = HeroPilot::Hero()->stats.stamina.Current;
+    hero.Use(Control::Kick);
+    Pass(0.35f);
+    Shot("kick");
+    EXPECT_NEAR(HeroPilot::Hero()->stats.stamina.Current, stamina - 50, 5);
+    Pass(1);
+    Shot("flight");
+    EXPECT_GT(Vec3::Distance(car->Object().Position(), start), 5);
+}
+
+TEST_F(PlayPlayer, DiesOnFootAndAtTheWheelAndGoesOn) {
+    StartInCity();
+    const auto dieAndRestart = [&](const std::string& name) {
+        HeroPilot::Hero()->OnHit(CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+        Pass(2.5f);
+        Shot(name);
+        ASSERT_TRUE(HeroPilot::Hero()->IsDead());
+        EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Ragdoll);
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }));
+        EXPECT_TRUE(std::ranges::any_of(Places::LandmarksOf(Places::Venue::Home), [](const Places::Landmark& home) {
+            return Vec3::Distance(Here(), home.Forecourt(5).Position) < 1;
+        }));
+        Pass(1);
+        Shot(name + "-restarted");
+        hero.WalkTo(HeroPilot::Hero()->Object().PointToWorld({3, 0, 0}));
+        hero.Use(Control::Fire);
+        EXPECT_TRUE(HeroPilot::Hero()->motionAnimator->IsEventPlaying());
+        Pass(1);
+    };
+    hero.Use(Control::Jump);
+    ASSERT_EQ(HeroState(), State::JumpingFalling);
+    dieAndRestart("on-foot");
+    hero.Enter(StandByACar({-4, 0, 0}));
+    dieAndRestart("at-the-wheel");
+
+    const auto car = StandByACar({4, 0, 20});
+    hero.Enter(car);
+    Tools::DrivingPilot(*this).DriveTo(car->Object().PointToWorld({0, 0, 40}));
+}
+
+TEST_F(PlayPlayer, ThePlainBodyFallsGetsUpDiesAndRestarts) {
+    Launch(PlainBodySceneName);
+    Pass(1);
+    Shot("standing");
+    const auto body = CharacterController::PlayerManager::Instance()->Player;
+    const auto model = SceneObject::Find("Pointing model");
+    EXPECT_LT(Vec3::Distance(model->FindDescendant("hand.R")->Position(), model->FindChild("Ball")->Position()), 0.1f);
+
+    Tap("Knock down");
+    ASSERT_TRUE(body->CurrentRagdoll());
+    Pass(1);
+    Shot("down");
+    ASSERT_TRUE(PassUntil([&] { return body->Object().IsActive(); }, 15));
+    EXPECT_GT(body->Object().Position().Flat().Length(), 1);
+
+    Tap("Die");
+    Pass(4);
+    Shot("dead");
+    EXPECT_TRUE(body->IsDead() && body->CurrentRagdoll());
+    Tap("Restart");
+    Pass(1);
+    EXPECT_TRUE(body->IsActiveAndEnabled() && !body->IsDead() && !body->CurrentRagdoll());
+}
+
+TEST_F(PlayPlayer, ALevelAndARaisedStatAreKept) {
+    InEarlierRun([&] {
+        StartInCity();
+        Events::Bus::Raise(
+            CharacterController::AddExpEvent{CharacterController::PlayerManager::Instance()->GetNextExp()});
+        Stats::LevelManager::Instance()->AddExperience(Stats::LevelManager::Instance()->ExpForNextLevel);
+        const int points = PlayerInfoManager::UpgradePoints();
+        ASSERT_GT(points, 0);
+        Tap("Upgrades");
+        Pass(0.5f);
+        Shot("screen");
+        Tap("Raise");
+        EXPECT_EQ(PlayerInfoManager::UpgradePoints(), points - 1);
+        Tap("Close");
+        Pass(0.5f);
+        EXPECT_EQ(Time::Scale(), 1);
+        Quit();
+    });
+    StartInCity();
+    EXPECT_EQ(PlayerLevelData()->Value().currentLevel, 2);
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(HeroPilot::Hero()->Health->Max, StatTable()->GetStatMas(Stats::StatsList::Health)->values.at(1));
 }
 
 }  // namespace
