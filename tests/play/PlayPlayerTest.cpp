@@ -336,8 +336,11 @@ TEST_F(PlayPlayer, DiesOnFootAndAtTheWheelAndGoesOn) {
         Pass(1);
         Shot(name + "-restarted");
         hero.WalkTo(HeroPilot::Hero()->Object().PointToWorld({3, 0, 0}));
-        hero.Use(Control::Fire);
-        EXPECT_TRUE(HeroPilot::Hero()->motionAnimator->IsEventPlaying());
+        hero.Hold(Control::Fire);
+        Pass(0.2f);
+        // With a gun or with his fists.
+        EXPECT_TRUE(HeroPilot::Hero()->IsAiming() || HeroPilot::Hero()->motionAnimator->IsEventPlaying());
+        hero.Release(Control::Fire);
         Pass(1);
     };
     hero.Use(Control::Jump);
