@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/city/traffic/TrafficDriver.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
@@ -179,6 +181,9 @@ TEST_F(PlayVehicles, AParkedCarGoesRoundTheBlockByTouch) {
     const auto car =
         SceneObject::Find("ParkingPlaces/SportsCarPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
     ASSERT_TRUE(car);
+    // The pilot gives way to nobody.
+    Game::Traffic::TrafficManager::Instance()->SetEnabled(false);
+    for (const auto& other : FindAllInScenes<Game::Traffic::TrafficDriver>()) other->DestroyVehicle();
     Shot("home");
     thumbs.Enter(car);
     for (const auto& [column, row] : {std::pair{4, 3}, {4, 4}, {5, 4}, {5, 3}}) {
@@ -224,6 +229,31 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
         driver.Stop();
         hero.Leave();
     }
+}
+
+TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
+    using Game::Traffic::TrafficDriver;
+    StartInCity();
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& citizen : FindAllInScenes<TrafficDriver>()) {
+                const bool waits = citizen->RootBody && citizen->CalcCurrentCruiseVel() == 0 &&
+                                   citizen->RootBody->Velocity().Length() < 0.3f;
+                if (waits) car = citizen->GetComponentInParent<DrivableVehicle>();
+            }
+            return static_cast<bool>(car);
+        },
+        60));
+    hero.Place(car->Object().PointToWorld({-2.2f, 0, 0}), car->Object().Euler().y + 90);
+    Shot("waiting");
+    hero.Enter(car);
+    Shot("taken");
+    EXPECT_FALSE(car->GetComponentInChildren<TrafficDriver>());
+    driver.DriveTo(car->Object().PointToWorld({0, 0, 18}));
+    driver.Stop();
+    hero.Leave();
+    EXPECT_FALSE(car->DummyDriver());
 }
 
 TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
@@ -273,6 +303,7 @@ TEST_F(PlayVehicles, TheTankWrecksACarWithItsGun) {
 TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     StartInCity();
     BuildWall(40);
+    Destroy(SceneObject::Find("ParkingPlaces"));  // Or one of them might get the body before the traffic does.
     const auto car = Board(Sedan);
     const auto status = car->VehStatus();
     int deaths = 0;
@@ -303,11 +334,18 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(FindAllInScenes<DestroyedCar>().size(), 1u);
 
-    if (!car->Object().IsActive()) ASSERT_EQ(Spawn(Sedan, OnRunway(5, 30)), car);
+    const auto isInTraffic = [&] {
+        return car->Object().IsActive() && car->GetComponentInChildren<Game::Traffic::TrafficDriver>() &&
+               car->Speed() > 10;
+    };
+    Game::Traffic::TrafficManager::Instance()->MaxCountVehicles = 40;
+    ASSERT_TRUE(PassUntil(isInTraffic, 90));
+    const Vec3 joined = car->Object().Position();
+    Pass(1);
+    EXPECT_GT(Vec3::Distance(car->Object().Position(), joined), 1);
     EXPECT_EQ(status->HealthProcent(), 1);
     EXPECT_FALSE(plume());
-    hero.Enter(car);
-    driver.DriveTo(OnRunway(60, 30));
+    EXPECT_TRUE(car->SimpleModel->IsActive() && car->OnGround);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void BuildCityScene() {
     // Traffic and places.
     AddStreaming(stage);
     AddHomes(stage);
+    AddRoadTraffic(stage);
 
     // Things to own.
 
