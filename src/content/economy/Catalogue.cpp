@@ -1,8 +1,11 @@
 #include "content/economy/Catalogue.h"
 
 #include "content/hero/HeroStats.h"
+#include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/equipment/StuffManager.h"
+#include "game/economy/items/GameItemBodyArmor.h"
+#include "game/economy/items/GameItemHealth.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
 
@@ -65,6 +68,15 @@ void AddAmmunition(SceneObject& parent) {
     }
 }
 
+void AddSupplies(SceneObject& parent) {
+    const auto stock = [](Ref<GameItem> item, Ui::Icon icon) {
+        item->ShopVariables.MaxAmount = 0;
+        item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
+    };
+    stock(AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250), Ui::Icon::Medkit);
+    stock(AddItem<GameItemBodyArmor>(parent, 301, ItemsTypes::BodyArmor, "Armour Plate", 400), Ui::Icon::Shield);
+}
+
 }  // namespace
 
 void AddCatalogue(CityStage& stage) {
@@ -72,6 +84,7 @@ void AddCatalogue(CityStage& stage) {
     catalogue->playerUpgrades = StatTable();
     AddWeapons(catalogue->Object());
     AddAmmunition(catalogue->Object());
+    AddSupplies(catalogue->Object());
     catalogue->defaultItems = {WeaponItem(StartingWeapon)};
 
     stage.AddManager<StuffManager>("Equipment");

@@ -2,6 +2,7 @@
 
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Skin.h"
+#include "game/economy/equipment/BodyArmorManager.h"
 #include "game/player/body/Player.h"
 #include "game/player/stats/StatText.h"
 #include "game/ui/displays/ProgressBar.h"
@@ -59,6 +60,11 @@ void AddHeroDisplays(const CityStage& stage) {
     const auto hero = stage.Hero->GetComponent<Game::Character::CharacterController::Player>();
     hero->Health->StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Heart, "")->Object().AddComponent<StatText>();
     hero->stats.stamina.StatDisplay = Ui::Chip(stage.Vitals, Ui::Icon::Bolt, "")->Object().AddComponent<StatText>();
+
+    // Its manager shows and hides the display's own object, so that must be the whole chip.
+    const auto armour = Ui::Chip(stage.Vitals, Ui::Icon::Shield, "");
+    FindInScenes<Prefabs::Effects::PowerShield::BodyArmorManager>()->BodyArmor.StatDisplay =
+        armour.Add<StatText>([&](StatText& points) { points.text = armour.Get(); });
 }
 
 void AddStateMachine(const CityStage& stage) {

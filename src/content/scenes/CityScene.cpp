@@ -2,6 +2,8 @@
 
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
+#include "content/economy/Catalogue.h"
+#include "content/economy/Pickups.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
@@ -45,6 +47,8 @@ void BuildCityScene() {
     AddRoadTraffic(stage);
 
     // Things to own.
+    AddCatalogue(stage);
+    AddPickups(stage);
 
     // Things to do.
     AddEndings(stage);

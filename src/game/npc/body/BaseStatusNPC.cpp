@@ -124,7 +124,6 @@ void BaseStatusNPC::OnDie() {
 
 void BaseStatusNPC::DropPickup() {
     const auto pickups = PickUpManager::Instance();
-    if (!pickups) return;
     const Vec3 position = Object().Position();
     const bool dropsHealth = DrawDrop(StatsList::HealthPickupChance);
     const bool dropsArmor = DrawDrop(StatsList::BodyArmorPickupChance);

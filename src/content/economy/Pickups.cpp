@@ -1,0 +1,116 @@
+#include "content/economy/Pickups.h"
+
+#include "content/combat/Effects.h"
+#include "content/combat/Weapons.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
+#include "content/sounds/Sounds.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/items/GameItemBodyArmor.h"
+#include "game/economy/items/GameItemHealth.h"
+#include "game/economy/pickups/BodyArmorPickUp.h"
+#include "game/economy/pickups/BulletsPickup.h"
+#include "game/economy/pickups/EnergyPickup.h"
+#include "game/economy/pickups/HealthPickup.h"
+#include "game/economy/pickups/MoneyPickup.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::PickUps;
+
+namespace {
+
+constexpr Vec3 Hover{0, 0.5f, 0};
+constexpr float Reach = 0.8f;  ///< Metres.
+
+/// A template whose `RotateCenter` is still bare.
+template <class Kind>
+Ref<Kind> MakePickup(std::string name, Color glitter) {
+    const auto root = SceneObject::CreateTemplate(std::move(name));
+    const auto pickup = root->AddComponent<Kind>();
+    pickup->RotateCenter = root->AddChild("Model", Hover);
+    const auto sparkle = AddPlume(root, Plume::Glitter, Hover, 0.6f);
+    sparkle->Tint = glitter;
+    sparkle->Rate = 6;
+    MakeTriggerSphere(root, Layer::Zone, Reach, Hover);
+    return pickup;
+}
+
+template <class Kind>
+Ref<Kind> MakePickup(const std::string& name, Color glitter, const MeshBuilder& model) {
+    const auto pickup = MakePickup<Kind>(name, glitter);
+    ShowMesh(pickup->RotateCenter, model.Build(name));
+    return pickup;
+}
+
+MeshBuilder Banknotes() {
+    MeshBuilder m;
+    m.Push({}, {-50, 0, 0}).Paint(Palette::Green).Box({}, {0.44f, 0.09f, 0.22f});
+    m.Paint(Palette::Cream).Box({}, {0.09f, 0.1f, 0.23f}).Pop();
+    return m;
+}
+
+MeshBuilder Kit(float size) {
+    MeshBuilder m;
+    m.Push({}, {}, Vec3::One * size).Paint(Palette::White).BevelledBox({}, {0.42f, 0.32f, 0.14f}, 0.03f);
+    m.Paint(Palette::Green).Box({}, {0.22f, 0.07f, 0.15f}).Box({}, {0.07f, 0.22f, 0.15f}).Pop();
+    return m;
+}
+
+MeshBuilder Shield() {
+    MeshBuilder m;
+    m.Paint(Palette::Blue)
+        .Extrusion({{0, -0.26f}, {0.2f, -0.06f}, {0.2f, 0.18f}, {0, 0.24f}, {-0.2f, 0.18f}, {-0.2f, -0.06f}}, 0.08f);
+    return m;
+}
+
+MeshBuilder Bolt() {
+    MeshBuilder m;
+    m.Paint(Palette::Yellow)
+        .Extrusion(
+            {{-0.08f, -0.28f}, {0.16f, 0.06f}, {0.02f, 0.06f}, {0.08f, 0.28f}, {-0.16f, -0.06f}, {-0.02f, -0.06f}},
+            0.07f);
+    return m;
+}
+
+std::vector<Ref<PickUp>> MakeDrops() {
+    using enum PickUpManager::HealthPackType;
+    std::vector<Ref<PickUp>> drops{MakePickup<MoneyPickup>("Money", Palette::Lime, Banknotes()),
+                                   MakePickup<BodyArmorPickUp>("Armour plate", Palette::SkyBlue, Shield()),
+                                   MakePickup<EnergyPickup>("Energy", Palette::Yellow, Bolt())};
+    for (const auto& [type, size] : {std::pair(Small, 0.7f), {Medium, 0.85f}, {Large, 1.0f}}) {
+        const auto kit = MakePickup<HealthPickup>("Health kit", Palette::White, Kit(size));
+        kit->HealthPackType = type;
+        drops.push_back(kit);
+    }
+    for (const AmmoListing& ammo : AmmoListings()) {
+        const auto box = MakePickup<BulletsPickup>(ammo.Name, ammo.Tint);
+        box->BulletType = ammo.Type;
+        Instantiate(AmmoModel(ammo.Type), box->RotateCenter);
+        drops.push_back(box);
+    }
+    return drops;
+}
+
+}  // namespace
+
+void AddPickups(CityStage& stage) {
+    static const std::vector<Ref<PickUp>> drops = MakeDrops();
+    const auto manager = stage.AddManager<PickUpManager>("Pickups");
+    manager->Pickups = drops;
+    manager->MoneyPickupSound = SoundClip(Sound::Coin);
+    manager->BulletsPickupSound = SoundClip(Sound::Ammo);
+    manager->HealthPackPickupSound = SoundClip(Sound::Heal);
+    manager->QuestItemPickupSound = SoundClip(Sound::QuestItem);
+    manager->WeaponItemPickupSound = SoundClip(Sound::DrawWeapon);
+    manager->CollectionItemPickupSound = SoundClip(Sound::Collectible);
+    manager->HealthKitGameItem = stage.Managers->GetComponentInChildren<Game::Items::GameItemHealth>();
+    manager->BodyArmorGameItem = stage.Managers->GetComponentInChildren<Game::Items::GameItemBodyArmor>();
+    stage.AddManager<Prefabs::Effects::PowerShield::BodyArmorManager>("Armour");
+}
+
+}  // namespace Content

@@ -1,0 +1,307 @@
+#include "content/city/Places.h"
+#include "content/combat/WeaponTable.h"
+#include "content/economy/Catalogue.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
+#include "content/people/Person.h"
+#include "content/vehicles/Vehicles.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/core/EnumNames.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
+#include "game/combat/combos/EnrageCombo.h"
+#include "game/combat/projectiles/RangeWeaponProjectile.h"
+#include "game/combat/ranged/RangedWeapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/economy/pickups/MoneyPickup.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/hero/KrCharacterController.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/VehicleStatus.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Content;
+using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Enemy::HumanoidStatusNPC;
+using Game::GlobalComponent::PoolManager;
+using Game::Weapons::AmmoTypes;
+using Game::Weapons::RangedWeapon;
+using Game::Weapons::WeaponController;
+using Tools::HeroPilot;
+using Control = HeroPilot::Control;
+
+constexpr Vec3 Chest{0, 1.2f, 0};
+
+/// Notes every hit, and never falls.
+class Dummy : public HitEntity {
+public:
+    std::vector<float> Hits;
+
+    void OnHit(DamageType, Ref<HitEntity>, float damage, Vec3, Vec3, float) override { Hits.push_back(damage); }
+};
+
+/// Fights on the bare concrete of the yard, where nobody walks or drives.
+class PlayCombat : public Testing::PlayTest {
+protected:
+    static Vec3 Spot(float right, float ahead) { return Places::YardCentre() + Vec3(right, 0, ahead - 10); }
+    static WeaponController& Holder() { return *HeroPilot::Hero()->WeaponController(); }
+    static Ref<RangedWeapon> Gun() { return Holder().CurrentWeapon().As<RangedWeapon>(); }
+
+    void StartInYard() {
+        StartInCity();
+        hero.Place(Spot(0, 0));
+    }
+
+    /// Goes through the slots as a player does.
+    void Draw(WeaponId id) {
+        for (int slot = 0; slot < 6 && Holder().CurrentWeapon()->WeaponNameInList != id; ++slot)
+            hero.Use(Control::NextWeapon);
+        ASSERT_EQ(Holder().CurrentWeapon()->WeaponNameInList, id);
+        Pass(0.3f);
+    }
+
+    void GiveAndDraw(WeaponId id) {
+        const auto item = WeaponItem(id);
+        Holder().EquipWeapon(item, Holder().WeaponSet.FirstSlotOfType(Holder().GetTargetSlot(item->Weapon)));
+        PassFrames(2);
+        hero.Use(Control::NextWeapon);
+        Draw(id);
+    }
+
+    static Ref<Dummy> PlaceDummy(Vec3 at) {
+        const auto body = AddSolidBox(SceneObject::Create("Range"), "Dummy", Layer::Character, at, {0.6f, 1.8f, 0.5f});
+        body->SetCenter({0, 0.9f, 0});
+        People::BuildPerson(body->Object().AddChild("Model", {}, Quat::FromYaw(180)), People::Cast::Police().front());
+        return body->Object().AddComponent<Dummy>([](Dummy& dummy) { dummy.Faction = Game::Factions::Faction::Gang; });
+    }
+
+    static Ref<HumanoidStatusNPC> PlacePerson(Vec3 at, const Role& role = {}) {
+        const auto person = MakeCharacter(People::Cast::Pedestrians().front(), role);
+        return PoolManager::Instance()->GetFromPool(person, at, Quat::FromYaw(180))->GetComponent<HumanoidStatusNPC>();
+    }
+
+    void FireUntil(const std::function<bool()>& done, float limitSeconds = 3) {
+        hero.Hold(Control::Fire);
+        EXPECT_TRUE(PassUntil(done, limitSeconds));
+        hero.Release(Control::Fire);
+    }
+
+    HeroPilot hero{*this};
+};
+
+TEST_F(PlayCombat, EveryWeaponHasARowAndItsAmmunition) {
+    for (const WeaponId id : EnumValues<WeaponId>()) {
+        if (id > WeaponId::Fists) EXPECT_TRUE(FindGunRow(id) || FindMeleeRow(id)) << EnumName(id);
+    }
+    for (const AmmoTypes type : EnumValues<AmmoTypes>()) {
+        if (type == AmmoTypes::None) continue;
+        EXPECT_EQ(std::ranges::count(AmmoListings(), type, &AmmoListing::Type), 1) << EnumName(type);
+        EXPECT_GT(std::ranges::count(GunRows(), type, &GunRow::Ammo), 0) << EnumName(type);
+    }
+}
+
+TEST_F(PlayCombat, EveryGunDoesItsDamage) {
+    StartInYard();
+    const auto dummy = PlaceDummy(Spot(0, 10));
+    for (const GunRow& row : GunRows()) {
+        SCOPED_TRACE(row.Listing.Name);
+        GiveAndDraw(row.Listing.Id);
+        hero.AimAt(Spot(0, 10) + Chest);
+        dummy->Hits.clear();
+        FireUntil([&] { return !dummy->Hits.empty(); });
+        Shot(row.Listing.Name);
+        ASSERT_FALSE(dummy->Hits.empty());
+        EXPECT_FLOAT_EQ(dummy->Hits.front(), row.Fire.Damage);
+        Pass(0.6f);
+    }
+
+    // The last rocket has left the ground burning.
+    dummy->Hits.clear();
+    Pass(2);
+    Shot("burning");
+    EXPECT_GE(dummy->Hits.size(), 3u);
+    Pass(5);
+    dummy->Hits.clear();
+    Pass(1);
+    EXPECT_TRUE(dummy->Hits.empty());
+}
+
+TEST_F(PlayCombat, EveryMeleeWeaponLungesAndHitsOnce) {
+    StartInYard();
+    const auto dummy = PlaceDummy(Spot(0.8f, 2.6f));
+    for (const MeleeRow& row : MeleeRows()) {
+        SCOPED_TRACE(row.Listing.Name);
+        hero.Place(Spot(0, 0));
+        GiveAndDraw(row.Listing.Id);
+        dummy->Hits.clear();
+        hero.Use(Control::Fire);
+        PassUntil([&] { return !dummy->Hits.empty(); }, 1);
+        Shot(row.Listing.Name);
+        Pass(1.5f);
+        EXPECT_EQ(dummy->Hits, std::vector{row.Damage});
+        EXPECT_GT(Vec3::Distance(HeroPilot::Position(), Spot(0, 0)), 1);
+        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+    }
+
+    hero.Use(Control::Fire, 0.15f);
+    ASSERT_FALSE(HeroPilot::Hero()->ControllerWrapper()->gravityEnabled);
+    hero.Use(Control::NextWeapon);
+    EXPECT_TRUE(HeroPilot::Hero()->ControllerWrapper()->gravityEnabled) << "put away in mid-swing";
+}
+
+TEST_F(PlayCombat, ThePistolEmptiesReloadsAndKeepsItsTotalOverARestart) {
+    constexpr int Stack = 120;
+    constexpr int Magazine = 15;
+    constexpr int Found = 10;
+    InEarlierRun([&] {
+        StartInYard();
+        Draw(StartingWeapon);
+        EXPECT_EQ(Gun()->AmmoCount(), Stack);
+        FireUntil([] { return Gun()->IsRecharging(); }, 6);
+        EXPECT_EQ(Gun()->AmmoInCartridgeCount(), 0);
+        Pass(0.5f);
+        Shot("reloading");
+        Pass(1);
+        EXPECT_TRUE(Sees("15 / 90"));
+
+        hero.Use(Control::Fire, 0.1f);
+        EXPECT_TRUE(Sees("14 / 90"));
+        hero.Use(Control::Reload);
+        Pass(1.5f);
+        EXPECT_TRUE(Sees("15 / 89"));
+        AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12, Found);
+        Quit();
+    });
+
+    StartInCity();
+    Draw(StartingWeapon);
+    EXPECT_EQ(Gun()->AmmoCount(), Stack - Magazine - 1);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(),
+              AmmoItem(AmmoTypes::cal12)->ShopVariables.PerStackAmount + Found);
+}
+
+TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {
+    StartInYard();
+    Draw(WeaponId::Fists);
+    const auto person = PlacePerson(Spot(0, 2.2f));
+    const int money = Game::Character::PlayerInfoManager::Money();
+    std::vector<float> blows;
+    person->DamageEvent.Add([&](float damage, Ref<HitEntity>) { blows.push_back(damage); });
+
+    hero.Hold(Control::Fire);
+    for (std::size_t blow = 1; blow <= 4; ++blow) {
+        ASSERT_TRUE(PassUntil([&] { return blows.size() == blow; }, 1)) << "blow " << blow;
+        Shot(std::to_string(blow));
+    }
+    hero.Release(Control::Fire);
+    EXPECT_EQ(blows, std::vector(4, Holder().CurrentWeapon()->Damage));
+    EXPECT_TRUE(person->IsDead());
+    Pass(1.5f);
+    Shot("down");
+    if (const auto notes = FindInScenes<Game::PickUps::MoneyPickup>()) hero.WalkTo(notes->Object().Position(), 0);
+    EXPECT_GT(Game::Character::PlayerInfoManager::Money(), money);
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+}
+
+TEST_F(PlayCombat, ARocketThrowsACarAndFellsBystandersButNotOneBehindAWall) {
+    StartInYard();
+    GiveAndDraw(WeaponId::RPG);
+    const auto car = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(Vehicles::Models().front()), Spot(0, 17),
+                                                          Quat::FromYaw(90));
+    AddSolidBox(SceneObject::Create("Range"), "Wall", Layer::Furniture, Spot(3.5f, 15) + Vec3::Up * 2, {0.3f, 4, 6});
+    Pass(1);
+    hero.AimAt(Spot(0, 15));
+    const auto near = PlacePerson(Spot(-2, 14));
+    const auto farther = PlacePerson(Spot(-6, 12));
+    const auto sheltered = PlacePerson(Spot(4.3f, 15));
+    const Vec3 parked = car->Object().Position();
+
+    hero.Use(Control::Fire);
+    ASSERT_TRUE(PassUntil([&] { return near->IsDead(); }, 1));
+    EXPECT_TRUE(!farther->IsDead() && farther->CurrentRagdoll());
+    EXPECT_EQ(sheltered->Health->Current, sheltered->Health->Max);
+    EXPECT_FALSE(sheltered->CurrentRagdoll());
+    Pass(0.3f);
+    Shot("blast");
+    Pass(0.4f);
+    Shot("flight");
+    EXPECT_GT(car->Object().Position().y, parked.y + 0.3f);
+    EXPECT_GT(car->Object().Position().z, parked.z + 1);
+    EXPECT_TRUE(PassUntil([&] { return farther->Object().IsActiveInScene(); }, 12)) << "gets up again";
+
+    hero.AimAt(car->Object().Position() + car->Object().Up() * 0.6f);
+    hero.Use(Control::Fire);
+    EXPECT_TRUE(PassUntil([&] { return car->VehStatus()->IsDead(); }, 2)) << "a direct hit wrecks it";
+    Pass(1);
+    Shot("wreck");
+}
+
+TEST_F(PlayCombat, AHomingRocketTurnsToItsTarget) {
+    StartInYard();
+    const auto dummy = PlaceDummy(Spot(-15, 12));
+    dummy->SetNPCShootVectorOffset(Chest);
+    const auto pod = AddMountedGun(SceneObject::Create("Mount"), MountedGun::HomingRockets, Spot(3, 3) + Chest);
+    PassFrames();
+    pod.As<Game::Weapons::RangeWeaponProjectile>()->HomingAttack(HeroPilot::Hero(), dummy);
+    Pass(0.4f);
+    dummy->Object().SetPosition(Spot(-12, 16));
+    Shot("turning");
+    ASSERT_TRUE(PassUntil([&] { return !dummy->Hits.empty(); }, 2));
+    EXPECT_EQ(dummy->Hits.front(), pod->Damage);
+}
+
+TEST_F(PlayCombat, QuickKillsBuildAComboWhoseBuffsStartAndEnd) {
+    StartInYard();
+    GiveAndDraw(WeaponId::DesertEagle);
+    const auto body = HeroPilot::Hero();
+    const auto rage = FindInScenes<EnrageCombo>();
+    const float defence = body->Defence.GetValue(DamageType::Bullet);
+
+    for (int kill = 1; kill <= 6; ++kill) {
+        EXPECT_EQ(rage->IsActive(), kill > 3);
+        const Vec3 at = Spot(static_cast<float>(kill) - 3, 7);
+        hero.AimAt(at + Chest);
+        const auto victim = PlacePerson(at, {.Faction = Game::Factions::Faction::Gang, .Health = 50});
+        FireUntil([&] { return victim->IsDead(); });
+        Pass(0.2f);
+        EXPECT_TRUE(Sees(fmt::format("X{} COMBO with Hand Cannon", kill)));
+    }
+    Shot("raging");
+    EXPECT_GT(body->Defence.GetValue(DamageType::Bullet), defence);
+    EXPECT_TRUE(body->RDExpInvul());
+
+    Pass(rage->EffectDuration + 0.5f);
+    EXPECT_FALSE(Sees("COMBO"));
+    EXPECT_FALSE(rage->IsActive());
+    EXPECT_EQ(body->Defence.GetValue(DamageType::Bullet), defence);
+    EXPECT_FALSE(body->RDExpInvul()) << "two stacks of immunity are both taken back";
+}
+
+TEST_F(PlayCombat, EnemiesHurtTheHeroWithFistsBladesAndGuns) {
+    StartInYard();
+    Draw(StartingWeapon);
+    const auto& health = HeroPilot::Hero()->Health;
+    for (const WeaponId id : {WeaponId::Fists, WeaponId::Knife, WeaponId::Bat, WeaponId::Ak74}) {
+        SCOPED_TRACE(EnumName(id));
+        hero.Place(Spot(0, 0));
+        hero.AimAt(Spot(0, 8) + Chest);
+        const auto enemy =
+            PlacePerson(Spot(0, 8), {Game::Factions::Faction::Gang, Game::Enemy::ActionType::Agressive, id, 500});
+        FireUntil([&] { return enemy->Health->Current < enemy->Health->Max; });
+        health->Current = health->Max;
+        EXPECT_TRUE(PassUntil([&] { return health->Current < health->Max; }, 8));
+        Shot(EnumName(id));
+        PoolManager::Instance()->ReturnToPool(enemy);
+    }
+}
+
+}  // namespace
