@@ -4,6 +4,8 @@
 #include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/PlainBodyScene.h"
+#include "content/interface/HudMap.h"
+#include "content/npc/Crowd.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,8 @@ namespace Content {
 void Install() {
     InstallLayers();
     InstallFoundation();
+    InstallMarkers();
+    InstallPeople();
     InstallInputTables();
     InstallCombat();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);

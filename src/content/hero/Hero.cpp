@@ -95,7 +95,9 @@ void AddPlayerManagers(Ref<SceneObject> parent) {
     parent->AddChild("PlayerInfoManager")->AddComponent<PlayerInfoManager>();
     parent->AddChild("LevelManager")->AddComponent<Stats::LevelManager>();
     parent->AddChild("PlayerInteractionsManager")->AddComponent<PlayerInteractionsManager>();
-    parent->AddChild("PlayerDieManager")->AddComponent<CharacterController::PlayerDieManager>()->WaitingTime = 2;
+    const auto deaths = parent->AddChild("PlayerDieManager")->AddComponent<CharacterController::PlayerDieManager>();
+    deaths->WaitingTime = 2;
+    deaths->OnPlayerDieEvent = HeroRestartsEvent();
     const auto manager = parent->AddChild("PlayerManager")->AddComponent<CharacterController::PlayerManager>();
     manager->playerData = PlayerLevelData();
     manager->PlayerSignlineMask = Mask::SightBlockers;

@@ -9,11 +9,13 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/SurfaceMaterial.h"
 #include "game/npc/brains/SimpleHumanoidController.h"
+#include "game/npc/crowd/AIHumanTraffic.h"
 #include "game/npc/fighting/ForceGetOutReset.h"
 #include "game/npc/fighting/NPCMeleeHitAssistant.h"
 #include "game/npc/fighting/NPCShootingAssistant.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidWeaponController.h"
+#include "game/npc/sensors/FactionSensor.h"
 #include "game/npc/sensors/NPCSensor.h"
 
 namespace Content {
@@ -72,7 +74,24 @@ Ref<BaseControllerNPC> MakeFightingBrain() {
     return brain;
 }
 
+Ref<BaseControllerNPC> MakeWalkingBrain() {
+    constexpr float WatchRange = 6;
+    const auto root = SceneObject::CreateTemplate("Walking brain");
+    const auto brain = root->AddComponent<Kr::Scripts::AIHumanTraffic>();
+    brain->AnimatorWithController = Carrier(People::CalmGraph());
+    brain->maskObstacle = LayerMask::Of({Layer::SmallDynamic, Layer::Character});
+    brain->FactionSensor = AddTriggerSphere(root, "Watch", Layer::BodySensor, Vec3::Up, WatchRange)
+                               ->Object()
+                               .AddComponent<Kr::Scripts::FactionSensor>();
+    return brain;
+}
+
 }  // namespace
+
+Ref<BaseControllerNPC> WalkingBrain() {
+    static const auto brain = MakeWalkingBrain();
+    return brain;
+}
 
 Ref<BaseControllerNPC> StandingBrain() {
     static const auto brain = SceneObject::CreateTemplate("Standing brain")

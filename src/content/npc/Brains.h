@@ -6,6 +6,7 @@
 namespace Content {
 
 Engine::Ref<Game::Enemy::BaseControllerNPC> StandingBrain();
+Engine::Ref<Game::Enemy::BaseControllerNPC> WalkingBrain();
 Engine::Ref<Game::Enemy::BaseControllerNPC> FightingBrain();
 
 }  // namespace Content

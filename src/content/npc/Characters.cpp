@@ -61,7 +61,9 @@ Ref<HumanoidNPC> MakeCharacter(const People::Looks& looks, const Role& role) {
     body->NPCRigidbody->SetMass(70);
     body->NPCRigidbody->SetConstraints(Freeze::Rotation);
     body->StatusNpc = AddStatus(*root, looks, role);
-    body->Controllers = {{Brain::Simple, StandingBrain(), {}}, {Brain::Smart, FightingBrain(), {}}};
+    body->Controllers = {{Brain::Simple, StandingBrain(), {}},
+                         {Brain::Smart, FightingBrain(), {}},
+                         {Brain::Pedestrian, WalkingBrain(), {}}};
 
     const auto links = body->SpecificNpcLinks = root->AddComponent<SpecificNPCLinks>();
     links->ModelColliders = {body->StatusNpc->MainCollider};

@@ -2,11 +2,14 @@
 
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
+#include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/Pickups.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
+#include "content/interface/HudMap.h"
+#include "content/npc/Crowd.h"
 #include "content/npc/Factions.h"
 #include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
@@ -23,6 +26,7 @@ void BuildCityScene() {
 
     // The interface's frame, which the others put their displays and screens into.
     AddHud(stage);
+    AddHudMap(stage);
 
     // The camera and the controls.
     AddCameras(stage);
@@ -43,12 +47,14 @@ void BuildCityScene() {
 
     // Traffic and places.
     AddStreaming(stage);
+    AddCrowd(stage);
     AddHomes(stage);
     AddRoadTraffic(stage);
 
     // Things to own.
     AddCatalogue(stage);
     AddPickups(stage);
+    AddBelongingsDisplays(stage);
 
     // Things to do.
     AddEndings(stage);

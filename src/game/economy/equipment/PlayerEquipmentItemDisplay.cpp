@@ -44,6 +44,7 @@ void PlayerEquipmentItemDisplay::UseEquipmentItem() {
         return isArmour ? BodyArmorManager::Instance()->ResurrectBodyArmor()
                         : BodyArmorManager::Instance()->ResurrectHealth();
     }
+    if (!shopButton) return;
     shopButton->Clicked.Raise();
     isArmour ? shop->JumpToCategory<GameItemBodyArmor>(ItemsTypes::BodyArmor)
              : shop->JumpToCategory<GameItemHealth>(ItemsTypes::HealthKit);

@@ -1,0 +1,65 @@
+#include "content/economy/BelongingsDisplays.h"
+
+#include "content/ui_kit/UiKit.h"
+#include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
+#include "game/economy/items/GameItem.h"
+#include "game/economy/pickups/PickUpManager.h"
+#include "game/player/body/PlayerManager.h"
+#include "game/player/stats/StatText.h"
+#include "game/ui/displays/PlayerInfoDisplayUI.h"
+#include "game/ui/displays/PlayerIntInfoDisplay.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+void AddBeltButton(CityStage& stage, Ref<Game::Items::GameItem> item, Ui::Icon icon) {
+    const auto button = Ui::HudButton(stage.Belt, icon, 84).Named(item->ShopVariables.Name);
+    const auto display = button.Add<PlayerEquipmentItemDisplay>();
+    display->gameItem = item;
+    display->amountText = Ui::HudLabel(button, "0").Place(Ui::At::BottomRight, {6, -6}, {44, 36});
+    button.OnClick(display, &PlayerEquipmentItemDisplay::UseEquipmentItem);
+}
+
+void AddCounter(CityStage& stage, Game::Character::PlayerInfoType type, Ui::Icon icon) {
+    const auto chip = Ui::Chip(stage.TopBar, icon, "0");
+    const auto display = chip.Add<Game::UI::PlayerIntInfoDisplay>();
+    display->InfoType = type;
+    display->TextLink = chip;
+    display->pointAttractor = Ui::IconOf(chip.Object())->Object();
+}
+
+void AddLevel(CityStage& stage) {
+    const auto plate = Ui::Plate(stage.Vitals, Ui::Palette::Glass).Named("Level").Size(380, 60);
+    plate.Object()->SetSiblingIndex(0);
+    const auto display = plate.Add<Kr::Scripts::PlayerInfoDisplayUI>();
+    display->playerData =
+        FindInScenes<Game::Character::CharacterController::PlayerManager>(Inactive::Include)->playerData;
+    display->level = Ui::Label(plate, "", Ui::Type::Strong).Place(Ui::At::Left, {10, 0}, {120, 50});
+    display->expSlide = Ui::Bar(plate, Ui::Palette::Experience).Place(Ui::At::Right, {-14, 0}, {225, 30});
+    display->exp = Ui::HudLabel(plate, "", {20, true}).Place(Ui::At::Right, {-14, 0}, {225, 30});
+}
+
+void AddArmour(CityStage& stage) {
+    const auto chip = Ui::Chip(stage.Vitals, Ui::Icon::Shield, "");
+    const auto display = chip.Add<Game::Character::Stats::StatText>();
+    display->text = chip;
+    FindInScenes<Prefabs::Effects::PowerShield::BodyArmorManager>()->BodyArmor.StatDisplay = display;
+}
+
+}  // namespace
+
+void AddBelongingsDisplays(CityStage& stage) {
+    AddCounter(stage, Game::Character::PlayerInfoType::Money, Ui::Icon::Cash);
+    AddCounter(stage, Game::Character::PlayerInfoType::Gems, Ui::Icon::Gem);
+    AddLevel(stage);
+    AddArmour(stage);
+    const auto pickups = FindInScenes<Game::PickUps::PickUpManager>();
+    AddBeltButton(stage, pickups->HealthKitGameItem, Ui::Icon::Medkit);
+    AddBeltButton(stage, pickups->BodyArmorGameItem, Ui::Icon::Shield);
+}
+
+}  // namespace Content

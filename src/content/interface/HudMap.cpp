@@ -1,0 +1,143 @@
+#include "content/interface/HudMap.h"
+
+#include "content/city/CityMap.h"
+#include "content/city/Places.h"
+#include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/Polyline.h"
+#include "engine/ui/TextureImage.h"
+#include "game/ui/map/GPSController.h"
+#include "game/ui/map/GPSLine.h"
+#include "game/ui/map/MapManager.h"
+#include "packages/markers/IndicatorLayer.h"
+#include "packages/markers/Marker.h"
+#include "packages/markers/MarkerCanvas.h"
+#include "packages/markers/MarkerSystem.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Kr::Scripts;
+using Markers::MarkerSettings;
+using Ui::Icon;
+namespace At = Ui::At;
+
+namespace {
+
+/// Map units across the city: at the small map's scale its 280 units show about 280 m.
+constexpr float MapSize = 1400;
+
+void AddRoute(Ui::Parent picture) {
+    const auto route = Ui::Group(picture, "Route").Place(At::Centre, {}, {});
+    const auto line = route.Add<GPSLine>();
+    const auto stroke = [&](Color color, float thickness) {
+        const auto polyline = Ui::Make<Gui::Polyline>(route, "Line", {}).Tinted(color);
+        polyline->Thickness = thickness;
+        return polyline;
+    };
+    line->stroke = stroke(Ui::Palette::Well, 12);
+    line->line = stroke(Ui::Palette::Special, 8);
+    line->startObject = Ui::Picture(route, Icon::Dot, 14).Tinted(Ui::Palette::Special);
+    line->endObject = Ui::Picture(route, Ui::BadgeSprite(Icon::Flag, Ui::Palette::Special), {26, 26});
+}
+
+/// The map itself, which moves between its two slots.
+void AddMapView(Ref<MapManager> manager) {
+    const auto view = Ui::Backdrop(manager->containerMini->Object(), Color::Hex(0x2B6F94)).Named("Map");
+    view.Add<Gui::Clip>();
+    const auto picture = Ui::Make<Gui::TextureImage>(view, "Picture", {MapSize, MapSize});
+    picture->Texture = CityMapPicture();
+    AddRoute(picture);
+    const auto scroll = view.Add<Gui::ScrollView>();
+    scroll->Content = picture;
+    scroll->Horizontal = scroll->Vertical = true;
+    scroll->SetEnabled(false);
+
+    const auto icons = Ui::Make<Markers::MarkerCanvas>(view, "Icons").Stretch();
+    icons->MapContainer = picture;
+    icons->PlayerIcon = Ui::BadgeSprite(Icon::Pointer, Ui::Palette::Accent);
+    manager->miniMap = view;
+    manager->mapContainer = picture;
+}
+
+void AddFullMap(CityStage& stage, Ref<MapManager> manager) {
+    const auto screen = Ui::Backdrop(stage.Screens, Ui::Palette::Well).Named("Full map").Hidden();
+    manager->menuPanel = Ui::AsPanel(screen, UIState::Map);
+    manager->containerBig = Ui::Group(screen, "Slot");
+    manager->GPSicon = Ui::Picture(screen, Icon::Target, 64).Tinted(Ui::Palette::Danger);
+    Ui::IconButton(screen, Icon::Close)
+        .Named("Close map")
+        .Place(At::TopRight, {-24, -24})
+        .OnClick(manager, &MapManager::ToggleMap);
+    Ui::Button(screen, "Route here", Ui::Palette::Accent, Icon::Pin)
+        .Place(At::Bottom, {0, 40}, {380, 90})
+        .OnClick(manager, &MapManager::RequestGPS);
+    Ui::HudLabel(screen, "Drag to move the map. Zoom with + and −.", Ui::Type::Body)
+        .Place(At::Top, {0, -30}, {900, 50});
+}
+
+void MarkLandmarks(CityStage& stage) {
+    using Places::Venue;
+    const std::pair<Venue, Ref<MarkerSettings>> kinds[] = {{Venue::Home, MapMark(Icon::Home, Ui::Palette::Good)},
+                                                           {Venue::Metro, MapMark(Icon::Train, Ui::Palette::Info)},
+                                                           {Venue::Club, MapMark(Icon::Music, Ui::Palette::Special)},
+                                                           {Venue::Casino, MapMark(Icon::Dice, Ui::Palette::Accent)},
+                                                           {Venue::Police, MapMark(Icon::Badge, Ui::Palette::Armour)},
+                                                           {Venue::Garage, MapMark(Icon::Wrench, Ui::Palette::Text)}};
+    for (const auto& [venue, kind] : kinds) {
+        for (const Places::Landmark& landmark : Places::LandmarksOf(venue)) {
+            stage.Scenery->AddChild(landmark.Name + " mark", landmark.Forecourt(0).Position)
+                ->AddComponent<Markers::Marker>()
+                ->Settings = kind;
+        }
+    }
+}
+
+}  // namespace
+
+Ref<MarkerSettings> MapMark(Icon icon, Color color) {
+    const auto kind = MakeAsset<MarkerSettings>("Marker");
+    kind->Icon = Ui::BadgeSprite(icon, color);
+    return kind;
+}
+
+Ref<MarkerSettings> TargetMark(Icon icon, Color color) {
+    const auto kind = MapMark(icon, color);
+    kind->StayOnMapEdge = kind->ShowIndicator = true;
+    return kind;
+}
+
+void InstallMarkers() {
+    const auto globals = Globals();
+    globals->navigatorAll = TargetMark(Icon::Target, Ui::Palette::Accent);
+    globals->navigatorMiniMapOnly = MapMark(Icon::Target, Ui::Palette::Danger);
+    globals->policeIndicator = MapMark(Icon::Badge, Ui::Palette::Danger);
+    globals->taxiNavigator = TargetMark(Icon::Taxi, Ui::Palette::Accent);
+    globals->myVehicle = MapMark(Icon::Car, Ui::Palette::Good);
+    globals->ridaziviNavigator = TargetMark(Icon::Quest, Ui::Palette::Accent);
+    globals->yakuzaNavigator = TargetMark(Icon::Quest, Ui::Palette::Gems);
+}
+
+void AddHudMap(CityStage& stage) {
+    const auto system = stage.AddManager<Markers::MarkerSystem>("Markers");
+    system->Profile = {Bounds::FromCorners({}, {CityPlan::Size, 0, CityPlan::Size}), {MapSize, MapSize}};
+    system->Player = stage.Hero;
+    Ui::Make<Markers::IndicatorLayer>(stage.Marks, "Indicators").Stretch()->Arrow = Ui::IconSprite(Icon::Up);
+    stage.AddManager<GPSController>("GPS")->navMeshSurface = stage.Navigation;
+
+    const auto manager = stage.AddManager<MapManager>("Map");
+    manager->zoomMin = 0.7f;
+    manager->zoomMax = 3;
+    manager->zoomSpeed = 2;
+    Ui::AsPanel(stage.MiniMap, UIState::MiniMap);
+    Ui::Plate(stage.MiniMap, Ui::Palette::Well, 8).Stretch(Ui::Margins::All(-5));
+    manager->containerMini = Ui::Group(stage.MiniMap, "Slot");
+    AddMapView(manager);
+    Ui::CardButton(stage.MiniMap, Color::Clear).Named("Open map").OnClick(manager, &MapManager::ToggleMap);
+    AddFullMap(stage, manager);
+    MarkLandmarks(stage);
+}
+
+}  // namespace Content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/scenes/CityStage.h"
+#include "content/ui_kit/Icons.h"
+#include "packages/markers/MarkerSettings.h"
+
+namespace Content {
+
+/// A kind of marker that shows on the map only.
+Engine::Ref<Markers::MarkerSettings> MapMark(Ui::Icon icon, Engine::Color color);
+/// A kind that also hangs over its object, and stays at the edge of the map and the screen.
+Engine::Ref<Markers::MarkerSettings> TargetMark(Ui::Icon icon, Engine::Color color);
+
+/// The registry's kinds of marker.
+void InstallMarkers();
+/// The HUD's map with its full-screen form, the GPS, the indicators over the 3D view and the landmarks' icons.
+void AddHudMap(CityStage& stage);
+
+}  // namespace Content

@@ -1,0 +1,94 @@
+#include "content/npc/Crowd.h"
+
+#include "content/foundation/Globals.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
+#include "content/traffic/Traffic.h"
+#include "content/ui_kit/UiKit.h"
+#include "engine/core/Resources.h"
+#include "game/city/culling/CullActions.h"
+#include "game/city/culling/CullBehaviour.h"
+#include "game/city/culling/NPCOptimize.h"
+#include "game/city/optimizer/Optimizer.h"
+#include "game/foundation/channels/GameEventListener.h"
+#include "game/npc/factions/CurrentRelationsView.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/factions/RelationManager.h"
+#include "game/ui/styling/PaletteColor.h"
+#include "packages/traffic/VehiclePool.h"
+
+namespace Content {
+
+using namespace Engine;
+using Game::Factions::Faction;
+
+namespace {
+
+constexpr int CivilianShare = 7;  ///< Percent of the crowd for each look.
+constexpr int OfficerShare = 3;
+
+Ref<Referent> MakeVisibilityWatch() {
+    const auto root = SceneObject::CreateTemplate("OptimizerNPC");
+    const auto sphere = root->AddComponent<Culvane::Optimizer>();
+    sphere->m_GroupKey = CullingKey::Movers;
+    sphere->_radius = 2;
+    sphere->_offset = Vec3::Up;
+
+    const auto person = root->AddComponent<Kr::Scripts::NPCOptimize>();
+    auto& action = root->AddComponent<Culvane::Cull::CullBehaviour>()
+                       ->actions.emplace_back()
+                       ._action.Emplace<Culvane::Cull::CullActionEditorEvent>();
+    action.onVisibleEvent.Bind(person, &Kr::Scripts::NPCOptimize::Visible);
+    action.onInvisibleEvent.Bind(person, &Kr::Scripts::NPCOptimize::Invisible);
+    return root;
+}
+
+Ref<Waypoints::VehiclePool> Passersby() {
+    static const auto pool = [] {
+        const auto made = MakeAsset<Waypoints::VehiclePool>("Passers-by");
+        for (const People::Looks& looks : People::Cast::Pedestrians())
+            made->Entries.push_back({MakeCharacter(looks)->Object(), CivilianShare});
+        const Role officer{Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon};
+        made->Entries.push_back({MakeCharacter(People::Cast::Police().front(), officer)->Object(), OfficerShare});
+        return made;
+    }();
+    return pool;
+}
+
+Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Color color) {
+    const auto swatch = MakeAsset<Velmo::CustomizableUI::PaletteColor>("Star");
+    swatch->color = color;
+    return swatch;
+}
+
+void AddWantedStars(CityStage& stage) {
+    constexpr int Stars = 5;
+    constexpr float HeatPerStar = 2;
+    const auto row = Ui::Row(stage.Status, 6).Named("Wanted").Size(320, 56).Aligned(Ui::At::Right);
+    row.Object()->SetSiblingIndex(0);
+    const auto view = row.Add<CurrentRelationsView>();
+    view->m_RelationManager = FindInScenes<Game::Factions::FactionsManager>(Inactive::Include)->m_RelationManager;
+    view->m_NormalColor = Swatch(Ui::Palette::Glass.WithAlpha(0.35f));
+    const auto lit = Swatch(Ui::Palette::Accent);
+    for (int star = 1; star <= Stars; ++star) {
+        // A star is lit below its threshold, so the threshold lies just short of the star's heat.
+        view->m_RelationViews.push_back(
+            {Ui::Picture(row, Ui::Icon::Star, 54), 0.01f - HeatPerStar * static_cast<float>(star), lit});
+    }
+    const auto listener = row.Add<Game::Events::GameEventListener>();
+    listener->Event = Globals()->relationChangeEvent;
+    listener->Response.Bind(view, &CurrentRelationsView::UpdateValues);
+}
+
+}  // namespace
+
+void InstallPeople() {
+    Resources::Register("OptimizerNPC", MakeVisibilityWatch);
+}
+
+void AddCrowd(CityStage& stage) {
+    AddWaypointTraffic(stage, Passersby());
+    AddWantedStars(stage);
+}
+
+}  // namespace Content
