@@ -157,12 +157,12 @@ void HeroPilot::Face(Vec3 point) {
     pilot.Pass(0.4f);
 }
 
-void HeroPilot::AimAt(Vec3 point) {
+void HeroPilot::AimAt(Vec3 point, float toleranceDegrees) {
     TakeUpDevice();
     // Turning the view also carries the camera round him, so the aim is taken again until it holds.
     for (int turn = 0; turn < 120; ++turn) {
         const Vec3 sight = point - View().Position();
-        if (Vec3::Angle(sight, View().Forward()) < 0.3f) return;
+        if (Vec3::Angle(sight, View().Forward()) < toleranceDegrees) return;
         TurnTowards(sight.Yaw(), Math::DeltaAngle(0, Quat::LookRotation(sight).Euler().x));
     }
     throw std::runtime_error("The hero cannot aim there");

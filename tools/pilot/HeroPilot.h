@@ -37,7 +37,7 @@ public:
     /// Turns the view level towards a point.
     void Face(Engine::Vec3 point);
     /// Brings the middle of the screen onto a point.
-    void AimAt(Engine::Vec3 point);
+    void AimAt(Engine::Vec3 point, float toleranceDegrees = 0.3f);
     /// Runs there in a straight line, and stops.
     void WalkTo(Engine::Vec3 point, float tolerance = 0.6f, float limitSeconds = 30);
     /// Runs towards a vehicle until it is offered, gets in and waits until he can drive.

@@ -1,12 +1,10 @@
 #include "content/economy/BelongingsDisplays.h"
 
 #include "content/ui_kit/UiKit.h"
-#include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/player/body/PlayerManager.h"
-#include "game/player/stats/StatText.h"
 #include "game/ui/displays/PlayerInfoDisplayUI.h"
 #include "game/ui/displays/PlayerIntInfoDisplay.h"
 
@@ -43,20 +41,12 @@ void AddLevel(CityStage& stage) {
     display->exp = Ui::HudLabel(plate, "", {20, true}).Place(Ui::At::Right, {-14, 0}, {225, 30});
 }
 
-void AddArmour(CityStage& stage) {
-    const auto chip = Ui::Chip(stage.Vitals, Ui::Icon::Shield, "");
-    const auto display = chip.Add<Game::Character::Stats::StatText>();
-    display->text = chip;
-    FindInScenes<Prefabs::Effects::PowerShield::BodyArmorManager>()->BodyArmor.StatDisplay = display;
-}
-
 }  // namespace
 
 void AddBelongingsDisplays(CityStage& stage) {
     AddCounter(stage, Game::Character::PlayerInfoType::Money, Ui::Icon::Cash);
     AddCounter(stage, Game::Character::PlayerInfoType::Gems, Ui::Icon::Gem);
     AddLevel(stage);
-    AddArmour(stage);
     const auto pickups = FindInScenes<Game::PickUps::PickUpManager>();
     AddBeltButton(stage, pickups->HealthKitGameItem, Ui::Icon::Medkit);
     AddBeltButton(stage, pickups->BodyArmorGameItem, Ui::Icon::Shield);

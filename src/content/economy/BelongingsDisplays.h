@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// The HUD's money, gems, level and armour, and the belt's buttons. The pickups must be there.
+/// The HUD's money, gems and level, and the belt's buttons. The pickups must be there.
 void AddBelongingsDisplays(CityStage& stage);
 
 }  // namespace Content

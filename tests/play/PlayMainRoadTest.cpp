@@ -1,0 +1,210 @@
+#include "content/city/Places.h"
+#include "content/world/WorldLayers.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "game/city/roads/TrafficLight.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/TrafficDriver.h"
+#include "game/economy/pickups/MoneyPickup.h"
+#include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/drivers/PoliceSiren.h"
+#include "pilot/DrivingPilot.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Content;
+using Game::Character::PlayerInfoManager;
+using Game::Enemy::BaseNPC;
+using Game::Traffic::TrafficDriver;
+using Game::Traffic::TrafficLight;
+using Game::Vehicle::DrivableVehicle;
+using Tools::HeroPilot;
+using Control = HeroPilot::Control;
+using Brain = BaseNPC::NPCControllerType;
+
+Vec3 Here() {
+    return HeroPilot::Position();
+}
+
+Vec3 PlaceOf(const Component& component) {
+    return component.Object().Position();
+}
+
+std::vector<Ref<BaseNPC>> Walkers() {
+    auto people = FindAllInScenes<BaseNPC>();
+    std::erase_if(people,
+                  [](const Ref<BaseNPC>& person) { return person->CurrentControllerType() != Brain::Pedestrian; });
+    return people;
+}
+
+/// From the nearest road's centre line, positive to the right of the heading. Empty inside a junction.
+std::optional<float> OffsetFromCentreLine(Vec3 position, Vec3 heading) {
+    const auto offset = [](float along, float firstRoad) { return std::remainder(along - firstRoad, CityPlan::Pitch); };
+    const Vec3 fromJunction{offset(position.x, CityPlan::RoadX(0)), 0, offset(position.z, CityPlan::RoadZ(0))};
+    if (fromJunction.Length() < 25) return std::nullopt;
+    const Vec3 fromLine =
+        std::abs(fromJunction.x) < std::abs(fromJunction.z) ? fromJunction.WithZ(0) : fromJunction.WithX(0);
+    return Vec3::Dot(fromLine, Vec3::Cross(Vec3::Up, heading));
+}
+
+bool WaitsAtRed(DrivableVehicle& car) {
+    return std::abs(car.Speed()) < 1 &&
+           std::ranges::any_of(FindAllInScenes<TrafficLight>(), [&](const Ref<TrafficLight>& light) {
+               const Vec3 local = light->Object().PointToLocal(PlaceOf(car));
+               return light->CurrentColor() == TrafficLight::TrafficLightColor::Red && local.x > 0 && local.x < 5 &&
+                      local.z < -11 && local.z > -30;
+           });
+}
+
+class PlayMainRoad : public Testing::PlayTest, public testing::WithParamInterface<HeroPilot::Device> {
+protected:
+    /// Steps up to a civilian and shoots him dead, keeping up with him when he runs.
+    void ShootAPedestrian() {
+        Ref<BaseNPC> victim;
+        for (const Ref<BaseNPC>& person : Walkers()) {
+            const bool isNearer =
+                !victim || Vec3::Distance(PlaceOf(*person), Here()) < Vec3::Distance(PlaceOf(*victim), Here());
+            if (isNearer && person->StatusNpc->Faction == Game::Factions::Faction::Civilian) victim = person;
+        }
+        // The body itself is back on another street at once, so the money tells of the death.
+        for (int shots = 0; shots < 60 && !Money(); ++shots) {
+            const float distance = Vec3::Distance(PlaceOf(*victim), Here());
+            if (distance > 9 || distance < 3)
+                hero.Place(victim->Object().PointToWorld({0, 0, -4}), victim->Object().Euler().y);
+            hero.AimAt(PlaceOf(*victim) + Vec3::Up * 1.1f, 1.5f);
+            hero.Use(Control::Fire, 0.15f);
+        }
+    }
+
+    static Ref<Game::PickUps::MoneyPickup> Money() { return FindInScenes<Game::PickUps::MoneyPickup>(); }
+
+    HeroPilot hero{*this, GetParam()};
+};
+
+TEST_P(PlayMainRoad, TheCameraFollowsHimAndKeepsOutOfWalls) {
+    StartInCity();
+    const Places::Landmark& home = Places::Landmarks().front();
+    hero.WalkTo(home.Forecourt(8, -6).Position);
+    Shot("street");
+    EXPECT_LT(Vec3::Distance(PlaceOf(*Camera::Main()), Here()), 6);
+
+    hero.WalkTo(home.Forecourt(0.8f, -6).Position);
+    hero.Face(home.Parking(-6).Position);
+    Pass(0.5f);
+    Shot("back-to-the-wall");
+    EXPECT_FALSE(Physics::AnyInSphere(PlaceOf(*Camera::Main()), 0.1f, Mask::SightBlockers));
+}
+
+TEST_P(PlayMainRoad, CarsKeepTheirLanesAndStopAtRedAndPeopleKeepToThePavements) {
+    StartInCity();
+    int inLane = 0, astray = 0, waitingAtRed = 0, walking = 0;
+    for (int second = 0; second < 90; ++second) {
+        Pass(1);
+        for (const Ref<TrafficDriver>& driver : FindAllInScenes<TrafficDriver>()) {
+            const auto car = driver->GetComponentInParent<DrivableVehicle>();
+            if (!car) continue;
+            const auto offset = OffsetFromCentreLine(PlaceOf(*car), car->Object().Forward());
+            if (offset) ++(std::abs(*offset - CityPlan::LaneOffset) < 1.2f ? inLane : astray);
+            waitingAtRed += WaitsAtRed(*car);
+        }
+        for (const Ref<BaseNPC>& person : Walkers()) {
+            const auto ground = Physics::Raycast({PlaceOf(*person) + Vec3::Up, Vec3::Down}, 2, Mask::Scenery);
+            ASSERT_TRUE(ground && ground->Object->Tag() != "Road") << testing::PrintToString(PlaceOf(*person));
+            ++walking;
+        }
+    }
+    EXPECT_GT(inLane, 200);
+    EXPECT_LT(astray, inLane / 20);
+    EXPECT_GT(waitingAtRed, 20);
+    EXPECT_GT(walking, 90 * 30);
+}
+
+TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
+    StartInCity();
+    Pass(3);
+    ShootAPedestrian();
+    ASSERT_TRUE(Money());
+    Shot("shooting");
+    EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<Joint>(), [](const auto& joint) {
+        return joint->Object().Name() == "head" && Vec3::Distance(PlaceOf(*joint), Here()) < 15;
+    })) << "No ragdoll lies here";
+    EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<BaseNPC>(), [](const Ref<BaseNPC>& person) {
+        return person->StatusNpc->Faction == Game::Factions::Faction::Civilian &&
+               person->CurrentControllerType() == Brain::Smart;
+    })) << "Nobody flees";
+    EXPECT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 1; }, 3));
+
+    const auto policeCarIsNear = [] {
+        return std::ranges::any_of(FindAllInScenes<Game::Vehicle::PoliceSiren>(),
+                                   [](const auto& siren) { return Vec3::Distance(PlaceOf(*siren), Here()) < 35; });
+    };
+    EXPECT_TRUE(PassUntil(policeCarIsNear, 45));
+    Shot("police");
+}
+
+TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
+    StartInCity();
+    Ref<DrivableVehicle> car;
+    const auto findACarAtRed = [&] {
+        for (const Ref<DrivableVehicle>& candidate : FindAllInScenes<DrivableVehicle>()) {
+            if (candidate->DummyDriver() && WaitsAtRed(*candidate)) car = candidate;
+        }
+        return static_cast<bool>(car);
+    };
+    for (int second = 0; second < 90 && !findACarAtRed(); ++second) Pass(1);
+    ASSERT_TRUE(car);
+    hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+    hero.Enter(car);
+    Shot("stolen");
+
+    // Right turns, in the right-hand lane, from the junction ahead.
+    const auto nearestRoad = [](float along, float first) {
+        return along - std::remainder(along - first, CityPlan::Pitch);
+    };
+    Vec3 corner{nearestRoad(PlaceOf(*car).x, CityPlan::RoadX(0)), 0, nearestRoad(PlaceOf(*car).z, CityPlan::RoadZ(0))};
+    Quat heading = Quat::FromYaw(90 * Math::Round(car->Object().Euler().y / 90));
+    Tools::DrivingPilot driver(*this, GetParam());
+    for (int turn = 0; turn < 5; ++turn) {
+        driver.DriveTo(corner, 35, 4);
+        heading *= Quat::FromYaw(90);
+        corner += heading * Vec3::Forward * CityPlan::Pitch;
+    }
+    Shot("driving");
+    driver.Stop();
+    hero.Leave();
+    EXPECT_FALSE(car->DummyDriver());
+    hero.WalkTo(car->Object().PointToWorld({-3, 0, -4}), 1.5f);
+}
+
+TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
+    InEarlierRun([&] {
+        StartInCity();
+        Pass(3);
+        ASSERT_EQ(PlayerInfoManager::Money(), 0);
+        ShootAPedestrian();
+        ASSERT_TRUE(Money());
+        hero.WalkTo(PlaceOf(*Money()), 0.3f);
+        ASSERT_TRUE(PassUntil([] { return PlayerInfoManager::Money() > 0; }, 2));
+
+        HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+        EXPECT_CLOSE(Here(), Places::Landmarks().front().Forecourt(5).Position, 1);
+        Quit();
+    });
+    StartInCity();
+    EXPECT_GE(PlayerInfoManager::Money(), 80);
+    EXPECT_TRUE(Sees(std::to_string(PlayerInfoManager::Money())));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayMainRoad, testing::Values(HeroPilot::Device::Keys, HeroPilot::Device::Touch),
+                         [](const auto& run) { return run.param == HeroPilot::Device::Keys ? "Keys" : "Touch"; });
+
+}  // namespace
