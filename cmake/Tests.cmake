@@ -27,3 +27,9 @@ foreach(layer engine packages game content)
 endforeach()
 
 tallgate_tests(test_play tests/play pilot play)
+
+add_test(NAME PlayMainRoad.InARealWindow
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-in-window $<TARGET_FILE:tallgate>)
+add_test(NAME Bot.Tour COMMAND tallgate-bot tour --seconds 180)
+add_test(NAME Bot.Monkey COMMAND tallgate-bot monkey --seconds 600)
+set_tests_properties(PlayMainRoad.InARealWindow Bot.Tour Bot.Monkey PROPERTIES LABELS play TIMEOUT 900)

@@ -111,7 +111,8 @@ void AddOnFootPanel(const CityStage& stage, HUDManager& hud) {
                                                         {"Left click", "Attack"},
                                                         {"Right click", "Aim"},
                                                         {"Q / R", "Swap, reload"},
-                                                        {"Esc", "Free mouse"}});
+                                                        {"Tab / M", "Weapons, map"},
+                                                        {"P / Esc", "Pause, mouse"}});
     hud.controlBindingPanel.push_back({ControlsType::CharacterIndoor, panel.Root});
     const auto stick = Ui::MoveStick(panel.Touch);
     panel.Logic->MoveJoystick = stick;

@@ -57,7 +57,7 @@ void AddLanguage(Ui::Parent rows) {
 void AddSettingsScreen(CityStage& stage) {
     const auto settings = stage.AddManager<PanelSetting>("Settings");
     const auto sound = settings->Object().AddComponent<LocalSoundManager>();
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 720}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 660}, Ui::Footer::None);
     settings->showSettingEvent = OpenSettingsEvent();
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);

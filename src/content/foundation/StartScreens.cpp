@@ -92,7 +92,7 @@ void BuildSplashScene() {
     splash->rootObjectSplashScene = canvas;
     splash->slider = Ui::Slider(Poster(canvas)).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
     splash->slider->Interactable = false;
-    splash->slider->Tints.Disabled = Color::White;
+    splash->slider->Handle->Object().SetActive(false);
     canvas.Add<LoadingData>();
     SceneObject::Create("Dispatcher")->AddComponent<Kr::Scripts::ManagerUpdateDispatcher>();
     AddTransition();

@@ -26,8 +26,8 @@ namespace At = Ui::At;
 
 namespace {
 
-/// Map units across the city: at the small map's scale its 280 units show about 280 m.
-constexpr float MapSize = 1400;
+/// Map units across the city: at the small map's scale its 280 units show 400 m.
+constexpr float MapSize = 1000;
 
 void AddRoute(Ui::Parent picture) {
     const auto route = Ui::Group(picture, "Route").Place(At::Centre, {}, {});
@@ -67,7 +67,7 @@ void AddFullMap(CityStage& stage, Ref<MapManager> manager) {
     manager->menuPanel = Ui::AsPanel(screen, UIState::Map);
     manager->containerBig = Ui::Group(screen, "Slot");
     manager->GPSicon = Ui::Picture(screen, Icon::Target, 64).Tinted(Ui::Palette::Danger);
-    Ui::IconButton(screen, Icon::Close)
+    Ui::WithKey(Ui::IconButton(screen, Icon::Close), Key::M)
         .Named("Close map")
         .Place(At::TopRight, {-24, -24})
         .OnClick(manager, &MapManager::ToggleMap);
@@ -100,6 +100,7 @@ void MarkLandmarks(CityStage& stage) {
 Ref<MarkerSettings> MapMark(Icon icon, Color color) {
     const auto kind = MakeAsset<MarkerSettings>("Marker");
     kind->Icon = Ui::BadgeSprite(icon, color);
+    kind->MapIconSize = 44;
     return kind;
 }
 
@@ -135,7 +136,9 @@ void AddHudMap(CityStage& stage) {
     Ui::Plate(stage.MiniMap, Ui::Palette::Well, 8).Stretch(Ui::Margins::All(-5));
     manager->containerMini = Ui::Group(stage.MiniMap, "Slot");
     AddMapView(manager);
-    Ui::CardButton(stage.MiniMap, Color::Clear).Named("Open map").OnClick(manager, &MapManager::ToggleMap);
+    Ui::WithKey(Ui::CardButton(stage.MiniMap, Color::Clear), Key::M)
+        .Named("Open map")
+        .OnClick(manager, &MapManager::ToggleMap);
     AddFullMap(stage, manager);
     MarkLandmarks(stage);
 }

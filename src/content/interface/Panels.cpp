@@ -1,6 +1,7 @@
 #include "content/interface/Panels.h"
 
 #include "game/ui/kit/OmbrixTabKanvi.h"
+#include "packages/input_map/KeyClick.h"
 #include "packages/tween/TweenPlayer.h"
 
 namespace Content::Ui {
@@ -29,6 +30,17 @@ Element AsPopUp(const DialogFrame& dialog) {
     panel->localTweenShow->Tracks.push_back(
         {dialog.Window, Track::Kind::Scale, Vec3::One * 0.85f, Vec3::One, Tween::Ease::OutBack});
     return panel;
+}
+
+Built<Gui::Button> WithKey(Built<Gui::Button> button, Key key) {
+    button.Add<InputMap::KeyClick>()->Key = key;
+    return button;
+}
+
+Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Color color) {
+    const auto swatch = MakeAsset<Velmo::CustomizableUI::PaletteColor>("Swatch");
+    swatch->color = color;
+    return swatch;
 }
 
 Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names) {

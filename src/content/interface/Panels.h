@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "content/ui_kit/UiKit.h"
+#include "engine/input/Key.h"
 #include "game/ui/kit/OmbrixGroupTabKanvi.h"
 #include "game/ui/kit/UIElement.h"
+#include "game/ui/styling/PaletteColor.h"
 
 // Joins the widgets of the kit to the game's panel classes.
 
@@ -20,6 +22,12 @@ Element AsPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState ro
 Element AsFadingPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState role = Kr::Scripts::UIState::None);
 /// A fading panel whose window pops up. It starts closed, and its close button is left unbound.
 Element AsPopUp(const DialogFrame& dialog);
+
+/// Lets a key click the button.
+Built<Engine::Gui::Button> WithKey(Built<Engine::Gui::Button> button, Engine::Key key);
+
+/// A colour as the game's views take it.
+Engine::Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Engine::Color color);
 
 /// A row of buttons of equal width, of which the chosen one is lit.
 Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names);

@@ -1,10 +1,10 @@
 #include "content/npc/Crowd.h"
 
 #include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
 #include "content/npc/Characters.h"
 #include "content/people/Cast.h"
 #include "content/traffic/Traffic.h"
-#include "content/ui_kit/UiKit.h"
 #include "engine/core/Resources.h"
 #include "game/city/culling/CullActions.h"
 #include "game/city/culling/CullBehaviour.h"
@@ -14,7 +14,6 @@
 #include "game/npc/factions/CurrentRelationsView.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/factions/RelationManager.h"
-#include "game/ui/styling/PaletteColor.h"
 #include "packages/traffic/VehiclePool.h"
 
 namespace Content {
@@ -55,12 +54,6 @@ Ref<Waypoints::VehiclePool> Passersby() {
     return pool;
 }
 
-Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Color color) {
-    const auto swatch = MakeAsset<Velmo::CustomizableUI::PaletteColor>("Star");
-    swatch->color = color;
-    return swatch;
-}
-
 void AddWantedStars(CityStage& stage) {
     constexpr int Stars = 5;
     constexpr float HeatPerStar = 2;
@@ -68,8 +61,8 @@ void AddWantedStars(CityStage& stage) {
     row.Object()->SetSiblingIndex(0);
     const auto view = row.Add<CurrentRelationsView>();
     view->m_RelationManager = FindInScenes<Game::Factions::FactionsManager>(Inactive::Include)->m_RelationManager;
-    view->m_NormalColor = Swatch(Ui::Palette::Glass.WithAlpha(0.35f));
-    const auto lit = Swatch(Ui::Palette::Accent);
+    view->m_NormalColor = Ui::Swatch(Ui::Palette::Glass.WithAlpha(0.35f));
+    const auto lit = Ui::Swatch(Ui::Palette::Accent);
     for (int star = 1; star <= Stars; ++star) {
         // A star is lit below its threshold, so the threshold lies just short of the star's heat.
         view->m_RelationViews.push_back(

@@ -9,6 +9,7 @@
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
 #include "content/interface/HudMap.h"
+#include "content/interface/Menus.h"
 #include "content/npc/Crowd.h"
 #include "content/npc/Factions.h"
 #include "content/quests/Endings.h"
@@ -62,6 +63,8 @@ void BuildCityScene() {
     // Advertising and the casino.
 
     // Last, what ties the screens together.
+    AddWeaponRing(stage);
+    AddMenus(stage);
     AddHomeScreen(stage);
     AddSettingsScreen(stage);
     FinishInterface(stage);

@@ -1,0 +1,101 @@
+#include "content/interface/Menus.h"
+
+#include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
+#include "engine/system/Application.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/ui/dialogs/BoxDialog.h"
+#include "game/ui/dialogs/UIDescriptor.h"
+#include "game/ui/dialogs/UniversalYesNoPanel.h"
+#include "game/ui/menus/UIGame.h"
+
+namespace Content {
+
+using namespace Engine;
+using Game::UI::UIGame;
+using Game::UI::UniversalYesNoPanel;
+using Ui::Icon;
+
+namespace {
+
+constexpr Vec2 QuestionSize{900, 500};
+
+void AddPauseMenu(CityStage& stage) {
+    const auto game = stage.AddManager<UIGame>("In-game screen");
+    game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
+
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {620, 520}, Ui::Footer::None);
+    dialog.Close.Hidden();
+    const Ui::Element menu = Ui::AsPopUp(dialog);
+    const auto buttons = Ui::Column(dialog.Body);
+    Ui::WithKey(Ui::Button(buttons, "Resume", Ui::Palette::Accent, Icon::Play).Size(0, 100), Key::P)
+        .OnClick([game, menu] {
+            menu->Close(true);
+            game->Resume();
+        });
+    Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Icon::Settings).Size(0, 100).OnClick([] {
+        OpenSettingsEvent()->Raise();
+    });
+    Ui::Button(buttons, "Quit", Ui::Palette::Neutral, Icon::Door).Size(0, 100).OnClick(Application::Quit);
+
+    Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
+        game->Pause();
+        menu->Show();
+    });
+}
+
+Ref<Gui::Label> Question(const Ui::DialogFrame& dialog) {
+    const auto text = Ui::Label(dialog.Body, "").Stretch();
+    text->Wrap = true;
+    return text;
+}
+
+void AddOfferDialog(CityStage& stage) {
+    const auto panel = stage.AddManager<UniversalYesNoPanel>("Offers");
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "", QuestionSize);
+    panel->Content = dialog.Root.Hidden();
+    panel->HeaderContent = dialog.Title;
+    panel->HeaderText = dialog.Title;
+    panel->MessageText = Question(dialog);
+    panel->m_MasterColor = Ui::Swatch(Ui::Palette::Good);
+    panel->m_SlaveColor = Ui::Swatch(Ui::Palette::Neutral);
+    dialog.Close.OnClick(panel, &UniversalYesNoPanel::NoClick);
+    const auto no =
+        Ui::Button(dialog.Buttons, "No", Ui::Palette::Neutral).OnClick(panel, &UniversalYesNoPanel::NoClick);
+    const auto yes =
+        Ui::Button(dialog.Buttons, "Yes", Ui::Palette::Good).OnClick(panel, &UniversalYesNoPanel::YesClick);
+    panel->YesButton = yes;
+    panel->m_MasterBackground = yes->Face.As<Gui::Image>();
+    panel->m_SlaveBackground = no->Face.As<Gui::Image>();
+}
+
+void AddQuestDialog(CityStage& stage) {
+    using Kr::Scripts::BoxDialog;
+    const auto box = stage.AddManager<BoxDialog>("Questions");
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "", QuestionSize);
+    box->container = Ui::AsPopUp(dialog);
+    box->title = dialog.Title;
+    box->content = Question(dialog);
+    dialog.Close.OnClick(box, &BoxDialog::OnNoClick);
+    Ui::Button(dialog.Buttons, "No", Ui::Palette::Neutral).OnClick(box, &BoxDialog::OnNoClick);
+    Ui::Button(dialog.Buttons, "Yes", Ui::Palette::Good).OnClick(box, &BoxDialog::OnYesClick);
+}
+
+void AddTooltip(CityStage& stage) {
+    const auto tooltip = Ui::Group(stage.Dialogs, "Tooltip").Add<Game::UI::UIDescriptor>();
+    const auto plate = Ui::Plate(tooltip->Object(), Ui::Palette::Panel).Place(Ui::At::Centre, {}, {460, 110}).Hidden();
+    tooltip->Container = plate;
+    tooltip->DescriptionText = Ui::Label(plate, "", Ui::Type::Caption).Stretch(Ui::Margins::All(12));
+    tooltip->DescriptionText->Wrap = true;
+}
+
+}  // namespace
+
+void AddMenus(CityStage& stage) {
+    AddPauseMenu(stage);
+    AddOfferDialog(stage);
+    AddQuestDialog(stage);
+    AddTooltip(stage);
+}
+
+}  // namespace Content

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/scenes/CityStage.h"
+
+namespace Content {
+
+/// The pause menu with its HUD button, the two yes-or-no dialogs and the tooltip.
+void AddMenus(CityStage& stage);
+
+/// The ring on which a weapon is picked in slow motion. The HUD's weapon display, which opens it, must be there.
+void AddWeaponRing(CityStage& stage);
+
+}  // namespace Content

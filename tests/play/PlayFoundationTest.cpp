@@ -1,0 +1,90 @@
+#include "content/vehicles/ParkingPlace.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Containers.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/audio/BackgroundMusic.h"
+#include "game/foundation/audio/SoundManager.h"
+#include "game/foundation/settings/PanelSetting.h"
+#include "game/foundation/settings/QualityManager.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Managers::SoundManager;
+using Kr::Scripts::PanelSetting;
+using Tools::HeroPilot;
+
+class PlayFoundation : public Testing::PlayTest {
+protected:
+    void SlideTo(const std::string& slider, float share) {
+        PointOf(slider);
+        const Rect track = FindWidget(slider)->GetComponent<Gui::Rectangle>()->ScreenRect();
+        TapAt({track.x + track.Width * share, track.Center().y});
+    }
+
+    static Ref<AudioSource> Speaker() { return BackgroundMusic::instance()->GetAudioSource(); }
+};
+
+TEST_F(PlayFoundation, AFirstLaunchFillsTheBarAndReachesHomeAndTheCity) {
+    Launch();
+    const auto bar = SceneObject::Find("Loading")->GetComponent<Gui::Slider>();
+    Pass(0.5f);
+    Shot("splash");
+    EXPECT_GT(bar->Value(), 0.2f);
+    ASSERT_TRUE(PassUntil([&] { return bar->Value() == 1; }));
+    Pass(0.5f);
+    EXPECT_TRUE(SceneObject::Find("Transition/Poster")->IsActive());
+    EXPECT_FALSE(FindWidget("Play"));
+
+    PointOf("Play");
+    Shot("home");
+    Tap("Play");
+    Pass(1.5f);
+    EXPECT_FALSE(bar);
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+}
+
+TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Pause");
+        Tap("Settings");
+        SlideTo("Music volume", 0.25f);
+        SlideTo("Sensitivity", 0.9f);
+        Tap("Low");
+    });
+    StartInCity();
+    EXPECT_NEAR(SoundManager::instance().GetMusicValue(), 0.25f, 0.06f);
+    EXPECT_GT(QualityManager::CameraSensitivity(), 1.7f);
+    EXPECT_EQ(PanelSetting::currentIndexSetting, 0);
+}
+
+TEST_F(PlayFoundation, TheRadioPlaysOnUnheardAndGivesWayToTheMusic) {
+    StartInCity();
+    HeroPilot hero(*this);
+    hero.Enter(SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle());
+    const std::string station = Sees("Skyline FM") ? "Skyline FM" : "Low Tide Radio";
+    ASSERT_TRUE(Sees(station));
+    ASSERT_TRUE(PassUntil([] { return Speaker()->PlayPosition() < 10; }, 60));
+    Pass(0.5f);
+    const Ref<AudioClip> song = Speaker()->Clip;
+    const float left = Speaker()->PlayPosition();
+
+    Press(Key::X);
+    EXPECT_NE(Speaker()->Clip, song);
+    Pass(5);
+    Press(Key::Z);
+    EXPECT_EQ(Speaker()->Clip, song);
+    EXPECT_NEAR(Speaker()->PlayPosition(), left + 5, 0.5f);
+
+    hero.Leave();
+    Pass(1);
+    EXPECT_TRUE(Speaker()->IsPlaying());
+    EXPECT_TRUE(Contains(BackgroundMusic::instance()->Clips, Speaker()->Clip));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "content/city/Places.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Polyline.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/ui/map/GPSLine.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using Kr::Scripts::GlobalVariables;
+using Tools::HeroPilot;
+
+class PlayUi : public Testing::PlayTest {
+protected:
+    void ExpectBackInPlay() {
+        Pass(0.6f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+        EXPECT_TRUE(FindWidget("Pause"));
+    }
+
+    static int HeldSlot() { return HeroPilot::Hero()->WeaponController()->CurrentSlotIndex(); }
+
+    static float RouteLength() {
+        const std::vector<Vec2>& points = Kr::Scripts::GPSLine::Instance()->line->Points;
+        float length = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) length += Vec2::Distance(points[i - 1], points[i]);
+        return length;
+    }
+};
+
+TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
+    StartInCity();
+    Tap("Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Pass(0.3f);
+    Shot("pause");
+    Tap("Settings");
+    Pass(0.3f);
+    Shot("settings");
+    Tap("Close");
+    Tap("Resume");
+    ExpectBackInPlay();
+
+    for (const auto& [key, text] : {std::pair(Key::P, "Resume"), {Key::M, "Route here"}, {Key::Tab, "Damage"}}) {
+        Press(key);
+        Pass(0.5f);
+        EXPECT_TRUE(Sees(text));
+        Shot(text);
+        Press(key);
+        ExpectBackInPlay();
+        EXPECT_FALSE(Sees(text));
+    }
+}
+
+TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
+    StartInCity();
+    ASSERT_NE(HeldSlot(), 0);
+    const Vec2 handle = PointOf("Weapon ring");
+    FingerDown(0, handle);
+    PassFrames(3);
+    FingerMove(0, handle + Vec2(0, 60));
+    PassFrames(3);
+    EXPECT_LT(Time::Scale(), 0.5f);
+    FingerUp(0, handle + Vec2(0, 60));
+    ExpectBackInPlay();
+    EXPECT_EQ(HeldSlot(), 0);
+
+    Press(Key::Tab);
+    Tap("Slot 2");
+    ExpectBackInPlay();
+    EXPECT_EQ(HeldSlot(), 2);
+}
+
+TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
+    StartInCity();
+    Tap("Open map");
+    Pass(0.5f);
+    const Vec2 middle = Screen::Size() / 2;
+    Drag(middle + Vec2(250, 150), middle - Vec2(250, 100), 1);
+    Pass(1);
+    Tap("Route here");
+    Pass(1);
+    Shot("route");
+    Tap("Close map");
+    ExpectBackInPlay();
+    const float before = RouteLength();
+    EXPECT_GT(before, 100);
+
+    HeroPilot(*this).WalkTo(Content::Places::Landmarks().front().Forecourt(10, -30).Position, 1);
+    Pass(1);
+    Shot("following");
+    EXPECT_LT(RouteLength(), before - 20);
+}
+
+}  // namespace
