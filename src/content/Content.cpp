@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/casino/Casino.h"
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
@@ -23,6 +24,7 @@ void Install() {
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);
     Engine::Scenes::Register(PlainBodySceneName, BuildPlainBodyScene);
+    Engine::Scenes::Register(GamesRoomSceneName, BuildGamesRoomScene);
 }
 
 }  // namespace Content

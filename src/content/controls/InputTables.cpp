@@ -39,13 +39,14 @@ Bindings ActionKeys() {
                         "MoveHorizontal", "MoveVertical");
 }
 
-/// For the other vehicles, the radio, the super kick, the metro and its map.
+/// For the other vehicles, the radio, the super kick, the casino, the metro and its map.
 Bindings VirtualKeys() {
     const Bindings keys{{Key::Space, "Jump"},
                         {Key::MouseLeft, "Fire"},
                         {Key::MouseRight, "Fire2"},
                         {Key::E, "SuperKick"},
                         {Key::G, "Metro"},
+                        {Key::G, "Gamble"},
                         {Key::T, "Action"},
                         {Key::Q, "TurnLeft"},
                         {Key::E, "TurnRight"},
@@ -86,8 +87,8 @@ void InstallInputTables() {
                     {12, "ZoomMap"},
                     {Actions::LookHeld, "Look"}},
         // The hero's scheme writes the sixth button by its number.
-        .Controller = {.Axes = Elements({"MoveHorizontal", "MoveVertical", "LookHorizontal", "LookVertical", "Lean",
-                                         "ZoomMap"}),
+        .Controller = {.Axes = Elements(
+                           {"MoveHorizontal", "MoveVertical", "LookHorizontal", "LookVertical", "Lean", "ZoomMap"}),
                        .Buttons = Elements({"Jump", "Sprint", "Fire", "InteractiveObject", "Aim", "FullTilt",
                                             "NextWeapon", "Reload", "Look"})},
         .Maps = {{"Desktop", {.Actions = ActionKeys(), .Virtual = VirtualKeys()}}},

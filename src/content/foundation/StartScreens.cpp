@@ -7,6 +7,7 @@
 #include "content/people/Clips.h"
 #include "content/people/Person.h"
 #include "content/people/Skeleton.h"
+#include "content/services/ServiceObjects.h"
 #include "content/ui_kit/Painter.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/AnimationGraph.h"
@@ -95,6 +96,7 @@ void BuildSplashScene() {
     splash->slider->Handle->Object().SetActive(false);
     canvas.Add<LoadingData>();
     SceneObject::Create("Dispatcher")->AddComponent<Kr::Scripts::ManagerUpdateDispatcher>();
+    AddServiceObjects();
     AddTransition();
 }
 

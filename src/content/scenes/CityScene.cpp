@@ -1,5 +1,6 @@
 #include "content/scenes/CityScene.h"
 
+#include "content/casino/Casino.h"
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
 #include "content/economy/BelongingsDisplays.h"
@@ -14,6 +15,7 @@
 #include "content/npc/Factions.h"
 #include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
+#include "content/services/ServiceObjects.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CityVehicles.h"
 
@@ -61,6 +63,8 @@ void BuildCityScene() {
     AddEndings(stage);
 
     // Advertising and the casino.
+    AddServiceObjects();
+    AddCasino(stage);
 
     // Last, what ties the screens together.
     AddWeaponRing(stage);
