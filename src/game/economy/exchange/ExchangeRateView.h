@@ -19,6 +19,8 @@ public:
     std::string m_MoneyIconId;
     std::string m_Delimer;
     Engine::Ref<Engine::Gui::Label> m_Label;
+
+    void WhenEnabled() override;
 };
 
 }  // namespace Game::Exchange::UI

@@ -10,7 +10,7 @@ namespace Game::Exchange {
 
 class ExchangeCurrency;
 
-/// The screen that turns gems into money.
+/// The screen that turns gems into money. Content binds the slider to OnSliderValueChanged.
 class ExchangeViewController : public Engine::Component {
 public:
     Character::PlayerInfoType m_InCurrencyType{};
@@ -40,6 +40,9 @@ public:
     virtual void OnSliderValueChanged(float value);
     void Exchange();
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 protected:
     int m_CurrentInCurrency = 0;
     int m_CurrentOutCurrency = 0;
@@ -49,6 +52,16 @@ protected:
     int m_RemainingInCurrency = 0;
     int m_RemainingOutCurrency = 0;
     int m_StepCurrency = 1;
+
+private:
+    void OnInBalanceChanged(int balance);
+    void OnOutBalanceChanged(int balance);
+    void Refresh();
+    void ResetVariables();
+    void CalculateCurrency();
+    void UpdateViews();
+    void UpdateLabels();
+    void UpdateControls();
 };
 
 }  // namespace Game::Exchange

@@ -21,7 +21,12 @@ public:
     void SetSliderToTargetCost();
     void OnSliderValueChanged(float value) override;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void ShowExtendedButton(bool shown);
+
     int m_targetCost = 0;
     bool m_showExtendedButton = false;
     int m_targetSliderValue = 0;

@@ -22,7 +22,15 @@ public:
 
     void ShowFullInfoToggle() { m_ExpandFullInfo = !m_ExpandFullInfo; }
 
+    void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 protected:
+    /// 0 folded to 1 open.
+    float Openness() const { return m_AlphaCurve.Evaluate(m_AnimaitonProgress); }
+    void EaseBar(Engine::Ref<Engine::Gui::Slider> bar, float target) const;
+
     float m_AnimaitonProgress = 0.0f;
 };
 

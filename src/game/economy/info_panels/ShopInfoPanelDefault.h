@@ -11,7 +11,11 @@ namespace Game::Shop {
 /// Describes any item by name, text and icon.
 class ShopInfoPanelDefault : public ExpandableInfoPanel {
 public:
-    void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+
+protected:
+    static void ShowAmount(Engine::Ref<Engine::Gui::Label> label, Engine::Ref<Items::GameItem> item);
 };
 
 }  // namespace Game::Shop

@@ -25,6 +25,8 @@ public:
     void FixPanelRect();
 
 private:
+    void MakeCurrent(Engine::Ref<ShopInfoPanel> panel);
+
     Engine::Ref<Engine::SceneObject> currPanelGO;
     Engine::Ref<ShopInfoPanel> currInfoPanel;
     bool inited = false;

@@ -19,6 +19,9 @@ public:
 
     void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     float speed = 0.0f;
     float acceleration = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Forward.h"
+#include "game/combat/kinds/AmmoTypes.h"
 #include "game/economy/info_panels/ExpandableInfoPanel.h"
 
 namespace Game::Items {
@@ -26,7 +27,11 @@ public:
 
     void ShowInfo(Engine::Ref<Items::GameItem> incItem) override;
 
+    void EachFrame() override;
+
 private:
+    void ShowAmmunition(Weapons::AmmoTypes type);
+
     float damage = 0.0f;
     float attackSpeed = 0.0f;
 };

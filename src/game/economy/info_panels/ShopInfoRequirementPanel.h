@@ -30,6 +30,9 @@ public:
     void JumpToVIP();
     void JumpToExp();
 
+    void WhenEnabled() override;
+    void EachFrame() override;
+
 private:
     float m_AnimaitonProgress = 0.0f;
     bool vipLow = false;

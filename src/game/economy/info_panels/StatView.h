@@ -18,6 +18,8 @@ public:
     void SetSlider(float min, float max);
     void SetValue(float value) { sliderValue = value; }
 
+    void EachFrame() override;
+
 private:
     float sliderValue = 0.0f;
 };

@@ -8,6 +8,8 @@ namespace Game::UI {
 class LevelUpedButton : public Engine::Component {
 public:
     void Activator(int points);
+
+    void WhenAwake() override;
 };
 
 }  // namespace Game::UI

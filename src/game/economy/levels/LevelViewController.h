@@ -8,8 +8,6 @@ class LevelManager;
 
 namespace Game::UI {
 
-class VipLevelView;
-
 /// Sells the experience that the next level needs.
 class LevelViewController : public RankViewController {
 public:
@@ -19,7 +17,6 @@ public:
     void Init() override;
     bool IsInitialized() const override;
     void SetupViews() override;
-    void FillVipView(Engine::Ref<VipLevelView> view, int level) override;
     void Upgrade() override;
     int GetUpgradeCost(int exp) const { return exp * m_ExpCost; }
     bool CanBuyUpgarde(int cost) const;

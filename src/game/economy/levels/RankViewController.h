@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
@@ -10,8 +11,9 @@ class PlayerInfoManager;
 }
 
 namespace Game::Shop {
+class ShopItem;
 class ShopManager;
-}
+}  // namespace Game::Shop
 
 namespace Game::UI {
 
@@ -33,13 +35,22 @@ public:
     Engine::Ref<VipLevelView> m_AfterNextVipView;
     Engine::Ref<GameItemView> m_GameItemViewObject;
 
-    virtual void Init() = 0;
-    virtual bool IsInitialized() const = 0;
+    virtual void Init();
+    virtual bool IsInitialized() const;
     virtual void SetupViews() = 0;
-    virtual void FillVipView(Engine::Ref<VipLevelView> view, int level) = 0;
+    virtual void FillVipView(Engine::Ref<VipLevelView> view, int level);
     virtual void Upgrade() = 0;
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 protected:
+    /// Switches between the offer and the notice that the top is reached, and tells whether there is an offer.
+    bool ShowOfferBelow(int level, int max);
+    void ShowCost(int cost, bool inGems, bool affordable);
+    void ShowLevels(int level, int max);
+    void ShowUnlocks(const std::vector<Engine::Ref<Shop::ShopItem>>& unlocked);
+
     Engine::Ref<Character::PlayerInfoManager> m_PlayerInfoManager;
     Engine::Ref<Shop::ShopManager> m_ShopManager;
 };

@@ -17,8 +17,6 @@ class VipViewController : public RankViewController {
 public:
     std::vector<Engine::Ref<Items::GameItemBonus>> m_VipsGameItems;  ///< By VIP level, from 0 to the highest.
 
-    void Init() override;
-    bool IsInitialized() const override;
     void SetupViews() override;
     void FillVipView(Engine::Ref<VipLevelView> view, int level) override;
     void Upgrade() override;

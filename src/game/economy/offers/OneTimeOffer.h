@@ -22,6 +22,8 @@ public:
     void MissOut();
     void EnablePanel(bool value);
 
+    void WhenAwake() override;
+
 private:
     static inline Engine::Ref<OneTimeOffer> instance;
 

@@ -36,6 +36,8 @@ public:
 
     void SetPreviewAnimation(int animaType);
 
+    void WhenAwake() override;
+
 private:
     Engine::Ref<Engine::Animator> animator;
     PreviewAnimType currenAnimType = PreviewAnimType::Idle;

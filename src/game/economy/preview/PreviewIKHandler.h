@@ -15,6 +15,10 @@ public:
     void TurnThisShitOn() { DoIKAnimation = true; }
     void TurnThisShitOff() { DoIKAnimation = false; }
 
+    void WhenStarted() override;
+    void WhenIkPass(int layer) override;
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
+
 private:
     Engine::Ref<Engine::Animator> anim;
 };

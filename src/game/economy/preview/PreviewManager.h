@@ -9,6 +9,7 @@
 #include "game/economy/items/PreviewVariables.h"
 #include "game/economy/preview/PreviewPositions.h"
 
+class GameItemSkin;
 class PrevewAnimationController;
 class PreviewRotator;
 class PreviewStuffHelper;
@@ -71,7 +72,16 @@ public:
     Engine::Ref<Engine::SceneObject> GetTransform(PreviewDummyPositions position) const;
     Engine::Ref<Engine::SceneObject> GetTransform(PreviewItemPositions position) const;
 
+    void WhenAwake() override;
+    void EachFrame() override;
+
 private:
+    void TryOn(Engine::Ref<GameItemSkin> skin);
+    void ShowModel(Engine::Ref<Items::GameItem> item, Engine::Ref<Engine::SceneObject> place, Engine::Vec3 offset);
+    Engine::Vec3 CameraGoal() const;
+    void GlideCamera();
+    void FadeBackground();
+
     static inline Engine::Ref<PreviewManager> instance;
 
     PrevewAnimationController::PreviewAnimType currentPreviewAnim = PrevewAnimationController::PreviewAnimType::Idle;

@@ -13,6 +13,9 @@ public:
 
     void ResetRotators();
 
+    void WhenStarted() override;
+    void EachFrame() override;
+
 private:
     float drug = 0.0f;  ///< This frame's drag.
     float startRotationSpeed = 0.0f;

@@ -25,6 +25,12 @@ public:
 
     void setData(std::shared_ptr<Game::Items::CatalogItem> data) override;
     void SelectItem();
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ShowMark();
 };
 
 }  // namespace Kr::Scripts

@@ -43,6 +43,14 @@ public:
     void UpdateView();
     void Select();
     static std::string ConvertSecondsToTimeString(int totalSeconds);
+
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
+private:
+    void ShowIcon();
+    void ShowVideoOffer();
 };
 
 }  // namespace Kr::Scripts

@@ -15,7 +15,8 @@ class ObjectVariable;
 
 namespace Game::Items {
 class GameItem;
-}
+class GameItemVehicle;
+}  // namespace Game::Items
 
 namespace VirtualCameras {
 class VirtualCamera;
@@ -51,7 +52,24 @@ public:
     /// Waits in real time.
     Engine::Routine DelayAction(float sec, std::function<void()> action);
 
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
+    void OnTabChanged();
+    void OnSubTabChanged();
+    void OnSelectItem();
+    void OnPreviewModel();
+    void UpdateViewItem();
+    void FrameClothes(bool legs);
+    void ShowVehicle(Engine::Ref<Game::Items::GameItemVehicle> vehicle);
+    void ShowWeapon(Engine::Ref<Game::Items::GameItem> weapon);
+    /// False when that model already stands there.
+    bool BuildModel(Engine::Ref<Engine::SceneObject> model, Engine::Ref<Engine::SceneObject> stage);
+    Engine::Quat RestingRotation(int stage) const;
+
     Engine::Ref<Engine::SceneObject> lastPrefabModel;
     Engine::Ref<Engine::SceneObject> lastInstanceModel;
     Engine::Ref<Game::Items::GameItem> previousItem;

@@ -15,9 +15,13 @@ namespace Events {
 class ObjectVariable;
 }
 
+namespace Game::Items {
+struct EquipEvent;
+}
+
 namespace Kr::Scripts {
 
-/// Dresses and poses the shop room's character.
+/// Dresses and poses the shop room's character. Needs a ClipPlayer on or below its object.
 class ShopCharacterEquipController : public CharacterEquipController {
 public:
     Engine::Ref<Events::ObjectVariable> selectItem;
@@ -30,9 +34,15 @@ public:
     Engine::Routine AnimationIdle(int index);
     Engine::Routine AnimationIdleIntro(int clothesType);
 
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void OnEquip(const Game::Items::EquipEvent& event);
+    void StartIdling();
+    Engine::Routine PlayClip(Engine::Ref<Engine::AnimationClip> clip);
+
     Engine::Ref<GameItemClothes> lastClothes;
-    bool stopCorountine = false;
     Engine::Ref<ClipPlaying::ClipPlayer> clipPlayer;
 };
 

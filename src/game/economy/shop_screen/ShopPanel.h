@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -50,6 +51,8 @@ public:
         BOOST_DESCRIBE_CLASS(VehicleSave, (), (id, selectCatalog), (), ())
     };
 
+    /// Listens before the room does, so that on a selection it has the last word on the paint.
+    static constexpr int HookOrder = Engine::Order::Default - 1;
     static constexpr const char* VehiclesKey = "Vehicles";
     static constexpr int PackageTab = 0;
     static constexpr int ClothesTab = 1;
@@ -111,7 +114,23 @@ public:
     int GetIndexSelectItem(Engine::Ref<Game::Items::GameItem> item) const;
     Engine::Routine ChangeTab(Engine::Ref<OmbrixGroupTabKanvi> tab);
 
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
 private:
+    Engine::Ref<Game::Items::GameItem> Selected() const;
+    void FinishClosing();
+    void StepPhysics();
+    void CountCoolDown();
+    void ShowPackages();
+    void ListSubTab(int index, const std::function<bool(Engine::Ref<Game::Items::GameItem>)>& belongs);
+    void ShowButtons(Engine::Ref<Game::Items::GameItem> item);
+    void ShowDetails(Engine::Ref<Game::Items::GameItem> item);
+    void OnVideoWatched(Engine::Ref<Game::Items::GameItem> item);
+    void KeepPaint();
+
     static inline Engine::Ref<ShopPanel> instance;
 
     bool activeShop = false;

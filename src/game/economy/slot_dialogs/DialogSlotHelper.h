@@ -22,4 +22,6 @@ public:
 
     virtual void OnClick();
     virtual void UpdateSlot(bool IsAvailable, Engine::Ref<Engine::Sprite> sprite, bool highlighted);
+
+    void WhenStarted() override;
 };

@@ -11,6 +11,8 @@ class DialogWeaponSlotHelper : public DialogSlotHelper {
 public:
     WeaponSlot& RelatedSlot() const;
     void OnClick() override;
+
+    void AfterFrame() override;
 };
 
 }  // namespace Game::Weapons
