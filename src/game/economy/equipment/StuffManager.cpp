@@ -115,8 +115,9 @@ void StuffManager::EquipAll() {
 
 void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly) {
     if (!item) return UpdateHeroStats();
-    ::Events::Bus::Raise(
-        EquipEvent{item, GlobalVariables::Instance()->MainCharacter(), equipOnly || !AlredyEquiped(item)});
+    EquipEvent event{item, nullptr, equipOnly || !AlredyEquiped(item)};
+    if (const auto globals = GlobalVariables::Instance()) event.player = globals->MainCharacter();
+    ::Events::Bus::Raise(event);
     Proceed(item, equipOnly);
     UpdateHeroStats();
     PlayerStoreProfile::SaveLoadout();
@@ -323,7 +324,9 @@ void StuffManager::UnequipAbility(Ref<GameItemAbility> abilityItem, bool withSki
 }
 
 void StuffManager::UpdateHeroStats() const {
-    const auto hero = PlayerManager::Instance()->Player;
+    const auto players = PlayerManager::Instance();
+    if (!players || !players->Player) return;
+    const auto hero = players->Player;
     CalculateBonusStats(hero->stats.upgradeValues);
     hero->UpdateStats(false);
 }
