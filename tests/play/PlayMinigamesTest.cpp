@@ -162,7 +162,7 @@ TEST_F(PlayMinigames, APoorPlayerCannotBetAndLeavingGivesTheControlsBack) {
     SitDownAt(CasinoGame::Slots);
     const Vec3 seat = HeroPilot::Position();
     for (const char* button : {"Next bet", "Bet max", "Spin"}) Tap(button);
-    Press(Key::S, 1);
+    for (const Key key : {Key::Escape, Key::P, Key::M, Key::Tab, Key::G, Key::S}) Press(key, 0.5f);
     EXPECT_EQ(Purse::Money(), 5);
     EXPECT_LT(Vec3::Distance(HeroPilot::Position(), seat), 0.05f);
 

@@ -161,6 +161,9 @@ void BotRun::EachSecond() {
         const auto file = settings.Shots / fmt::format("{:05}.png", second);
         if (!Graphics::Capture().SavePng(file)) Fail("Cannot write " + file.string());
     }
+
+    // The offer of gems stops the game in the middle of whatever errand is under way.
+    if (const auto decline = Time::Scale() == 0 ? FindWidget("Not now") : nullptr) TapAt(MiddleOf(decline));
 }
 
 void BotRun::ShowProgress() const {

@@ -38,11 +38,11 @@ Ref<SceneObject> AddRoom() {
     camera->AddComponent<Camera>()->FieldOfView = 45;
     AddCameraRig(camera, room)->ActivateModeOnStart =
         camera->Parent()->AddChild("Passive")->AddComponent<Game::Character::Modes::PassiveCameraMode>();
-    return room->AddChild("Stand", {0.95f, -0.05f, 0}, Quat::FromYaw(195));
+    return room->AddChild("Stand", {0.95f, 0.05f, 0}, Quat::FromYaw(195));
 }
 
 Ref<MiniGamesManager> AddMenu(Ui::Parent canvas) {
-    const auto page = Ui::Backdrop(canvas).Named("Menu");
+    const auto page = Ui::Backdrop(canvas, Ui::Palette::Well).Named("Menu");
     const auto menu = page.Add<MiniGamesManager>();
     Ui::Label(page, "Golden Gull Casino", Ui::Type::Display).Top(180);
     Ui::Button(page, "Play", Ui::Palette::Accent, Ui::Icon::Play)

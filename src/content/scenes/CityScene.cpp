@@ -15,6 +15,7 @@
 #include "content/npc/Factions.h"
 #include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
+#include "content/services/Advertising.h"
 #include "content/services/ServiceObjects.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CityVehicles.h"
@@ -64,6 +65,9 @@ void BuildCityScene() {
 
     // Advertising and the casino.
     AddServiceObjects();
+    AddAdOffers(stage);
+    AddAdPickups(stage);
+    AddHouseAds(stage);
     AddCasino(stage);
 
     // Last, what ties the screens together.

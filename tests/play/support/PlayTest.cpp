@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/render/Bitmap.h"
 #include "engine/system/DateTime.h"
 #include "packages/services/Outcomes.h"
+#include "packages/services/RemoteConfig.h"
 
 namespace Testing {
 
@@ -23,6 +26,11 @@ PlayTest::PlayTest() {
     WallClock::Set(DateTime(2027, 3, 10, 12));
     Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
     Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;
+    SetRemoteValues(R"({"time_showPopup": 100000, "time_CollectAds": 100000})");
+}
+
+void PlayTest::SetRemoteValues(const std::string& json) {
+    std::ofstream(std::filesystem::path(TempFolder()) / Services::RemoteConfig::FileName) << json;
 }
 
 PlayTest::~PlayTest() {

@@ -16,6 +16,8 @@ protected:
     PlayTest();
     ~PlayTest() override;
 
+    /// What the next launch fetches. At first that only puts off the two ads that would interrupt a long test.
+    void SetRemoteValues(const std::string& json);
     /// Starts the game in a scene and runs its first frame. Once in a process.
     void Launch(const std::string& scene = Content::FirstScene);
     /// Launches, waits for the home screen, taps Play and waits until the hero is under control.
