@@ -84,7 +84,13 @@ protected:
         }
     }
 
-    static Ref<Game::PickUps::MoneyPickup> Money() { return FindInScenes<Game::PickUps::MoneyPickup>(); }
+    /// Near him: further off, a bystander may have fled under a car.
+    static Ref<Game::PickUps::MoneyPickup> Money() {
+        for (const auto& money : FindAllInScenes<Game::PickUps::MoneyPickup>()) {
+            if (Vec3::Distance(PlaceOf(*money), Here()) < 12) return money;
+        }
+        return nullptr;
+    }
 
     HeroPilot hero{*this, GetParam()};
 };
