@@ -7,6 +7,7 @@
 #include "content/hero/PlainBodyScene.h"
 #include "content/interface/HudMap.h"
 #include "content/npc/Crowd.h"
+#include "content/places/Club.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ void Install() {
     InstallPeople();
     InstallInputTables();
     InstallCombat();
+    InstallClub();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);

@@ -13,6 +13,9 @@
 #include "content/interface/Menus.h"
 #include "content/npc/Crowd.h"
 #include "content/npc/Factions.h"
+#include "content/places/Club.h"
+#include "content/places/Metro.h"
+#include "content/places/OverheadMap.h"
 #include "content/quests/Endings.h"
 #include "content/scenes/CityStage.h"
 #include "content/services/Advertising.h"
@@ -62,6 +65,10 @@ void BuildCityScene() {
 
     // Things to do.
     AddEndings(stage);
+
+    // Places to go.
+    AddClubEntrance(stage);
+    AddOverheadMap(stage);
 
     // Advertising and the casino.
     AddServiceObjects();

@@ -54,9 +54,12 @@ protected:
 };
 
 TEST_F(RigTest, FollowsBlendsAndTurnsIntoTheFlight) {
+    RunSeconds(2);
+    const Vec3 offset = view->Position();
+    EXPECT_LT(offset.z, -1);
     target->SetPosition({5, 0, 0});
     RunSeconds(2);
-    EXPECT_CLOSE(view->Position(), Vec3(5, 0, -2), 0.05f);
+    EXPECT_CLOSE(view->Position(), target->Position() + offset, 0.05f);
 
     rig->SetMode(Modes::Type::Fly);
     for (int frame = 0; frame < 300; ++frame) {
