@@ -8,6 +8,7 @@
 #include "content/interface/HudMap.h"
 #include "content/npc/Crowd.h"
 #include "content/places/Club.h"
+#include "content/quests/Quests.h"
 #include "content/scenes/CityScene.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@ void Install() {
     InstallInputTables();
     InstallCombat();
     InstallClub();
+    InstallQuests();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
     // The older menus know the city by this name.
     Engine::Scenes::Register("Game", BuildCityScene);

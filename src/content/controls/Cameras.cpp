@@ -98,6 +98,9 @@ void AddSwitcher() {
     // The gun aims where the view points, so that has to clear the turret.
     switcher->cameraConfig.push_back({Tank, DrivingMode(root, "Gunnery", 2.7f)});
     switcher->vcamConversation = AddVirtualCamera(root, "Conversation");
+    switcher->vcamConversation->LookAtOffset = {0, 1.2f, 0};
+    switcher->vcamConversation->FieldOfView = 45;
+    switcher->vcamConversation->Obstacles = {};
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void AddQuestDialog(CityStage& stage) {
     box->content = Question(dialog);
     dialog.Close.OnClick(box, &BoxDialog::OnNoClick);
     Ui::Button(dialog.Buttons, "No", Ui::Palette::Neutral).OnClick(box, &BoxDialog::OnNoClick);
-    Ui::Button(dialog.Buttons, "Yes", Ui::Palette::Good).OnClick(box, &BoxDialog::OnYesClick);
+    Ui::WithKey(Ui::Button(dialog.Buttons, "Yes", Ui::Palette::Good), Key::Enter).OnClick(box, &BoxDialog::OnYesClick);
 }
 
 void AddTooltip(CityStage& stage) {

@@ -16,7 +16,7 @@
 #include "content/places/Club.h"
 #include "content/places/Metro.h"
 #include "content/places/OverheadMap.h"
-#include "content/quests/Endings.h"
+#include "content/quests/Quests.h"
 #include "content/scenes/CityStage.h"
 #include "content/services/Advertising.h"
 #include "content/services/ServiceObjects.h"
@@ -64,7 +64,7 @@ void BuildCityScene() {
     AddBelongingsDisplays(stage);
 
     // Things to do.
-    AddEndings(stage);
+    AddQuests(stage);
 
     // Places to go.
     AddClubEntrance(stage);

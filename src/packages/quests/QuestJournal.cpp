@@ -147,10 +147,13 @@ void QuestJournal::Restore(SavedQuest& record) {
         Log::Warning("The saved quest \"{}\" no longer exists", record.AssetId);
         return;
     }
+    const bool wasUnderWay = record.State == QuestState::Active && asset->IsMission();
+    // These begin at once, with a clock or a fight, and the hero is no longer where they were given.
+    if (wasUnderWay && asset->Repeatable) return;
+
     const Ref<Quest> quest = AddCopy(*asset, record.GiverId);
     quest->Id = record.Id;
 
-    const bool wasUnderWay = record.State == QuestState::Active && quest->IsMission();
     if (wasUnderWay || record.State == QuestState::WaitingToStart) {
         // Its enemies and markers went with the last run. Its first actions need the scene to have started.
         constexpr float SettlingTime = 0.5f;

@@ -12,7 +12,8 @@ namespace Quests {
 struct SavedQuest;
 
 /// The quests that the player has been given, oldest first. It sits on the hero and loads the save slot as it wakes:
-/// successes and background quests come back as they were, and a mission that was under way starts over.
+/// successes and background quests come back as they were, and a mission that was under way starts over, unless it is
+/// repeatable: that is dropped, to be offered again.
 class QuestJournal : public Engine::Component {
 public:
     Engine::Event<Engine::Ref<Quest>> QuestStateChanged;

@@ -131,7 +131,8 @@ void MissionSuccessPanel::Accept(int factor, Ref<SceneObject> button, Ref<Compon
     rewardFX->Play();
 
     GetComponent<UIElement>()->Close();
-    --GlobalVariables::blockInput;
+    // A restart behind the panel has lifted its block already.
+    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
     ::Events::Bus::Raise(QuestClaimReward{});
     ::Events::Bus::Raise(Game::Character::CharacterController::AddExpEvent{.exp = ExperiencePerClaim, .save = true});
 }

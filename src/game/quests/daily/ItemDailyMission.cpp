@@ -24,8 +24,9 @@ void ItemDailyMission::setData(std::shared_ptr<DailyMissionInfo> info) {
 
     const std::string journalId = info->JournalId();
     slideProgress->SetValue(info->progress);
-    progressLabel->Text = fmt::format("{0}/{1}", Quests::GetCounter(journalId, DailyMissionInfo::ProgressCounter),
-                                      Quests::GetCounter(journalId, DailyMissionInfo::GoalCounter));
+    const int goal = Quests::GetCounter(journalId, DailyMissionInfo::GoalCounter);
+    const int done = std::min(goal, Quests::GetCounter(journalId, DailyMissionInfo::ProgressCounter));
+    progressLabel->Text = fmt::format("{0}/{1}", done, goal);
 
     claimedLayer->SetActive(info->claimed);
     layerCompleted->SetActive(!info->claimed && info->progress >= 1);

@@ -14,6 +14,7 @@
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/state/GlobalStateGUI.h"
 #include "packages/events/Bus.h"
+#include "packages/quests/Quest.h"
 #include "packages/quests/QuestJournal.h"
 
 using namespace Engine;
@@ -65,7 +66,9 @@ Routine ForceMissionGiver::SlowUpdate() {
 }
 
 bool ForceMissionGiver::IsHeroBusy() const {
-    return (_player && std::ranges::any_of(_player->Quests(), Missions::IsOpen)) ||
+    // The daily quests are open all day, so they do not count.
+    const auto isOpenMission = [](Ref<Quests::Quest> held) { return held->IsMission() && Missions::IsOpen(held); };
+    return (_player && std::ranges::any_of(_player->Quests(), isOpenMission)) ||
            QuestTaxi::currentQuestState() != QuestTaxiState::NONE;
 }
 

@@ -59,11 +59,8 @@ void Cancel(Ref<Quests::Quest> mission) {
     ForceMissionGiver::Instance()->StopMissionRoutines();
     Quests::QuestJournal::OfPlayer()->Abandon(mission);
     Quests::QuestJournal::OfPlayer()->Delete(mission);
-    if (Missions::IsMain(mission->Id)) {
-        RenewRegion(mission->Title);
-    } else {
-        ForceMissionGiver::Instance()->ClearSpawned();
-    }
+    ForceMissionGiver::Instance()->ClearSpawned();
+    if (Missions::IsMain(mission->Id)) RenewRegion(mission->Title);
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ void Kr_MainMenuManager::JournalOnquestStateChanged(Ref<Quests::Quest> quest) {
 
 void Kr_MainMenuManager::MissionComplete(const QuestData& data) {
     missionSuccessPanel->ShowComplete(data);
-    if (!Missions::IsMain(currentMission)) Quests::Messages::Send(this, "Complete Side Quest");
+    if (data.quest->IsMission() && !Missions::IsMain(currentMission))
+        Quests::Messages::Send(this, "Complete Side Quest");
     Report(LevelStatus::ACTION_NAME::_finish, data.quest->Id, LevelStatus::RESULT::_win);
     RefreshCurrentGiver();
 }

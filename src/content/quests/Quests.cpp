@@ -1,0 +1,109 @@
+#include "content/quests/Quests.h"
+
+#include "content/foundation/Globals.h"
+#include "content/quests/MissionScenery.h"
+#include "content/quests/Missions.h"
+#include "content/ui_kit/UiKit.h"
+#include "engine/core/Resources.h"
+#include "game/city/locations/Kr_SimpleLocation.h"
+#include "game/economy/rewards/QuestRewardConfig.h"
+#include "game/quests/framework/ForceMissionGiver.h"
+#include "game/quests/framework/SequencerCommandActivePC.h"
+#include "game/quests/framework/SequencerCommandVistrelConversation.h"
+#include "game/quests/framework/SideQuestManager.h"
+#include "game/quests/hub/GameEventManager.h"
+#include "game/ui/map/NavigatorConfig.h"
+#include "packages/effects/Outline.h"
+#include "packages/markers/MarkerSettings.h"
+#include "packages/quests/SaveSystem.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Kr::Scripts;
+
+namespace {
+
+constexpr const char* RegionName = "QuestRegion";
+constexpr int FallbackReward = 250;
+constexpr float SideMarkerRange = 90;  ///< Metres.
+
+Ref<Referent> MakeRegion() {
+    const auto region = SceneObject::CreateTemplate(RegionName);
+    region->AddComponent<Quests::SaveSystem>();
+    for (const Mission& mission : StoryMissions())
+        mission.BuildScenery(region->AddChild(mission.Quest->Title), mission.Quest);
+    const auto side = region->AddChild("Side missions");
+    side->AddComponent<SideQuestManager>();
+    for (const Mission& mission : SideMissions())
+        mission.BuildScenery(side->AddChild(mission.Quest->Title), mission.Quest);
+    return region;
+}
+
+/// Lists what the missions pay, and the marker that gives them their colour on the HUD.
+void ListMissions(QuestRewardConfig& config, const std::vector<Mission>& missions,
+                  Ref<Markers::MarkerSettings> marker) {
+    QuestNavigator navigator{.navigator = marker};
+    for (const Mission& mission : missions) {
+        navigator.quests.push_back(mission.Quest);
+        config.rewards.push_back({mission.Quest, {RewardInfo{.countReward = mission.Reward}}});
+    }
+    config.questNavigator.push_back(std::move(navigator));
+}
+
+void AddRewardTable(CityStage& stage) {
+    const auto config = stage.AddManager<QuestRewardConfig>("Mission rewards");
+    ListMissions(*config, StoryMissions(), Globals()->ridaziviNavigator);
+    ListMissions(*config, SideMissions(), Globals()->yakuzaNavigator);
+    ListMissions(*config, ForcedMissions(), Globals()->navigatorMiniMapOnly);
+    config->mainQuest = config->questNavigator.front().quests;
+    config->fallBackReward = {RewardInfo{.countReward = FallbackReward}};
+}
+
+void AddForcedMissions(CityStage& stage, Event<>& tutorialEnded) {
+    const auto giver = stage.AddManager<ForceMissionGiver>("Forced missions");
+    giver->Object().AddComponent<Kr_SimpleLocation>()->id = SpawnedEnemiesLocation;
+    // Nobody is set upon while he is still learning to walk.
+    tutorialEnded.Bind([giver] {
+        giver->quest.clear();
+        for (const Mission& mission : ForcedMissions()) giver->quest.push_back(mission.Quest);
+    });
+}
+
+void InstallLegend() {
+    const auto line = [](Ref<Markers::MarkerSettings> kind, Color color, std::string title, std::string description) {
+        return NavigatorElement{kind, kind->Icon, color, std::move(title), std::move(description)};
+    };
+    MakeAsset<NavigatorConfig>("Legend")->Elements = {
+        line(Globals()->ridaziviNavigator, Ui::Palette::Accent, "Story", "The next mission of the story."),
+        line(Globals()->yakuzaNavigator, Ui::Palette::Gems, "Side mission", "Can be played again and again."),
+        line(Globals()->navigatorMiniMapOnly, Ui::Palette::Danger, "Trouble", "Someone is after you.")};
+}
+
+}  // namespace
+
+void InstallQuests() {
+    Quests::SequencerCommand::Register<SequencerCommandActivePC>("ActivePC");
+    Quests::SequencerCommand::Register<SequencerCommandVistrelConversation>("VistrelConversation");
+    Resources::Register(RegionName, MakeRegion);
+    InstallLegend();
+    // Only the story calls from across the city.
+    Globals()->yakuzaNavigator->IndicatorRange = SideMarkerRange;
+    Globals()->highlightProfileQuest = MakeAsset<Effects::OutlineProfile>("Quest target");
+    Globals()->highlightProfileQuest->Style.Tint = Ui::Palette::Accent;
+}
+
+void AddQuests(CityStage& stage) {
+    Globals()->conversationController = TalkingGraph();
+    Globals()->questIndicatorManagerPrefab = GiverSignHolder();
+    stage.AddManager<Game::GlobalComponent::Qwest::GameEventManager>("Event hub");
+    AddRewardTable(stage);
+    Instantiate(Resources::Load<SceneObject>(RegionName));
+    AddQuestHud(stage);
+    AddForcedMissions(stage, AddTutorial(stage));
+    AddDailyMissions(stage);
+    AddTalkPanels(stage);
+    AddEndings(stage);
+}
+
+}  // namespace Content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/scenes/CityStage.h"
+#include "engine/core/Event.h"
+
+namespace Content {
+
+/// The missions' scenery as a resource, the conversations' commands and the registry's quest fields.
+void InstallQuests();
+/// All that the missions need in the city. The event hub and the cutscene panel are found with `FindInScenes`.
+void AddQuests(CityStage& stage);
+
+// The parts of the above.
+/// The `Kr_MainMenuManager`, which restarts the hero, with the panels of a death, a failure and a reward.
+void AddEndings(CityStage& stage);
+/// Conversations, task dialogs and the cutscene panel.
+void AddTalkPanels(CityStage& stage);
+/// Objectives, timers, alerts and the journal.
+void AddQuestHud(CityStage& stage);
+void AddDailyMissions(CityStage& stage);
+/// Returns the event of its end, which also comes at the start of each later game.
+Engine::Event<>& AddTutorial(CityStage& stage);
+
+}  // namespace Content

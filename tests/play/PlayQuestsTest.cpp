@@ -1,0 +1,416 @@
+#include "content/city/Places.h"
+#include "content/quests/Missions.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/system/DateTime.h"
+#include "game/city/locations/IKr_Entity.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/TrafficDriver.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/cutscenes/AnimatePanel.h"
+#include "game/quests/cutscenes/CutsceneManager.h"
+#include "game/quests/cutscenes/CutscenePlayerMoveToPoint.h"
+#include "game/quests/daily/DailyMissionController.h"
+#include "game/quests/dialog/DialogManager.h"
+#include "game/quests/framework/ForceMissionGiver.h"
+#include "game/quests/scenery/Kr_DriveCarPath.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/quests/Conversation.h"
+#include "packages/quests/Messages.h"
+#include "packages/quests/QuestGiver.h"
+#include "packages/quests/QuestJournal.h"
+#include "pilot/DrivingPilot.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Content;
+using namespace Kr::Scripts;
+using Game::Character::PlayerInfoManager;
+using Game::Enemy::HumanoidNPC;
+using Game::Vehicle::DrivableVehicle;
+using Quests::QuestState;
+using Tools::HeroPilot;
+using Control = HeroPilot::Control;
+
+Ref<SceneObject> Location(const std::string& id) {
+    return KrTrafficManager::GetLocation(id)->EntityObject();
+}
+
+std::optional<QuestState> StateOf(const Mission& mission) {
+    const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.Quest->Id);
+    return quest ? std::optional(quest->State()) : std::nullopt;
+}
+
+template <class T>
+Ref<T> Nearest(const std::vector<Ref<T>>& things) {
+    const auto found = std::ranges::min_element(things, {}, [](const Ref<T>& thing) {
+        return Vec3::Distance(thing->Object().Position(), HeroPilot::Position());
+    });
+    return found == things.end() ? nullptr : *found;
+}
+
+class PlayQuests : public Testing::PlayTest {
+protected:
+    /// Walks up to someone from the front, until he takes notice.
+    void Approach(const std::string& location) {
+        const auto person = Location(location);
+        hero.Place(person->PointToWorld({0, 0, 3.5f}), person->Euler().y + 180);
+        hero.Steer(Vec2::Up);
+        EXPECT_TRUE(PassUntil([] { return Quests::Conversation::IsRunning() || Sees("NOTICE"); }, 3)) << location;
+        hero.Steer({});
+        Pass(0.5f);
+    }
+
+    void Listen(const std::string& picture) {
+        ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 2)) << picture;
+        Pass(0.3f);
+        Shot(picture);
+        for (int line = 0; line < 6 && Quests::Conversation::IsRunning(); ++line) Press(Key::Enter);
+        Pass(0.5f);
+    }
+
+    void Take(const Mission& mission) {
+        Approach(mission.Quest->Id + " giver");
+        if (Sees("NOTICE")) {
+            Shot("question");
+            Tap("Yes");
+        }
+        Listen(mission.Quest->Id);
+        ASSERT_EQ(StateOf(mission), QuestState::Active);
+    }
+
+    /// Skips the journey, and walks the last steps.
+    void Reach(Vec3 goal) {
+        hero.Place(goal + Vec3(9, 0, 0), -90);
+        hero.Steer(Vec2::Up);
+        Pass(1.5f);
+        hero.Steer({});
+    }
+
+    void ClaimPay(const Mission& mission) {
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3)) << testing::PrintToString(VisibleTexts());
+        Pass(0.6f);
+        Shot(mission.Quest->Id + "-won");
+        const int before = PlayerInfoManager::Money();
+        Tap("Claim");
+        Pass(3);
+        // Money that lies about may be picked up meanwhile.
+        EXPECT_GE(PlayerInfoManager::Money(), before + mission.Reward);
+        EXPECT_LT(PlayerInfoManager::Money(), before + 2 * mission.Reward);
+        EXPECT_FALSE(Sees("MISSION COMPLETE"));
+        EXPECT_EQ(StateOf(mission), QuestState::Successful);
+    }
+
+    void FailAndRestart(const Mission& mission) {
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 5));
+        ASSERT_TRUE(PassUntil([&] { return !StateOf(mission) && HeroPilot::IsOnHisFeet(); }, 15));
+        Pass(2);
+    }
+
+    /// Shoots at the mission's enemies for as long as the objective shows.
+    void Fight(const std::string& objective) {
+        HeroPilot::Hero()->Immortal = true;
+        ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 3)) << testing::PrintToString(VisibleTexts());
+        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
+            Game::Shop::WeaponNameList::Fists)
+            hero.Use(Control::NextWeapon);
+        for (int round = 0; round < 300 && Sees(objective) && !Sees("MISSION COMPLETE"); ++round) {
+            auto enemies = FindAllInScenes<HumanoidNPC>();
+            std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
+            const auto enemy = Nearest(enemies);
+            if (round == 12) Shot(objective);
+            if (!enemy) {
+                Pass(0.5f);
+                continue;
+            }
+            const float distance = Vec3::Distance(enemy->Object().Position(), HeroPilot::Position());
+            if (distance > 12 || distance < 2.5f)
+                hero.Place(enemy->Object().PointToWorld({0, 0, 6}), enemy->Object().Euler().y + 180);
+            if (!enemy) continue;
+            hero.AimAt(enemy->Object().Position() + Vec3::Up * 1.1f, 2);
+            hero.Use(Control::Fire, 0.15f);
+        }
+    }
+
+    void LearnAndPlayFirstMission() {
+        ASSERT_TRUE(Sees("Walk with"));
+        Shot("tutorial");
+        hero.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+        EXPECT_TRUE(Sees("Click to attack"));
+        hero.Use(Control::Fire);
+        Pass(1);
+        EXPECT_TRUE(Sees("Mara has work"));
+        hero.Face(Location("spare_parts giver")->Position());
+        Shot("giver");
+        Take(StoryMissions()[0]);
+        EXPECT_TRUE(Sees("press F"));
+        Shot("objective");
+
+        const auto car = Nearest(FindAllInScenes<DrivableVehicle>());
+        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+        hero.Enter(car);
+        EXPECT_FALSE(Sees("press F"));
+        Shot("driving");
+        driver.DriveTo(Location("garage")->Position(), 35, 3);
+        driver.Stop();
+        EXPECT_TRUE(Sees("talk to Otto"));
+        hero.Leave();
+        Approach("otto");
+        Listen("otto");
+        ClaimPay(StoryMissions()[0]);
+    }
+
+    /// Keeps some way behind the van.
+    void TailTheCourier() {
+        const auto van = FindInScenes<Kr_DriveCarPath>();
+        ASSERT_TRUE(van);
+        Shot("van");
+        for (int step = 0; step < 200 && Sees("Follow the van"); ++step) {
+            if (Vec3::Distance(van->Object().Position(), HeroPilot::Position()) > 45)
+                hero.Place(van->Object().PointToWorld({6.5f, 0.2f, -20}), van->Object().Euler().y);
+            Pass(0.5f);
+        }
+    }
+
+    void StealACar() {
+        Ref<DrivableVehicle> car;
+        const auto findOneStanding = [&] {
+            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                const auto candidate = brain->GetComponentInParent<DrivableVehicle>();
+                if (candidate && candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f) car = candidate;
+            }
+            return static_cast<bool>(car);
+        };
+        for (int second = 0; second < 90 && !findOneStanding(); ++second) Pass(1);
+        ASSERT_TRUE(car);
+        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+        hero.Enter(car);
+    }
+
+    static Ref<SceneObject> NextCheckpoint(const std::string& route) {
+        const auto checkpoints = Location(route)->Children();
+        const auto shown =
+            std::ranges::find_if(checkpoints, [](const auto& checkpoint) { return checkpoint->IsActive(); });
+        return shown == checkpoints.end() ? nullptr : *shown;
+    }
+
+    HeroPilot hero{*this};
+    Tools::DrivingPilot driver{*this};
+};
+
+TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
+    const auto& story = StoryMissions;
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
+
+        ASSERT_NO_FATAL_FAILURE(Take(story()[1]));
+        Reach(Location("market")->Position());
+        Fight("Beat the collectors");
+        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[1]));
+
+        ASSERT_NO_FATAL_FAILURE(Take(story()[2]));
+        hero.Place(Location("lookout")->Position() + Vec3(0, 0, -4), 90);
+        EXPECT_TRUE(PassUntil([] { return Sees("You are losing him"); }, 60));
+        ASSERT_NO_FATAL_FAILURE(FailAndRestart(story()[2]));
+        EXPECT_FALSE(Location("market_day giver")->Child(0)->IsActive());
+        ASSERT_NO_FATAL_FAILURE(Take(story()[2]));
+        hero.Place(Location("lookout")->Position() + Vec3(0, 0, -4), 90);
+        TailTheCourier();
+        Reach(Location("drop")->Position());
+        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[2]));
+
+        ASSERT_NO_FATAL_FAILURE(Take(story()[3]));
+        ASSERT_NO_FATAL_FAILURE(StealACar());
+        Pass(1);
+        EXPECT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 2);
+        Shot("chase");
+        hero.Leave();
+        for (int ring = 0; ring < 5 && NextCheckpoint("decoy route"); ++ring)
+            Reach(NextCheckpoint("decoy route")->Position());
+        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[3]));
+
+        ASSERT_NO_FATAL_FAILURE(Take(story()[4]));
+        Reach(Location("yard gate")->Position());
+        Fight("guards");
+        Reach(Location("yard office")->Position());
+        Listen("crane");
+        Fight("Defeat Silas Crane");
+        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[4]));
+        Quit();
+    });
+    StartInCity();
+    for (const Mission& mission : story()) EXPECT_EQ(StateOf(mission), QuestState::Successful) << mission.Quest->Id;
+    EXPECT_FALSE(Quests::QuestGiver::Find("spare_parts giver")->CanOfferTo());
+    EXPECT_FALSE(Sees("Walk with"));
+    Press(Key::L);
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("The White Suit"));
+    Shot("journal");
+    // The home nearest to the last fight.
+    EXPECT_CLOSE(HeroPilot::Position(), Places::LandmarksOf(Places::Venue::Home).at(2).Forecourt(5).Position, 1);
+}
+
+TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
+    const Mission& brawl = SideMissions()[1];
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(Take(brawl));
+    Pass(4);
+    HeroPilot::Hero()->Die();
+    ASSERT_NO_FATAL_FAILURE(FailAndRestart(brawl));
+    EXPECT_FALSE(Sees("louts"));
+    hero.WalkTo(HeroPilot::Hero()->Object().PointToWorld({0, 0, 3}));
+
+    ASSERT_NO_FATAL_FAILURE(Take(brawl));
+    Fight("See the louts off");
+    ClaimPay(brawl);
+}
+
+TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
+    const Mission& race = SideMissions()[0];
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(Take(race));
+    hero.Face(NextCheckpoint("fountain lap")->Position());
+    Shot("race");
+    Pass(17);
+    ASSERT_NO_FATAL_FAILURE(FailAndRestart(race));
+
+    ASSERT_NO_FATAL_FAILURE(Take(race));
+    for (int passed = 0; passed < 6; ++passed) {
+        EXPECT_TRUE(Sees(fmt::format("rings: {}/6", passed)));
+        const auto ring = NextCheckpoint("fountain lap");
+        hero.Face(ring->Position());
+        hero.Steer(Vec2::Up);
+        EXPECT_TRUE(PassUntil([&] { return !ring->IsActive(); }, 4));
+        hero.Steer({});
+        PassFrames(2);
+    }
+    ClaimPay(race);
+}
+
+TEST_F(PlayQuests, AMissionIsCancelledForAnotherAndCanBeTakenAgain) {
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(Take(StoryMissions()[0]));
+    ASSERT_NO_FATAL_FAILURE(Take(SideMissions()[1]));
+    EXPECT_FALSE(StateOf(StoryMissions()[0]));
+    Pass(3);
+    ASSERT_NO_FATAL_FAILURE(Take(StoryMissions()[0]));
+    EXPECT_TRUE(ForceMissionGiver::Instance()->GetComponentsInChildren<HumanoidNPC>().empty());
+}
+
+TEST_F(PlayQuests, ARaceThatWasQuitIsOfferedAgainRatherThanLostAtHome) {
+    InEarlierRun([&] {
+        StartInCity();
+        Take(SideMissions()[0]);
+        Quit();
+    });
+    StartInCity();
+    EXPECT_FALSE(StateOf(SideMissions()[0]));
+}
+
+TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceTheTutorialIsOver) {
+    const auto isForced = [] {
+        return std::ranges::any_of(ForcedMissions(),
+                                   [](const Mission& mission) { return StateOf(mission).has_value(); });
+    };
+    StartInCity();
+    ForceMissionGiver::Instance()->TimeDelay = 2;
+    Pass(3);
+    EXPECT_FALSE(isForced());
+    Press(Key::K);
+    EXPECT_FALSE(Sees("Walk with"));
+    ForceMissionGiver::Instance()->TimeDelay = 2;
+    EXPECT_TRUE(PassUntil(isForced, 4));
+    Pass(5);
+    Shot("forced");
+}
+
+TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
+    StartInCity();
+    const auto dailies = FindInScenes<DailyMissionController>();
+    const auto first = dailies->DailyMissionInfo().front();
+    const auto quest = Quests::QuestJournal::OfPlayer()->Find(first->JournalId());
+    const std::string deed = quest->Counters.at(1).CountedMessage;
+    for (int done = 0; done < quest->Counter("Goal"); ++done) Quests::Messages::SendAs("test", deed);
+
+    Tap("Daily missions");
+    Pass(0.6f);
+    Shot("list");
+    const int before = PlayerInfoManager::Money();
+    Tap("Collect");
+    Pass(0.6f);
+    Tap("Claim");
+    Pass(3);
+    Shot("claimed");
+    EXPECT_TRUE(first->claimed);
+    EXPECT_EQ(PlayerInfoManager::Money(), before + 300);
+    Tap("Swap");
+    EXPECT_TRUE(PassUntil([&] {
+        return std::ranges::any_of(dailies->DailyMissionInfo(),
+                                   [](const auto& mission) { return mission->rerollCount == 1; });
+    }));
+    Tap("Close daily missions");
+    Pass(0.6f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    WallClock::Advance(TimeSpan::FromDays(1));
+    PassFrames(2);
+    ASSERT_EQ(dailies->DailyMissionInfo().size(), 4u);
+    for (const auto& mission : dailies->DailyMissionInfo()) EXPECT_TRUE(!mission->claimed && mission->progress == 0);
+}
+
+TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
+    StartInCity();
+    Game::DialogSystem::DialogManager::Instance()->StartDialog(
+        Game::DialogSystem::Dialog{.Replics = {{"Mara", "Hello."}, {"Mara", ""}}});
+    Pass(0.5f);
+    EXPECT_EQ(Time::Scale(), 0);
+    for (int line = 0; line < 2; ++line) Press(Key::Enter, 0.2f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(FindWidget("Daily missions"));
+}
+
+TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
+    InEarlierRun([&] {
+        StartInCity();
+        SaveStore::Set("quest journals", "1", std::string("[{\"AssetId\": 7"));
+        PassFrames(2);
+    });
+    StartInCity();
+    EXPECT_EQ(Time::Scale(), 1);
+    Take(StoryMissions()[0]);
+}
+
+TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
+    using namespace Game::GlobalComponent;
+    StartInCity();
+    hero.Place(Places::YardCentre());
+    const auto scene = SceneObject::Create("Cutscene")->AddComponent<CutsceneManager>();
+    const auto fade = scene->Object().AddComponent<AnimatePanel>();
+    fade->StartColor = Color::Black;
+    fade->EndColor = Color::Clear;
+    fade->TimeOut = 0.5f;
+    const auto walk = scene->Object().AddComponent<CutscenePlayerMoveToPoint>();
+    walk->EndPosition = scene->Object().AddChild("Goal", Places::YardCentre() + Vec3(3, 0, 6));
+    scene->Scenes = {{.Scenes = {fade}}, {.Scenes = {walk}}};
+
+    int ended = 0, brokenOff = 0;
+    scene->Init([&] { ++ended; }, [&] { ++brokenOff; });
+    Pass(1.5f);
+    Shot("walk");
+    PassUntil([&] { return !scene->Inited(); }, 12);
+    EXPECT_CLOSE(HeroPilot::Position(), walk->EndPosition->Position(), 1);
+    hero.WalkTo(Places::YardCentre());
+    HeroPilot::Hero()->Die();
+    Pass(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(brokenOff, 0);
+}
+
+}  // namespace
