@@ -387,4 +387,31 @@ TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
     Take(StoryMissions()[0]);
 }
 
+TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
+    using namespace Game::GlobalComponent;
+    StartInCity();
+    hero.Place(Places::YardCentre());
+    const auto scene = SceneObject::Create("Cutscene")->AddComponent<CutsceneManager>();
+    const auto fade = scene->Object().AddComponent<AnimatePanel>();
+    fade->StartColor = Color::Black;
+    fade->EndColor = Color::Clear;
+    fade->TimeOut = 0.5f;
+    fade->Speed = 40;
+    const auto walk = scene->Object().AddComponent<CutscenePlayerMoveToPoint>();
+    walk->EndPosition = scene->Object().AddChild("Goal", Places::YardCentre() + Vec3(3, 0, 6));
+    scene->Scenes = {{.Scenes = {fade}}, {.Scenes = {walk}}};
+
+    int ended = 0, brokenOff = 0;
+    scene->Init([&] { ++ended; }, [&] { ++brokenOff; });
+    Pass(1.5f);
+    Shot("walk");
+    PassUntil([&] { return !scene->Inited(); }, 12);
+    EXPECT_CLOSE(HeroPilot::Position(), walk->EndPosition->Position(), 1);
+    hero.WalkTo(Places::YardCentre());
+    HeroPilot::Hero()->Die();
+    Pass(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(brokenOff, 0);
+}
+
 }  // namespace

@@ -62,6 +62,13 @@ void AddCutscenePanel(CityStage& stage, Ref<MenuPanelManager> switcher) {
     const auto screen = Ui::Backdrop(stage.Screens, Color::Clear).Named("Cutscene").Hidden();
     Ui::Backdrop(screen, Color::Black).Top(BarHeight);
     Ui::Backdrop(screen, Color::Black).Bottom(BarHeight);
+    const Ui::Element element = Ui::AsPanel(screen);
+    for (const Ref<SceneObject>& layer : {stage.Controls, stage.Marks}) {
+        element->_onShowBoundEvent.Bind([layer] { layer->SetActive(false); });
+        element->_onHideBoundEvent.Bind([layer] {
+            if (layer) layer->SetActive(true);
+        });
+    }
     const auto panel = screen.Add<Game::GlobalComponent::CutscenePanel>();
     panel->CutsceneAnimator = screen.Add<Animator>();
     panel->mainAnimator = switcher->FirstOpen;

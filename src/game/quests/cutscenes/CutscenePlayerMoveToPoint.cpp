@@ -27,6 +27,7 @@ void CutscenePlayerMoveToPoint::StartScene() {
 void CutscenePlayerMoveToPoint::EndScene(bool isCheck) {
     // The hero is let go first, because the check may start another walk.
     agent->SetEnabled(false);
+    agent->MovesObject = false;
     player->SetEnabled(true);
     StopAllRoutines();
     Cutscene::EndScene(isCheck);
@@ -42,9 +43,13 @@ void CutscenePlayerMoveToPoint::EachFrame() {
 
 Routine CutscenePlayerMoveToPoint::Walk() {
     constexpr float CheckPeriod = 0.25f;  // Seconds.
+    constexpr float FullPace = 2.0f;  // Metres per second.
     while (PlayerInteractionsManager::Instance()->inVehicle || animationController->IsGettingInOrOut())
         co_await Seconds(CheckPeriod);
     player->SetEnabled(false);
+    // At all other times his agent only plans.
+    agent->MovesObject = true;
+    agent->Speed = FullPace * MoveSpeed;
     agent->SetEnabled(true);
     // It always waits once, so that it cannot end a frame whose other pieces have yet to start.
     do {
