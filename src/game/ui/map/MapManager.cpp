@@ -64,7 +64,8 @@ void MapManager::OpenFullMap() {
 }
 
 void MapManager::CloseFullMap() {
-    --GlobalVariables::blockInput;
+    // A restart under the open map has cleared the block already.
+    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
     MoveInto(containerMini, SmallMapScale);
     menuPanel->Close();
 
@@ -112,7 +113,7 @@ void MapManager::EachFrame() {
 }
 
 void MapManager::WhenDestroyed() {
-    if (modeMain) --GlobalVariables::blockInput;
+    if (modeMain) GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
 }
 
 }  // namespace Kr::Scripts

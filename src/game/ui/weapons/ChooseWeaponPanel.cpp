@@ -48,7 +48,7 @@ void ChooseWeaponPanel::OnShowWeapon(bool active) {
 void ChooseWeaponPanel::HoldGame(bool hold) {
     if (std::exchange(holdingGame, hold) == hold) return;
     Time::SetScale(hold ? SlowMotion : 1);
-    GlobalVariables::blockInput += hold ? 1 : -1;
+    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput + (hold ? 1 : -1), 0);
 }
 
 void ChooseWeaponPanel::OnDragStick() {

@@ -42,7 +42,7 @@ void JoystickChooseWeapon::WhenDisabled() {
 
 void JoystickChooseWeapon::Release() {
     touch = false;
-    --GlobalVariables::blockInput;
+    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
     chooseWeaponEvent->Raise(false);
 }
 
