@@ -3,6 +3,7 @@
 #include "engine/render/Quality.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/services/ads/AdsManager.h"
@@ -12,7 +13,6 @@
 #include "game/services/offers/WatchToHeal.h"
 #include "game/services/offers/WatchToRentCar.h"
 #include "game/services/promotion/OfflineAdsFullscreen.h"
-#include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/services/Outcomes.h"
 #include "packages/services/ReportLog.h"
@@ -186,12 +186,16 @@ TEST_F(PlayServices, AVideoIsReportedInOrder) {
     }
 
     const std::string unit = AdsManager::instance->RewardedUnitId;
-    const std::string impression = ": ad_platform=Applovin ad_unit=" + unit + " ad_format=REWARDED ad_network=Local currency=usd value";
-    const std::string reward = "attribution: action_name=_ads_reward status_result=_succeed status_Ad_position=RW_ClaimGem";
-    EXPECT_EQ(reports, (Texts{"ad_track: action_name=_show ad_format=reward_ads ad_platform=AppLovin ad_unit_name=" + unit +
-                                  " ad_source=Local status_internet=1 placement=RW_ClaimGem",
-                              "paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
-                              "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue", reward, reward}));
+    const std::string impression =
+        ": ad_platform=Applovin ad_unit=" + unit + " ad_format=REWARDED ad_network=Local currency=usd value";
+    const std::string reward =
+        "attribution: action_name=_ads_reward status_result=_succeed status_Ad_position=RW_ClaimGem";
+    EXPECT_EQ(
+        reports,
+        (Texts{"ad_track: action_name=_show ad_format=reward_ads ad_platform=AppLovin ad_unit_name=" + unit +
+                   " ad_source=Local status_internet=1 placement=RW_ClaimGem",
+               "paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
+               "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue", reward, reward}));
 }
 
 TEST_F(PlayServices, TheTimedOffersComeAndPay) {
@@ -199,7 +203,8 @@ TEST_F(PlayServices, TheTimedOffersComeAndPay) {
     StartInCity();
     const auto offer = FindInScenes<GetRewardInGame>();
     const auto belongings = [&] {
-        return fmt::format("{} {} {} {}", Purse::Money(), Purse::Gems(), offer->BAButton->amountText->Text, offer->HPButton->amountText->Text);
+        return fmt::format("{} {} {} {}", Purse::Money(), Purse::Gems(), offer->BAButton->amountText->Text,
+                           offer->HPButton->amountText->Text);
     };
     const std::string before = belongings();
     PointOf("Reward offer");
@@ -244,7 +249,8 @@ TEST_F(PlayServices, TheRewardedQuestionAndAHouseAdGiveTheGameBack) {
     StartInCity();
     int agreed = 0;
     for (const char* answer : {"No", "Yes"}) {
-        Game::UI::UniversalYesNoPanelRewarded::Instance->DisplayOffer("Offer", "Unlock it?", [&] { ++agreed; }, false, {}, false);
+        Game::UI::UniversalYesNoPanelRewarded::Instance->DisplayOffer(
+            "Offer", "Unlock it?", [&] { ++agreed; }, false, {}, false);
         PassFrames();
         Shot("question");
         Tap(answer);

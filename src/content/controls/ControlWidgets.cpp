@@ -85,10 +85,13 @@ void KeyHint(Parent parent, const std::vector<KeyUse>& uses) {
     constexpr float Line = 30;
     constexpr float Rim = 12;
     const float height = Line * static_cast<float>(uses.size()) + 2 * Rim;
-    const auto plate = Plate(KeysOnly(parent), Palette::Glass, 14).Named("KeyHint").Place(At::BottomLeft, {24, 24}, {330, height});
+    const auto plate =
+        Plate(KeysOnly(parent), Palette::Glass, 14).Named("KeyHint").Place(At::BottomLeft, {24, 24}, {330, height});
     float top = -Rim;
     for (const KeyUse& use : uses) {
-        Label(plate, use.Keys, {22, true, Palette::Accent}).Aligned(At::Left).Place(At::TopLeft, {16, top}, {150, Line});
+        Label(plate, use.Keys, {22, true, Palette::Accent})
+            .Aligned(At::Left)
+            .Place(At::TopLeft, {16, top}, {150, Line});
         Label(plate, use.Use, {22}).Aligned(At::Left).Place(At::TopLeft, {174, top}, {146, Line});
         top -= Line;
     }

@@ -13,7 +13,8 @@ Built<Engine::Gui::Rectangle> TouchOnly(Parent parent, const std::string& name =
 Built<Engine::Gui::Rectangle> KeysOnly(Parent parent);
 
 /// A round button at a lower corner, with its middle `place` units from it: x below 0 counts from the right.
-Built<Engine::Gui::Button> ThumbButton(Parent parent, const std::string& name, Icon icon, Engine::Vec2 place, float size = 120);
+Built<Engine::Gui::Button> ThumbButton(Parent parent, const std::string& name, Icon icon, Engine::Vec2 place,
+                                       float size = 120);
 
 // These make a button hold something for as long as it is pressed.
 Built<Engine::Gui::Button> HoldsAction(Built<Engine::Gui::Button> button, const std::string& action);

@@ -92,7 +92,8 @@ Ref<StatIconList> StatIcons() {
 const std::vector<Ref<UpgradeGroup>>& StatGroups() {
     static const std::vector groups{
         Group("Body", Icon::Heart, {Health, HealthRegeneration, Stamina, HealthPickupChance}),
-        Group("Attack", Icon::Fist, {MeleeWeaponDamage, MeleeWeaponAttackSpeed, ScatterBullets, ExplosionDamageMult, ExplosionForceMult}),
+        Group("Attack", Icon::Fist,
+              {MeleeWeaponDamage, MeleeWeaponAttackSpeed, ScatterBullets, ExplosionDamageMult, ExplosionForceMult}),
         Group("Defence", Icon::Shield, {BulletsDefence, EnergyDefence, ExplosionsDefence, BodyArmorPickupChance}),
         Group("Driving", Icon::Car, {DrivingMaxSpeed, CarAcceleration}),
     };

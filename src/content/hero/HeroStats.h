@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/player/progress/PlayerDataVariable.h"
+#include "game/player/stats/UpgradeList.h"
 #include "game/player/upgrades/StatIconList.h"
 #include "game/player/upgrades/UpgradeGroup.h"
-#include "game/player/stats/UpgradeList.h"
 
 namespace Content {
 

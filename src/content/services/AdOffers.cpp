@@ -1,3 +1,4 @@
+#include "game/services/offers/AdOffers.h"
 #include "content/interface/Panels.h"
 #include "content/services/Advertising.h"
 #include "content/ui_kit/Skin.h"
@@ -6,7 +7,6 @@
 #include "game/economy/offers/RewardItemController.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/services/ads/ADSBreak.h"
-#include "game/services/offers/AdOffers.h"
 #include "game/services/offers/AdsInGame.h"
 #include "game/services/offers/BuyIAPButtonController.h"
 #include "game/services/offers/CountDownTime.h"
@@ -39,7 +39,8 @@ void ShowPrize(Ui::Parent parent, Icon icon, const std::string& text) {
 }
 
 void AddAdBreak(const CityStage& stage) {
-    const auto notice = Ui::Plate(stage.Dialogs, Ui::Palette::Panel, 28).Named("Ad break").Place(At::Centre, {0, 160}, {560, 210});
+    const auto notice =
+        Ui::Plate(stage.Dialogs, Ui::Palette::Panel, 28).Named("Ad break").Place(At::Centre, {0, 160}, {560, 210});
     Ui::Border(notice, Ui::Palette::Accent, 28);
     Ui::Label(notice, "<icon=video> Ad break", Ui::Type::Title).Top(110);
     const auto adBreak = stage.AddManager<Kr::Scripts::ADSBreak>("Ad break");
@@ -73,7 +74,9 @@ void AddPassingOffer(const CityStage& stage) {
     offer->BAButton = DisplayOf(stage, offer->ArmorItem);
     offer->HPButton = DisplayOf(stage, offer->HealthIteam);
 
-    const auto card = Ui::CardButton(stage.Displays, Ui::Palette::Panel).Named("Reward offer").Place(At::TopRight, {-24, -384}, {320, 92});
+    const auto card = Ui::CardButton(stage.Displays, Ui::Palette::Panel)
+                          .Named("Reward offer")
+                          .Place(At::TopRight, {-24, -384}, {320, 92});
     card.Hidden().OnClick(offer, &GetRewardInGame::OnClickGetReward).Add<RewardItemController>();
     Ui::Border(card, Ui::Palette::Good);
     offer->PopupItem = card;
@@ -110,7 +113,8 @@ void AddGifts(const CityStage& stage) {
     };
     gift(Icon::Cash, fmt::format("{} money", AdOffers::MoneyReward)).OnClick(gifts, &CountDownTime::OnClickMoney);
     gift(Icon::Gem, fmt::format("{} gems", AdOffers::GemReward)).OnClick(gifts, &CountDownTime::OnClickGem);
-    gift(Icon::Upgrade, "1 upgrade").OnClick(dialog.Body.Add<BuyIAPButtonController>(), &BuyIAPButtonController::Ads_UPgrade);
+    gift(Icon::Upgrade, "1 upgrade")
+        .OnClick(dialog.Body.Add<BuyIAPButtonController>(), &BuyIAPButtonController::Ads_UPgrade);
 }
 
 /// A small plus on the HUD's money and gems.
@@ -120,9 +124,12 @@ void AddTopUps(const CityStage& stage) {
     const auto topUp = stage.AddManager<Gem>("Top-ups");
     for (const auto& counter : stage.TopBar->GetComponentsInChildren<Game::UI::PlayerIntInfoDisplay>()) {
         const auto plus = [&](const char* name) {
-            return Ui::IconButton(counter->Object(), Icon::Plus, Ui::Palette::Good, 36).Named(name).Place(At::BottomLeft, {44, -12});
+            return Ui::IconButton(counter->Object(), Icon::Plus, Ui::Palette::Good, 36)
+                .Named(name)
+                .Place(At::BottomLeft, {44, -12});
         };
-        if (counter->InfoType == PlayerInfoType::Money) plus("More money").OnClick([topUp] { topUp->OnClickClaimMoney(Money); });
+        if (counter->InfoType == PlayerInfoType::Money)
+            plus("More money").OnClick([topUp] { topUp->OnClickClaimMoney(Money); });
         if (counter->InfoType == PlayerInfoType::Gems) plus("More gems").OnClick(topUp, &Gem::OnClickClaimGem);
     }
 }
@@ -144,7 +151,8 @@ void AddRewardedQuestion(const CityStage& stage) {
     question->HeaderContent = dialog.Title;
     question->HeaderText = dialog.Title;
     question->MessageText = Ui::Paragraph(Ui::Column(dialog.Body), "").Aligned(At::Top);
-    const auto no = Ui::Button(dialog.Buttons, "No", Ui::Palette::Neutral).OnClick(question, &UniversalYesNoPanelRewarded::NoClick);
+    const auto no =
+        Ui::Button(dialog.Buttons, "No", Ui::Palette::Neutral).OnClick(question, &UniversalYesNoPanelRewarded::NoClick);
     question->YesButton = WatchButton(dialog.Buttons, "Yes").OnClick(question, &UniversalYesNoPanelRewarded::YesClick);
     question->m_MasterBackground = question->YesButton->GetComponent<Gui::Image>();
     question->m_SlaveBackground = no->GetComponent<Gui::Image>();
@@ -155,7 +163,8 @@ void AddRewardedQuestion(const CityStage& stage) {
 }  // namespace
 
 void AddAdOffers(CityStage& stage) {
-    for (const auto add : {AddPassingOffer, AddTopUps, AddGifts, AddRewardedQuestion, AddAdBreak, AddGemPopup}) add(stage);
+    for (const auto add : {AddPassingOffer, AddTopUps, AddGifts, AddRewardedQuestion, AddAdBreak, AddGemPopup})
+        add(stage);
 }
 
 }  // namespace Content

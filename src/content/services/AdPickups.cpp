@@ -25,7 +25,7 @@ using Places::Venue;
 
 namespace {
 
-constexpr float Reach = 0.8f;  ///< Metres.
+constexpr float Reach = 0.8f;   ///< Metres.
 constexpr int CoinsOrder = 50;  ///< Above the city's canvas.
 
 /// A play button over the name of what the video buys.
@@ -39,7 +39,8 @@ Ref<Sprite> SignSprite(const std::string& prize, Color color) {
 
 /// A lit pad with a trigger, under a sign that faces the camera. Gives the sign.
 Ref<ParticleEmitter> AddPad(Ref<SceneObject> parent, std::string name, const Pose& place) {
-    static const Ref<Mesh> ring = MeshBuilder().Paint(Palette::Yellow).Torus({0, 0.05f, 0}, Vec3::Up, Reach, 0.05f, 20).Build("Pad");
+    static const Ref<Mesh> ring =
+        MeshBuilder().Paint(Palette::Yellow).Torus({0, 0.05f, 0}, Vec3::Up, Reach, 0.05f, 20).Build("Pad");
     const auto pad = parent->AddChild(std::move(name), place.Position, place.Rotation);
     ShowMesh(pad, ring, {Materials::Glowing()});
     MakeTriggerSphere(pad, Layer::Zone, Reach, Vec3::Up);
@@ -69,7 +70,8 @@ void AddCash(Ref<SceneObject> parent, const Pose& place) {
     pickup->frameText = sign;
     pickup->AttractorGO = coins;
     pickup->priceValue = {500, 1000, 2000};
-    for (const int amount : pickup->priceValue) pickup->price.push_back(SignSprite(fmt::format("${}", amount), Palette::Green));
+    for (const int amount : pickup->priceValue)
+        pickup->price.push_back(SignSprite(fmt::format("${}", amount), Palette::Green));
 }
 
 void AddHealing(Ref<SceneObject> parent, const Pose& place) {
@@ -82,7 +84,8 @@ void AddRental(Ref<SceneObject> parent, const Pose& place) {
     using enum Vehicles::VehicleList;
     const auto sign = AddPad(parent, "Car for a video", place);
     sign->Sprite = SignSprite("CAR", Palette::Blue);
-    sign->Object().Parent()->AddComponent<WatchToRentCar>()->vehicles = {Vehicles::Prefab(SportsCar), Vehicles::Prefab(Sedan)};
+    sign->Object().Parent()->AddComponent<WatchToRentCar>()->vehicles = {Vehicles::Prefab(SportsCar),
+                                                                         Vehicles::Prefab(Sedan)};
 }
 
 }  // namespace

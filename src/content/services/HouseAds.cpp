@@ -33,7 +33,10 @@ Ref<Ad> AddPoster(Ui::Parent parent, const std::string& name) {
     Ui::Picture(sheet, Poster(960, 540)).Stretch();
     const Ref<Ad> ad = sheet.template Add<Ad>();
     sheet.OnClick(ad, &Ad::Click);
-    ad->CloseButton = Ui::IconButton(sheet, Ui::Icon::Close).Named("Close").Place(At::TopRight, {-Ui::Inset, -Ui::Inset}).OnClick(ad, &Ad::CloseButtonClick);
+    ad->CloseButton = Ui::IconButton(sheet, Ui::Icon::Close)
+                          .Named("Close")
+                          .Place(At::TopRight, {-Ui::Inset, -Ui::Inset})
+                          .OnClick(ad, &Ad::CloseButtonClick);
     return ad;
 }
 
@@ -50,7 +53,9 @@ void AddPromotion(Ui::Parent parent) {
     panel->imageComponent = Ui::Picture(strip, Poster(192, 192)).Place(At::Centre, {-280, 0}, {96, 96});
     panel->textComponent = Ui::Label(strip, "", Ui::Type::Heading);
     strip.OnClick(panel, &CrossPromotionPanel::GoToLink);
-    Ui::IconButton(strip, Ui::Icon::Close).Place(At::Right, {-Ui::Gap, 0}).OnClick(panel, &CrossPromotionPanel::HidePromo);
+    Ui::IconButton(strip, Ui::Icon::Close)
+        .Place(At::Right, {-Ui::Gap, 0})
+        .OnClick(panel, &CrossPromotionPanel::HidePromo);
 
     static const auto config = MakeAsset<CrossPromoConfig>("Promotion");
     config->GameIconSprite = panel->imageComponent->Sprite;

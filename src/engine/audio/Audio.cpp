@@ -18,19 +18,31 @@ bool Open(std::unique_ptr<SoundDevice> (*opener)()) {
 
 }  // namespace
 
-bool Audio::OpenDevice() { return Open(SoundDevice::OpenDefault); }
-bool Audio::OpenLoopback() { return Open(SoundDevice::OpenLoopback); }
-void Audio::CloseDevice() { Mixer::Instance().SetDevice(nullptr); }
+bool Audio::OpenDevice() {
+    return Open(SoundDevice::OpenDefault);
+}
+bool Audio::OpenLoopback() {
+    return Open(SoundDevice::OpenLoopback);
+}
+void Audio::CloseDevice() {
+    Mixer::Instance().SetDevice(nullptr);
+}
 
 std::vector<float> Audio::Record(float seconds) {
     SoundDevice* device = Mixer::Instance().Device();
     return device ? device->Record(seconds) : std::vector<float>();
 }
 
-float Audio::ListenerVolume() { return Mixer::Instance().ListenerVolume; }
-void Audio::SetListenerVolume(float volume) { Mixer::Instance().ListenerVolume = Math::Clamp01(volume); }
+float Audio::ListenerVolume() {
+    return Mixer::Instance().ListenerVolume;
+}
+void Audio::SetListenerVolume(float volume) {
+    Mixer::Instance().ListenerVolume = Math::Clamp01(volume);
+}
 
-double Audio::Clock() { return Time::RealNow(); }
+double Audio::Clock() {
+    return Time::RealNow();
+}
 
 void Audio::PlayAtPoint(Ref<AudioClip> clip, Vec3 position, float volume) {
     if (clip) Mixer::Instance().Voices.push_back({.Clip = clip, .Point = position, .Volume = volume});

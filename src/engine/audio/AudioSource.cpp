@@ -19,7 +19,9 @@ Voice* MainVoiceOf(const AudioSource* source) {
 
 }  // namespace
 
-void AudioSource::Play() { PlayAt(Audio::Clock()); }
+void AudioSource::Play() {
+    PlayAt(Audio::Clock());
+}
 
 void AudioSource::PlayAt(double clockTime) {
     Mixer& mixer = Mixer::Instance();
@@ -65,8 +67,12 @@ void AudioSource::WhenEnabled() {
     if (PlayWhenEnabled) Play();
 }
 
-void AudioSource::WhenDisabled() { Stop(); }
+void AudioSource::WhenDisabled() {
+    Stop();
+}
 
-bool AudioSource::CanSound() const { return IsEnabled() && Object().IsActiveInScene(); }
+bool AudioSource::CanSound() const {
+    return IsEnabled() && Object().IsActiveInScene();
+}
 
 }  // namespace Engine

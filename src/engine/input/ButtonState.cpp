@@ -12,6 +12,8 @@ void ButtonState::Set(bool isHeld) {
     (held ? press : release) = {Time::FrameCount(), reachesSteps ? Time::StepCount() + 1 : -1};
 }
 
-bool ButtonState::Edge::IsNow() const { return Time::InStep() ? Step == Time::StepCount() : Frame == Time::FrameCount(); }
+bool ButtonState::Edge::IsNow() const {
+    return Time::InStep() ? Step == Time::StepCount() : Frame == Time::FrameCount();
+}
 
 }  // namespace Engine

@@ -45,7 +45,8 @@ public:
     bool Typing = false;
 
     Devices() {
-        Frame::Join(Phase::Input, [this] { Sample(); }, Input::SamplingOrder);
+        Frame::Join(
+            Phase::Input, [this] { Sample(); }, Input::SamplingOrder);
     }
 
 private:
@@ -121,15 +122,25 @@ Devices& State() {
     return devices;
 }
 
-const ButtonState& StateOf(Key key) { return State().Keys.at(static_cast<size_t>(key)); }
+const ButtonState& StateOf(Key key) {
+    return State().Keys.at(static_cast<size_t>(key));
+}
 
-float EitherHeld(Key first, Key second) { return Input::Held(first) || Input::Held(second) ? 1.0f : 0.0f; }
+float EitherHeld(Key first, Key second) {
+    return Input::Held(first) || Input::Held(second) ? 1.0f : 0.0f;
+}
 
 }  // namespace
 
-bool Input::Held(Key key) { return StateOf(key).Held(); }
-bool Input::Pressed(Key key) { return StateOf(key).Pressed(); }
-bool Input::Released(Key key) { return StateOf(key).Released(); }
+bool Input::Held(Key key) {
+    return StateOf(key).Held();
+}
+bool Input::Pressed(Key key) {
+    return StateOf(key).Pressed();
+}
+bool Input::Released(Key key) {
+    return StateOf(key).Released();
+}
 
 bool Input::AnyHeld() {
     const Devices& state = State();
@@ -137,13 +148,27 @@ bool Input::AnyHeld() {
            std::any_of(state.Touches.begin(), state.Touches.end(), [](const Touch& touch) { return !touch.IsOver(); });
 }
 
-const std::vector<Touch>& Input::Touches() { return State().Touches; }
-bool Input::IsMobile() { return State().Mobile; }
-Vec2 Input::MousePosition() { return State().MousePosition; }
-Vec2 Input::MouseDelta() { return State().MouseDelta; }
-float Input::WheelDelta() { return State().Wheel; }
-bool Input::CursorLocked() { return State().CursorLocked; }
-void Input::SetCursorLocked(bool locked) { State().CursorLocked = locked; }
+const std::vector<Touch>& Input::Touches() {
+    return State().Touches;
+}
+bool Input::IsMobile() {
+    return State().Mobile;
+}
+Vec2 Input::MousePosition() {
+    return State().MousePosition;
+}
+Vec2 Input::MouseDelta() {
+    return State().MouseDelta;
+}
+float Input::WheelDelta() {
+    return State().Wheel;
+}
+bool Input::CursorLocked() {
+    return State().CursorLocked;
+}
+void Input::SetCursorLocked(bool locked) {
+    State().CursorLocked = locked;
+}
 
 float Input::Axis(const std::string& name) {
     if (name == "Horizontal") return EitherHeld(Key::D, Key::Right) - EitherHeld(Key::A, Key::Left);
@@ -154,21 +179,37 @@ float Input::Axis(const std::string& name) {
     throw std::invalid_argument("There is no input axis named '" + name + "'");
 }
 
-const std::string& Input::TypedText() { return State().Typed; }
-bool Input::IsTyping() { return State().Typing; }
-void Input::SetTyping(bool typing) { State().Typing = typing; }
+const std::string& Input::TypedText() {
+    return State().Typed;
+}
+bool Input::IsTyping() {
+    return State().Typing;
+}
+void Input::SetTyping(bool typing) {
+    State().Typing = typing;
+}
 
 void Input::PostKey(Key key, bool down) {
     if (key != Key::None) State().Reports.emplace_back(KeyChange{key, down});
 }
-void Input::PostMousePosition(Vec2 position) { State().Reports.emplace_back(MousePlace{position}); }
-void Input::PostMouseMotion(Vec2 delta) { State().Reports.emplace_back(MouseMotion{delta}); }
-void Input::PostWheel(float notches) { State().Reports.emplace_back(WheelTurn{notches}); }
+void Input::PostMousePosition(Vec2 position) {
+    State().Reports.emplace_back(MousePlace{position});
+}
+void Input::PostMouseMotion(Vec2 delta) {
+    State().Reports.emplace_back(MouseMotion{delta});
+}
+void Input::PostWheel(float notches) {
+    State().Reports.emplace_back(WheelTurn{notches});
+}
 void Input::PostTouch(int finger, TouchPhase phase, Vec2 position) {
     State().Reports.emplace_back(Touch{finger, phase, position, {}});
 }
-void Input::PostText(const std::string& text) { State().Reports.emplace_back(text); }
+void Input::PostText(const std::string& text) {
+    State().Reports.emplace_back(text);
+}
 
-void Input::Start() { State(); }
+void Input::Start() {
+    State();
+}
 
 }  // namespace Engine

@@ -20,11 +20,14 @@ Json ParseJson(std::string_view text) {
     return json;
 }
 
-std::string JsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 void Detail::Expect(bool holds, const char* what, const Json& found) {
     if (!holds) {
-        throw Mismatch(fmt::format("expected {}, found {}", what, found.is_primitive() ? JsonText(found) : found.type_name()));
+        throw Mismatch(
+            fmt::format("expected {}, found {}", what, found.is_primitive() ? JsonText(found) : found.type_name()));
     }
 }
 

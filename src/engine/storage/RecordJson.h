@@ -84,7 +84,8 @@ Json ToJson(const T& value) {
         return list;
     } else {
         Json object = Json::object();
-        boost::mp11::mp_for_each<Detail::Fields<T>>([&](auto field) { object[field.name] = ToJson(value.*field.pointer); });
+        boost::mp11::mp_for_each<Detail::Fields<T>>(
+            [&](auto field) { object[field.name] = ToJson(value.*field.pointer); });
         return object;
     }
 }

@@ -23,7 +23,8 @@ using Detail::SaveKey;
 /// Keeps other copies of the game out of a folder. The system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : file(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    explicit FolderLock(const fs::path& folder)
+        : file(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         if (file < 0) throw StorageError(std::strerror(errno));
         if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(file);
@@ -79,7 +80,8 @@ void Load(const fs::path& file) {
     } catch (const Detail::DamagedSaves& damage) {
         const fs::path aside = SetAside(file);
         saves.Database = std::make_unique<SaveDatabase>(file);
-        Log::Warning("The saved game is damaged ({}). It was kept as {}, and a new game begins.", damage.what(), aside.string());
+        Log::Warning("The saved game is damaged ({}). It was kept as {}, and a new game begins.", damage.what(),
+                     aside.string());
         Toast::Show("The saved game was damaged and has been set aside. A new game begins.");
     }
 }

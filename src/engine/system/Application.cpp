@@ -36,9 +36,13 @@ fs::path FolderFromEnvironment(const char* variable) {
 
 }  // namespace
 
-std::string Application::Identifier() { return "tallgate"; }
+std::string Application::Identifier() {
+    return "tallgate";
+}
 
-std::string Application::Version() { return "1.0"; }
+std::string Application::Version() {
+    return "1.0";
+}
 
 bool Application::IsDebugBuild() {
 #ifdef NDEBUG
@@ -78,30 +82,48 @@ void Application::OpenUserFolder(const fs::path& folder) {
     userFolder = folder;
 }
 
-const fs::path& Application::UserFolder() { return userFolder; }
+const fs::path& Application::UserFolder() {
+    return userFolder;
+}
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) Frame::SetPaused(paused);
 }
 
-bool Application::IsPaused() { return isPaused; }
+bool Application::IsPaused() {
+    return isPaused;
+}
 
 void Application::SetFocused(bool focused) {
     if (std::exchange(isFocused, focused) != focused) Frame::SetFocused(focused);
 }
 
-bool Application::IsFocused() { return isFocused; }
+bool Application::IsFocused() {
+    return isFocused;
+}
 
-void Application::Quit() { Frame::RequestQuit(); }
+void Application::Quit() {
+    Frame::RequestQuit();
+}
 
-bool Application::IsQuitRequested() { return Frame::IsQuitRequested(); }
+bool Application::IsQuitRequested() {
+    return Frame::IsQuitRequested();
+}
 
-void Application::SetKeepAwake(bool keepAwake) { keepsAwake = keepAwake; }
+void Application::SetKeepAwake(bool keepAwake) {
+    keepsAwake = keepAwake;
+}
 
-bool Application::KeepAwake() { return keepsAwake; }
+bool Application::KeepAwake() {
+    return keepsAwake;
+}
 
-void Application::SendToBackground() { backgroundRequested = true; }
+void Application::SendToBackground() {
+    backgroundRequested = true;
+}
 
-bool Application::TakeBackgroundRequest() { return std::exchange(backgroundRequested, false); }
+bool Application::TakeBackgroundRequest() {
+    return std::exchange(backgroundRequested, false);
+}
 
 }  // namespace Engine

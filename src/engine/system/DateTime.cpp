@@ -118,15 +118,25 @@ std::optional<ClockSetting> clockSetting;
 
 }  // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return SpanOf(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return SpanOf(milliseconds, TicksPerMillisecond);
+}
 
-TimeSpan TimeSpan::FromSeconds(double seconds) { return SpanOf(seconds, TicksPerSecond); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return SpanOf(seconds, TicksPerSecond);
+}
 
-TimeSpan TimeSpan::FromMinutes(double minutes) { return SpanOf(minutes, TicksPerMinute); }
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return SpanOf(minutes, TicksPerMinute);
+}
 
-TimeSpan TimeSpan::FromHours(double hours) { return SpanOf(hours, TicksPerHour); }
+TimeSpan TimeSpan::FromHours(double hours) {
+    return SpanOf(hours, TicksPerHour);
+}
 
-TimeSpan TimeSpan::FromDays(double days) { return SpanOf(days, TicksPerDay); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return SpanOf(days, TicksPerDay);
+}
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     Scanner scanner(text);
@@ -180,13 +190,17 @@ DateTime DateTime::AtReading(std::int64_t clockTicks, Zone zone) {
     return AtMoment(clockTicks - guess.offset.Ticks(), zone);
 }
 
-DateTime DateTime::FromUtcTicks(std::int64_t ticks) { return AtMoment(ticks, Zone::Utc); }
+DateTime DateTime::FromUtcTicks(std::int64_t ticks) {
+    return AtMoment(ticks, Zone::Utc);
+}
 
 DateTime DateTime::FromFileTime(std::int64_t fileTime) {
     return AtMoment(std::min(fileTime, LastTick) + FileTimeEpochTicks, Zone::Local);
 }
 
-DateTime DateTime::UnixEpoch() { return FromUtcTicks(UnixEpochTicks); }
+DateTime DateTime::UnixEpoch() {
+    return FromUtcTicks(UnixEpochTicks);
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     Scanner scanner(text);
@@ -214,25 +228,45 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return AtMoment(*date + *time + (behind ? *offset : -*offset), zone);
 }
 
-std::int64_t DateTime::ToFileTime() const { return utcTicks - FileTimeEpochTicks; }
+std::int64_t DateTime::ToFileTime() const {
+    return utcTicks - FileTimeEpochTicks;
+}
 
-DateTime DateTime::ToLocal() const { return AtMoment(utcTicks, Zone::Local); }
+DateTime DateTime::ToLocal() const {
+    return AtMoment(utcTicks, Zone::Local);
+}
 
-DateTime DateTime::ToUtc() const { return AtMoment(utcTicks, Zone::Utc); }
+DateTime DateTime::ToUtc() const {
+    return AtMoment(utcTicks, Zone::Utc);
+}
 
-int DateTime::Year() const { return static_cast<int>(CalendarDate(DayNumber()).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDate(DayNumber()).year());
+}
 
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(DayNumber()).month())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(DayNumber()).month()));
+}
 
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(DayNumber()).day())); }
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(DayNumber()).day()));
+}
 
-int DateTime::DayOfYear() const { return TimeSpan::FromTicks(ClockTicks() - *DateTicks(Year(), 1, 1)).Days() + 1; }
+int DateTime::DayOfYear() const {
+    return TimeSpan::FromTicks(ClockTicks() - *DateTicks(Year(), 1, 1)).Days() + 1;
+}
 
-int DateTime::DayNumber() const { return TimeSpan::FromTicks(ClockTicks()).Days(); }
+int DateTime::DayNumber() const {
+    return TimeSpan::FromTicks(ClockTicks()).Days();
+}
 
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan::FromTicks(ClockTicks() % TimeSpan::TicksPerDay); }
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan::FromTicks(ClockTicks() % TimeSpan::TicksPerDay);
+}
 
-DateTime DateTime::Date() const { return AtReading(DayNumber() * TimeSpan::TicksPerDay, zone); }
+DateTime DateTime::Date() const {
+    return AtReading(DayNumber() * TimeSpan::TicksPerDay, zone);
+}
 
 std::string DateTime::ToText() const {
     std::string suffix = zone == Zone::Utc ? "Z" : "";
@@ -244,9 +278,13 @@ std::string DateTime::ToText() const {
                        ClockTicks() % TimeSpan::TicksPerSecond, suffix);
 }
 
-DateTime DateTime::operator+(TimeSpan span) const { return AtMoment(utcTicks + span.Ticks(), zone); }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return AtMoment(utcTicks + span.Ticks(), zone);
+}
 
-DateTime WallClock::Now() { return UtcNow().ToLocal(); }
+DateTime WallClock::Now() {
+    return UtcNow().ToLocal();
+}
 
 DateTime WallClock::UtcNow() {
     if (clockSetting) {
@@ -257,12 +295,20 @@ DateTime WallClock::UtcNow() {
     return DateTime::FromUtcTicks(UnixEpochTicks + sinceEpoch.count());
 }
 
-DateTime WallClock::Today() { return Now().Date(); }
+DateTime WallClock::Today() {
+    return Now().Date();
+}
 
-void WallClock::Set(const DateTime& now) { clockSetting = ClockSetting{now.ToUtc(), Time::RealNow()}; }
+void WallClock::Set(const DateTime& now) {
+    clockSetting = ClockSetting{now.ToUtc(), Time::RealNow()};
+}
 
-void WallClock::Advance(TimeSpan span) { Set(UtcNow() + span); }
+void WallClock::Advance(TimeSpan span) {
+    Set(UtcNow() + span);
+}
 
-void WallClock::FollowSystem() { clockSetting.reset(); }
+void WallClock::FollowSystem() {
+    clockSetting.reset();
+}
 
 }  // namespace Engine

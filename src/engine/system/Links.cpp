@@ -21,9 +21,13 @@ bool IsSafeAddress(std::string_view address) {
 
 }  // namespace
 
-bool Links::Open(const std::string& address) { return IsSafeAddress(address) && currentOpener && currentOpener(address); }
+bool Links::Open(const std::string& address) {
+    return IsSafeAddress(address) && currentOpener && currentOpener(address);
+}
 
-void Links::SetOpener(Opener opener) { currentOpener = std::move(opener); }
+void Links::SetOpener(Opener opener) {
+    currentOpener = std::move(opener);
+}
 
 bool Links::OpenOnDesktop(const std::string& address) {
     std::string program = "xdg-open";

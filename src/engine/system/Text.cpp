@@ -166,9 +166,13 @@ std::string Number(double value, std::string_view pattern) {
                        style.Suffix);
 }
 
-std::string Shortest(float value) { return fmt::format("{}", value); }
+std::string Shortest(float value) {
+    return fmt::format("{}", value);
+}
 
-std::string Shortest(double value) { return fmt::format("{}", value); }
+std::string Shortest(double value) {
+    return fmt::format("{}", value);
+}
 
 std::string Argument::ToText(std::string_view pattern) const {
     return std::visit(
@@ -203,32 +207,50 @@ std::string FormatList(std::string_view pattern, std::span<const Argument> argum
     return text;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
 
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
 
-std::optional<std::uint64_t> ParseUInt64(std::string_view text) { return ParseNumber<std::uint64_t>(text); }
+std::optional<std::uint64_t> ParseUInt64(std::string_view text) {
+    return ParseNumber<std::uint64_t>(text);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
 }
 
-std::string ToUpper(std::string_view text) { return ChangeCase(text, true); }
+std::string ToUpper(std::string_view text) {
+    return ChangeCase(text, true);
+}
 
-std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
+std::string ToLower(std::string_view text) {
+    return ChangeCase(text, false);
+}
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string Trim(std::string_view text) {
     return TrimEnd(text.substr(std::min(text.find_first_not_of(Blanks), text.size())));
 }
 
-std::string TrimEnd(std::string_view text) { return std::string(text.substr(0, text.find_last_not_of(Blanks) + 1)); }
+std::string TrimEnd(std::string_view text) {
+    return std::string(text.substr(0, text.find_last_not_of(Blanks) + 1));
+}
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;

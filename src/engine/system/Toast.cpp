@@ -15,6 +15,8 @@ void Toast::Show(const std::string& text) {
     endTime = Time::RealNow() + Duration;
 }
 
-std::string Toast::Current() { return Time::RealNow() < endTime ? notice : std::string(); }
+std::string Toast::Current() {
+    return Time::RealNow() < endTime ? notice : std::string();
+}
 
 }  // namespace Engine

@@ -6,6 +6,8 @@ void Button::Click() {
     if (IsUsable()) Clicked.Raise();
 }
 
-void Button::OnPointerClick(const Pointer&) { Click(); }
+void Button::OnPointerClick(const Pointer&) {
+    Click();
+}
 
 }  // namespace Engine::Gui

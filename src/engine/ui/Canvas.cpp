@@ -13,16 +13,22 @@ Ref<Canvas> Canvas::RootOf(Ref<SceneObject> object) {
     return outermost;
 }
 
-void Canvas::ArrangeAll() { Canvases::Arrange(); }
+void Canvas::ArrangeAll() {
+    Canvases::Arrange();
+}
 
-bool Canvas::IsRoot() const { return RootOf(Object()) == this; }
+bool Canvas::IsRoot() const {
+    return RootOf(Object()) == this;
+}
 
 float Canvas::ScaleFactor() const {
     const Vec2 reference = RootOf(Object())->ReferenceSize;
     return std::min(Screen::Size().x / reference.x, Screen::Size().y / reference.y);
 }
 
-void Canvas::WhenLoaded() { Arrange(); }
+void Canvas::WhenLoaded() {
+    Arrange();
+}
 
 void Canvas::WhenEnabled() {
     Canvases::Add(this);

@@ -5,7 +5,8 @@
 namespace Engine::Gui {
 
 /// The root of a tree of widgets, which covers the screen and draws over every camera. Later siblings draw on top.
-/// Inside another canvas it only lifts its subtree out of any clip and to another sorting order, when `OverrideSorting` is set.
+/// Inside another canvas it only lifts its subtree out of any clip and to another sorting order, when `OverrideSorting`
+/// is set.
 class Canvas : public Widget {
 public:
     static constexpr int HookOrder = Order::EngineParts;

@@ -23,9 +23,17 @@ void Control::Arrange() {
     Face->StateTint = !IsUsable() ? Tints.Disabled : pressed ? Tints.Pressed : hovered ? Tints.Hovered : Tints.Normal;
 }
 
-void Control::OnPointerDown(const Pointer&) { pressed = true; }
-void Control::OnPointerUp(const Pointer&) { pressed = false; }
-void Control::OnPointerEnter(const Pointer&) { hovered = true; }
-void Control::OnPointerExit(const Pointer&) { hovered = false; }
+void Control::OnPointerDown(const Pointer&) {
+    pressed = true;
+}
+void Control::OnPointerUp(const Pointer&) {
+    pressed = false;
+}
+void Control::OnPointerEnter(const Pointer&) {
+    hovered = true;
+}
+void Control::OnPointerExit(const Pointer&) {
+    hovered = false;
+}
 
 }  // namespace Engine::Gui

@@ -17,6 +17,8 @@ void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
     fadeStart = FadeClock();
 }
 
-float Graphic::FadeClock() const { return fadeUnscaled ? Time::UnscaledNow() : Time::Now(); }
+float Graphic::FadeClock() const {
+    return fadeUnscaled ? Time::UnscaledNow() : Time::Now();
+}
 
 }  // namespace Engine::Gui

@@ -56,13 +56,20 @@ void KeepSector(Shape& shape, size_t first, Vec2 centre, float amount, float sid
 
 void KeepFilled(Shape& shape, size_t first, const Rect& area, Fill fill, float amount) {
     switch (fill) {
-        case Fill::None: return;
-        case Fill::FromLeft: return KeepSide(shape, first, PointIn(area, {amount, 0}), {-1, 0});
-        case Fill::FromRight: return KeepSide(shape, first, PointIn(area, {1 - amount, 0}), {1, 0});
-        case Fill::FromBottom: return KeepSide(shape, first, PointIn(area, {0, amount}), {0, -1});
-        case Fill::FromTop: return KeepSide(shape, first, PointIn(area, {0, 1 - amount}), {0, 1});
-        case Fill::Clockwise: return KeepSector(shape, first, area.Center(), amount, 1);
-        case Fill::CounterClockwise: return KeepSector(shape, first, area.Center(), amount, -1);
+        case Fill::None:
+            return;
+        case Fill::FromLeft:
+            return KeepSide(shape, first, PointIn(area, {amount, 0}), {-1, 0});
+        case Fill::FromRight:
+            return KeepSide(shape, first, PointIn(area, {1 - amount, 0}), {1, 0});
+        case Fill::FromBottom:
+            return KeepSide(shape, first, PointIn(area, {0, amount}), {0, -1});
+        case Fill::FromTop:
+            return KeepSide(shape, first, PointIn(area, {0, 1 - amount}), {0, 1});
+        case Fill::Clockwise:
+            return KeepSector(shape, first, area.Center(), amount, 1);
+        case Fill::CounterClockwise:
+            return KeepSector(shape, first, area.Center(), amount, -1);
     }
 }
 

@@ -2,7 +2,9 @@
 
 namespace Engine::Gui {
 
-Vec2 Label::PreferredSize() const { return Layout().Size(); }
+Vec2 Label::PreferredSize() const {
+    return Layout().Size();
+}
 
 void Label::Arrange() {
     if (!FitWidth && !FitHeight) return;

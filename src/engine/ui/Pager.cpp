@@ -12,7 +12,9 @@ Pager::Pager() {
     Inertia = false;
 }
 
-int Pager::PageCount() const { return Content ? SizeOf(LayoutSlot::ChildrenOf(Content->Object())) : 0; }
+int Pager::PageCount() const {
+    return Content ? SizeOf(LayoutSlot::ChildrenOf(Content->Object())) : 0;
+}
 
 void Pager::GoToPage(int index) {
     index = Math::ClampInt(index, 0, std::max(0, PageCount() - 1));
@@ -49,7 +51,9 @@ void Pager::OnDragEnd(const Pointer& pointer) {
                                   : Math::RoundToInt(shown));
 }
 
-void Pager::OnWheel(float notches) { notches < 0 ? NextPage() : PreviousPage(); }
+void Pager::OnWheel(float notches) {
+    notches < 0 ? NextPage() : PreviousPage();
+}
 
 float Pager::ShownPage() const {
     const Rect view = Viewport()->LocalRect();

@@ -38,7 +38,8 @@ void Send(Ref<SceneObject> object, void (Listener::*event)(Parameter), const Arg
     if (!object) return;
     for (const Ref<Listener>& listener : object->GetComponents<Listener>()) {
         if (!Hears(listener)) continue;
-        Shielded(listener.template As<Component>().Get(), "a pointer event", [&] { (listener.Get()->*event)(argument); });
+        Shielded(listener.template As<Component>().Get(), "a pointer event",
+                 [&] { (listener.Get()->*event)(argument); });
     }
 }
 
@@ -97,7 +98,8 @@ private:
         if (!State.IsDragging) {
             if (Vec2::Distance(State.Position, State.PressPosition) < DragThreshold * Screen::Size().y) return;
             State.IsDragging = true;
-            if (State.Pressed != dragged) Send(std::exchange(State.Pressed, nullptr), &IPressListener::OnPointerUp, State);
+            if (State.Pressed != dragged)
+                Send(std::exchange(State.Pressed, nullptr), &IPressListener::OnPointerUp, State);
             Send(dragged, &IDragListener::OnDragBegin, State);
         }
         Send(dragged, &IDragListener::OnDrag, State);
@@ -164,7 +166,9 @@ Ref<SceneObject> Pointers::TopObjectAt(Vec2 screenPoint) {
     return objects.empty() ? nullptr : objects.front();
 }
 
-const Pointer& Pointers::Mouse() { return mouse.State; }
+const Pointer& Pointers::Mouse() {
+    return mouse.State;
+}
 
 bool Pointers::PressedOutside(Ref<SceneObject> object) {
     const auto pressedOutside = [&](const Tracker& tracker) {

@@ -8,7 +8,9 @@ namespace {
 /// Smaller changes of size are rounding, and are not worth another layout.
 constexpr float SizeTolerance = 0.01f;
 
-bool IsSame(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+bool IsSame(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ Rect Margins::Shrink(const Rect& rect) const {
     return Rect::FromCorners(rect.Min() + Vec2{Left, Bottom}, rect.Max() - Vec2{Right, Top});
 }
 
-Ref<Rectangle> Rectangle::Of(Ref<SceneObject> object) { return object->GetOrAddComponent<Rectangle>(); }
+Ref<Rectangle> Rectangle::Of(Ref<SceneObject> object) {
+    return object->GetOrAddComponent<Rectangle>();
+}
 
 void Rectangle::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin && max == anchorMax) return;
@@ -49,11 +53,19 @@ void Rectangle::SetSizeDelta(Vec2 delta) {
     if (differs) Reshaped();
 }
 
-Vec2 Rectangle::Size() const { return AnchorSpan() + sizeDelta; }
-void Rectangle::SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+Vec2 Rectangle::Size() const {
+    return AnchorSpan() + sizeDelta;
+}
+void Rectangle::SetSize(Vec2 size) {
+    SetSizeDelta(size - AnchorSpan());
+}
 
-Vec2 Rectangle::OffsetMin() const { return AnchoredPosition() - Vec2::Scale(sizeDelta, pivot); }
-Vec2 Rectangle::OffsetMax() const { return OffsetMin() + sizeDelta; }
+Vec2 Rectangle::OffsetMin() const {
+    return AnchoredPosition() - Vec2::Scale(sizeDelta, pivot);
+}
+Vec2 Rectangle::OffsetMax() const {
+    return OffsetMin() + sizeDelta;
+}
 
 void Rectangle::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
@@ -77,7 +89,9 @@ Rect Rectangle::LocalRect() const {
     return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
-Rect Rectangle::ScreenRect() const { return RectIn(nullptr); }
+Rect Rectangle::ScreenRect() const {
+    return RectIn(nullptr);
+}
 
 Rect Rectangle::RectIn(Ref<SceneObject> space) const {
     Follow();

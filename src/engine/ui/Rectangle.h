@@ -25,8 +25,12 @@ inline constexpr Vec2 Left{0, 0.5f}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 }  // namespace At
 
-constexpr Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.Min() + Vec2::Scale(rect.Size(), fraction); }
-constexpr Rect RectAround(Vec2 centre, Vec2 size) { return Rect::FromCorners(centre - size / 2, centre + size / 2); }
+constexpr Vec2 PointIn(const Rect& rect, Vec2 fraction) {
+    return rect.Min() + Vec2::Scale(rect.Size(), fraction);
+}
+constexpr Rect RectAround(Vec2 centre, Vec2 size) {
+    return Rect::FromCorners(centre - size / 2, centre + size / 2);
+}
 
 /// Gives a scene object an extent and keeps it anchored in the rectangle of its parent.
 ///

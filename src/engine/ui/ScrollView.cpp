@@ -19,7 +19,9 @@ float Correction(float contentMin, float contentSize, float viewMin, float viewS
 
 }  // namespace
 
-Ref<Rectangle> ScrollView::Viewport() const { return Content ? Rectangle::Of(Content->Object().Parent()) : Box(); }
+Ref<Rectangle> ScrollView::Viewport() const {
+    return Content ? Rectangle::Of(Content->Object().Parent()) : Box();
+}
 
 Vec2 ScrollView::NormalizedPosition() const {
     const Vec2 overflow = Overflow();
@@ -73,7 +75,8 @@ void ScrollView::OnDragBegin(const Pointer&) {
 void ScrollView::OnDrag(const Pointer& pointer) {
     if (!Content) return;
     const Ref<Rectangle> view = Viewport();
-    draggedThisFrame += Move(view->ScreenToLocal(pointer.Position) - view->ScreenToLocal(pointer.Position - pointer.Delta));
+    draggedThisFrame +=
+        Move(view->ScreenToLocal(pointer.Position) - view->ScreenToLocal(pointer.Position - pointer.Delta));
 }
 
 void ScrollView::OnDragEnd(const Pointer&) {

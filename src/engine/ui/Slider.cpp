@@ -20,8 +20,12 @@ void Slider::SetRange(float newMin, float newMax) {
     SetValue(value);
 }
 
-float Slider::Fraction() const { return Math::InverseLerp(min, max, value); }
-void Slider::SetFraction(float fraction) { SetValue(Math::Lerp(min, max, fraction)); }
+float Slider::Fraction() const {
+    return Math::InverseLerp(min, max, value);
+}
+void Slider::SetFraction(float fraction) {
+    SetValue(Math::Lerp(min, max, fraction));
+}
 
 void Slider::Arrange() {
     Control::Arrange();

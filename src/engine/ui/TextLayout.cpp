@@ -81,7 +81,9 @@ int AtlasSizeFor(float pixels) {
 
 }  // namespace
 
-void TextLayout::RegisterIcon(const std::string& name, Ref<Sprite> sprite) { Icons()[name] = sprite; }
+void TextLayout::RegisterIcon(const std::string& name, Ref<Sprite> sprite) {
+    Icons()[name] = sprite;
+}
 
 void TextLayout::Set(const std::string& newText, const Style& newStyle) {
     if (newText == text && newStyle == style) return;
@@ -114,7 +116,8 @@ void TextLayout::Build(Shape& shape, const Rect& area, Vec2 alignment, Color tin
     float top = area.Max().y - (area.Height - Size().y) * (1 - alignment.y);
     for (const Line& line : lines) {
         // A baseline on a whole pixel keeps horizontal strokes crisp.
-        const float baseline = (Math::Round(originY + (top - Baseline * fontSize) * pixelsPerUnit) - originY) / pixelsPerUnit;
+        const float baseline =
+            (Math::Round(originY + (top - Baseline * fontSize) * pixelsPerUnit) - originY) / pixelsPerUnit;
         Vec2 pen{area.x + (area.Width - line.Width * fontSize) * alignment.x, baseline};
         for (size_t i = line.Begin; i < line.End; ++i) {
             const Symbol& symbol = symbols[i];
@@ -122,7 +125,8 @@ void TextLayout::Build(Shape& shape, const Rect& area, Vec2 alignment, Color tin
                 const Vec2 centre{pen.x + IconAdvance * fontSize / 2, top - LineHeight * fontSize / 2};
                 const Rect place = RectAround(centre, Vec2::One * IconSize * fontSize);
                 shape.push_back(Quad::OfSprite(place, symbol.Icon, Color::White.WithAlpha(tint.a)));
-            } else if (const Glyph& glyph = GlyphAtlas::Get(atlasSize, symbol.Bold).Find(symbol.Code); glyph.Area.Width > 0) {
+            } else if (const Glyph& glyph = GlyphAtlas::Get(atlasSize, symbol.Bold).Find(symbol.Code);
+                       glyph.Area.Width > 0) {
                 const Rect place =
                     Rect::FromCorners(pen + glyph.Area.Min() * unitsPerTexel, pen + glyph.Area.Max() * unitsPerTexel);
                 const Color color = symbol.Tint ? symbol.Tint->WithAlpha(symbol.Tint->a * tint.a) : tint;
@@ -139,7 +143,8 @@ void TextLayout::Parse() {
     Markup markup;
     for (size_t position = 0; position < text.size();) {
         const size_t close = style.Markup && text[position] == '<' ? text.find('>', position) : std::string::npos;
-        if (close != std::string::npos && markup.Take(std::string_view(text).substr(position + 1, close - position - 1))) {
+        if (close != std::string::npos &&
+            markup.Take(std::string_view(text).substr(position + 1, close - position - 1))) {
             if (markup.Icon) symbols.push_back({.Icon = std::exchange(markup.Icon, nullptr), .Advance = IconAdvance});
             position = close + 1;
             continue;

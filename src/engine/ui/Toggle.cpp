@@ -19,7 +19,9 @@ void Toggle::SetOnSilently(bool value) {
     if (OffMark) OffMark->SetActive(!on);
 }
 
-void Toggle::WhenEnabled() { SetOnSilently(on); }
+void Toggle::WhenEnabled() {
+    SetOnSilently(on);
+}
 
 void Toggle::OnPointerClick(const Pointer&) {
     if (IsUsable()) SetOn(Group || !on);

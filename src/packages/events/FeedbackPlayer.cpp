@@ -7,7 +7,9 @@ using namespace Engine;
 
 namespace Events {
 
-void FeedbackPlayer::Play() { PlayAt(Object().Position()); }
+void FeedbackPlayer::Play() {
+    PlayAt(Object().Position());
+}
 
 void FeedbackPlayer::PlayAt(Vec3 position, float intensity) {
     for (const Owned<Feedback>& feedback : Feedbacks) {
@@ -15,7 +17,9 @@ void FeedbackPlayer::PlayAt(Vec3 position, float intensity) {
     }
 }
 
-void SoundFeedback::Play(Vec3 position, float intensity) { Audio::PlayAtPoint(Clip, position, Volume * intensity); }
+void SoundFeedback::Play(Vec3 position, float intensity) {
+    Audio::PlayAtPoint(Clip, position, Volume * intensity);
+}
 
 void SpawnFeedback::Play(Vec3 position, float /*intensity*/) {
     Destroy(Instantiate(Original, position, Original->LocalRotation()), Lifetime);

@@ -33,7 +33,8 @@ public:
 
     template <class F>
     void Remove(const Engine::Ref<Engine::Referent>& owner, F method) {
-        RemoveIf([key = Engine::ListenerKey::Of(owner, method)](const Engine::ListenerKey& other) { return other == key; });
+        RemoveIf(
+            [key = Engine::ListenerKey::Of(owner, method)](const Engine::ListenerKey& other) { return other == key; });
     }
     /// Removes every listener of this owner, lambdas included.
     void RemoveAll(const Engine::Ref<Engine::Referent>& owner) {

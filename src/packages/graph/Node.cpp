@@ -6,11 +6,17 @@ using namespace Engine;
 
 namespace Graph {
 
-Ref<Node> Port::GetNode() const { return node; }
+Ref<Node> Port::GetNode() const {
+    return node;
+}
 
-Ref<Node> Port::ConnectedNode() const { return links.empty() ? nullptr : links.front().Target; }
+Ref<Node> Port::ConnectedNode() const {
+    return links.empty() ? nullptr : links.front().Target;
+}
 
-Port::Link Port::LinkToThis() const { return {node, name}; }
+Port::Link Port::LinkToThis() const {
+    return {node, name};
+}
 
 void Port::Connect(Port& input) {
     if (Contains(links, input.LinkToThis())) return;

@@ -5,7 +5,9 @@
 
 namespace InputMap {
 
-void AxisButton::WhenDisabled() { LetGo(); }
+void AxisButton::WhenDisabled() {
+    LetGo();
+}
 
 void AxisButton::EachFrame() {
     // The other button of the axis may just have let go of it.
@@ -17,7 +19,9 @@ void AxisButton::OnPointerDown(const Engine::Gui::Pointer&) {
     Write(Value);
 }
 
-void AxisButton::OnPointerUp(const Engine::Gui::Pointer&) { LetGo(); }
+void AxisButton::OnPointerUp(const Engine::Gui::Pointer&) {
+    LetGo();
+}
 
 void AxisButton::LetGo() {
     if (std::exchange(held, false)) Write(0);

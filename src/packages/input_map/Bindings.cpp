@@ -17,10 +17,14 @@ float ReadKey(Key key) {
 float ReadMouse(Mouse source) {
     const Vec2 motion = Input::CursorLocked() ? Input::MouseDelta() : Vec2::Zero;
     switch (source) {
-        case Mouse::X: return motion.x / Screen::Size().x;
-        case Mouse::Y: return motion.y / Screen::Size().y;
-        case Mouse::Moving: return motion == Vec2::Zero ? 0.0f : 1.0f;
-        case Mouse::Wheel: return Input::WheelDelta();
+        case Mouse::X:
+            return motion.x / Screen::Size().x;
+        case Mouse::Y:
+            return motion.y / Screen::Size().y;
+        case Mouse::Moving:
+            return motion == Vec2::Zero ? 0.0f : 1.0f;
+        case Mouse::Wheel:
+            return Input::WheelDelta();
     }
     return 0;
 }

@@ -20,7 +20,9 @@ bool ClickedBesideControls() {
 
 }  // namespace
 
-void CursorCapture::WhenDisabled() { Input::SetCursorLocked(false); }
+void CursorCapture::WhenDisabled() {
+    Input::SetCursorLocked(false);
+}
 
 void CursorCapture::WhenFocusChanges(bool focused) {
     if (!focused) freed = true;

@@ -4,6 +4,8 @@
 
 namespace InputMap {
 
-void KeyBindings::WhenEnabled() { Sampler::Add(this); }
+void KeyBindings::WhenEnabled() {
+    Sampler::Add(this);
+}
 
 }  // namespace InputMap

@@ -23,7 +23,8 @@ void Player::Configure(PlayerSetup newSetup) {
         if (action.Id >= SizeOf(actions)) actions.resize(action.Id + 1);
         actions.at(action.Id).Name = action.Name;
     }
-    const auto route = [this](const std::vector<CustomController::Element>& elements, std::vector<size_t> Action::*list) {
+    const auto route = [this](const std::vector<CustomController::Element>& elements,
+                              std::vector<size_t> Action::*list) {
         for (size_t i = 0; i < elements.size(); ++i) {
             if (const int id = IdOf(elements[i].Action); id >= 0) (actions[id].*list).push_back(i);
         }
@@ -58,11 +59,14 @@ void Player::ApplyRuleSet(int id) {
 }
 
 int Player::IdOf(const std::string& name) const {
-    const auto found = std::find_if(actions.begin(), actions.end(), [&](const Action& each) { return each.Name == name; });
+    const auto found =
+        std::find_if(actions.begin(), actions.end(), [&](const Action& each) { return each.Name == name; });
     return name.empty() || found == actions.end() ? -1 : static_cast<int>(found - actions.begin());
 }
 
-const Player::Action* Player::Find(int id) const { return id >= 0 && id < SizeOf(actions) ? &actions[id] : nullptr; }
+const Player::Action* Player::Find(int id) const {
+    return id >= 0 && id < SizeOf(actions) ? &actions[id] : nullptr;
+}
 
 const ButtonState& Player::ButtonOf(int id) const {
     static const ButtonState idle;
@@ -99,7 +103,8 @@ void Player::EndSampling() {
         action.EasedKeys = Math::MoveTowards(action.EasedKeys, action.Keys, setup.KeyResponse * Time::UnscaledDelta());
 
         bool held = Total(action, action.Keys) > 0;
-        for (size_t index : action.ButtonElements) held |= std::exchange(setup.Controller.Buttons.at(index).Tapped, false);
+        for (size_t index : action.ButtonElements)
+            held |= std::exchange(setup.Controller.Buttons.at(index).Tapped, false);
         action.Button.Set(held);
     }
     for (size_t i = 0; i < actions.size(); ++i) {

@@ -35,7 +35,9 @@ const Channel& Read(const std::string& name) {
     return channel ? *channel : idle;
 }
 
-Channel& ChannelAt(size_t index) { return Channels().nth(index).value(); }
+Channel& ChannelAt(size_t index) {
+    return Channels().nth(index).value();
+}
 
 }  // namespace
 
@@ -46,11 +48,19 @@ float VirtualInput::Axis(const std::string& name) {
     return steady + channel.Motion;
 }
 
-bool VirtualInput::Held(const std::string& name) { return Read(name).Button.Held(); }
-bool VirtualInput::Pressed(const std::string& name) { return Read(name).Button.Pressed(); }
-bool VirtualInput::Released(const std::string& name) { return Read(name).Button.Released(); }
+bool VirtualInput::Held(const std::string& name) {
+    return Read(name).Button.Held();
+}
+bool VirtualInput::Pressed(const std::string& name) {
+    return Read(name).Button.Pressed();
+}
+bool VirtualInput::Released(const std::string& name) {
+    return Read(name).Button.Released();
+}
 
-void VirtualInput::SetAxis(const std::string& name, float value) { Channels()[name].WidgetAxis = value; }
+void VirtualInput::SetAxis(const std::string& name, float value) {
+    Channels()[name].WidgetAxis = value;
+}
 
 void VirtualInput::SetButton(const std::string& name, bool held) {
     Channel& channel = Channels()[name];
@@ -70,7 +80,8 @@ void VirtualInput::Feed(const Binding& binding, float value) {
 void VirtualInput::EndSampling() {
     for (size_t i = 0; i < Channels().size(); ++i) {
         Channel& channel = ChannelAt(i);
-        channel.Button.Set(std::exchange(channel.Tapped, false) || channel.WidgetHeld || channel.Keys + channel.Motion > 0);
+        channel.Button.Set(std::exchange(channel.Tapped, false) || channel.WidgetHeld ||
+                           channel.Keys + channel.Motion > 0);
     }
 }
 
@@ -88,13 +99,17 @@ void VirtualAxis::Set(float value) const {
     if (IsCurrent()) ChannelAt(index).WidgetAxis = value;
 }
 
-float VirtualAxis::Value() const { return IsCurrent() ? ChannelAt(index).WidgetAxis : 0; }
+float VirtualAxis::Value() const {
+    return IsCurrent() ? ChannelAt(index).WidgetAxis : 0;
+}
 
 void VirtualAxis::Remove() {
     Set(0);
     ticket = 0;
 }
 
-bool VirtualAxis::IsCurrent() const { return ticket != 0 && ChannelAt(index).Ticket == ticket; }
+bool VirtualAxis::IsCurrent() const {
+    return ticket != 0 && ChannelAt(index).Ticket == ticket;
+}
 
 }  // namespace InputMap

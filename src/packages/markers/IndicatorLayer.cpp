@@ -54,7 +54,8 @@ void IndicatorLayer::AddIndicator(Gui::Shape& shape, const MarkerSettings& setti
     static Gui::TextLayout caption;
     caption.Set(fmt::format("{} m", Math::RoundToInt(distance)), {.Size = FontSize, .Bold = true});
     const Vec2 place = centre + Vec2{0, (size.y + caption.Size().y) / (arrowIsBelow ? 2 : -2)};
-    caption.Build(shape, Gui::RectAround(place + Vec2{2, -2}, {}), Gui::At::Centre, Color::Black.WithAlpha(0.7f), Object());
+    caption.Build(shape, Gui::RectAround(place + Vec2{2, -2}, {}), Gui::At::Centre, Color::Black.WithAlpha(0.7f),
+                  Object());
     caption.Build(shape, Gui::RectAround(place, {}), Gui::At::Centre, Tint, Object());
 }
 

@@ -15,7 +15,8 @@ public:
     void Build(Engine::Gui::Shape& shape) const override;
 
 private:
-    void AddIndicator(Engine::Gui::Shape& shape, const MarkerSettings& settings, Engine::Vec3 viewportPoint, float distance) const;
+    void AddIndicator(Engine::Gui::Shape& shape, const MarkerSettings& settings, Engine::Vec3 viewportPoint,
+                      float distance) const;
 };
 
 }  // namespace Markers

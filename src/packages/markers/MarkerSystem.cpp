@@ -17,6 +17,8 @@ void MarkerSystem::SetIndicatorsHidden(Ref<MarkerSettings> kind, bool hidden) {
     if (hidden) hiddenKinds.push_back(kind);
 }
 
-bool MarkerSystem::AreIndicatorsHidden(Ref<MarkerSettings> kind) const { return Contains(hiddenKinds, kind); }
+bool MarkerSystem::AreIndicatorsHidden(Ref<MarkerSettings> kind) const {
+    return Contains(hiddenKinds, kind);
+}
 
 }  // namespace Markers

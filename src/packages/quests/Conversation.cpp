@@ -24,7 +24,8 @@ void SequencerCommand::Register(const std::string& name, std::function<Ref<Seque
     commandClasses[name] = std::move(add);
 }
 
-void SequencerCommand::Run(const std::string& name, std::vector<std::string> parameters, Ref<SceneObject> speaker, Ref<SceneObject> listener) {
+void SequencerCommand::Run(const std::string& name, std::vector<std::string> parameters, Ref<SceneObject> speaker,
+                           Ref<SceneObject> listener) {
     const auto found = commandClasses.find(name);
     if (found == commandClasses.end()) {
         Log::Error("There is no sequencer command named {}", name);
@@ -40,9 +41,13 @@ std::string SequencerCommand::Parameter(int index) const {
     return index >= 0 && index < SizeOf(Parameters) ? Parameters[index] : std::string();
 }
 
-void SequencerCommand::Stop() { Destroy(Object()); }
+void SequencerCommand::Stop() {
+    Destroy(Object());
+}
 
-bool Conversation::IsRunning() { return display && !display->talk.Lines.empty(); }
+bool Conversation::IsRunning() {
+    return display && !display->talk.Lines.empty();
+}
 
 void Conversation::Start(Talk talk) {
     if (IsRunning()) return;

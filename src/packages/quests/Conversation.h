@@ -30,7 +30,8 @@ public:
     void Stop();
 
 private:
-    static void Register(const std::string& name, std::function<Engine::Ref<SequencerCommand>(Engine::SceneObject&)> add);
+    static void Register(const std::string& name,
+                         std::function<Engine::Ref<SequencerCommand>(Engine::SceneObject&)> add);
 };
 
 /// Shows a conversation line by line. One sits on an object of the interface that stays active, and content binds a

@@ -38,7 +38,8 @@ void Messages::Send(const Message& message) {
     for (const auto& hearer : hearers) hearer->Listener.Raise(message);
 }
 
-void Messages::Send(Ref<Referent> sender, const std::string& name, const std::string& parameter, std::vector<int> values) {
+void Messages::Send(Ref<Referent> sender, const std::string& name, const std::string& parameter,
+                    std::vector<int> values) {
     Send({.Name = name, .Parameter = parameter, .Values = std::move(values), .Sender = sender});
 }
 
@@ -47,14 +48,17 @@ void Messages::SendAs(const std::string& senderId, const std::string& name, cons
 }
 
 void Messages::StopListening(const Ref<Referent>& owner, const std::string& name, const std::string& parameter) {
-    RemoveIf([&](const Subscription& held) { return held.Owner == owner && held.Name == name && held.Parameter == parameter; });
+    RemoveIf([&](const Subscription& held) {
+        return held.Owner == owner && held.Name == name && held.Parameter == parameter;
+    });
 }
 
 void Messages::StopListening(const Ref<Referent>& owner) {
     RemoveIf([&](const Subscription& held) { return held.Owner == owner; });
 }
 
-Event<const Message&>& Messages::Subscribe(const Ref<Referent>& owner, const std::string& name, const std::string& parameter) {
+Event<const Message&>& Messages::Subscribe(const Ref<Referent>& owner, const std::string& name,
+                                           const std::string& parameter) {
     StopListening(owner, name, parameter);
     subscriptions.push_back(std::make_shared<Subscription>(Subscription{owner, name, parameter}));
     return subscriptions.back()->Listener;

@@ -20,9 +20,13 @@ Ref<Quest> Quest::FindAsset(const std::string& id) {
     return found == assets.end() ? nullptr : *found;
 }
 
-int Quest::Revision() { return revision; }
+int Quest::Revision() {
+    return revision;
+}
 
-void Quest::NoteChange() { ++revision; }
+void Quest::NoteChange() {
+    ++revision;
+}
 
 QuestNode& Quest::AddNode(std::string id, std::vector<std::string> next) {
     QuestNode& node = Nodes.emplace_back();
@@ -31,7 +35,9 @@ QuestNode& Quest::AddNode(std::string id, std::vector<std::string> next) {
     return node;
 }
 
-const std::string& Quest::SpeakerOf(const QuestNode& node) const { return node.SpeakerId.empty() ? GiverId : node.SpeakerId; }
+const std::string& Quest::SpeakerOf(const QuestNode& node) const {
+    return node.SpeakerId.empty() ? GiverId : node.SpeakerId;
+}
 
 void Quest::WhenLoaded() {
     AdoptParts();

@@ -21,7 +21,7 @@ struct QuestCounter {
     int Value = 0;
     /// While the quest is active, each message of this name adds 1; empty for none.
     std::string CountedMessage;
-    std::string CountedParameter;  ///< Empty counts any.
+    std::string CountedParameter;    ///< Empty counts any.
     bool TakesMessageValue = false;  ///< The counter becomes the message's first value, in place of adding 1.
 };
 

@@ -35,7 +35,8 @@ AwaitedTalk FindAwaitedTalk(Ref<QuestJournal> journal, const std::string& giverI
 }
 
 /// Speaks the contents' lines, then runs their scripts. When they bring none, `otherwise` follows the talk.
-void Speak(const QuestGiver& giver, Ref<SceneObject> listener, const Contents& contents, std::function<void()> otherwise) {
+void Speak(const QuestGiver& giver, Ref<SceneObject> listener, const Contents& contents,
+           std::function<void()> otherwise) {
     Conversation::Talk talk{giver.Object(), listener, giver.DisplayName, {}, std::move(otherwise)};
     std::string script;
     for (const auto& content : contents) {
@@ -65,9 +66,13 @@ bool QuestGiver::HasOfferableOrActiveQuest() const {
     return CanOfferTo() || HasSomethingToSay() || std::ranges::any_of(Quests, isActive);
 }
 
-bool QuestGiver::CanOfferTo(Ref<SceneObject> listener) const { return static_cast<bool>(FirstOffer(listener)); }
+bool QuestGiver::CanOfferTo(Ref<SceneObject> listener) const {
+    return static_cast<bool>(FirstOffer(listener));
+}
 
-bool QuestGiver::HasSomethingToSay() const { return FindAwaitedTalk(QuestJournal::OfPlayer(), Id).Node != nullptr; }
+bool QuestGiver::HasSomethingToSay() const {
+    return FindAwaitedTalk(QuestJournal::OfPlayer(), Id).Node != nullptr;
+}
 
 Ref<Quest> QuestGiver::FirstOffer(Ref<SceneObject> listener) const {
     const Ref<QuestJournal> journal = JournalOf(listener);
@@ -85,7 +90,8 @@ void QuestGiver::StartDialogue(Ref<SceneObject> listener) {
     if (const AwaitedTalk awaited = FindAwaitedTalk(journal, Id); awaited.Node) {
         // Dialogue without a script ends its node, unless the node also waits for something else.
         Speak(*this, listener, awaited.Node->Dialogue, [awaited] {
-            if (awaited.Owner && awaited.Node->Conditions.empty()) awaited.Owner->SetNodeState(awaited.Node->Id, NodeState::Done);
+            if (awaited.Owner && awaited.Node->Conditions.empty())
+                awaited.Owner->SetNodeState(awaited.Node->Id, NodeState::Done);
         });
     } else if (const Ref<Quest> offer = FirstOffer(listener)) {
         Speak(*this, listener, offer->Offer, [journal, offer, giverId = Id] { journal->Give(offer, giverId); });

@@ -12,7 +12,7 @@ namespace Quests {
 class QuestGiver : public Engine::Component {
 public:
     std::string Id;
-    std::string DisplayName;  ///< Shown beside its lines.
+    std::string DisplayName;                 ///< Shown beside its lines.
     std::vector<Engine::Ref<Quest>> Quests;  ///< Assets, in the order in which they are offered.
 
     /// The giver with this ID, active ones first; or none.

@@ -50,7 +50,9 @@ void QuestHud::WhenEnabled() {
     Messages::Listen(this, &QuestHud::NoteStateChange, Messages::StateChanged);
 }
 
-void QuestHud::WhenDisabled() { Messages::StopListening(this, Messages::StateChanged); }
+void QuestHud::WhenDisabled() {
+    Messages::StopListening(this, Messages::StateChanged);
+}
 
 void QuestHud::NoteStateChange(const Message& message) {
     const Ref<Quest> quest = message.Sender.As<Quest>();

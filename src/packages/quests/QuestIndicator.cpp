@@ -16,7 +16,9 @@ IndicatorState QuestIndicator::State() const {
 void QuestIndicator::Refresh() {
     shownRevision = Quest::Revision();
     const IndicatorState state = State();
-    const Ref<SceneObject> shown = state == IndicatorState::Talk ? TalkMark : state == IndicatorState::Offer ? OfferMark : nullptr;
+    const Ref<SceneObject> shown = state == IndicatorState::Talk    ? TalkMark
+                                   : state == IndicatorState::Offer ? OfferMark
+                                                                    : nullptr;
     for (const Ref<SceneObject>& mark : {OfferMark, TalkMark}) {
         if (mark) mark->SetActive(mark == shown);
     }

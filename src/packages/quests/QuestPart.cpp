@@ -6,7 +6,9 @@
 
 namespace Quests {
 
-QuestNode* QuestPart::GetNode() const { return quest && nodeIndex >= 0 ? &quest->Nodes.at(nodeIndex) : nullptr; }
+QuestNode* QuestPart::GetNode() const {
+    return quest && nodeIndex >= 0 ? &quest->Nodes.at(nodeIndex) : nullptr;
+}
 
 std::vector<std::string> QuestContent::GetQuestContents() const {
     const std::string text = RuntimeText();
@@ -19,7 +21,9 @@ void QuestCondition::StartChecking(std::function<void()> trueAction) {
     isTrue = false;
 }
 
-void QuestCondition::StopChecking() { whenTrue = nullptr; }
+void QuestCondition::StopChecking() {
+    whenTrue = nullptr;
+}
 
 void QuestCondition::SetTrue() {
     const auto action = std::exchange(whenTrue, nullptr);

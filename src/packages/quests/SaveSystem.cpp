@@ -14,7 +14,9 @@ Ref<SaveSystem> current;
 
 constexpr const char* JournalSection = "quest journals";
 
-std::string SceneryOf(int slot) { return fmt::format("quest slot {}", slot); }
+std::string SceneryOf(int slot) {
+    return fmt::format("quest slot {}", slot);
+}
 
 std::optional<std::string> ReadText(const std::string& section, const std::string& key) {
     const auto* text = std::get_if<std::string>(SaveStore::Find(section, key));
@@ -33,7 +35,9 @@ void Saver::WhenStarted() {
     }
 }
 
-std::string ActiveSaver::RecordData() { return RecordJson::Write(Watched && Watched->IsActive()); }
+std::string ActiveSaver::RecordData() {
+    return RecordJson::Write(Watched && Watched->IsActive());
+}
 
 void ActiveSaver::ApplyData(const std::string& data) {
     if (Watched) Watched->SetActive(RecordJson::Read<bool>(data));
@@ -44,7 +48,9 @@ Ref<SaveSystem> SaveSystem::Current() {
     return current;
 }
 
-void SaveSystem::ClearCurrent() { current = nullptr; }
+void SaveSystem::ClearCurrent() {
+    current = nullptr;
+}
 
 void SaveSystem::SaveToSlot(int slot) {
     const auto journal = QuestJournal::OfPlayer();
@@ -54,11 +60,14 @@ void SaveSystem::SaveToSlot(int slot) {
     }
     for (const Ref<Saver>& saver : FindAllInScenes<Saver>(Inactive::Include)) {
         if (!saver->HasLoaded()) continue;
-        Shielded(saver.Get(), "saving", [&] { SaveStore::Set(SceneryOf(slot), saver->SlotKey(), saver->RecordData()); });
+        Shielded(saver.Get(), "saving",
+                 [&] { SaveStore::Set(SceneryOf(slot), saver->SlotKey(), saver->RecordData()); });
     }
 }
 
-std::optional<std::string> SaveSystem::SavedJournal() { return ReadText(JournalSection, std::to_string(MainSlot)); }
+std::optional<std::string> SaveSystem::SavedJournal() {
+    return ReadText(JournalSection, std::to_string(MainSlot));
+}
 
 void SaveSystem::WhenStarted() {
     current = this;
@@ -69,6 +78,8 @@ void SaveSystem::WhenPaused(bool paused) {
     if (paused) SaveToSlot();
 }
 
-void SaveSystem::WhenQuitting() { SaveToSlot(); }
+void SaveSystem::WhenQuitting() {
+    SaveToSlot();
+}
 
 }  // namespace Quests

@@ -44,7 +44,8 @@ bool Run(const Command& command, QuestJournal& journal, const std::string& giver
 
     if (command.Name == "SetQuestNodeState" && arguments.size() == 3 && nodeStates.contains(arguments[2])) {
         // The quest may have been lost and deleted while the conversation ran.
-        if (const auto quest = journal.Find(arguments[0])) quest->SetNodeState(arguments[1], nodeStates.at(arguments[2]));
+        if (const auto quest = journal.Find(arguments[0]))
+            quest->SetNodeState(arguments[1], nodeStates.at(arguments[2]));
         return true;
     }
     if (command.Name == "GiveQuest" && arguments.size() == 2) {
@@ -60,7 +61,8 @@ bool Run(const Command& command, QuestJournal& journal, const std::string& giver
 void RunScript(const std::string& script, const std::string& giverId) {
     const auto journal = QuestJournal::OfPlayer();
     for (const Command& command : Parse(script)) {
-        if (!journal || !Run(command, *journal, giverId)) Log::Error("Cannot run {} in the quest script {}", command.Name, script);
+        if (!journal || !Run(command, *journal, giverId))
+            Log::Error("Cannot run {} in the quest script {}", command.Name, script);
     }
 }
 

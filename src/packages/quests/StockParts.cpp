@@ -79,8 +79,12 @@ void TimerCondition::ShowTimeLeft() {
     if (!Counter.empty() && GetQuest()->Counter(Counter) != seconds) GetQuest()->SetCounter(Counter, seconds);
 }
 
-void SetNodeStateAction::Execute() { GetQuest()->SetNodeState(NodeId, State); }
+void SetNodeStateAction::Execute() {
+    GetQuest()->SetNodeState(NodeId, State);
+}
 
-void MessageAction::Execute() { Messages::Send(GetQuest(), Name, Parameter); }
+void MessageAction::Execute() {
+    Messages::Send(GetQuest(), Name, Parameter);
+}
 
 }  // namespace Quests

@@ -50,7 +50,8 @@ private:
 /// True after some seconds of game time. Meanwhile the counter, if one is named, holds the whole seconds left.
 class TimerCondition : public QuestCondition {
 public:
-    explicit TimerCondition(float duration, std::string counter = {}) : Duration(duration), Counter(std::move(counter)) {}
+    explicit TimerCondition(float duration, std::string counter = {})
+        : Duration(duration), Counter(std::move(counter)) {}
 
     float Duration = 0.0f;
     std::string Counter;

@@ -12,9 +12,13 @@ constexpr const char* Section = "save file";
 
 }  // namespace
 
-bool Has(const std::string& key) { return SaveStore::Find(Section, key) != nullptr; }
+bool Has(const std::string& key) {
+    return SaveStore::Find(Section, key) != nullptr;
+}
 
-void Delete(const std::string& key) { SaveStore::Erase(Section, key); }
+void Delete(const std::string& key) {
+    SaveStore::Erase(Section, key);
+}
 
 std::optional<std::string> Detail::ReadText(const std::string& key) {
     if (!Has(key)) {
@@ -24,7 +28,9 @@ std::optional<std::string> Detail::ReadText(const std::string& key) {
     return text ? *text : std::string();
 }
 
-void Detail::WriteText(const std::string& key, std::string text) { SaveStore::Set(Section, key, std::move(text)); }
+void Detail::WriteText(const std::string& key, std::string text) {
+    SaveStore::Set(Section, key, std::move(text));
+}
 
 void Detail::ReportDamage(const std::string& key, const char* reason) {
     Log::Warning("The saved value \"{}\" is damaged ({}); its default is used", key, reason);

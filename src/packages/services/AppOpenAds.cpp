@@ -28,7 +28,8 @@ void AppOpenAds::Initialize(std::function<void(const std::vector<Adapter>&)> don
     MainThread::Post([done = std::move(done)] { done({{"Local", true}}); });
 }
 
-void AppOpenAds::Load(const std::string& /*unitId*/, std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<AdError>&)> done) {
+void AppOpenAds::Load(const std::string& /*unitId*/,
+                      std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<AdError>&)> done) {
     MainThread::Post([done = std::move(done)] {
         if (Script().AdLoadFails) {
             done(nullptr, AdError{"No ad is available", "No fill"});

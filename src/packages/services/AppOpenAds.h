@@ -49,7 +49,8 @@ public:
 
     static void Initialize(std::function<void(const std::vector<Adapter>&)> done);
     /// The callback gets either an ad or an error.
-    static void Load(const std::string& unitId, std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<AdError>&)> done);
+    static void Load(const std::string& unitId,
+                     std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<AdError>&)> done);
 };
 
 }  // namespace Services

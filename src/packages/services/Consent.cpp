@@ -16,7 +16,8 @@ constexpr const char* AnswerKey = "AdsConsent";
 
 void Consent::Update(Callback done) {
     MainThread::Post([done = std::move(done)] {
-        done(Script().ConsentUpdateFails ? std::optional(ConsentError{"The consent information is unavailable"}) : std::nullopt);
+        done(Script().ConsentUpdateFails ? std::optional(ConsentError{"The consent information is unavailable"})
+                                         : std::nullopt);
     });
 }
 
@@ -38,6 +39,8 @@ void Consent::ShowFormIfRequired(Callback done) {
     });
 }
 
-bool Consent::CanRequestAds() { return Preferences::GetInt(AnswerKey) == 1; }
+bool Consent::CanRequestAds() {
+    return Preferences::GetInt(AnswerKey) == 1;
+}
 
 }  // namespace Services

@@ -27,7 +27,9 @@ void FullScreenAds::Load(const std::string& unitId) {
     });
 }
 
-bool FullScreenAds::IsReady(const std::string& unitId) const { return loadedUnits.contains(unitId); }
+bool FullScreenAds::IsReady(const std::string& unitId) const {
+    return loadedUnits.contains(unitId);
+}
 
 void FullScreenAds::Show(const std::string& unitId) {
     const AdInfo ad = InfoFor(unitId);
@@ -46,7 +48,11 @@ void FullScreenAds::Show(const std::string& unitId) {
 }
 
 AdInfo FullScreenAds::InfoFor(const std::string& unitId) const {
-    return {.UnitId = unitId, .Format = rewarded ? "REWARDED" : "INTER", .NetworkName = "Local", .NetworkPlacement = "card", .Revenue = Script().AdRevenue};
+    return {.UnitId = unitId,
+            .Format = rewarded ? "REWARDED" : "INTER",
+            .NetworkName = "Local",
+            .NetworkPlacement = "card",
+            .Revenue = Script().AdRevenue};
 }
 
 Event<>& Mediation::Initialized() {
@@ -61,7 +67,9 @@ void Mediation::Initialize(const std::string& /*key*/) {
     });
 }
 
-bool Mediation::IsInitialized() { return isInitialized; }
+bool Mediation::IsInitialized() {
+    return isInitialized;
+}
 
 FullScreenAds& Mediation::Interstitial() {
     static FullScreenAds ads(false);

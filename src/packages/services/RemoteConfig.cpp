@@ -34,7 +34,8 @@ Values ReadFile() {
     if (!json.is_object()) throw RecordJson::Mismatch("it is not an object");
     Values values;
     for (const auto& item : json.items()) {
-        values[item.key()] = item.value().is_number() ? item.value().dump() : RecordJson::FromJson<std::string>(item.value());
+        values[item.key()] =
+            item.value().is_number() ? item.value().dump() : RecordJson::FromJson<std::string>(item.value());
     }
     return values;
 }
@@ -87,9 +88,13 @@ void RemoteConfig::Fetch(std::function<void(FetchEnd)> done) {
     MainThread::Post([done = std::move(done)] { done(FetchAsScripted()); });
 }
 
-void RemoteConfig::Activate() { activeValues = fetchedValues; }
+void RemoteConfig::Activate() {
+    activeValues = fetchedValues;
+}
 
-const FetchInfo& RemoteConfig::LastFetch() { return lastFetch; }
+const FetchInfo& RemoteConfig::LastFetch() {
+    return lastFetch;
+}
 
 double RemoteConfig::GetNumber(const std::string& key) {
     for (const Values* values : {&activeValues, &defaultValues}) {

@@ -23,7 +23,10 @@ std::string LineFor(const Report& report) {
     for (const Parameter& parameter : report.Parameters) {
         std::visit([&](const auto& value) { parameters[parameter.Name] = value; }, parameter.Value);
     }
-    const Json line = {{"time", WallClock::UtcNow().ToText()}, {"kind", report.Kind}, {"name", report.Name}, {"parameters", parameters}};
+    const Json line = {{"time", WallClock::UtcNow().ToText()},
+                       {"kind", report.Kind},
+                       {"name", report.Name},
+                       {"parameters", parameters}};
     return RecordJson::JsonText(line) + '\n';
 }
 
@@ -34,7 +37,8 @@ void AppendLine(const fs::path& path, const std::string& line) {
         if (error) return;
     }
     std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!(file << line << std::flush) && !std::exchange(hasWarned, true)) Log::Warning("Cannot write to {}", path.string());
+    if (!(file << line << std::flush) && !std::exchange(hasWarned, true))
+        Log::Warning("Cannot write to {}", path.string());
 }
 
 }  // namespace
@@ -45,6 +49,8 @@ void ReportLog::Append(Report report) {
     if (recent.size() > RecentLimit) recent.pop_front();
 }
 
-const std::deque<Report>& ReportLog::Recent() { return recent; }
+const std::deque<Report>& ReportLog::Recent() {
+    return recent;
+}
 
 }  // namespace Services

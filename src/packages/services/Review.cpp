@@ -9,7 +9,9 @@ namespace Services {
 
 std::shared_ptr<const ReviewStep> Review::Request() {
     const auto step = std::make_shared<ReviewStep>();
-    MainThread::Post([step] { *step = {true, Script().ReviewRequestFails ? ReviewError::RequestFailed : ReviewError::NoError}; });
+    MainThread::Post([step] {
+        *step = {true, Script().ReviewRequestFails ? ReviewError::RequestFailed : ReviewError::NoError};
+    });
     return step;
 }
 

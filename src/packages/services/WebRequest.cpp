@@ -20,7 +20,8 @@ std::shared_ptr<const WebRequest> WebRequest::Send() const {
             request->Error = "Nothing answers at this address";
         } else {
             const TimeSpan elapsed = WallClock::UtcNow() - DateTime(2022, 1, 1, 0, 0, 0, DateTime::Zone::Utc);
-            request->Response = fmt::format(R"({{"code":200,"message":{}}})", elapsed.Ticks() / TimeSpan::TicksPerMillisecond);
+            request->Response =
+                fmt::format(R"({{"code":200,"message":{}}})", elapsed.Ticks() / TimeSpan::TicksPerMillisecond);
         }
     });
     return request;

@@ -21,7 +21,8 @@ void GradientTint::Apply(Gui::Shape& shape) const {
     }
     for (Gui::Quad& quad : shape) {
         for (Gui::Corner& corner : quad.Corners) {
-            corner.Tint = corner.Tint * Colors.Evaluate(Math::InverseLerp(start, end, Vec2::Dot(axis, corner.Position)));
+            corner.Tint =
+                corner.Tint * Colors.Evaluate(Math::InverseLerp(start, end, Vec2::Dot(axis, corner.Position)));
         }
     }
 }

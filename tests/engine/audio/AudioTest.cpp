@@ -19,7 +19,8 @@ protected:
         Audio::Record(0.1f);
         const std::vector<float> samples = Audio::Record(0.1f);
         Vec2 peak;
-        for (size_t i = 0; i < samples.size(); i += 2) peak = {std::max(peak.x, samples[i]), std::max(peak.y, samples[i + 1])};
+        for (size_t i = 0; i < samples.size(); i += 2)
+            peak = {std::max(peak.x, samples[i]), std::max(peak.y, samples[i + 1])};
         return peak;
     }
 

@@ -21,7 +21,9 @@ float CoveredArea(const Overlay& overlay) {
     float area = 0;
     const auto& corners = overlay.Vertices();
     for (size_t i = 0; i < corners.size(); i += 3) {
-        area += std::abs(Vec2::Cross(corners[i + 1].Position - corners[i].Position, corners[i + 2].Position - corners[i].Position)) / 2;
+        area += std::abs(Vec2::Cross(corners[i + 1].Position - corners[i].Position,
+                                     corners[i + 2].Position - corners[i].Position)) /
+                2;
     }
     return area;
 }

@@ -196,7 +196,8 @@ TEST(LookAxis, WrapsOrStopsAtItsEnds) {
         float Given;
         float Expected;
     };
-    for (const Case& c : {Case{true, 185, -175}, Case{true, -185, 175}, Case{false, 185, 180}, Case{false, -185, -180}}) {
+    for (const Case& c :
+         {Case{true, 185, -175}, Case{true, -185, 175}, Case{false, 185, 180}, Case{false, -185, -180}}) {
         Kr_AxisState axis;
         axis.min = -180;
         axis.max = 180;

@@ -20,7 +20,8 @@ protected:
             .Actions = {{0, "Move"}, {4, "Fire"}, {5, "Look"}, {13, "Looking"}},
             .Controller = {.Axes = {{"Stick", "Move"}, {"Look", "Look"}}, .Buttons = {{"Trigger", "Fire"}}},
             .Maps = {{"Keys", {.Actions = {{Key::A, "Move", -1}}, .Virtual = {{Key::A, "Horizontal", -1}}}},
-                     {"Mouse", {.Actions = {{Key::MouseLeft, "Fire"}, {Mouse::X, "Look"}, {Mouse::Moving, "Looking"}}}}},
+                     {"Mouse",
+                      {.Actions = {{Key::MouseLeft, "Fire"}, {Mouse::X, "Look"}, {Mouse::Moving, "Looking"}}}}},
             .RuleSets = {{.Id = 2, .Disable = {"Keys"}}},
         });
     }

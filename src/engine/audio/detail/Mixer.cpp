@@ -12,8 +12,12 @@ constexpr float HeadRadius = 0.3f;
 constexpr float PointMinDistance = 4;
 constexpr float PointMaxDistance = 80;
 
-float PitchOf(const Voice& voice) { return voice.Source ? std::max(0.0f, voice.Source->Pitch) : 1; }
-bool Loops(const Voice& voice) { return !voice.IsOneShot && voice.Source->Loop; }
+float PitchOf(const Voice& voice) {
+    return voice.Source ? std::max(0.0f, voice.Source->Pitch) : 1;
+}
+bool Loops(const Voice& voice) {
+    return !voice.IsOneShot && voice.Source->Loop;
+}
 
 bool HasEnded(const Voice& voice) {
     return voice.IsAbandoned() || (!Loops(voice) && voice.Begun && voice.Position >= voice.Clip->Length());
@@ -39,7 +43,9 @@ float Falloff(float distance, float minDistance, float maxDistance) {
 
 }  // namespace
 
-bool Voice::IsAbandoned() const { return !Clip || (!Point && (!Source || (!IsOneShot && Source->Clip != Clip))); }
+bool Voice::IsAbandoned() const {
+    return !Clip || (!Point && (!Source || (!IsOneShot && Source->Clip != Clip)));
+}
 
 Mixer& Mixer::Instance() {
     // Never destroyed: the sound library may be gone by the time that static objects are.

@@ -14,11 +14,18 @@ constexpr float LowestPitch = 0.01f;
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() { return Adopt(alcOpenDevice(nullptr), nullptr, false); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+    return Adopt(alcOpenDevice(nullptr), nullptr, false);
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, LoopbackRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 LoopbackRate,
+                                 0};
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true);
 }
 
@@ -66,7 +73,9 @@ void SoundDevice::Steer(Channel channel, float gain, float pitch, bool loop, Vec
     alSource3f(channel, AL_POSITION, direction.x, direction.y, -direction.z);
 }
 
-void SoundDevice::Start(Channel channel) { alSourcePlay(channel); }
+void SoundDevice::Start(Channel channel) {
+    alSourcePlay(channel);
+}
 
 void SoundDevice::Release(Channel channel) {
     alSourceStop(channel);

@@ -36,7 +36,9 @@ constexpr std::pair<SDL_Scancode, Key> SingleKeys[] = {
     {SDL_SCANCODE_RALT, Key::RightAlt},
 };
 
-Key KeyAfter(Key first, int count) { return static_cast<Key>(static_cast<int>(first) + count); }
+Key KeyAfter(Key first, int count) {
+    return static_cast<Key>(static_cast<int>(first) + count);
+}
 
 Key KeyOf(SDL_Scancode code) {
     for (const KeyRun& run : KeyRuns) {
@@ -50,22 +52,29 @@ Key KeyOf(SDL_Scancode code) {
 
 Key MouseKeyOf(int button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return Key::MouseLeft;
-        case SDL_BUTTON_RIGHT: return Key::MouseRight;
-        case SDL_BUTTON_MIDDLE: return Key::MouseMiddle;
-        default: return Key::None;
+        case SDL_BUTTON_LEFT:
+            return Key::MouseLeft;
+        case SDL_BUTTON_RIGHT:
+            return Key::MouseRight;
+        case SDL_BUTTON_MIDDLE:
+            return Key::MouseMiddle;
+        default:
+            return Key::None;
     }
 }
 
 /// From fractions of the window with y down.
-Vec2 ScreenPoint(float x, float y) { return Vec2::Scale({x, 1 - y}, Screen::Size()); }
+Vec2 ScreenPoint(float x, float y) {
+    return Vec2::Scale({x, 1 - y}, Screen::Size());
+}
 
 /// From the window's own coordinates, which are coarser than pixels on a dense display.
 Vec2 MousePoint(Uint32 windowId, int x, int y) {
     int width = Screen::Width();
     int height = Screen::Height();
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
-    return ScreenPoint(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+    return ScreenPoint(static_cast<float>(x) / static_cast<float>(width),
+                       static_cast<float>(y) / static_cast<float>(height));
 }
 
 void PostKey(const SDL_KeyboardEvent& event) {
@@ -82,24 +91,35 @@ void PostFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 
 void TellApplication(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
-        case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Application::SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Application::SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Application::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(false);
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Application::SetPaused(false);
+        default:
+            return;
     }
 }
 
 void Post(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: return Application::Quit();
-        case SDL_APP_WILLENTERBACKGROUND: return Application::SetPaused(true);
-        case SDL_APP_DIDENTERFOREGROUND: return Application::SetPaused(false);
-        case SDL_WINDOWEVENT: return TellApplication(event.window);
+        case SDL_QUIT:
+            return Application::Quit();
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Application::SetPaused(true);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Application::SetPaused(false);
+        case SDL_WINDOWEVENT:
+            return TellApplication(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return PostKey(event.key);
-        case SDL_TEXTINPUT: return Input::PostText(event.text.text);
+        case SDL_KEYUP:
+            return PostKey(event.key);
+        case SDL_TEXTINPUT:
+            return Input::PostText(event.text.text);
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             Input::PostMouseMotion({static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)});
@@ -109,11 +129,16 @@ void Post(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
             Input::PostMousePosition(MousePoint(event.button.windowID, event.button.x, event.button.y));
             return Input::PostKey(MouseKeyOf(event.button.button), event.button.state == SDL_PRESSED);
-        case SDL_MOUSEWHEEL: return Input::PostWheel(static_cast<float>(event.wheel.y));
-        case SDL_FINGERDOWN: return PostFinger(event.tfinger, TouchPhase::Began);
-        case SDL_FINGERMOTION: return PostFinger(event.tfinger, TouchPhase::Moved);
-        case SDL_FINGERUP: return PostFinger(event.tfinger, TouchPhase::Ended);
-        default: return;
+        case SDL_MOUSEWHEEL:
+            return Input::PostWheel(static_cast<float>(event.wheel.y));
+        case SDL_FINGERDOWN:
+            return PostFinger(event.tfinger, TouchPhase::Began);
+        case SDL_FINGERMOTION:
+            return PostFinger(event.tfinger, TouchPhase::Moved);
+        case SDL_FINGERUP:
+            return PostFinger(event.tfinger, TouchPhase::Ended);
+        default:
+            return;
     }
 }
 

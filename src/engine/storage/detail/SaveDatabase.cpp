@@ -21,9 +21,13 @@ StoredValue ValueColumn(sqlite3_stmt* row, int column) {
     }
 }
 
-int Bind(sqlite3_stmt* statement, int place, std::int64_t value) { return sqlite3_bind_int64(statement, place, value); }
+int Bind(sqlite3_stmt* statement, int place, std::int64_t value) {
+    return sqlite3_bind_int64(statement, place, value);
+}
 
-int Bind(sqlite3_stmt* statement, int place, double value) { return sqlite3_bind_double(statement, place, value); }
+int Bind(sqlite3_stmt* statement, int place, double value) {
+    return sqlite3_bind_double(statement, place, value);
+}
 
 int Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     return sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -31,9 +35,13 @@ int Bind(sqlite3_stmt* statement, int place, const std::string& value) {
 
 }  // namespace
 
-void SaveDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void SaveDatabase::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
 
-void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
@@ -53,7 +61,8 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file) {
     }
     sqlite3_reset(verdict.get());
 
-    Execute("CREATE TABLE IF NOT EXISTS saves (section TEXT, key TEXT, value, PRIMARY KEY (section, key)) WITHOUT ROWID");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS saves (section TEXT, key TEXT, value, PRIMARY KEY (section, key)) WITHOUT ROWID");
     store = Prepare("INSERT OR REPLACE INTO saves (section, key, value) VALUES (?, ?, ?)");
     erase = Prepare("DELETE FROM saves WHERE section = ? AND key = ?");
 }
@@ -106,7 +115,9 @@ void SaveDatabase::Check(int status) const {
     throw StorageError(reason);
 }
 
-void SaveDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+void SaveDatabase::Execute(const char* sql) {
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
 
 SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {
     sqlite3_stmt* prepared = nullptr;

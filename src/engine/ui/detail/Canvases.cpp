@@ -38,7 +38,8 @@ struct Tree {
     }
 
     void Gather(const SceneObject& object, size_t depth) {
-        Node node{object.GetComponent<Rectangle>(), object.GetComponents<Widget>(), object.GetComponents<Graphic>(), depth};
+        Node node{object.GetComponent<Rectangle>(), object.GetComponents<Widget>(), object.GetComponents<Graphic>(),
+                  depth};
         if (!node.Widgets.empty()) node.Box = node.Widgets.front()->Box();
         Nodes.push_back(std::move(node));
         for (int i = 0; i < object.ChildCount(); ++i) {
@@ -58,7 +59,8 @@ void ArrangeTree(Tree& tree) {
         for (const Tree::Node& node : tree.Nodes) {
             if (node.Box) node.Box->Follow();
             for (const Ref<Widget>& widget : node.Widgets) {
-                if (widget && widget->IsActiveAndEnabled()) Shielded(widget.Get(), "layout", [&] { widget->Arrange(); });
+                if (widget && widget->IsActiveAndEnabled())
+                    Shielded(widget.Get(), "layout", [&] { widget->Arrange(); });
             }
         }
         if (!reshaped && !tree.IsStale()) return;
@@ -121,7 +123,9 @@ void Canvases::Arrange() {
     arranging = false;
 }
 
-void Canvases::NoteReshape() { reshaped = true; }
+void Canvases::NoteReshape() {
+    reshaped = true;
+}
 
 const std::vector<PlacedGraphic>& Canvases::Graphics() {
     static std::vector<ClipEdge> edges;

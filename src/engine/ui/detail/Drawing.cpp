@@ -50,8 +50,9 @@ void Draw(const PlacedGraphic& placed, Overlay& overlay) {
 
     for (const Quad& quad : shape) {
         std::array<OverlayVertex, 4> vertices;
-        std::transform(quad.Corners.begin(), quad.Corners.end(), vertices.begin(),
-                       [](const Corner& corner) { return OverlayVertex{corner.Position, corner.Uv, corner.Tint}; });
+        std::transform(quad.Corners.begin(), quad.Corners.end(), vertices.begin(), [](const Corner& corner) {
+            return OverlayVertex{corner.Position, corner.Uv, corner.Tint};
+        });
         overlay.AddQuad(vertices, {.Texture = quad.Texture, .Material = graphic.Material});
     }
 }

@@ -10,7 +10,8 @@ void AnimationClipPlay::Init(Ref<SceneObject> character) {
     SetOwner(character);
     animator = character->GetComponentInChildren<Motion::MotionAnimator>(Inactive::Include);
     if (animator->HasLayer(layerID)) return;
-    while (animator->CreateLayerSlot() < layerID) {}
+    while (animator->CreateLayerSlot() < layerID) {
+    }
 }
 
 void AnimationClipPlay::Play() {

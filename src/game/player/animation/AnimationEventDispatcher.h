@@ -15,10 +15,9 @@ class AnimationEventDispatcher : public Engine::Component {
 public:
     void CallEvent(const std::string& eventText);
 
-
-void WhenStarted() override;
-/// Answers the clip event "CallEvent".
-void WhenClipEvent(const std::string& name, const std::string& argument) override;
+    void WhenStarted() override;
+    /// Answers the clip event "CallEvent".
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
 
 private:
     Engine::Ref<Game::Character::CharacterController::HitEntity> _entity;

@@ -22,8 +22,8 @@ public:
     void SetVector2(Engine::Vec2) override {}
 
 private:
-void OnEventComplete();
-void SetHoldingPoseWeight(float weight) const;
+    void OnEventComplete();
+    void SetHoldingPoseWeight(float weight) const;
 
     void CloneData(KinexEventAnimation& clone) const override;
 };

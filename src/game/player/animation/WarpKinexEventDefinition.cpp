@@ -39,7 +39,8 @@ Routine WarpKinexEventDefinition::EventExecute(Ref<Motion::MotionAnimator> anima
         co_await NextFrame();
         time += Time::Delta();
         const float share = warpCurve.Evaluate(time);
-        body->SetPose(Vec3::Lerp(start.Position, positionContact, share) + offsetMotion, Quat::Lerp(start.Rotation, Quat::FromEuler(rotationContact), share));
+        body->SetPose(Vec3::Lerp(start.Position, positionContact, share) + offsetMotion,
+                      Quat::Lerp(start.Rotation, Quat::FromEuler(rotationContact), share));
     }
     // Whoever waited for the event may have seated him already, and a seated body takes no root motion.
     if (body->Parent() == parent) animator->RootMotion = mode;

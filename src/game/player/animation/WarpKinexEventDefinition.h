@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec3.h"
-#include "engine/core/Asset.h"
 
 namespace Motion {
 class EventDefinition;

@@ -98,7 +98,8 @@ void AnimationController::NotAnimatedGetInOutVehicle(bool on, Ref<SceneObject> h
 void AnimationController::Smash() {
     if (!SmashPrefab) return;
     const Vec3 position = Object().Position() + Object().DirectionToWorld(SmashOffset);
-    const auto blast = GlobalComponent::PoolManager::Instance()->GetFromPool<Game::Effects::Explosion>(SmashPrefab, position);
+    const auto blast =
+        GlobalComponent::PoolManager::Instance()->GetFromPool<Game::Effects::Explosion>(SmashPrefab, position);
     blast->Init(GetComponent<Human>(), {Ref<SceneObject>(Object())});
 }
 

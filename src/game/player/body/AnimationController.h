@@ -76,8 +76,8 @@ public:
     void InicializeWithoutDestroyChildAnimator();
     void SetAnimator(Engine::Ref<Engine::Animator> newAnimator) { MainAnimator = newAnimator; }
     void UpdatePlayerStats();
-float MeleeAttackSpeed() const { return meleeAttackSpeed; }
-float FlySpeedMultiplier() const { return flySpeedMultiplier; }
+    float MeleeAttackSpeed() const { return meleeAttackSpeed; }
+    float FlySpeedMultiplier() const { return flySpeedMultiplier; }
 
     virtual bool AnimOnGround() const = 0;
     virtual void SetAnimOnGround(bool onGround) = 0;
@@ -120,12 +120,11 @@ float FlySpeedMultiplier() const { return flySpeedMultiplier; }
     void ClimbEnd();
     void ResetCollisionNormal() { collisionNormal = {}; }
     using ::Motion::ControllerWrapper::Move;
-/// Scripted steering, which a body moved by its animation ignores.
+    /// Scripted steering, which a body moved by its animation ignores.
     void Move(const Input&) {}
 
-
-void EachStep() override;
-void WhenClipEvent(const std::string& name, const std::string& argument) override;
+    void EachStep() override;
+    void WhenClipEvent(const std::string& name, const std::string& argument) override;
 
 protected:
     Engine::Ref<Player> player;
@@ -137,13 +136,13 @@ protected:
     bool isGetinOutState = false;
 
 private:
-void ComponentInitialize();
+    void ComponentInitialize();
 
     bool isRagdollOut = false;
     bool isAiming = false;
-float meleeAttackSpeed = 1.0f;
-float flySpeedMultiplier = 1.0f;
-Engine::Vec3 collisionNormal;
+    float meleeAttackSpeed = 1.0f;
+    float flySpeedMultiplier = 1.0f;
+    Engine::Vec3 collisionNormal;
 };
 
 }  // namespace Game::Character::CharacterController

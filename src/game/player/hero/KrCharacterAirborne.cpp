@@ -44,7 +44,8 @@ constexpr float VaultBlendTime = 0.01f;  // Seconds.
 
 const char* NameOf(KrCharacter::LandingType type) {
     if (type == KrCharacter::LandingType::Normal) return "Normal";
-    return type == KrCharacter::LandingType::HeavyForwardPathClear ? "HeavyForwardPathClear" : "HeavyForwardPathBlocked";
+    return type == KrCharacter::LandingType::HeavyForwardPathClear ? "HeavyForwardPathClear"
+                                                                   : "HeavyForwardPathBlocked";
 }
 
 }  // namespace
@@ -228,7 +229,8 @@ Routine KrCharacter::Rise(Vec3 groundSpeed, bool isBigJump) {
 void KrCharacter::FollowJumpTags() {
     KrCharacterController& mover = *controllerWrapper;
     const bool wantsGravity = !userTags.Has(UserTags::GravityOff);
-    if (wasGravityEnabledInRootMotionApplicator && wantsGravity != mover.gravityEnabled && (mover.gravityEnabled || mover.CollisionEnabled())) {
+    if (wasGravityEnabledInRootMotionApplicator && wantsGravity != mover.gravityEnabled &&
+        (mover.gravityEnabled || mover.CollisionEnabled())) {
         mover.gravityEnabled = wantsGravity;
         Log::Info("{0} gravity", wantsGravity ? "Enabling" : "Disabling");
     }
@@ -240,7 +242,8 @@ Routine KrCharacter::Descend(Vec3 groundSpeed, bool afterJump) {
     if (debugMode) Log::Info("Starting FALL!");
     controllerWrapper->ForceCheckGround(GroundRecheckOffset);
     if (!afterJump && !controllerWrapper->IsGrounded()) {
-        motionAnimator->BeginLoopBlend("Falling", {std::min(groundSpeed.Length() / FullFallBlendGroundSpeed, 1.0f), 0.0f});
+        motionAnimator->BeginLoopBlend("Falling",
+                                       {std::min(groundSpeed.Length() / FullFallBlendGroundSpeed, 1.0f), 0.0f});
     }
 
     while ((!controllerWrapper->IsGrounded() || controllerWrapper->IsRising()) && !IsInWater()) {
@@ -300,7 +303,8 @@ Routine KrCharacter::DoLand(float landingImpactSpeed, Vec3 groundSpeed) {
     co_await ExecuteLandingEvent(landing, groundSpeed, true);
 }
 
-Routine KrCharacter::ExecuteLandingEvent(Ref<Motion::EventDefinition> landing, Vec3 groundSpeed, bool doRootMotionForLanding) {
+Routine KrCharacter::ExecuteLandingEvent(Ref<Motion::EventDefinition> landing, Vec3 groundSpeed,
+                                         bool doRootMotionForLanding) {
     strideWarper.Disable();
     if (doRootMotionForLanding) motionAnimator->RootMotion = RootMotionMode::Applicator;
     const float favour = std::exchange(motionAnimator->Matching.FavourMultiplier, LandingFavourMultiplier);

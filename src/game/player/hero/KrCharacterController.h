@@ -30,7 +30,7 @@ class KrCharacter;
 /// into and out of vehicles.
 class KrCharacterController : public Game::Character::CharacterController::AnimationController {
 public:
-static constexpr int HookOrder = Engine::Order::Mover;
+    static constexpr int HookOrder = Engine::Order::Mover;
 
     Engine::LayerMask groundLayers;
     float groundOffset = 0.2f;         ///< Metres above his feet at which ground probes start.
@@ -105,33 +105,35 @@ static constexpr int HookOrder = Engine::Order::Mover;
     void AlreadyInVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
     void ExitAnimEnd() override;
 
-
-void WhenAwake() override;
-void WhenEnabled() override;
-void WhenStarted() override;
-void AfterFrame() override;
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void AfterFrame() override;
 
 private:
-void UpdateVerticalSpeed();
-void ActualMoveAndRotate(Engine::Vec3 move, Engine::Vec3 rotDelta);
-bool IsBlockedByBody(Engine::Vec3 move) const;
-void MoveWithoutCapsule(Engine::Vec3 move);
-void FeedMovementAnimation();
+    void UpdateVerticalSpeed();
+    void ActualMoveAndRotate(Engine::Vec3 move, Engine::Vec3 rotDelta);
+    bool IsBlockedByBody(Engine::Vec3 move) const;
+    void MoveWithoutCapsule(Engine::Vec3 move);
+    void FeedMovementAnimation();
 
-Engine::Routine Board(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool force, bool isLeft, std::function<void()> interactDriverCallback);
-Engine::Routine Alight(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool jump);
-Engine::Routine OpenDoor(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> doorPoint);
-Engine::Routine PullDriverFromCar(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, std::function<void()> interactDriverCallback);
-Engine::Routine Sit(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> seat);
-Engine::Wait EventEnd() const;
-void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Vec3 position, float yaw);
-void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Ref<Engine::SceneObject> point);
-Engine::Ref<Engine::SceneObject> ClosestInteractionPoint() const;
-/// False once the hero has died or the vehicle is gone.
-bool CanGoOnBoarding(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) const;
-void SetSmoothingEnabled(bool enabled);
-void SetApplicatorGravity(bool enabled);
-void ReturnToFoot();
+    Engine::Routine Board(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool force, bool isLeft,
+                          std::function<void()> interactDriverCallback);
+    Engine::Routine Alight(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool jump);
+    Engine::Routine OpenDoor(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle,
+                             Engine::Ref<Engine::SceneObject> doorPoint);
+    Engine::Routine PullDriverFromCar(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle,
+                                      std::function<void()> interactDriverCallback);
+    Engine::Routine Sit(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> seat);
+    Engine::Wait EventEnd() const;
+    void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Vec3 position, float yaw);
+    void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Ref<Engine::SceneObject> point);
+    Engine::Ref<Engine::SceneObject> ClosestInteractionPoint() const;
+    /// False once the hero has died or the vehicle is gone.
+    bool CanGoOnBoarding(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) const;
+    void SetSmoothingEnabled(bool enabled);
+    void SetApplicatorGravity(bool enabled);
+    void ReturnToFoot();
 
     Engine::Routine GetInOutVehicleCorountine(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool isGettingIn,
                                               bool force, bool isLeft, bool jump,

@@ -85,7 +85,8 @@ void KrCharacter::StartSprint() {
     motionAnimator->Matching.Calibration = SprintCalibration;
     motionAnimator->FavourTags.Add(SprintTag);
     motionAnimator->RequiredTags.Add(SprintTag);
-    SetTrajectoryData(config->SprintSettings, inputProfileSprint, config->SprintRamp ? RampedSprintSpeed() : config->SprintSettings.Speed);
+    SetTrajectoryData(config->SprintSettings, inputProfileSprint,
+                      config->SprintRamp ? RampedSprintSpeed() : config->SprintSettings.Speed);
 }
 
 void KrCharacter::StopSprint() {
@@ -149,7 +150,8 @@ void KrCharacter::StopStrafe() {
     if (inputScheme && inputScheme->OverrideInput()) StartSprint();
 }
 
-void KrCharacter::SetTrajectoryData(const Motion::ModeSettings& settings, Ref<Motion::InputProfile> profile, float overrideMaxSpeed) {
+void KrCharacter::SetTrajectoryData(const Motion::ModeSettings& settings, Ref<Motion::InputProfile> profile,
+                                    float overrideMaxSpeed) {
     trajectoryGenerator->MaxSpeed = overrideMaxSpeed >= 0.0f ? overrideMaxSpeed : settings.Speed;
     trajectoryGenerator->PositionBias = settings.MoveBias;
     trajectoryGenerator->DirectionBias = settings.DirectionBias;
@@ -170,7 +172,8 @@ void KrCharacter::ApplyRunOrWalkSettings() {
 }
 
 void KrCharacter::ApplyUprightStrafeSettings() {
-    SetTrajectoryData(config->StrafeSettings, inputProfileStrafe, canRun ? config->StrafeSettings.Speed : config->WalkSettings.Speed);
+    SetTrajectoryData(config->StrafeSettings, inputProfileStrafe,
+                      canRun ? config->StrafeSettings.Speed : config->WalkSettings.Speed);
 }
 
 void KrCharacter::ApplyFreeMovementSettings() {
@@ -188,7 +191,8 @@ void KrCharacter::ApplySpeedBehavior() {
 }
 
 float KrCharacter::RampedSprintSpeed() const {
-    return std::min(config->SprintSettings.Speed, trajectoryGenerator->MaxSpeed + config->SprintRampRate * Time::Delta());
+    return std::min(config->SprintSettings.Speed,
+                    trajectoryGenerator->MaxSpeed + config->SprintRampRate * Time::Delta());
 }
 
 void KrCharacter::UpdateSprintRamp() {
@@ -202,7 +206,8 @@ void KrCharacter::UpdateModeBehavior() {
     if (Time::Now() - lastTimeModeBehaviorUpdate >= MODE_BEHAVIOR_UPDATE_INTERVAL) {
         lastTimeModeBehaviorUpdate = Time::Now();
         cachedGoalSpeed = trajectoryGenerator->LastGoalPoint().Length() / Motion::TrajectoryGenerator::PredictionTime;
-        if (matching.LongitudinalWarp == Motion::LongitudinalWarp::Stride && currentState == CharacterState::Locomotion && config->MinSpeedForStrideWarping > 0.0f) {
+        if (matching.LongitudinalWarp == Motion::LongitudinalWarp::Stride &&
+            currentState == CharacterState::Locomotion && config->MinSpeedForStrideWarping > 0.0f) {
             const float speed = std::min(cachedGoalSpeed, controllerWrapper->GetCurrentGroundSpeed());
             SwitchStrideWarping(speed >= config->MinSpeedForStrideWarping);
         }
@@ -210,7 +215,8 @@ void KrCharacter::UpdateModeBehavior() {
 
     // The rate rises at once and falls gently.
     desiredAngularWarpRate = AngularWarpRateAt(cachedGoalSpeed);
-    const float eased = Math::Lerp(matching.AngularWarpRate, desiredAngularWarpRate, MODE_BEHAVIOR_ADJUSTMENT_TIME_DEG_PER_SEC_SQUARED * Time::Delta());
+    const float eased = Math::Lerp(matching.AngularWarpRate, desiredAngularWarpRate,
+                                   MODE_BEHAVIOR_ADJUSTMENT_TIME_DEG_PER_SEC_SQUARED * Time::Delta());
     matching.AngularWarpRate = std::max(desiredAngularWarpRate, eased);
 }
 
@@ -234,7 +240,8 @@ float KrCharacter::AngularWarpRateAt(float goalSpeed) const {
 
     const Motion::ModeSettings& brisk = isStrafing ? config->StrafeSettings : config->RunSettings;
     if (goalSpeed > brisk.Speed) return (isStrafing ? brisk : config->SprintSettings).AngularWarpRate;
-    return Math::Lerp(walk.AngularWarpRate, brisk.AngularWarpRate, Math::InverseLerp(walk.Speed, config->RunSettings.Speed, goalSpeed));
+    return Math::Lerp(walk.AngularWarpRate, brisk.AngularWarpRate,
+                      Math::InverseLerp(walk.Speed, config->RunSettings.Speed, goalSpeed));
 }
 
 void KrCharacter::UpdateMovementLogic(float deltaTime) {

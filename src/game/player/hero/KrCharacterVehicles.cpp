@@ -104,12 +104,16 @@ void KrCharacter::LerpLookToPoint(Vec3 point) {
     if (gap > 0.0f) Object().SetForward(Vec3::Slerp(forward, direction, WalkTurnRate * Time::Delta() / gap).Flat());
 }
 
-void KrCharacter::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst, bool jumpInAir, bool revertYRotateOnFinish, Ref<DrivableVehicle> vehicle) {
-    Player::JumpOutFromVehicle(canWakeUp, animationTimeLength, isReplaceOnRagdoll, lookOnVehicleFirst, jumpInAir, revertYRotateOnFinish, vehicle);
+void KrCharacter::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
+                                     bool lookOnVehicleFirst, bool jumpInAir, bool revertYRotateOnFinish,
+                                     Ref<DrivableVehicle> vehicle) {
+    Player::JumpOutFromVehicle(canWakeUp, animationTimeLength, isReplaceOnRagdoll, lookOnVehicleFirst, jumpInAir,
+                               revertYRotateOnFinish, vehicle);
     ResumeMotionOnFoot();
 }
 
-void KrCharacter::GetInOutVehicle(bool isGettingIn, bool force, Ref<DrivableVehicle> vehicle, bool crash, std::function<void()> forceGetOutCallBack) {
+void KrCharacter::GetInOutVehicle(bool isGettingIn, bool force, Ref<DrivableVehicle> vehicle, bool crash,
+                                  std::function<void()> forceGetOutCallBack) {
     Player::GetInOutVehicle(isGettingIn, force, vehicle, crash, std::move(forceGetOutCallBack));
     if (!isGettingIn) {
         ResumeMotionOnFoot();

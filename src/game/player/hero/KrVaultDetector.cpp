@@ -56,12 +56,15 @@ void KrVaultDetector::WhenAwake() {
 
 const char* KrVaultDetector::FindMissingSetting() const {
     if (m_vaultConfigurations.empty()) {
-        return "VaultDetector: Trying to Awake Vault Detector with null or empty vault configurations (m_vaultConfiguration)";
+        return "VaultDetector: Trying to Awake Vault Detector with null or empty vault configurations "
+               "(m_vaultConfiguration)";
     }
     if (m_vaultDefinitions.empty()) {
-        return "VaultDetector: Trying to Awake Vault Detector with null or empty vault definitions (m_vaultDefinitions)";
+        return "VaultDetector: Trying to Awake Vault Detector with null or empty vault definitions "
+               "(m_vaultDefinitions)";
     }
-    if (!motionAnimator || !trajectoryGenerator) return "VaultDetector: no motion animator or trajectory generator below";
+    if (!motionAnimator || !trajectoryGenerator)
+        return "VaultDetector: no motion animator or trajectory generator below";
     return nullptr;
 }
 
@@ -128,7 +131,8 @@ void KrVaultDetector::Detect() {
 
     const float radius = m_curConfig->ProbeRadius;
     const Vec3 probePoint = Object().PointToWorld({0.0f, 0.0f, advance});
-    const auto hit = Physics::SphereCast({probePoint + Vec3::Up * m_maxVaultRise, Vec3::Down}, radius, m_maxVaultRise + m_maxVaultDrop, m_layerMask, Triggers::Ignore);
+    const auto hit = Physics::SphereCast({probePoint + Vec3::Up * m_maxVaultRise, Vec3::Down}, radius,
+                                         m_maxVaultRise + m_maxVaultDrop, m_layerMask, Triggers::Ignore);
     if (!hit || hit->Distance < Math::Epsilon) return;
 
     // The probe is a ball, so on level ground it stops a radius early; only the point that it touches tells a rise.
@@ -157,7 +161,8 @@ float KrVaultDetector::ProbeForward() {
 }
 
 std::optional<RayHit> KrVaultDetector::ProbeDown(Vec3 point) const {
-    return Physics::Raycast({point + Vec3::Up * m_maxVaultRise, Vec3::Down}, m_maxVaultRise + m_maxVaultDrop, m_layerMask, Triggers::Ignore);
+    return Physics::Raycast({point + Vec3::Up * m_maxVaultRise, Vec3::Down}, m_maxVaultRise + m_maxVaultDrop,
+                            m_layerMask, Triggers::Ignore);
 }
 
 bool KrVaultDetector::CheckCharacterHeightFit(Vec3 fromPoint, Vec3 forward) const {
@@ -207,7 +212,8 @@ Ref<Motion::VaultDefinition> KrVaultDetector::ComputeBestVault(const VaultablePr
     if (profile.Kind == VaultKind::Invalid) return nullptr;
     for (const auto& vault : m_vaultDefinitions) {
         if (vault->Kind != profile.Kind) continue;
-        const bool fits = vault->MinDepth <= profile.Depth && vault->MinRise <= profile.Rise && profile.Rise <= vault->MaxRise;
+        const bool fits =
+            vault->MinDepth <= profile.Depth && vault->MinRise <= profile.Rise && profile.Rise <= vault->MaxRise;
         if (fits || profile.Kind != VaultKind::StepUp) return vault;
     }
     return nullptr;
@@ -216,7 +222,8 @@ Ref<Motion::VaultDefinition> KrVaultDetector::ComputeBestVault(const VaultablePr
 void KrVaultDetector::Offer(const Motion::VaultDefinition& vault, const VaultableProfile& profile, float yaw) {
     Vec3 offset;
     if (vault.OffsetMethod == Motion::ContactOffsetMethod::Offset) offset = vault.ContactOffset;
-    if (vault.OffsetMethod == Motion::ContactOffsetMethod::DepthProportion) offset = vault.ContactOffset * profile.Depth;
+    if (vault.OffsetMethod == Motion::ContactOffsetMethod::DepthProportion)
+        offset = vault.ContactOffset * profile.Depth;
 
     vault.Event->ClearContacts();
     vault.Event->AddContact(profile.Contact + Object().DirectionToWorld(offset), yaw);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include <optional>
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
-#include <optional>
 #include "engine/physics/RayHit.h"
 
 namespace Events {
@@ -43,27 +43,26 @@ public:
     float DesiredAdvance() const { return desiredAdvance; }
     void SetDesiredAdvance(float value) { desiredAdvance = value; }
 
-
-void WhenAwake() override;
-void WhenEnabled() override;
-void EachFrame() override;
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void EachFrame() override;
 
 private:
-struct VaultableProfile;
+    struct VaultableProfile;
 
-const char* FindMissingSetting() const;
-void MeasureLimits();
-bool CanVault() const;
-void Detect();
-/// Degrees between his heading and the face ahead; 0 when there is none.
-float ProbeForward();
-std::optional<Engine::RayHit> ProbeDown(Engine::Vec3 point) const;
-bool CheckCharacterHeightFit(Engine::Vec3 fromPoint, Engine::Vec3 forward) const;
-VaultableProfile AnalyseRise(const Engine::RayHit& top) const;
-VaultableProfile AnalyseDrop(const Engine::RayHit& edge, float offset) const;
-Engine::Ref<Motion::VaultDefinition> ComputeBestVault(const VaultableProfile& profile) const;
-void Offer(const Motion::VaultDefinition& vault, const VaultableProfile& profile, float yaw);
-void SetHeroSolid(bool solid);
+    const char* FindMissingSetting() const;
+    void MeasureLimits();
+    bool CanVault() const;
+    void Detect();
+    /// Degrees between his heading and the face ahead; 0 when there is none.
+    float ProbeForward();
+    std::optional<Engine::RayHit> ProbeDown(Engine::Vec3 point) const;
+    bool CheckCharacterHeightFit(Engine::Vec3 fromPoint, Engine::Vec3 forward) const;
+    VaultableProfile AnalyseRise(const Engine::RayHit& top) const;
+    VaultableProfile AnalyseDrop(const Engine::RayHit& edge, float offset) const;
+    Engine::Ref<Motion::VaultDefinition> ComputeBestVault(const VaultableProfile& profile) const;
+    void Offer(const Motion::VaultDefinition& vault, const VaultableProfile& profile, float yaw);
+    void SetHeroSolid(bool solid);
 
     Engine::Ref<Motion::MotionAnimator> motionAnimator;
     Engine::Ref<Motion::TrajectoryGenerator> trajectoryGenerator;

@@ -29,14 +29,13 @@ public:
 
     void OnPhoneActionToggle(bool phoneOut);
 
-
-void WhenEnabled() override;
-void WhenStarted() override;
-void WhenDisabled() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
 
 private:
-Engine::Routine PutAway();
-void FinishPuttingAway();
+    Engine::Routine PutAway();
+    void FinishPuttingAway();
 
     Engine::Ref<Motion::EventLayers> eventLayers;
     Engine::Ref<Motion::BlendSpaceLayers> blendSpaceLayers;

@@ -32,21 +32,31 @@ constexpr int TutorialTruckStep = 5;
 
 Ref<Sprite> IconFor(VehicleType kind, const SpritesForGetInButton& icons, Ref<Sprite> otherwise) {
     switch (kind) {
-        case VehicleType::Car: return icons.Car;
-        case VehicleType::Motorbike: return icons.Motorbike;
-        case VehicleType::Bicycle: return icons.Bicycle;
-        case VehicleType::Tank: return icons.Tank;
-        case VehicleType::Copter: return icons.Copter;
-        case VehicleType::Boat: return icons.Boat;
-        case VehicleType::Aircraft: return icons.Aircraft;
-        case VehicleType::Mech: return icons.Mech;
-        default: return otherwise;
+        case VehicleType::Car:
+            return icons.Car;
+        case VehicleType::Motorbike:
+            return icons.Motorbike;
+        case VehicleType::Bicycle:
+            return icons.Bicycle;
+        case VehicleType::Tank:
+            return icons.Tank;
+        case VehicleType::Copter:
+            return icons.Copter;
+        case VehicleType::Boat:
+            return icons.Boat;
+        case VehicleType::Aircraft:
+            return icons.Aircraft;
+        case VehicleType::Mech:
+            return icons.Mech;
+        default:
+            return otherwise;
     }
 }
 
 bool TutorialForbids(const DrivableVehicle& vehicle) {
     const auto tutorial = Kr::Scripts::TutorialData::Instance();
-    return tutorial && tutorial->StepIndex() == TutorialTruckStep && vehicle.Object().Name().find("Truck") == std::string::npos;
+    return tutorial && tutorial->StepIndex() == TutorialTruckStep &&
+           vehicle.Object().Name().find("Truck") == std::string::npos;
 }
 
 bool IsOnShownPanel(const SceneObject& button) {
@@ -143,7 +153,8 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
         return Vec3::Distance(here, vehicle->Object().Position());
     };
     const float firstDistance = distanceTo(nearestVehicles.front());
-    std::erase_if(nearestVehicles, [&](const auto& vehicle) { return !vehicle || distanceTo(vehicle) >= distanceForDisableGetIn; });
+    std::erase_if(nearestVehicles,
+                  [&](const auto& vehicle) { return !vehicle || distanceTo(vehicle) >= distanceForDisableGetIn; });
     if (nearestVehicles.empty()) SwitchInOutVehicleButtons(false, false, false);
     for (const auto& vehicle : nearestVehicles) {
         if (distanceTo(vehicle) <= firstDistance && vehicle->IsAbleToEnter()) OfferVehicle(vehicle);
@@ -166,7 +177,8 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool /
     currentStateForGetInButton = vehicleIn && _lastDrivableVehicle;
     if (currentStateForGetInButton && TutorialForbids(*_lastDrivableVehicle)) return;
     if (_lastDrivableVehicle && m_EnterButtonIcon) {
-        m_EnterButtonIcon->Sprite = IconFor(_lastDrivableVehicle->GetVehicleType(), GetInSprites, m_EnterButtonIcon->Sprite);
+        m_EnterButtonIcon->Sprite =
+            IconFor(_lastDrivableVehicle->GetVehicleType(), GetInSprites, m_EnterButtonIcon->Sprite);
     }
 
     if (!wait && !outFromCar && IsOnShownPanel(*button)) {

@@ -86,8 +86,8 @@ public:
 
     /// Starts the walk to the vehicle on offer.
     void GetIntoVehicle();
-/// Ends a walk that will not seat him, and gives back what the vehicle borrowed for it.
-void AbandonWalkToVehicle();
+    /// Ends a walk that will not seat him, and gives back what the vehicle borrowed for it.
+    void AbandonWalkToVehicle();
     bool IsAbleToInteractWithVehicle() const;
     /// Seats him, once he stands at the door.
     void InteractionWithVehicle();
@@ -110,7 +110,7 @@ void AbandonWalkToVehicle();
                           float tic);
     void StopTweakingSkeleton();
     /// Returns the hips to his own skeleton, if seating took them out of it.
-void ResetCharacterHipsPlace();
+    void ResetCharacterHipsPlace();
 
     /// False when there is no hero to move.
     bool TeleportPlayerToPosition(Engine::Vec3 position, Engine::Quat rotation = {});
@@ -118,44 +118,43 @@ void ResetCharacterHipsPlace();
     /// Follows him into a vehicle or a ragdoll.
     Engine::Vec3 GetPlayerPosition() const;
 
-
-void WhenAwake() override;
-void WhenEnabled() override;
-void WhenStarted() override;
-void EachStep() override;
-void EachFrame() override;
-void AfterFrame() override;
-void WhenDisabled() override;
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void EachFrame() override;
+    void AfterFrame() override;
+    void WhenDisabled() override;
 
 private:
-void ChooseNearestVehicle();
-void OfferVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
-Engine::Routine SettleButtonLater();
-void PullTrigger(CharacterController::PlayerActionTriggerTypes trigger);
-void OnRestart() { inVehicle = false; }
-void OnPaintChosen(const ChangeCatalogVehicle& choice);
+    void ChooseNearestVehicle();
+    void OfferVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+    Engine::Routine SettleButtonLater();
+    void PullTrigger(CharacterController::PlayerActionTriggerTypes trigger);
+    void OnRestart() { inVehicle = false; }
+    void OnPaintChosen(const ChangeCatalogVehicle& choice);
 
-bool CanStartEntry() const;
-void WalkToDoor(std::size_t door);
-void RecordOwnBones(Engine::Ref<Engine::SceneObject> hips);
-void RecordRiderBones();
-void MarkEntered();
-void SwitchRadio(bool on) const;
+    bool CanStartEntry() const;
+    void WalkToDoor(std::size_t door);
+    void RecordOwnBones(Engine::Ref<Engine::SceneObject> hips);
+    void RecordRiderBones();
+    void MarkEntered();
+    void SwitchRadio(bool on) const;
 
-void ExitByKind(bool isRagdoll);
-void LeaveCar();
-void LeaveMotorbike(bool isRagdoll);
-void LeaveHatch();
-void LeaveFlyer(bool grounded, float jumpLength);
-void StepOut(bool crash = false);
-void FallOutDead();
-void MarkLeft();
+    void ExitByKind(bool isRagdoll);
+    void LeaveCar();
+    void LeaveMotorbike(bool isRagdoll);
+    void LeaveHatch();
+    void LeaveFlyer(bool grounded, float jumpLength);
+    void StepOut(bool crash = false);
+    void FallOutDead();
+    void MarkLeft();
 
-Engine::Routine Teleport(Engine::Vec3 position, Engine::Quat rotation);
-Engine::Routine LeaveVehicleForTeleport();
-Engine::Routine ReportPosition();
+    Engine::Routine Teleport(Engine::Vec3 position, Engine::Quat rotation);
+    Engine::Routine LeaveVehicleForTeleport();
+    Engine::Routine ReportPosition();
 
-static inline Engine::Ref<PlayerInteractionsManager> instance;
+    static inline Engine::Ref<PlayerInteractionsManager> instance;
 
     Engine::Ref<Game::Vehicle::DrivableVehicle> _lastDrivableVehicle;
     bool movePlayerToVehicle = false;
@@ -164,8 +163,8 @@ static inline Engine::Ref<PlayerInteractionsManager> instance;
     Engine::Ref<Engine::SceneObject> characterHips;
     Engine::Ref<Engine::SceneObject> skeletonInVehicle;
     Engine::Ref<Engine::SceneObject> driverHips;
-Engine::Ref<Engine::SceneObject> hipsHome;
-Engine::Pose hipsHomePose;
+    Engine::Ref<Engine::SceneObject> hipsHome;
+    Engine::Pose hipsHomePose;
     float tweakTimer = 0.0f;
     float tweakTimeOut = 0.0f;
     bool forceEnter = false;  ///< A driver has to be pulled out first.

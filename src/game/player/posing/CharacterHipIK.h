@@ -12,9 +12,8 @@ public:
 
     void ForceUpdate();
 
-
-void WhenEnabled() override;
-void AfterFrame() override;
+    void WhenEnabled() override;
+    void AfterFrame() override;
 
 private:
     Engine::Ref<Engine::SceneObject> hipTransform;

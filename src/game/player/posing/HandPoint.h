@@ -23,7 +23,8 @@ public:
 
     void EachFrame() override {
         if (LeftHandTargetOnPlayer) LeftHandTargetOnPlayer->SetPosition(Object().Position());
-        if (LeftHandHintOnPlayer && LeftHandHintOnWeapon) LeftHandHintOnPlayer->SetPosition(LeftHandHintOnWeapon->Position());
+        if (LeftHandHintOnPlayer && LeftHandHintOnWeapon)
+            LeftHandHintOnPlayer->SetPosition(LeftHandHintOnWeapon->Position());
     }
 
     void WhenDisabled() override {

@@ -7,7 +7,8 @@ using namespace Engine;
 namespace {
 
 void Bend(Ref<SceneObject> bone, Vec3 straight, Vec3 bent, float share) {
-    if (bone && straight != Vec3::Zero) bone->SetLocalRotation(Quat::Lerp(Quat::FromEuler(straight), Quat::FromEuler(bent), share));
+    if (bone && straight != Vec3::Zero)
+        bone->SetLocalRotation(Quat::Lerp(Quat::FromEuler(straight), Quat::FromEuler(bent), share));
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ std::array<MotorcicleHandsPositionController::BoneHandler*, 4> MotorcicleHandsPo
 }
 
 void MotorcicleHandsPositionController::EachFrame() {
-    const float steering = Math::Clamp(Math::DeltaAngle(ZeroSteeringAngle, SteeringWheel->LocalEuler().z) / MaxSteeringAngle, -1.0f, 1.0f);
+    const float steering =
+        Math::Clamp(Math::DeltaAngle(ZeroSteeringAngle, SteeringWheel->LocalEuler().z) / MaxSteeringAngle, -1.0f, 1.0f);
     const float share = std::abs(steering);
     for (BoneHandler* handler : ArmBones()) {
         if (!handler->bone) continue;
@@ -33,7 +35,8 @@ void MotorcicleHandsPositionController::EachFrame() {
     Bend(spine.chestTransform, spine.zeroChestPosition, spine.maxChestPosition, share);
 }
 
-void MotorcicleHandsPositionController::SetArms(Ref<SceneObject> lUpperArm, Ref<SceneObject> lForeArm, Ref<SceneObject> rUpperArm, Ref<SceneObject> rForeArm) {
+void MotorcicleHandsPositionController::SetArms(Ref<SceneObject> lUpperArm, Ref<SceneObject> lForeArm,
+                                                Ref<SceneObject> rUpperArm, Ref<SceneObject> rForeArm) {
     LeftArm.Upperarm.bone = lUpperArm;
     LeftArm.Forearm.bone = lForeArm;
     RightArm.Upperarm.bone = rUpperArm;
@@ -68,8 +71,10 @@ void MotorcicleHandsPositionController::Record(Turn turn) {
     for (BoneHandler* handler : ArmBones()) (handler->*turn).rotation = handler->bone->LocalEuler();
 
     const bool straight = turn == &BoneHandler::MiddleState;
-    if (spine.spineTransform) (straight ? spine.zeroSpinePosition : spine.maxSpinePosition) = spine.spineTransform->LocalEuler();
-    if (spine.chestTransform) (straight ? spine.zeroChestPosition : spine.maxChestPosition) = spine.chestTransform->LocalEuler();
+    if (spine.spineTransform)
+        (straight ? spine.zeroSpinePosition : spine.maxSpinePosition) = spine.spineTransform->LocalEuler();
+    if (spine.chestTransform)
+        (straight ? spine.zeroChestPosition : spine.maxChestPosition) = spine.chestTransform->LocalEuler();
 }
 
 void MotorcicleHandsPositionController::TakeUp(Turn turn, float steeringAngle) {
@@ -77,6 +82,8 @@ void MotorcicleHandsPositionController::TakeUp(Turn turn, float steeringAngle) {
     SteeringWheel->SetLocalEuler({0.0f, 0.0f, ZeroSteeringAngle + steeringAngle});
 
     const bool straight = turn == &BoneHandler::MiddleState;
-    if (spine.spineTransform) spine.spineTransform->SetLocalEuler(straight ? spine.zeroSpinePosition : spine.maxSpinePosition);
-    if (spine.chestTransform) spine.chestTransform->SetLocalEuler(straight ? spine.zeroChestPosition : spine.maxChestPosition);
+    if (spine.spineTransform)
+        spine.spineTransform->SetLocalEuler(straight ? spine.zeroSpinePosition : spine.maxSpinePosition);
+    if (spine.chestTransform)
+        spine.chestTransform->SetLocalEuler(straight ? spine.zeroChestPosition : spine.maxChestPosition);
 }

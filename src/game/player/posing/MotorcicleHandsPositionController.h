@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include <array>
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include <array>
 
 /// Bends a rider's arms and back with the handlebar, between three recorded poses.
 class MotorcicleHandsPositionController : public Engine::Component {
@@ -64,13 +64,12 @@ public:
     void SetCharacterRightPosition();
     void SetCharacterLeftPosition();
 
-void EachFrame() override;
-
+    void EachFrame() override;
 
 private:
-using Turn = BoneState BoneHandler::*;
+    using Turn = BoneState BoneHandler::*;
 
-std::array<BoneHandler*, 4> ArmBones();
-void Record(Turn turn);
-void TakeUp(Turn turn, float steeringAngle);
+    std::array<BoneHandler*, 4> ArmBones();
+    void Record(Turn turn);
+    void TakeUp(Turn turn, float steeringAngle);
 };

@@ -43,6 +43,7 @@ void PelvisClamp::PostUpdate() {
     if (!hips) return;
 
     const Vec3 position = hips->LocalPosition();
-    hips->SetLocalPosition(Vec3::Slerp(position, KeptNear(position, posStartClamp, maxPelvisMotion), Time::Delta() * PullRate));
+    hips->SetLocalPosition(
+        Vec3::Slerp(position, KeptNear(position, posStartClamp, maxPelvisMotion), Time::Delta() * PullRate));
     hips->SetLocalEuler(KeptNear(hips->LocalEuler(), rotation, maxPelvisRotation));
 }

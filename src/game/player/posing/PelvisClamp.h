@@ -24,8 +24,7 @@ public:
     bool IsExtensionEnabled() const override { return isClamp; }
     void PostUpdate() override;
 
-
-void WhenStarted() override;
+    void WhenStarted() override;
 
 private:
     Engine::Ref<Engine::Animator> animator;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/posing/HandPoint.h"
 #include "game/economy/preview/PreviewIKHandler.h"
+#include "game/player/posing/HandPoint.h"
 
 namespace IKanimations {
 

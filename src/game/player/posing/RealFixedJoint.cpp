@@ -39,7 +39,8 @@ void RealFixedJoint::Solve(Quat upperArmPose, Quat forearmPose) {
 
     const Vec3 toTarget = Target->Position() - upperArm.Position();
     const float reach = std::min(toTarget.Length(), armLength - StraightArmMargin);
-    const float cosine = (Math::Square(upperArmLength) - Math::Square(forearmLength) + Math::Square(reach)) / (2 * reach) / upperArmLength;
+    const float cosine = (Math::Square(upperArmLength) - Math::Square(forearmLength) + Math::Square(reach)) /
+                         (2 * reach) / upperArmLength;
     if (std::isnan(cosine) || std::abs(cosine) > 1.0f) return;
 
     upperArm.Rotate(upperArm.Forward(), -std::acos(cosine) * Math::RadToDeg, Space::World);

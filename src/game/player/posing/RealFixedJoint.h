@@ -20,15 +20,14 @@ public:
     float Transition = 0.1f;                            ///< Weight of the solved pose, 0 to 1.
     float elbowAngle = 0.0f;                            ///< Degrees.
 
-
-void WhenStarted() override;
-void AfterFrame() override;
-void WhenDestroyed() override;
+    void WhenStarted() override;
+    void AfterFrame() override;
+    void WhenDestroyed() override;
 
 private:
-void Solve(Engine::Quat upperArmPose, Engine::Quat forearmPose);
-/// Swings `bone`, which now points at `tip`, to point at the target.
-void AimAtTarget(Engine::SceneObject& bone, Engine::Vec3 tip);
+    void Solve(Engine::Quat upperArmPose, Engine::Quat forearmPose);
+    /// Swings `bone`, which now points at `tip`, to point at the target.
+    void AimAtTarget(Engine::SceneObject& bone, Engine::Vec3 tip);
 
     Engine::Ref<Engine::SceneObject> armIK;
     Engine::Ref<Engine::SceneObject> armRotation;

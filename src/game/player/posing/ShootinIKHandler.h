@@ -18,7 +18,6 @@ public:
     Engine::Ref<Engine::SceneObject> leftIKHandHint;
     Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
 
-void WhenStarted() override;
-void WhenIkPass(int layer) override;
-
+    void WhenStarted() override;
+    void WhenIkPass(int layer) override;
 };

@@ -22,12 +22,11 @@ public:
     using WaterSensor::Init;
     void Init(Engine::Ref<CharacterController::HitEntity> hitEntity);
 
-
-void WhenAwake() override;
-void EachStep() override;
+    void WhenAwake() override;
+    void EachStep() override;
 
 private:
-void CheckDrowning();
+    void CheckDrowning();
 
     Engine::Ref<CharacterController::HitEntity> currentHitEntity;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;

@@ -19,10 +19,8 @@ public:
     Engine::Ref<CharacterController::Player> player;
     Engine::Ref<Game::GlobalComponent::UnderwaterEffect> underwaterEffect;
 
-
-void WhenAwake() override;
-void EachStep() override;
-
+    void WhenAwake() override;
+    void EachStep() override;
 };
 
 }  // namespace Game::Character

@@ -21,13 +21,12 @@ public:
     bool AboveWater() const { return currSurfaceStatePack.AboveWater; }
     float CurrWaterSurfaceHeight() const { return waterHeight; }
 
-
-void WhenAwake() override;
-void WhenEnabled() override;
-void WhenStarted() override;
-void EachStep() override;
-void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
-void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
+    void WhenAwake() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void EachStep() override;
+    void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
+    void WhenTriggerExits(Engine::Ref<Engine::Collider> other) override;
 
 protected:
     virtual void CheckSurface();

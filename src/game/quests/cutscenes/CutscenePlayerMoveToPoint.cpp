@@ -43,7 +43,7 @@ void CutscenePlayerMoveToPoint::EachFrame() {
 
 Routine CutscenePlayerMoveToPoint::Walk() {
     constexpr float CheckPeriod = 0.25f;  // Seconds.
-    constexpr float FullPace = 2.0f;  // Metres per second.
+    constexpr float FullPace = 2.0f;      // Metres per second.
     while (PlayerInteractionsManager::Instance()->inVehicle || animationController->IsGettingInOrOut())
         co_await Seconds(CheckPeriod);
     player->SetEnabled(false);

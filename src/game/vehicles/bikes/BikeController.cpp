@@ -74,7 +74,8 @@ void BikeController::EachFrame() {
     if (!IsInitialized || Time::Delta() == 0) return;
     ReadInputs();
     SpendStamina();
-    if (std::abs(leanInput) > LeanThreshold && MotorInput > 0) MainRigidbody->AddRelativeTorque(Vec3::Right * leanInput * LeanTorque);
+    if (std::abs(leanInput) > LeanThreshold && MotorInput > 0)
+        MainRigidbody->AddRelativeTorque(Vec3::Right * leanInput * LeanTorque);
     Pedal();
     ApplyBrakes();
 }

@@ -9,8 +9,8 @@
 namespace Game::Vehicle {
 
 using namespace Engine;
-using Game::Character::CharacterController::Player;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::CharacterController::Player;
 
 void BikeTrigger::Init() {
     controller = Object().Parent()->GetComponent<DrivableVehicle>()->Controller();
@@ -19,7 +19,8 @@ void BikeTrigger::Init() {
 void BikeTrigger::WhenTriggerEnters(Ref<Collider> other) {
     static const int sensorLayer = Engine::Layers::ByName("CollisionSensor");
     if (other->GetComponentInParent<Player>() || other->Object().Layer() == sensorLayer) return;
-    if (controller && controller->IsActiveAndEnabled() && PlayerInteractionsManager::Instance()->inVehicle) controller->DropFrom();
+    if (controller && controller->IsActiveAndEnabled() && PlayerInteractionsManager::Instance()->inVehicle)
+        controller->DropFrom();
 }
 
 }  // namespace Game::Vehicle

@@ -44,8 +44,8 @@ constexpr float CrouchSpeed = 100;  // km/h at which the rider lies flat.
 constexpr float DriveShare = 1.2f;
 constexpr float ReverseShare = 0.5f;
 constexpr float BrakeShare = 8;
-constexpr float FullLeanSpeed = 10;    // Metres per second.
-constexpr float GripReach = 0.5f;      // Metres below a hub.
+constexpr float FullLeanSpeed = 10;     // Metres per second.
+constexpr float GripReach = 0.5f;       // Metres below a hub.
 constexpr float AirborneHeight = 1.5f;  // Metres, measured from 1 m above the frame.
 constexpr float FlipTorque = -3;
 constexpr float GroundSnapFactor = 10;
@@ -60,7 +60,8 @@ void SetFriction(Ref<SurfaceMaterial> tyre, Vec2 friction) {
 }
 
 void DampSlide(Ref<RigidBody> body, Vec2 friction) {
-    if (!body || !Physics::Raycast({body->Position(), Vec3::Down}, GripReach, Physics::CastLayers, Triggers::Ignore)) return;
+    if (!body || !Physics::Raycast({body->Position(), Vec3::Down}, GripReach, Physics::CastLayers, Triggers::Ignore))
+        return;
     Vec3 local = body->Object().DirectionToLocal(body->Velocity());
     local.x *= Math::Clamp01(1 / (friction.x + friction.y));
     body->SetVelocity(body->Object().DirectionToWorld(local));
@@ -120,7 +121,8 @@ void MotoController::WhenDisabled() {
     rider.Release();
     if (!std::exchange(isInitialized, false)) return;
     if (motoGeometry.handles) motoGeometry.handles->SetLocalRotation(initialHandlesRotation);
-    if (const auto bike = mainDrivableVehicle.As<DrivableMotorcycle>(); bike && !Frame::IsQuitting()) bike->TrailEnable(false);
+    if (const auto bike = mainDrivableVehicle.As<DrivableMotorcycle>(); bike && !Frame::IsQuitting())
+        bike->TrailEnable(false);
 }
 
 void MotoController::GetInStart() {
@@ -252,7 +254,8 @@ void MotoController::Propel(float speed) {
     if (isAirborne) return;
 
     if (rawCustomAccelerationAxis > 0) {
-        const float pull = engine.accelerationCurve.Evaluate(engine.gearRatio) * engine.accelerationBaseSpeedCurve.Evaluate(speed);
+        const float pull =
+            engine.accelerationCurve.Evaluate(engine.gearRatio) * engine.accelerationBaseSpeedCurve.Evaluate(speed);
         rb->AddRelativeForce(Vec3::Forward * pull * DrivableVehicle->Acceleration * DriveShare);
     } else if (rawCustomAccelerationAxis < 0) {
         const float share = (speed < engine.reversingSpeed ? ReverseShare : 0) + (isReversing ? 0 : BrakeShare);
@@ -272,7 +275,8 @@ void MotoController::PoseVisuals(float angle) {
     if (!secondaryFWheelRb) return;
 
     const float yaw = Object().Euler().y * Math::DegToRad;
-    parts.secondaryFVisualWheel->SetPose(secondaryFWheelRb->Position(), Quat::FromEuler(std::sin(yaw) * rake, angle, std::cos(yaw) * rake));
+    parts.secondaryFVisualWheel->SetPose(secondaryFWheelRb->Position(),
+                                         Quat::FromEuler(std::sin(yaw) * rake, angle, std::cos(yaw) * rake));
     parts.secondaryFVisualWheel->Child(0)->SetRotation(parts.rPhysicsWheel->Rotation());
 }
 
@@ -286,7 +290,8 @@ void MotoController::Grip() {
 }
 
 void MotoController::CheckAirTime() {
-    const auto ground = Physics::Raycast({Object().Position() + Vec3::Up, Vec3::Down}, Math::Infinity, Physics::CastLayers, Triggers::Ignore);
+    const auto ground = Physics::Raycast({Object().Position() + Vec3::Up, Vec3::Down}, Math::Infinity,
+                                         Physics::CastLayers, Triggers::Ignore);
     if (!ground) return;
     isAirborne = ground->Distance > AirborneHeight;
     stuntMode = airTimeSettings.freestyle && ground->Distance > airTimeSettings.heightThreshold;

@@ -29,7 +29,7 @@ using Kr::Scripts::GlobalVariables;
 
 namespace {
 
-constexpr float TiltTime = 0.5f;       // Seconds.
+constexpr float TiltTime = 0.5f;      // Seconds.
 constexpr float RollingSpeed = 0.1f;  // Metres per second.
 constexpr Vec3 StartCenterOfMass{0, 1.5f, 0};
 
@@ -38,7 +38,8 @@ Motion::MotionAnimator& HeroMotion() {
 }
 
 void PinHips(Ref<SceneObject> seat) {
-    if (const auto hips = Driving::Hero()->GetComponentInChildren<CharacterHipIK>(Inactive::Include)) hips->targetPoint = seat;
+    if (const auto hips = Driving::Hero()->GetComponentInChildren<CharacterHipIK>(Inactive::Include))
+        hips->targetPoint = seat;
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void MotorbikeRider::Release() {
 }
 
 bool MotorbikeRider::IsInControl() {
-    return Driving::Hero()->currentState == Kr::Scripts::KrCharacter::CharacterState::Driving && GlobalVariables::blockInput <= 0;
+    return Driving::Hero()->currentState == Kr::Scripts::KrCharacter::CharacterState::Driving &&
+           GlobalVariables::blockInput <= 0;
 }
 
 bool MotorbikeRider::IsDrowned() const {
@@ -157,7 +159,9 @@ Routine MotorbikeRider::Play(Ref<Motion::EventDefinition> event) {
 
 void MotorbikeRider::Fall(float force) {
     const auto interactions = PlayerInteractionsManager::Instance();
-    if (!bike || !controller->IsInitialized || !controller->Object().IsActiveInScene() || !interactions->IsPossibleGetOut()) return;
+    if (!bike || !controller->IsInitialized || !controller->Object().IsActiveInScene() ||
+        !interactions->IsPossibleGetOut())
+        return;
     const auto hero = interactions->Player();
     bike->MainRigidbody()->SetConstraints(Freeze::None);
     hero->Object().Translate(Vec3::Up, Space::World);

@@ -62,7 +62,8 @@ void DrivableVehicle::WhenContactBegins(const Contact& contact) {
         crash(below ? below : other.GetComponentInParent<VehicleStatus>(), contact.Point - Object().Position());
     } else if (layer == chatacterLayerNumber) {
         StopVehicle();
-    } else if (layer == complexStaticObjectLayerNumber || layer == staticObjectLayerNumber || layer == terrainLayerNumber) {
+    } else if (layer == complexStaticObjectLayerNumber || layer == staticObjectLayerNumber ||
+               layer == terrainLayerNumber) {
         if (DamagingFromCollision) crash(VehStatus(), contact.Normal);
     }
     OnCollisionSpecific(contact);
@@ -116,7 +117,8 @@ bool DrivableVehicle::PlayImpactSound(const Contact& contact, bool enter) {
     }
     if (layer == bigDynamicLayerNumber || layer == defaultLayerNumber) {
         if (enter && speed > AudibleOnVehicles) {
-            play(speed < StrongOnVehicles ? TypeOfSound::CarHitCar : TypeOfSound::StrongCarHit, speed / StrongOnVehicles);
+            play(speed < StrongOnVehicles ? TypeOfSound::CarHitCar : TypeOfSound::StrongCarHit,
+                 speed / StrongOnVehicles);
         }
         return true;
     }

@@ -88,10 +88,11 @@ void DrivableVehicle::BindController() {
     const auto pool = PoolManager::Instance();
     controller = pool->GetFromPool<VehicleController>(VehicleControllerPrefab);
     pool->AddBeforeReturnEvent(controller, Guarded(this, [this](Ref<SceneObject> returned) {
-        const bool replaced = controller && returned != controller->Object();
-        const bool wrecked = vehStatus && vehStatus->IsDead() && vehStatus->DestroyReplace && vehStatus->Explosion;
-        if (!replaced && !wrecked) SetSimpleModelActive(true);
-    }));
+                                   const bool replaced = controller && returned != controller->Object();
+                                   const bool wrecked = vehStatus && vehStatus->IsDead() && vehStatus->DestroyReplace &&
+                                                        vehStatus->Explosion;
+                                   if (!replaced && !wrecked) SetSimpleModelActive(true);
+                               }));
     Driving::Mount(controller->Object(), Object());
     controller->Init(this);
     SetSimpleModelActive(false);
@@ -195,16 +196,17 @@ void DrivableVehicle::SetDummyDriver(Ref<Vehicle::DummyDriver> driver) {
     if (!driver) return;
     dummyDriver = driver;
     CurrentDriver = driver->DriverStatus;
-    PoolManager::Instance()->AddBeforeReturnEvent(driver, Guarded(this, [this, hitBox = CurrentDriver](Ref<SceneObject>) {
-        dummyDriver = nullptr;
-        // The hero may have taken the seat; a hit box that is back in the pool must not stay on record, though.
-        const bool stale = CurrentDriver == hitBox && hitBox && !hitBox->IsPlayer();
-        if (!IsPlayersCurrentVehicle()) {
-            ResetDriver();
-        } else if (stale) {
-            CurrentDriver = nullptr;
-        }
-    }));
+    PoolManager::Instance()->AddBeforeReturnEvent(
+        driver, Guarded(this, [this, hitBox = CurrentDriver](Ref<SceneObject>) {
+            dummyDriver = nullptr;
+            // The hero may have taken the seat; a hit box that is back in the pool must not stay on record, though.
+            const bool stale = CurrentDriver == hitBox && hitBox && !hitBox->IsPlayer();
+            if (!IsPlayersCurrentVehicle()) {
+                ResetDriver();
+            } else if (stale) {
+                CurrentDriver = nullptr;
+            }
+        }));
 }
 
 void DrivableVehicle::DeinitFromTraffic() {

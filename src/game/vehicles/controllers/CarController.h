@@ -57,7 +57,6 @@ public:
     void WhenDisabled() override;
 
 protected:
-
     virtual void ProceedEnginePitchSound(float throttle);
     virtual void ShiftGears(float throttle);
     virtual void BrakeEffect();

@@ -57,7 +57,8 @@ void VehicleController::Init(Ref<Vehicle::DrivableVehicle> vehicle) {
 void VehicleController::BorrowRig(Vehicle::DrivableVehicle& vehicle) {
     if (!vehicle.VehicleSpecificPrefab) return;
     const bool placed = vehicle.IsLocalVehicleSpecific();
-    VehicleSpecific = placed ? vehicle.VehicleSpecificPrefab : PoolManager::Instance()->GetFromPool(vehicle.VehicleSpecificPrefab);
+    VehicleSpecific =
+        placed ? vehicle.VehicleSpecificPrefab : PoolManager::Instance()->GetFromPool(vehicle.VehicleSpecificPrefab);
     vehicle.SetVehicleSpecific(VehicleSpecific);
     SceneObject& rig = VehicleSpecific->Object();
     rig.SetParent(Object(), Keep::LocalPose);
@@ -144,7 +145,8 @@ void VehicleController::Particles(const Contact& contact, bool enter) {
     const float strength = contact.Impulse.Length();
     const auto& rows = table->crashEffect;
     const auto row = std::find_if(rows.rbegin(), rows.rend(), [&](const CrashConfig& effect) {
-        return effect.speed < strength && (effect.surface == "All" || (surface && surface->tagEnvironment == effect.surface));
+        return effect.speed < strength &&
+               (effect.surface == "All" || (surface && surface->tagEnvironment == effect.surface));
     });
     if (row != rows.rend()) row->PlayerFeedback->PlayAt(contact.Point, 1);
 }

@@ -12,8 +12,8 @@
 namespace Game::Vehicle {
 
 using namespace Engine;
-using Game::Character::CharacterController::Player;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::CharacterController::Player;
 
 Ref<Engine::Animator> DrivableBike::Animator() {
     if (!animator) animator = GetComponent<Engine::Animator>();

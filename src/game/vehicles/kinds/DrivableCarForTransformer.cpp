@@ -22,7 +22,8 @@ void DrivableCarForTransformer::Init() {
 }
 
 void DrivableCarForTransformer::EachStep() {
-    if (CurrentDriver && CurrentDriver->IsPlayer() && Object().Position().y + VehicleSpecificPrefab->MaxHeight / 2 < waterDepth) {
+    if (CurrentDriver && CurrentDriver->IsPlayer() &&
+        Object().Position().y + VehicleSpecificPrefab->MaxHeight / 2 < waterDepth) {
         CurrentDriver->OnHit(DamageType::Water, nullptr, DamagePerDrow * Time::Delta(), Vec3::Zero, Vec3::Zero);
     }
     DrivableCar::EachStep();

@@ -115,7 +115,8 @@ Vec3 DrivableMotorcycle::GetExitPosition(bool toLeft) {
     return DrivableVehicle::GetExitPosition(!toLeft);
 }
 
-bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, Ref<SceneObject> driver, Vec3& offset, bool /*horizontalCheckOnly*/) {
+bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, Ref<SceneObject> driver, Vec3& offset,
+                                             bool /*horizontalCheckOnly*/) {
     const Vec3 centre = Object().Position() + Vec3::Up * (VehicleSpecificPrefab->MaxHeight / 2);
     const bool left = Physics::Raycast({centre, -Object().Right()}, ExitLeftMinDistance, blockedLayerMask).has_value();
     const bool right = Physics::Raycast({centre, Object().Right()}, ExitRightMinDistance, blockedLayerMask).has_value();
@@ -137,9 +138,9 @@ void DrivableMotorcycle::SetDummyDriver(Ref<Vehicle::DummyDriver> driver) {
     const auto hitBox = dummyDriver->DriverStatus;
     hitBox->DamageEvent.Add(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
     PoolManager::Instance()->AddBeforeReturnEvent(dummyDriver, Guarded(this, [this, hitBox](Ref<SceneObject>) {
-        if (hitBox) hitBox->DamageEvent.RemoveAll(this);
-        if (!Controller()) Unbalance();
-    }));
+                                                      if (hitBox) hitBox->DamageEvent.RemoveAll(this);
+                                                      if (!Controller()) Unbalance();
+                                                  }));
 }
 
 void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) {

@@ -7,5 +7,6 @@ using namespace Game::Vehicle;
 
 void OpenVehiclePoint::OpenVehicle() {
     const bool left = Object().Parent()->Name().find("Left") != std::string::npos;
-    GetComponentInParent<DrivableVehicle>()->OpenVehicleDoor(left ? VehicleDoor::LeftDoor : VehicleDoor::RightDoor, true);
+    GetComponentInParent<DrivableVehicle>()->OpenVehicleDoor(left ? VehicleDoor::LeftDoor : VehicleDoor::RightDoor,
+                                                             true);
 }

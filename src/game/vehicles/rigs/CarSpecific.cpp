@@ -15,7 +15,8 @@ using Game::GlobalComponent::Utils;
 
 void CarSpecific::Init() {
     if (m_Renderers.empty()) return;
-    if (const auto vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle()) vehicle->ChangeColor(m_Renderers);
+    if (const auto vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle())
+        vehicle->ChangeColor(m_Renderers);
 }
 
 void CarSpecific::DeInit() {

@@ -37,7 +37,8 @@ void SimpleWheelController::EachStep() {
 void SimpleWheelController::AdjustRadius() {
     if (updatePoseWheelOnly || IsBikeWheel || !Wheel) return;
     if (Wheel->IsGrounded()) {
-        if (Wheel->Radius > startWheelRadius) Wheel->Radius = std::max(startWheelRadius, Wheel->Radius - 2 * Time::Delta());
+        if (Wheel->Radius > startWheelRadius)
+            Wheel->Radius = std::max(startWheelRadius, Wheel->Radius - 2 * Time::Delta());
     } else if (Wheel->Radius < maxWheelRadius) {
         Wheel->Radius += Time::Delta();
     }
