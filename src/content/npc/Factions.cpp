@@ -19,12 +19,15 @@ Ref<RelationManager> MakeRelations() {
     tables->m_PlayerRelationsListVariable = MakeAsset<PlayerRelationsList>("Standings");
     tables->m_DefaultPlayerRaltions = MakeAsset<PlayerRelationsList>("First standings");
     for (const Faction faction : {Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza}) {
-        tables->m_DefaultPlayerRaltions->Add({faction, 0});
+        tables->m_DefaultPlayerRaltions->Add({faction, faction == Gang ? PlayerRelations::HostileRelationsTreshold : 0});
     }
+    tables->LoadDefaultPlayerRelationValues();
     // Harming a friend of the police is a crime.
     tables->m_NPCRelationsListVariable = MakeAsset<NpcRelationsList>("Rules");
     tables->m_NPCRelationsListVariable->m_Details = {{Civilian, {Police}, Relations::Friendly},
                                                      {Police, {Police}, Relations::Friendly}};
+    for (const Faction faction : {Gang, Military, Rednecks, Mafia, Yakuza})
+        tables->m_NPCRelationsListVariable->Add({faction, {faction}, Relations::Friendly});
     return tables;
 }
 

@@ -13,6 +13,7 @@
 #include "content/interface/Menus.h"
 #include "content/npc/Crowd.h"
 #include "content/npc/Factions.h"
+#include "content/npc/GangCorner.h"
 #include "content/places/Club.h"
 #include "content/places/Metro.h"
 #include "content/places/OverheadMap.h"
@@ -48,6 +49,7 @@ void BuildCityScene() {
 
     // People.
     AddFactions(stage.Managers);
+    AddGangCorner(stage);
 
     // Vehicles.
     AddVehicles(stage);
