@@ -94,9 +94,10 @@ void AddSwitcher() {
     using enum ControlsType;
     for (const ControlsType type : {Character, CharacterIndoor}) switcher->cameraConfig.push_back({type, onFoot});
     // An aircraft moves the camera itself.
-    for (const ControlsType type : {Car, Moto, Bike, Copter, Mech}) switcher->cameraConfig.push_back({type, driving});
-    // The gun aims where the view points, so that has to clear the turret.
-    switcher->cameraConfig.push_back({Tank, DrivingMode(root, "Gunnery", 2.7f)});
+    for (const ControlsType type : {Car, Moto, Bike}) switcher->cameraConfig.push_back({type, driving});
+    // Guns aim where the view points, so that has to clear the vehicle.
+    const auto gunnery = DrivingMode(root, "Gunnery", 2.7f);
+    for (const ControlsType type : {Tank, Copter, Mech}) switcher->cameraConfig.push_back({type, gunnery});
     switcher->vcamConversation = AddVirtualCamera(root, "Conversation");
     switcher->vcamConversation->LookAtOffset = {0, 1.2f, 0};
     switcher->vcamConversation->FieldOfView = 45;

@@ -41,6 +41,7 @@ constexpr Vec2 UpperPlace{-245, 405};
 constexpr Vec2 CornerPlace{-100, 385};
 constexpr float MainSize = 190;
 constexpr float SmallSize = 104;
+constexpr float JetThrust = 45;  // m/s² at full throttle.
 
 /// The panel of one control set, with the part of it that shows on a touch screen.
 template <class T>
@@ -190,6 +191,7 @@ void AddHelicopterPanel(const CityStage& stage, HUDManager& hud) {
     const auto panel = AddPanel<Game::Vehicle::HelicopterControlPanel>(stage, hud, ControlsType::Copter,
                                                                        {{"Space / Shift", "Up, down"},
                                                                         {"W A S D", "Fly"},
+                                                                        {"Mouse", "Turn, aim"},
                                                                         {"Left click", "Gun"},
                                                                         {"Right click", "Rockets"},
                                                                         {"F", "Get out"}});
@@ -216,13 +218,14 @@ void AddMechPanel(const CityStage& stage, HUDManager& hud) {
 void AddAircraftPanel(const CityStage& stage, HUDManager& hud) {
     const auto panel = AddPanel<Game::Vehicle::AircraftControlPanel>(
         stage, hud, ControlsType::Aircraft,
-        {{"Space / Shift", "Throttle"}, {"W / S", "Pitch"}, {"A / D", "Bank"}, {"F", "Get out"}});
+        {{"Space / Shift", "Throttle"}, {"W / S", "Climb, dive"}, {"A / D", "Turn"}, {"F", "Get out"}});
     panel.Logic->MoveJoystick = Ui::MoveStick(panel.Touch);
     panel.Logic->GetOutButton = AddHandledExit(panel.Touch);
 
     // The lever shows on any device, since it stays where it is left.
     const auto lever = Ui::Slider(panel.Root).Named("Throttle").Place(At::BottomRight, {-60, 90}, {440, 90});
     Ui::HudLabel(lever, "Throttle").Place(At::Top, {0, 44}, {300, 44});
+    lever->SetMax(JetThrust);
     lever.Add<InputMap::SliderKeys>()->Axis = "Vertical_Heli";
     panel.Logic->AircraftSpeedSlider = lever;
 }

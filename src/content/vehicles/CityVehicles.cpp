@@ -28,6 +28,7 @@ struct Parked {
 std::vector<Parked> ParkedVehicles() {
     using enum VehicleList;
     const auto homes = LandmarksOf(Venue::Home);
+    const Pose runway = Places::RunwayStart();
     return {
         {Sedan, homes.at(0).Parking(-9)},
         {SportsCar, homes.at(0).Parking(8)},
@@ -45,6 +46,11 @@ std::vector<Parked> ParkedVehicles() {
         {SportsCar, LandmarksOf(Venue::Casino).front().Parking(12)},
         {PoliceCar, LandmarksOf(Venue::Police).front().Parking(10)},
         {Truck, {Places::YardCentre() + Vec3(-18, 0, 18), Quat::FromYaw(90)}},
+        {Helicopter, Places::Helipad()},
+        {VehicleList::Plane, {runway.Position + runway.Rotation * Vec3(-12, 0, -5), runway.Rotation}},
+        {Jet, {Places::Apron(2).Position, runway.Rotation}},
+        {WalkerMech, Places::Apron(0)},
+        {SpiderMech, Places::Apron(1)},
     };
 }
 

@@ -8,6 +8,8 @@
 #include "content/vehicles/Tank.h"
 #include "content/vehicles/bikes/Bikes.h"
 #include "content/vehicles/cars/Cars.h"
+#include "content/vehicles/flyers/Flyers.h"
+#include "content/vehicles/mechs/Mechs.h"
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
 
@@ -22,17 +24,22 @@ using Builder = Ref<DrivableVehicle> (*)(VehicleList);
 const OrderedMap<VehicleList, Builder>& Builders() {
     using enum VehicleList;
     static const OrderedMap<VehicleList, Builder> builders = {
-        {Sedan, MakeCar},            //
-        {Hatchback, MakeCar},        //
-        {SportsCar, MakeCar},        //
-        {Van, MakeCar},              //
-        {Taxi, MakeCar},             //
-        {Truck, MakeCar},            //
-        {PoliceCar, MakeCar},        //
-        {Motorbike, MakeCruiser},    //
-        {SportBike, MakeSportBike},  //
-        {Bicycle, MakeBicycle},      //
-        {Tank, MakeTank},            //
+        {Sedan, MakeCar},                 //
+        {Hatchback, MakeCar},             //
+        {SportsCar, MakeCar},             //
+        {Van, MakeCar},                   //
+        {Taxi, MakeCar},                  //
+        {Truck, MakeCar},                 //
+        {PoliceCar, MakeCar},             //
+        {Motorbike, MakeCruiser},         //
+        {SportBike, MakeSportBike},       //
+        {Bicycle, MakeBicycle},           //
+        {Tank, MakeTank},                 //
+        {Helicopter, MakeHelicopter},     //
+        {VehicleList::Plane, MakePlane},  //
+        {Jet, MakeJet},                   //
+        {WalkerMech, MakeWalkerMech},     //
+        {SpiderMech, MakeSpiderMech},     //
     };
     return builders;
 }

@@ -167,6 +167,8 @@ void Player::EnterToVehicleInstantly(Ref<DrivableVehicle> vehicle) {
         Controls::SetControlsByVehicle(vehicle->GetVehicleType());
         animController->SetGetInTrigger(vehicle);
         animController->MainAnimator->SetEnabled(false);
+        // No clip takes him from the door to the seat of a helicopter.
+        if (vehicle->GetVehicleType() == Vehicle::VehicleType::Copter) animController->StartTweak();
     }
     animController->AlreadyInVehicle(vehicle);
 }

@@ -212,6 +212,9 @@ void PlayerInteractionsManager::RecordRiderBones() {
         if (skeletonInVehicle) rider = skeletonInVehicle->GetComponent<Animator>();
     }
     driverHips = rider ? rider->Bone(HumanBone::Hips) : nullptr;
+    // A posed skeleton needs no animator: its bones are named like his own.
+    if (!driverHips && skeletonInVehicle && characterHips)
+        driverHips = skeletonInVehicle->FindDescendant(characterHips->Name());
 }
 
 void PlayerInteractionsManager::ResetCharacterHipsPlace() {

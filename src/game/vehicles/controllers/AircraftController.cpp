@@ -52,6 +52,7 @@ void AircraftController::DeInit(std::function<void()> callbackAfterDeInit) {
     deInitAction = std::move(callbackAfterDeInit);
     currentAircraft->SetEnginePower(0);
     currentAircraft->PilotLoss();
+    currentAircraft->StopVehicle();
     Animate(currentAircraft);
     CallLater(aircraftSpecific ? aircraftSpecific->GetOutAnimationTime : 0, [this] { DeferredDeInit(); });
 }

@@ -41,8 +41,11 @@ void OldAircraftController::EachStep() {
     GroundCheck();
     TiltControl();
     const bool tooHigh = MainRigidbody->Position().y >= MaximumAricraftY;
-    MainRigidbody->SetUsesGravity(canFly && tooHigh);
+    const bool parked = isGrounded && Speed == 0;
+    MainRigidbody->SetUsesGravity(parked || (canFly && tooHigh));
     if (canFly && !tooHigh) MainRigidbody->AddRelativeForce(Vec3::Forward * Speed, ForceMode::Acceleration);
+    // The view on foot goes on moving the camera until the pilot has reached the door.
+    cameraTransform->SetLocalPose({}, {});
     cameraTransform->SetEuler(cameraTransform->Euler().WithZ(0));
 }
 

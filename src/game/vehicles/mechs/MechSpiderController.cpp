@@ -23,7 +23,9 @@ void MechSpiderController::EachStep() {
 
 void MechSpiderController::DetermineTargetRotation() {
     const SceneObject& body = drivableMech->Object();
-    const auto ground = Physics::Raycast({body.Position(), -body.Up()}, RayDistance, GroundMask);
+    constexpr float RayLift = 0.5f;  // Metres, so that the ray starts above the ground and its kerbs.
+    const auto ground =
+        Physics::Raycast({body.Position() + body.Up() * RayLift, -body.Up()}, RayLift + RayDistance, GroundMask);
     targetRotation = ground ? Quat::FromTo(body.Up(), ground->Normal) * body.Rotation() : Quat::Identity;
 }
 

@@ -1,0 +1,210 @@
+#include "content/city/Places.h"
+#include "content/vehicles/Vehicles.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/EnumNames.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/combat/ranged/RangedWeapon.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/rigs/VehicleSpecific.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game::Vehicle;
+using Tools::HeroPilot;
+namespace Places = Content::Places;
+
+class PlayAirfield : public Testing::PlayTest {
+protected:
+    /// Has the hero walk up to the machine that is parked at the airfield, and get in.
+    void Board(VehicleList model) {
+        StartInCity();
+        hero.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+        Pass(1.5f);
+        for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
+            if (parked->VehicleSpecificPrefab->Name == model) vehicle = parked;
+        }
+        ASSERT_TRUE(vehicle);
+        hero.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
+        Shot("parked");
+        hero.Enter(vehicle);
+        start = Position();
+    }
+
+    Vec3 Position() const { return vehicle->Object().Position(); }
+    float Yaw() const { return vehicle->Object().Euler().y; }
+    float Height() const { return Position().y - start.y; }
+    float Travelled() const { return (Position() - start).Flat().Length(); }
+    float Speed() const { return vehicle->MainRigidbody()->Velocity().Length(); }
+    float CameraDistance() const { return Vec3::Distance(Camera::Main()->Object().Position(), Position()); }
+
+    bool HoldUntil(Key key, const std::function<bool()>& condition, float limitSeconds = 20) {
+        Hold(key);
+        const bool met = PassUntil(condition, limitSeconds);
+        Release(key);
+        return met;
+    }
+
+    void ExpectHeroSeated() {
+        const Vec3 hips = hero.Hero()->MainAnimator->Bone(HumanBone::Hips)->Position();
+        EXPECT_LT(Vec3::Distance(hips, vehicle->VehiclePoints.DriverPosition->Position()), 0.3f);
+    }
+
+    void ExpectEveryGunToFire() {
+        const auto guns = vehicle->Object().GetComponentsInChildren<Game::Weapons::RangedWeapon>();
+        ASSERT_GE(guns.size(), 2u);
+        const auto fired = std::make_shared<OrderedSet<Ref<Game::Weapons::Weapon>>>();
+        for (const auto& gun : guns) {
+            gun->PerformAttackEvent.Add(gun, [fired](Ref<Game::Weapons::Weapon> weapon) { fired->insert(weapon); });
+        }
+        Hold(Key::MouseLeft);
+        Press(Key::MouseRight, 0.4f);
+        Shot("firing");
+        Release(Key::MouseLeft);
+        Pass(2);
+        EXPECT_EQ(fired->size(), guns.size());
+    }
+
+    void LeaveUnharmed() {
+        EXPECT_EQ(vehicle->VehStatus()->HealthProcent(), 1);
+        hero.Leave();
+        Pass(3.5f);
+        Shot("left");
+        EXPECT_LT(Speed(), 0.5f);
+        ExpectHeroInControl();
+        EXPECT_FALSE(vehicle->Controller());
+        hero.Enter(vehicle);
+    }
+
+    void ExpectHeroInControl() {
+        EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+        EXPECT_LT(Vec3::Distance(Camera::Main()->Object().Position(), hero.Position()), 4.5f);
+        hero.WalkTo(hero.Position() + (hero.Position() - Position()).Flat().Normalized() * 3);
+    }
+
+    HeroPilot hero{*this};
+    Ref<DrivableVehicle> vehicle;
+    Vec3 start;
+};
+
+std::string NameOf(const testing::TestParamInfo<VehicleList>& row) {
+    return EnumName(row.param);
+}
+
+TEST_F(PlayAirfield, TheHelicopterTakesOffTurnsFiresAndLands) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
+    ASSERT_TRUE(HoldUntil(Key::Space, [&] { return Height() > 12; }));
+    ExpectHeroSeated();
+    // It turns after the view.
+    MoveMouse({Screen::Size().x * 0.375f, 0}, 1.5f);
+    Pass(3);
+    EXPECT_NEAR(Yaw(), 90, 15);
+    ExpectEveryGunToFire();
+    ASSERT_TRUE(HoldUntil(Key::W, [&] { return Travelled() > 100; }));
+    Shot("flying");
+    ASSERT_TRUE(PassUntil([&] { return Speed() < 1; }, 15));
+    ASSERT_TRUE(HoldUntil(Key::LeftShift, [&] { return Height() < 0.3f; }));
+    Pass(1);
+    LeaveUnharmed();
+}
+
+TEST_F(PlayAirfield, AHelicopterLeftInTheAirFallsAndSoDoesTheHero) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
+    ASSERT_TRUE(HoldUntil(Key::Space, [&] { return Height() > 6; }));
+    hero.Leave();
+    ASSERT_TRUE(
+        PassUntil([&] { return Height() < 2 && hero.Position().y < start.y + 3 && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(3);
+    ExpectHeroInControl();
+}
+
+class Aircraft : public PlayAirfield, public testing::WithParamInterface<VehicleList> {
+protected:
+    /// Works the stick to climb or sink at this angle.
+    bool PitchUntil(float degrees, const std::function<bool()>& condition) {
+        const bool met = PassUntil(
+            [&] {
+                const float error = degrees - std::asin(vehicle->Object().Forward().y) * Math::RadToDeg;
+                hero.Steer({0, std::abs(error) < 2 ? 0 : Math::Sign(error)});
+                return condition();
+            },
+            20);
+        hero.Steer({});
+        return met;
+    }
+};
+
+TEST_P(Aircraft, TakesOffLandsAndIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    Shot("seated");
+    Press(Key::Space, 1);
+    ASSERT_TRUE(PassUntil([&] { return Speed() > 18; }));
+    ASSERT_TRUE(PitchUntil(15, [&] { return Height() > 6; }));
+    Shot("flying");
+    ExpectHeroSeated();
+    EXPECT_LT(CameraDistance(), 20);
+    ASSERT_TRUE(PitchUntil(-10, [&] { return Height() < 1.5f; }));
+    Hold(Key::LeftShift);
+    ASSERT_TRUE(PitchUntil(0, [&] { return Speed() < 2; }));
+    Release(Key::LeftShift);
+    Pass(1);
+    EXPECT_GT(Travelled(), 100);
+    EXPECT_LT(Height(), 0.3f);
+    LeaveUnharmed();
+}
+
+TEST_P(Aircraft, TurnsInTheAirAndFallsWithoutItsPilot) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    Press(Key::Space, 2);
+    ASSERT_TRUE(PitchUntil(30, [&] { return Height() > 50; }));
+    ASSERT_TRUE(PitchUntil(0, [&] { return vehicle->Object().Forward().y < 0.05f; }));
+    ASSERT_TRUE(HoldUntil(
+        Key::D, [&] { return Yaw() > 180; }, 5));
+    Shot("turning");
+    EXPECT_GT(Height(), 25);
+
+    const float height = Height();
+    hero.Use(HeroPilot::Control::Leave, 0.1f);
+    Pass(2.5f);
+    Shot("leaping");
+    EXPECT_LT(Height(), height - 5);
+    EXPECT_FALSE(HeroPilot::IsDriving());
+    EXPECT_LT(Vec3::Distance(Camera::Main()->Object().Position(), hero.Position()), 10);
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::Values(VehicleList::Plane, VehicleList::Jet), NameOf);
+
+class Mech : public PlayAirfield, public testing::WithParamInterface<VehicleList> {};
+
+TEST_P(Mech, TurnsWalksFiresAndIsStoppedByAWall) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    ASSERT_TRUE(HoldUntil(Key::W, [&] { return Travelled() > 15; }));
+    Pass(1);
+    ASSERT_TRUE(HoldUntil(Key::D, [&] { return Math::DeltaAngle(0, Yaw()) > 85; }));
+    Pass(1);
+    start = Position();
+    ASSERT_TRUE(HoldUntil(
+        Key::W, [&] { return Travelled() > 100; }, 25));
+    Shot("walking");
+    ExpectEveryGunToFire();
+
+    start = Position();
+    Content::AddSolidBox(SceneObject::Create("Wall"), "Wall", Content::Layer::Building,
+                         vehicle->Object().PointToWorld({0, 0, 8}), {40, 12, 1}, Quat::FromYaw(Yaw()));
+    Press(Key::W, 4);
+    EXPECT_NEAR(Travelled(), 6.5f, 1);
+    LeaveUnharmed();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Mech, testing::Values(VehicleList::WalkerMech, VehicleList::SpiderMech), NameOf);
+
+}  // namespace
