@@ -22,14 +22,6 @@ void AddBeltButton(CityStage& stage, Ref<Game::Items::GameItem> item, Ui::Icon i
     button.OnClick(display, &PlayerEquipmentItemDisplay::UseEquipmentItem);
 }
 
-void AddCounter(CityStage& stage, Game::Character::PlayerInfoType type, Ui::Icon icon) {
-    const auto chip = Ui::Chip(stage.TopBar, icon, "0");
-    const auto display = chip.Add<Game::UI::PlayerIntInfoDisplay>();
-    display->InfoType = type;
-    display->TextLink = chip;
-    display->pointAttractor = Ui::IconOf(chip.Object())->Object();
-}
-
 void AddLevel(CityStage& stage) {
     const auto plate = Ui::Plate(stage.Vitals, Ui::Palette::Glass).Named("Level").Size(380, 60);
     plate.Object()->SetSiblingIndex(0);
@@ -43,9 +35,17 @@ void AddLevel(CityStage& stage) {
 
 }  // namespace
 
+void AddCounter(Ref<SceneObject> row, Game::Character::PlayerInfoType type, Ui::Icon icon) {
+    const auto chip = Ui::Chip(row, icon, "0");
+    const auto display = chip.Add<Game::UI::PlayerIntInfoDisplay>();
+    display->InfoType = type;
+    display->TextLink = chip;
+    display->pointAttractor = Ui::IconOf(chip.Object())->Object();
+}
+
 void AddBelongingsDisplays(CityStage& stage) {
-    AddCounter(stage, Game::Character::PlayerInfoType::Money, Ui::Icon::Cash);
-    AddCounter(stage, Game::Character::PlayerInfoType::Gems, Ui::Icon::Gem);
+    AddCounter(stage.TopBar, Game::Character::PlayerInfoType::Money, Ui::Icon::Cash);
+    AddCounter(stage.TopBar, Game::Character::PlayerInfoType::Gems, Ui::Icon::Gem);
     AddLevel(stage);
     const auto pickups = FindInScenes<Game::PickUps::PickUpManager>();
     AddBeltButton(stage, pickups->HealthKitGameItem, Ui::Icon::Medkit);

@@ -1,5 +1,6 @@
 #include "content/economy/Catalogue.h"
 
+#include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
 #include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
@@ -27,16 +28,6 @@ int IdOf(AmmoTypes type) {
 }
 
 template <class Item>
-Ref<Item> AddItem(SceneObject& parent, int id, ItemsTypes type, const std::string& name, int price) {
-    const auto item = parent.AddChild(name)->AddComponent<Item>();
-    item->ID = id;
-    item->Type = type;
-    item->ShopVariables.Name = name;
-    item->ShopVariables.price = price;
-    return item;
-}
-
-template <class Item>
 Ref<Item> FindItem(int id) {
     for (const auto& item : ItemsManager::Instance()->GetComponentsInChildren<Item>()) {
         if (item->ID == id) return item;
@@ -51,7 +42,7 @@ void AddWeapons(SceneObject& parent) {
         item->Weapon = WeaponTemplate(listing.Id);
         item->ShopVariables.Description = listing.Description;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
-        item->PreviewVariables.PreviewModel = WeaponModel(listing.Id);
+        ExhibitWeapon(*item, WeaponModel(listing.Id));
     }
 }
 
@@ -65,12 +56,14 @@ void AddAmmunition(SceneObject& parent) {
         item->ShopVariables.PerStackAmount = listing.PerStack;
         item->ShopVariables.MaxAmount = 0;
         item->ShopVariables.InstantEquip = true;
+        item->ShopVariables.packageTab = true;
     }
 }
 
 void AddSupplies(SceneObject& parent) {
     const auto stock = [](Ref<GameItem> item, Ui::Icon icon) {
         item->ShopVariables.MaxAmount = 0;
+        item->ShopVariables.packageTab = true;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
     };
     stock(AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250), Ui::Icon::Medkit);
@@ -85,6 +78,8 @@ void AddCatalogue(CityStage& stage) {
     AddWeapons(catalogue->Object());
     AddAmmunition(catalogue->Object());
     AddSupplies(catalogue->Object());
+    AddClothes(catalogue->Object());
+    AddVehiclesForSale(catalogue->Object());
     catalogue->defaultItems = {WeaponItem(StartingWeapon)};
 
     stage.AddManager<StuffManager>("Equipment");

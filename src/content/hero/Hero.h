@@ -5,6 +5,10 @@
 #include "game/player/body/Player.h"
 #include "game/player/hero/KrCharacter.h"
 
+namespace Kr::Scripts {
+class CharacterEquipController;
+}
+
 namespace Content {
 
 /// Builds the hero on `stage.Hero`, with the player's managers and the prompts to enter and to kick. The cameras and
@@ -20,6 +24,10 @@ void AddUpgradeScreen(CityStage& stage);
 /// Makes `root` a body that the player can steer, without tying it to a scene's camera: for the hero, and for the
 /// template of a body that he changes into.
 Engine::Ref<Kr::Scripts::KrCharacter> BuildHeroBody(Engine::Ref<Engine::SceneObject> root, const People::Looks& looks);
+
+/// Gives a bare model the skeleton, its own three parts and three more for bought clothes.
+void Dress(Kr::Scripts::CharacterEquipController& wardrobe, Engine::Ref<Engine::SceneObject> model,
+           const People::Looks& looks);
 
 /// What every kind of player body has beside its `rootModel`: capsule, mover, stats, sensors, sounds and the set-up
 /// helper.

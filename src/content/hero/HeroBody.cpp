@@ -38,22 +38,6 @@ namespace {
 
 constexpr float EyeHeight = 1.55f;  ///< Metres.
 
-/// Gives a bare model the skeleton, its own three parts and three more for bought clothes.
-void Dress(CharacterEquipController& wardrobe, Ref<SceneObject> model, const People::Looks& looks) {
-    const People::DressableRenderers own = People::BuildDressablePerson(model, looks);
-    wardrobe.defaultHeadRender = own.Head;
-    wardrobe.defaultBodyRender = own.Body;
-    wardrobe.defaultBottomRender = own.Bottom;
-    const auto worn = [&](const char* name, People::Part part) {
-        const auto renderer = People::AddPart(model, name, looks, part);
-        renderer->Object().SetActive(false);
-        return renderer;
-    };
-    wardrobe.headRender = worn("Worn Head", People::Part::Head);
-    wardrobe.bodyRender = worn("Worn Body", People::Part::Body);
-    wardrobe.bottomRender = worn("Worn Bottom", People::Part::Bottom);
-}
-
 void AddModel(KrCharacter& hero, const People::Looks& looks) {
     const auto model = hero.Object().AddChild("Model");
     Dress(*hero.Object().AddComponent<PlayerEquipController>(), model, looks);
@@ -148,6 +132,21 @@ void AddAiming(SceneObject& root) {
 }
 
 }  // namespace
+
+void Dress(CharacterEquipController& wardrobe, Ref<SceneObject> model, const People::Looks& looks) {
+    const People::DressableRenderers own = People::BuildDressablePerson(model, looks);
+    wardrobe.defaultHeadRender = own.Head;
+    wardrobe.defaultBodyRender = own.Body;
+    wardrobe.defaultBottomRender = own.Bottom;
+    const auto worn = [&](const char* name, People::Part part) {
+        const auto renderer = People::AddPart(model, name, looks, part);
+        renderer->Object().SetActive(false);
+        return renderer;
+    };
+    wardrobe.headRender = worn("Worn Head", People::Part::Head);
+    wardrobe.bodyRender = worn("Worn Body", People::Part::Body);
+    wardrobe.bottomRender = worn("Worn Bottom", People::Part::Bottom);
+}
 
 Ref<KrCharacter> BuildHeroBody(Ref<SceneObject> root, const People::Looks& looks) {
     const auto hero = root->AddComponent<KrCharacter>();

@@ -6,6 +6,7 @@
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/Pickups.h"
+#include "content/economy/Shop.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
 #include "content/interface/Hud.h"
@@ -64,6 +65,7 @@ void BuildCityScene() {
     AddCatalogue(stage);
     AddPickups(stage);
     AddBelongingsDisplays(stage);
+    AddShop(stage);
 
     // Things to do.
     AddQuests(stage);

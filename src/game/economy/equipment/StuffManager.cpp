@@ -53,6 +53,12 @@ namespace {
 /// Up to this step the tutorial chooses a bought weapon's slot for the player.
 constexpr int LastGuidedStep = 12;
 
+/// A shorter tutorial stops guiding on its last step.
+bool IsBeingGuided() {
+    const auto tutorial = Kr::Scripts::TutorialData::Instance();
+    return tutorial && tutorial->StepIndex() <= LastGuidedStep && tutorial->StepIndex() + 1 < SizeOf(tutorial->steps);
+}
+
 Loadout& Worn() {
     return PlayerStoreProfile::CurrentLoadout.value();
 }
@@ -159,9 +165,8 @@ void StuffManager::ProceedWeapon(Ref<GameItem> item, bool equipOnly) {
         return equipOnly ? HeroWeapons()->ChooseSlot(Loadout::WeaponSlotFromKey(slotKey)) : UnequipWeapon(slotKey);
     }
     const auto shop = Kr::Scripts::ShopPanel::Instance();
-    const auto tutorial = Kr::Scripts::TutorialData::Instance();
     const bool isShopOpen = shop && shop->ActiveShop();
-    const bool mayChoose = isShopOpen && (!tutorial || tutorial->StepIndex() > LastGuidedStep);
+    const bool mayChoose = isShopOpen && !IsBeingGuided();
     if (CanEquipInstantly(weapon) && !mayChoose) {
         HeroWeapons()->EquipWeapon(weapon, EmptySlotFor(*weapon));
     } else if (isShopOpen) {

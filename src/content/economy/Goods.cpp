@@ -1,0 +1,141 @@
+#include "content/economy/Goods.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "content/economy/Shop.h"
+#include "content/kit/Materials.h"
+#include "content/kit/Models.h"
+#include "content/people/Cast.h"
+#include "content/people/Person.h"
+#include "content/vehicles/Vehicles.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/economy/items/GameItemClothes.h"
+#include "game/economy/items/GameItemVehicle.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::Items;
+using Game::Vehicle::VehicleList;
+using People::Looks;
+
+namespace {
+
+Bounds BoundsOf(const SceneObject& model) {
+    const auto renderers = model.GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    Bounds bounds = renderers.at(0)->WorldBounds();
+    for (const auto& renderer : renderers) bounds.Encapsulate(renderer->WorldBounds());
+    return bounds;
+}
+
+/// The field of view, in degrees, that shows `height` metres from `distance`.
+float LensFor(float height, float distance) {
+    return std::atan(height / 2 / distance) * 360 / std::numbers::pi_v<float>;
+}
+
+struct Garment {
+    int Id;
+    std::string Name;
+    int Price;
+    Looks Style;  ///< Only what shows on the garment's own part counts.
+};
+
+void AddGarments(SceneObject& catalogue, ClothesType type, People::Part part, SkinSlot slot,
+                 const std::vector<Garment>& rows) {
+    const Looks hero = People::Cast::Hero();
+    for (const Garment& row : rows) {
+        Looks looks = row.Style;
+        looks.Name = "Hero in " + row.Name;
+        looks.Build = hero.Build;
+        looks.Skin = hero.Skin;
+        looks.HairColor = hero.HairColor;
+
+        const auto item = AddItem<GameItemClothes>(catalogue, row.Id, ItemsTypes::Clothes, row.Name, row.Price);
+        item->clothesType = type;
+        item->OccupiedSlots = {slot};
+        item->SkinMesh = People::PersonMesh(looks, part);
+        item->SkinMaterials = {Materials::Character()};
+        item->ShopVariables.ItemIcon = MeshIcon(row.Name, item->SkinMesh, {.ViewAngles = {8, 200, 0}});
+        item->ShopVariables.fieldOfView = ShopLens;
+    }
+}
+
+struct VehicleOffer {
+    int Id;
+    VehicleList Model;
+    std::string Name;
+    std::string Description;
+    int Price;
+    int Paint;  ///< The one it comes in; below 0 it keeps its own colours.
+    int Level = 0;
+};
+
+}  // namespace
+
+void AddClothes(SceneObject& catalogue) {
+    using namespace Palette;
+    using People::Bottom, People::FaceWear, People::Hat, People::Part, People::Top;
+    // clang-format off
+    AddGarments(catalogue, ClothesType::Body, Part::Body, SkinSlot::Body, {
+        {400, "Plain Tee", 150, {.Above = Top::TShirt, .TopColor = White, .Trim = Red}},
+        {401, "Hoodie", 350, {.Above = Top::Hoodie, .TopColor = Green, .Trim = White}},
+        {402, "Racing Jacket", 600, {.Above = Top::Jacket, .TopColor = Red, .Trim = White}},
+        {403, "Dinner Suit", 1500, {.Above = Top::Suit, .TopColor = Ink, .Trim = Gold}},
+        {404, "Field Vest", 2500, {.Above = Top::Armour, .TopColor = Olive, .Trim = Sand}},
+        {405, "Night Suit", 4000, {.Above = Top::SuperSuit, .TopColor = Purple, .Trim = Yellow}}});
+    AddGarments(catalogue, ClothesType::Bottom, Part::Bottom, SkinSlot::Thighs, {
+        {420, "Beach Shorts", 150, {.Below = Bottom::Shorts, .BottomColor = Teal, .Shoes = White}},
+        {421, "Jeans", 300, {.Below = Bottom::Trousers, .BottomColor = Blue, .Shoes = Brown}},
+        {422, "Dress Trousers", 900, {.Below = Bottom::Trousers, .BottomColor = Ink, .Shoes = Ink}},
+        {423, "Field Boots", 1400, {.Below = Bottom::Boots, .BottomColor = Olive, .Shoes = Charcoal}},
+        {424, "Night Tights", 2500, {.Below = Bottom::SuperSuit, .BottomColor = Purple, .Shoes = Yellow}}});
+    AddGarments(catalogue, ClothesType::Head, Part::Head, SkinSlot::Head, {
+        {440, "Ball Cap", 120, {.OnHead = Hat::Cap, .HatColor = Red}},
+        {441, "Shades", 250, {.Haircut = People::Hair::Quiff, .OnFace = FaceWear::Shades}},
+        {442, "Ranch Hat", 500, {.OnHead = Hat::Cowboy, .HatColor = Wood}},
+        {443, "Fedora", 800, {.OnFace = FaceWear::Shades, .OnHead = Hat::Fedora, .HatColor = Ink}},
+        {444, "Field Helmet", 1200, {.OnHead = Hat::Helmet, .HatColor = Olive}}});
+    // clang-format on
+}
+
+void AddVehiclesForSale(SceneObject& catalogue) {
+    using enum VehicleList;
+    const std::vector<VehicleOffer> offers = {
+        {500, Hatchback, "Hatchback", "Small enough to park anywhere.", 2000, 4},
+        {501, Sedan, "Saloon", "Four doors and no surprises.", 3500, 1},
+        {502, Van, "Van", "Slow to start and slow to stop.", 4500, 2},
+        {503, Truck, "Lorry", "Other traffic is a matter of opinion.", 8000, 5},
+        {504, SportsCar, "Sports Car", "Low, loud and gone.", 12000, 0},
+        {520, Motorbike, "Cruiser", "Made for the coast road.", 3000, 3},
+        {521, SportBike, "Sport Bike", "Hold on with both hands.", 7000, 7},
+        {522, Bicycle, "Bicycle", "Never runs out of fuel.", 400, 0},
+        {540, Tank, "Tank", "Always has the right of way.", 60000, -1, 10},
+    };
+    for (const VehicleOffer& offer : offers) {
+        const auto item = AddItem<GameItemVehicle>(catalogue, offer.Id, ItemsTypes::Vehicle, offer.Name, offer.Price);
+        item->VehiclePrefab = Vehicles::Prefab(offer.Model);
+        item->levelUnlock = offer.Level;
+        item->ShopVariables.Description = offer.Description;
+        item->ShopVariables.ItemIcon = Vehicles::Icon(offer.Model);
+        item->PreviewVariables.PreviewModel = Vehicles::Preview(offer.Model);
+        const float length = BoundsOf(*item->PreviewVariables.PreviewModel).Size.z;
+        item->ShopVariables.fieldOfView = LensFor(length * 1.3f + 1.2f, VehicleViewDistance);
+        if (offer.Paint < 0) continue;
+
+        item->defaultCatalog = offer.Paint;
+        for (const auto& paint : Vehicles::Paints()) item->catalogs.push_back({{{{0, paint.Tint}}}, paint.Material});
+    }
+}
+
+void ExhibitWeapon(GameItem& item, Ref<SceneObject> model) {
+    const Bounds bounds = BoundsOf(*model);
+    const auto exhibit = SceneObject::CreateTemplate(item.ShopVariables.Name + " exhibit");
+    Instantiate(model, exhibit)->SetLocalPosition(-bounds.Center);
+    item.PreviewVariables.PreviewModel = exhibit;
+    item.ShopVariables.fieldOfView = LensFor(std::max(bounds.Size.y, bounds.Size.z) * 1.2f + 0.15f, WeaponViewDistance);
+}
+
+}  // namespace Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "game/economy/items/GameItem.h"
+
+// The builders of the catalogue's entries. Saves name items by their ids, so those never change.
+namespace Content {
+
+/// An entry that is priced in money, on a new child of the catalogue.
+template <class Item>
+Engine::Ref<Item> AddItem(Engine::SceneObject& parent, int id, Game::Items::ItemsTypes type, const std::string& name,
+                          int price) {
+    const auto item = parent.AddChild(name)->AddComponent<Item>();
+    item->ID = id;
+    item->Type = type;
+    item->ShopVariables.Name = name;
+    item->ShopVariables.price = price;
+    return item;
+}
+
+void AddClothes(Engine::SceneObject& catalogue);
+void AddVehiclesForSale(Engine::SceneObject& catalogue);
+
+/// Gives the entry a preview of the model that is centred, and a lens that frames it in the shop room.
+void ExhibitWeapon(Game::Items::GameItem& item, Engine::Ref<Engine::SceneObject> model);
+
+}  // namespace Content
