@@ -74,7 +74,7 @@ void AddStation(CityStage& stage, const Places::Landmark& landmark) {
 
     const auto mark = station->MetroMark = object->AddComponent<Game::MiniMap::MetroMarkForMiniMap>();
     mark->MainMetro = station;
-    mark->IconImage = Ui::BadgeSprite(Ui::Icon::Train, Ui::Palette::Info);
+    mark->IconImage = Ui::BadgeSprite(Ui::Icon::Train, Color::White);
     mark->SortLayer = 2;
 }
 

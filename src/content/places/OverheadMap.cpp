@@ -70,6 +70,7 @@ void AddOverheadMap(CityStage& stage) {
 
     map->MapPlaneShader = Shader::Find("Unlit");
     map->MapTexture = CityMapPicture();
+    map->tintColor = Color::White;
     map->minimapMat = map->CreateMaterial();
 
     map->UserMark = stage.Managers->AddChild("User mark");

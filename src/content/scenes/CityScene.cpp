@@ -73,6 +73,7 @@ void BuildCityScene() {
     // Places to go.
     AddClubEntrance(stage);
     AddOverheadMap(stage);
+    AddMetro(stage);
 
     // Advertising and the casino.
     AddServiceObjects();

@@ -85,7 +85,7 @@ void MiniMap::CreateMapPlane() {
     MiniMapCamera->CullingMask = LayerMask::Of({miniMapLayerNumber});
     const auto plane = SceneObject::Create("MapPlane");
     plane->SetLayer(miniMapLayerNumber);
-    plane->SetPose(WorldSpace->Object().LocalPosition(), Quat::FromYaw(180));
+    plane->SetPosition(WorldSpace->Object().LocalPosition());
     plane->SetLocalScale({WorldSpace->Width() / PlaneSize, PlaneThickness, WorldSpace->Height() / PlaneSize});
     plane->AddComponent<MeshRenderer>([&](MeshRenderer& picture) {
         picture.Mesh = Mesh::Plane();
