@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/quests/DeedReporter.h"
 #include "content/quests/Missions.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
@@ -7,12 +8,14 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/cutscenes/AnimatePanel.h"
 #include "game/quests/cutscenes/CutsceneManager.h"
 #include "game/quests/cutscenes/CutscenePlayerMoveToPoint.h"
+#include "game/quests/daily/DailyMissionConfig.h"
 #include "game/quests/daily/DailyMissionController.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
@@ -45,6 +48,12 @@ Ref<SceneObject> Location(const std::string& id) {
 std::optional<QuestState> StateOf(const Mission& mission) {
     const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.Quest->Id);
     return quest ? std::optional(quest->State()) : std::nullopt;
+}
+
+void FinishDaily(const DailyMissionInfo& mission) {
+    const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.JournalId());
+    const std::string deed = quest->Counters.at(1).CountedMessage;
+    for (int done = 0; done < quest->Counter("Goal"); ++done) Quests::Messages::SendAs("test", deed);
 }
 
 template <class T>
@@ -200,6 +209,18 @@ protected:
         return shown == checkpoints.end() ? nullptr : *shown;
     }
 
+    void RunTheLap() {
+        for (int passed = 0; passed < 6; ++passed) {
+            EXPECT_TRUE(Sees(fmt::format("rings: {}/6", passed)));
+            const auto ring = NextCheckpoint("fountain lap");
+            hero.Face(ring->Position());
+            hero.Steer(Vec2::Up);
+            EXPECT_TRUE(PassUntil([&] { return !ring->IsActive(); }, 4));
+            hero.Steer({});
+            PassFrames(2);
+        }
+    }
+
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
 };
@@ -282,15 +303,7 @@ TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
     ASSERT_NO_FATAL_FAILURE(FailAndRestart(race));
 
     ASSERT_NO_FATAL_FAILURE(Take(race));
-    for (int passed = 0; passed < 6; ++passed) {
-        EXPECT_TRUE(Sees(fmt::format("rings: {}/6", passed)));
-        const auto ring = NextCheckpoint("fountain lap");
-        hero.Face(ring->Position());
-        hero.Steer(Vec2::Up);
-        EXPECT_TRUE(PassUntil([&] { return !ring->IsActive(); }, 4));
-        hero.Steer({});
-        PassFrames(2);
-    }
+    RunTheLap();
     ClaimPay(race);
 }
 
@@ -331,13 +344,80 @@ TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceTheTutorialIsOver) {
     Shot("forced");
 }
 
+TEST_F(PlayQuests, AnAmbushIsWonAndItsPayDoubled) {
+    const Mission& ambush = ForcedMissions()[0];
+    StartInCity();
+    int fightsWon = 0;
+    Quests::Messages::Listen(
+        HeroPilot::Hero().Get(), [&](const Quests::Message&) { ++fightsWon; }, DeedReporter::FightWon);
+    ForceMissionGiver::Instance()->quest = {ambush.Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    Fight("Ambush!");
+    ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3));
+    EXPECT_GE(fightsWon, 3);
+    Quests::Messages::StopListening(HeroPilot::Hero().Get());
+    Pass(0.6f);
+    const int before = PlayerInfoManager::Money();
+    Tap("Double it");
+    Pass(4);
+    EXPECT_GE(PlayerInfoManager::Money(), before + 2 * ambush.Reward);
+    EXPECT_LT(PlayerInfoManager::Money(), before + 3 * ambush.Reward);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+}
+
+TEST_F(PlayQuests, PayThatWasNotClaimedBeforeQuittingIsKept) {
+    const Mission& race = SideMissions()[0];
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(Take(race));
+        PlayerInfoManager::SetMoney(0);
+        RunTheLap();
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3));
+        Quit();
+    });
+    StartInCity();
+    EXPECT_EQ(PlayerInfoManager::Money(), race.Reward);
+}
+
+TEST_F(PlayQuests, OnlyGainsCountAsEarnedMoney) {
+    StartInCity();
+    int gains = 0;
+    Quests::Messages::Listen(
+        HeroPilot::Hero().Get(), [&](const Quests::Message&) { ++gains; }, DeedReporter::MoneyGained);
+    PlayerInfoManager::Instance()->ChangeInfoValue(Game::Character::PlayerInfoType::Money, 50);
+    EXPECT_EQ(gains, 1);
+    PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - 10);
+    EXPECT_EQ(gains, 1);
+    Quests::Messages::StopListening(HeroPilot::Hero().Get());
+}
+
+TEST_F(PlayQuests, FourDoubledDailyMissionsEarnTheBonusOnce) {
+    StartInCity();
+    const auto dailies = FindInScenes<DailyMissionController>();
+    int expected = PlayerInfoManager::Money() + dailies->DailyMissionConfig->rewardCompleteAll;
+    for (const auto& mission : dailies->DailyMissionInfo()) {
+        FinishDaily(*mission);
+        expected += 2 * dailies->DailyMissionConfig->Find(mission->id)->rewards.at(mission->selectMode);
+    }
+    Press(Key::J);
+    for (const char* button : {"x2", "x2", "x2", "x2", "Take bonus"}) {
+        Pass(0.6f);
+        Tap(button);
+        ASSERT_TRUE(PassUntil([] { return Sees("REWARD"); }, 3)) << button;
+        Pass(0.6f);
+        Shot(button);
+        Tap("OK");
+    }
+    Pass(0.6f);
+    EXPECT_EQ(PlayerInfoManager::Money(), expected);
+    EXPECT_FALSE(FindWidget("Take bonus"));
+}
+
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     const auto dailies = FindInScenes<DailyMissionController>();
     const auto first = dailies->DailyMissionInfo().front();
-    const auto quest = Quests::QuestJournal::OfPlayer()->Find(first->JournalId());
-    const std::string deed = quest->Counters.at(1).CountedMessage;
-    for (int done = 0; done < quest->Counter("Goal"); ++done) Quests::Messages::SendAs("test", deed);
+    FinishDaily(*first);
 
     Tap("Daily missions");
     Pass(0.6f);

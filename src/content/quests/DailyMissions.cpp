@@ -1,4 +1,5 @@
 #include "content/interface/Panels.h"
+#include "content/quests/DeedReporter.h"
 #include "content/quests/Quests.h"
 #include "game/quests/daily/DailyMissionConfig.h"
 #include "game/quests/daily/DailyMissionController.h"
@@ -43,9 +44,9 @@ Ref<DailyMissionConfig> Dailies() {
         const auto made = MakeAsset<DailyMissionConfig>("Daily missions");
         made->rewardCompleteAll = RewardForAll;
         const Daily rows[] = {
-            {"daily_fights", "Rough Streets", "Win fights", "Kill", {5, 15, 30}},
+            {"daily_fights", "Rough Streets", "Win fights", DeedReporter::FightWon, {5, 15, 30}},
             {"daily_wrecks", "Scrap Dealer", "Wreck vehicles", "DestroyVehicle", {1, 3, 6}},
-            {"daily_money", "Pocket Money", "Pick up or earn money", "EarnMoney", {3, 8, 15}},
+            {"daily_money", "Pocket Money", "Pick up or earn money", DeedReporter::MoneyGained, {3, 8, 15}},
             {"daily_markers", "Been There", "Reach markers in missions", "Enter", {4, 10, 18}},
             {"daily_favours", "Good Neighbour", "Finish side missions", "Complete Side Quest", {1, 2, 4}}};
         for (const Daily& row : rows) made->missions.push_back(MakeDaily(row));
@@ -114,6 +115,7 @@ void AddDailyMissions(CityStage& stage) {
     Ui::WithKey(dialog.Close, Key::J)
         .Named("Close daily missions")
         .OnClick(controller, &DailyMissionController::Toggle);
+    controller->Object().AddComponent<DeedReporter>();
     controller->DailyMissionConfig = Dailies();
     controller->container = Ui::AsPopUp(dialog);
     controller->attachMent = Ui::Column(dialog.Body, 12).Stretch({0, 100, 0, 0});

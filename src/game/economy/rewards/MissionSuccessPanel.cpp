@@ -115,10 +115,8 @@ void MissionSuccessPanel::Accept(int factor, Ref<SceneObject> button, Ref<Compon
     if (!IsShown()) return;
     if (completeCount == MissionsBeforeRating && IsFirstDayOfPlay())
         GlobalVariables::Instance()->openRateBoxEvent->Raise();
-    for (const RewardInfo& row : _rewardInfos) {
-        if (row.manualMoney)
-            owed.push_back({Math::TruncateToInt(static_cast<double>(row.countReward) * factor), factor > 1});
-    }
+    OweRows(factor);
+    awaitsCoins = true;
 
     if (const auto icon = moneyDisplay ? moneyDisplay->Object().FindDescendant("icon") : nullptr) {
         attractor->SetParent(icon);
@@ -137,16 +135,31 @@ void MissionSuccessPanel::Accept(int factor, Ref<SceneObject> button, Ref<Compon
     ::Events::Bus::Raise(Game::Character::CharacterController::AddExpEvent{.exp = ExperiencePerClaim, .save = true});
 }
 
+void MissionSuccessPanel::OweRows(int factor) {
+    for (const RewardInfo& row : _rewardInfos) {
+        if (row.manualMoney)
+            owed.push_back({Math::TruncateToInt(static_cast<double>(row.countReward) * factor), factor > 1});
+    }
+}
+
 void MissionSuccessPanel::ClaimReward() {
-    if (owed.empty()) return;
-    const auto pay = [payments = std::exchange(owed, {})] {
-        for (const Payment& payment : payments) {
-            AdOffers::GiveMoney(payment.amount);
-            AppEventTracker::Push_CashEvent(static_cast<float>(payment.amount),
-                                            payment.doubled ? "MissionSuccess_ADS" : "MissionSuccess");
-        }
-    };
-    AdsManager::instance->ShowAdUnit(pay, "FA_ShowCompleteMission", false);
+    if (!std::exchange(awaitsCoins, false) || owed.empty()) return;
+    // The money stays owed while the advertisement runs, in case the game is closed meanwhile.
+    AdsManager::instance->ShowAdUnit(Guarded(this, [this] { PayOwed(); }), "FA_ShowCompleteMission", false);
+}
+
+void MissionSuccessPanel::SettleUp() {
+    if (IsShown()) OweRows(1);
+    _rewardInfos.clear();
+    PayOwed();
+}
+
+void MissionSuccessPanel::PayOwed() {
+    for (const Payment& payment : std::exchange(owed, {})) {
+        AdOffers::GiveMoney(payment.amount);
+        AppEventTracker::Push_CashEvent(static_cast<float>(payment.amount),
+                                        payment.doubled ? "MissionSuccess_ADS" : "MissionSuccess");
+    }
 }
 
 }  // namespace Kr::Scripts

@@ -38,6 +38,8 @@ public:
     void ClaimX2();
     /// Pays what was claimed, once. Content binds it to the arrival of the coins.
     void ClaimReward();
+    /// Pays at once, with no advertisement, what is on show or on its way: the success is saved, and cannot come again.
+    void SettleUp();
 
 private:
     /// Money that has been claimed, and waits for the coins to arrive.
@@ -47,10 +49,13 @@ private:
     };
 
     bool IsShown() const;
+    void OweRows(int factor);
+    void PayOwed();
     void ShowRows(const std::string& title, std::vector<RewardInfo> rows);
     void Accept(int factor, Engine::Ref<Engine::SceneObject> button, Engine::Ref<Engine::Component> moneyDisplay);
 
     std::vector<Payment> owed;
+    bool awaitsCoins = false;
     std::vector<RewardInfo> _rewardInfos;
 };
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/math/Random.h"
+#include "game/city/interiors/LocationsManager.h"
 #include "game/city/traffic/RestartEvent.h"
 #include "game/foundation/library/GameObjectExtensions.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/quests/boss/MissionManager.h"
 #include "game/quests/framework/Missions.h"
+#include "game/quests/hub/GameEventManager.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/QuestTaxiState.h"
 #include "game/services/config/RemoteConfigControl.h"
@@ -31,6 +34,15 @@ float IdleTime() {
     constexpr int WithoutConfig = 60;
     return static_cast<float>(RemoteConfigControl::instance ? RemoteConfigControl::instance->time_force_mission
                                                             : WithoutConfig);
+}
+
+/// Indoors, in a boss's arena or racing a task's clock: no place for an ambush.
+bool IsHeroOccupiedElsewhere() {
+    const auto interiors = Game::Locations::LocationsManager::Instance();
+    const auto hub = Game::GlobalComponent::Qwest::GameEventManager::Instance();
+    const auto bosses = FindInScenes<Game::Mission::MissionManager>();
+    return (interiors && interiors->PlayerIsInlocation()) || (hub && hub->TimeQwestActive()) ||
+           (bosses && !bosses->MissionInactive());
 }
 
 }  // namespace
@@ -69,7 +81,7 @@ bool ForceMissionGiver::IsHeroBusy() const {
     // The daily quests are open all day, so they do not count.
     const auto isOpenMission = [](Ref<Quests::Quest> held) { return held->IsMission() && Missions::IsOpen(held); };
     return (_player && std::ranges::any_of(_player->Quests(), isOpenMission)) ||
-           QuestTaxi::currentQuestState() != QuestTaxiState::NONE;
+           QuestTaxi::currentQuestState() != QuestTaxiState::NONE || IsHeroOccupiedElsewhere();
 }
 
 void ForceMissionGiver::StopMissionRoutines() {

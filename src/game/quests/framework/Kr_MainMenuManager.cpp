@@ -1,4 +1,5 @@
 #include "game/quests/framework/Kr_MainMenuManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -184,6 +185,12 @@ void Kr_MainMenuManager::EachFrame() {
         // A restart during the talk has lifted its block already.
         GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
     }
+}
+
+void Kr_MainMenuManager::WhenQuitting() {
+    missionSuccessPanel->SettleUp();
+    // The profile may have had its turn already.
+    Game::Character::PlayerInfoManager::Instance()->SaveAllInfoValues();
 }
 
 void Kr_MainMenuManager::WhenDisabled() {

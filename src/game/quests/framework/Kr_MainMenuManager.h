@@ -47,6 +47,7 @@ public:
     void WhenEnabled() override;
     void WhenStarted() override;
     void EachFrame() override;
+    void WhenQuitting() override;
     void WhenDisabled() override;
 
 private:

@@ -64,6 +64,12 @@ void Kr_DriveCarPath::EachFrame() {
         autopilot3->Stop(true);
 }
 
+void Kr_DriveCarPath::WhenDisabled() {
+    // A drive that is broken off must not leave its route closed to traffic.
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    if (std::exchange(isDriving, false) && traffic) traffic->EnableAllWaypoints();
+}
+
 void Kr_DriveCarPath::FollowPath(const std::vector<Waypoints::Waypoint>& path) {
     if (!_path.empty()) return;
     _path = path;

@@ -29,6 +29,7 @@ public:
     void StartDrive();
 
     void EachFrame() override;
+    void WhenDisabled() override;
 
 private:
     void FollowPath(const std::vector<Waypoints::Waypoint>& path);
