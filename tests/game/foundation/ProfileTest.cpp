@@ -69,6 +69,13 @@ TEST_F(Profile, KeepsArraysElementByElement) {
     EXPECT_TRUE(BaseProfile::HasKey("A2"));
 }
 
+TEST_F(Profile, ADamagedElementOrLengthLosesNothingElse) {
+    BaseProfile::StoreArray<int>({1, 2, 3}, "A");
+    Preferences::SetString("v1_3_A1", "[]");
+    BaseProfile::StoreValue(2000000000, "ALength");
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3}));
+}
+
 TEST_F(Profile, AQuickRelaunchIsNoNewSession) {
     const auto playAndQuit = [this] {
         const auto manager = Spawn<Data_Manager>();

@@ -53,10 +53,19 @@ void BaseProfile::ClearProfile() {
 }
 
 void BaseProfile::ClearArray(const std::string& key) {
-    const int count = ResolveValue(LengthKey(key), 0);
+    const int count = StoredLength(key);
     if (count == 0) return;
     for (int index = 0; index < count; ++index) ClearValue(ElementKey(key, index));
     StoreValue(0, LengthKey(key));
+}
+
+int BaseProfile::StoredLength(const std::string& key) {
+    constexpr int MostElements = 10000;
+    int count = ResolveValue(LengthKey(key), 0);
+    if (count >= 0 && count <= MostElements) return count;
+    ReportUnreadable(LengthKey(key));
+    for (count = 0; HasKey(ElementKey(key, count));) ++count;
+    return count;
 }
 
 void BaseProfile::StoreText(const std::string& text, const std::string& key) {

@@ -54,7 +54,12 @@ public:
         const auto stored = Load(key);
         if (!stored) ReportUnreadable(key);
         if (!stored || stored->IsNull()) return std::nullopt;
-        return Restore<T>(*stored);
+        try {
+            return Restore<T>(*stored);
+        } catch (const Game::GlobalComponent::JsonError&) {
+            ReportUnreadable(key);
+            return std::nullopt;
+        }
     }
 
     /// The strict read: throws NullValueStoredExeption for a missing or unreadable value.
@@ -75,7 +80,7 @@ public:
     /// None when the stored length is 0. A missing element reads as T's default.
     template <class T>
     static std::optional<std::vector<T>> ResolveArray(const std::string& key) {
-        const int count = ResolveValue(LengthKey(key), 0);
+        const int count = StoredLength(key);
         if (count == 0) return std::nullopt;
         std::vector<T> values;
         for (int index = 0; index < count; ++index) {
@@ -88,7 +93,7 @@ public:
 
     template <class T>
     static void StoreLastElementOfArray(const T& value, const std::string& key) {
-        const int count = ResolveValue(LengthKey(key), 0);
+        const int count = StoredLength(key);
         StoreValue(count + 1, LengthKey(key));
         StoreValue(value, ElementKey(key, count));
     }
@@ -101,6 +106,8 @@ private:
     static std::string LengthKey(const std::string& key) { return key + "Length"; }
     static std::string ElementKey(const std::string& key, int index) { return key + std::to_string(index); }
 
+    /// A length that no array can have is damaged; the elements are counted instead.
+    static int StoredLength(const std::string& key);
     static void StoreText(const std::string& text, const std::string& key);
     /// The stored value with its tags; none when the key is missing or its text is not JSON.
     static std::optional<JsonValue> Load(const std::string& key);
