@@ -1,5 +1,6 @@
 #include "content/economy/Pickups.h"
 
+#include "content/city/CityPlan.h"
 #include "content/combat/Effects.h"
 #include "content/combat/Weapons.h"
 #include "content/kit/MeshBuilder.h"
@@ -8,11 +9,13 @@
 #include "content/sounds/Sounds.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "game/city/props/ObjectRespawner.h"
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/items/GameItemBodyArmor.h"
 #include "game/economy/items/GameItemHealth.h"
 #include "game/economy/pickups/BodyArmorPickUp.h"
 #include "game/economy/pickups/BulletsPickup.h"
+#include "game/economy/pickups/CollectionPickup.h"
 #include "game/economy/pickups/EnergyPickup.h"
 #include "game/economy/pickups/HealthPickup.h"
 #include "game/economy/pickups/MoneyPickup.h"
@@ -20,6 +23,8 @@
 namespace Content {
 
 using namespace Engine;
+using Game::GlobalComponent::CollectionPickUpsManager;
+using Game::GlobalComponent::ObjectRespawner;
 using namespace Game::PickUps;
 
 namespace {
@@ -96,6 +101,43 @@ std::vector<Ref<PickUp>> MakeDrops() {
     return drops;
 }
 
+/// One template for each set.
+std::vector<Ref<SceneObject>> MakeCollectibles() {
+    using enum CollectionPickUpsManager::CollectionTypes;
+    MeshBuilder crystal, ring, egg;
+    crystal.Paint(Palette::Pink).Lathe({0, -0.35f, 0}, {{0, 0}, {0.25f, 0.4f}, {0, 0.8f}}, 5);
+    ring.Paint(Palette::Teal).Torus({}, Vec3::Forward, 0.3f, 0.08f);
+    egg.Paint(Palette::Gold).Ellipsoid({}, {0.26f, 0.36f, 0.26f});
+    std::vector<Ref<SceneObject>> pieces;
+    for (const auto& [set, name, model] : {std::tuple(Velmo, "Velmo crystals", &crystal),
+                                           {Tarvic, "Tarvic rings", &ring},
+                                           {Gildegg, "Gildeggs", &egg}}) {
+        const auto piece = MakePickup<CollectionPickup>(name, Palette::Lamp, *model);
+        piece->CollectionType = set;
+        piece->m_ShowedName = name;
+        piece->collectionPickupSound = SoundClip(Sound::Collectible);
+        pieces.push_back(piece->Object());
+    }
+    return pieces;
+}
+
+/// On the pavements, spread over the city. The save goes by the order of the spots.
+void AddCollectibles(CityStage& stage) {
+    constexpr std::size_t PiecesInASet = 6;
+    static const auto pieces = MakeCollectibles();
+    auto blocks = CityPlan::Blocks();
+    std::erase_if(blocks, [](const CityPlan::Block& block) { return block.IsEdge(); });
+
+    const auto spots = stage.Scenery->AddChild("Collectibles");
+    const std::size_t count = PiecesInASet * pieces.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Rect& outline = blocks.at(index * blocks.size() / count).Outline;
+        const auto spot = spots->AddChild("Spot", {outline.x + 2.5f, CityPlan::KerbHeight, outline.y + 14});
+        spot->AddComponent<ObjectRespawner>()->ObjectPrefab = pieces[index % pieces.size()];
+    }
+    stage.AddManager<CollectionPickUpsManager>("Collections")->collectionsContainer = spots;
+}
+
 }  // namespace
 
 void AddPickups(CityStage& stage) {
@@ -111,6 +153,7 @@ void AddPickups(CityStage& stage) {
     manager->HealthKitGameItem = stage.Managers->GetComponentInChildren<Game::Items::GameItemHealth>();
     manager->BodyArmorGameItem = stage.Managers->GetComponentInChildren<Game::Items::GameItemBodyArmor>();
     stage.AddManager<Prefabs::Effects::PowerShield::BodyArmorManager>("Armour");
+    AddCollectibles(stage);
 }
 
 }  // namespace Content

@@ -4,8 +4,8 @@
 
 namespace Content {
 
-/// The `PickUpManager`, with everything that the dead may drop, and the armour that a plate gives. The catalogue must
-/// be there.
+/// The `PickUpManager`, with everything that the dead may drop, the armour that a plate gives, and the collectible
+/// sets. The catalogue must be there.
 void AddPickups(CityStage& stage);
 
 }  // namespace Content

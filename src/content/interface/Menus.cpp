@@ -1,5 +1,6 @@
 #include "content/interface/Menus.h"
 
+#include "content/economy/Achievements.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
@@ -24,7 +25,7 @@ void AddPauseMenu(CityStage& stage) {
     const auto game = stage.AddManager<UIGame>("In-game screen");
     game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
 
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {620, 520}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {620, 640}, Ui::Footer::None);
     dialog.Close.Hidden();
     const Ui::Element menu = Ui::AsPopUp(dialog);
     const auto buttons = Ui::Column(dialog.Body);
@@ -33,6 +34,9 @@ void AddPauseMenu(CityStage& stage) {
             menu->Close(true);
             game->Resume();
         });
+    Ui::Button(buttons, "Achievements", Ui::Palette::Neutral, Icon::Trophy)
+        .Size(0, 100)
+        .OnClick([list = AddAchievementList(stage)] { list->Show(); });
     Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Icon::Settings).Size(0, 100).OnClick([] {
         OpenSettingsEvent()->Raise();
     });

@@ -3,6 +3,7 @@
 #include "content/casino/Casino.h"
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
+#include "content/economy/Achievements.h"
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/Pickups.h"
@@ -85,6 +86,7 @@ void BuildCityScene() {
     // Last, what ties the screens together.
     AddWeaponRing(stage);
     AddMenus(stage);
+    AddAchievements(stage);
     AddHomeScreen(stage);
     AddSettingsScreen(stage);
     FinishInterface(stage);

@@ -106,6 +106,7 @@ void CollectionPickUpsManager::ElementWasTaken(Ref<SceneObject> elem) {
     const int spot = respawner ? IndexOf(collectionRespauners, *respawner) : -1;
     if (spot < 0 || collectinBools[spot]) return;
     collectinBools[spot] = true;
+    SaveCollections();  // In the same frame as its pay, so that no crash lets a piece pay twice.
     RefreshAmmount();
 
     const auto piece = PieceOf(collectionRespauners[spot]);
