@@ -19,7 +19,8 @@ Ref<RelationManager> MakeRelations() {
     tables->m_PlayerRelationsListVariable = MakeAsset<PlayerRelationsList>("Standings");
     tables->m_DefaultPlayerRaltions = MakeAsset<PlayerRelationsList>("First standings");
     for (const Faction faction : {Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza}) {
-        tables->m_DefaultPlayerRaltions->Add({faction, faction == Gang ? PlayerRelations::HostileRelationsTreshold : 0});
+        tables->m_DefaultPlayerRaltions->Add(
+            {faction, faction == Gang ? PlayerRelations::HostileRelationsTreshold : 0});
     }
     tables->LoadDefaultPlayerRelationValues();
     // Harming a friend of the police is a crime.

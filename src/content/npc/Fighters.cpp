@@ -6,7 +6,6 @@
 #include "content/npc/Characters.h"
 #include "content/people/Cast.h"
 
-
 namespace Content {
 
 using namespace Engine;
