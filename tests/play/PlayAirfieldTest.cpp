@@ -207,4 +207,31 @@ TEST_P(Mech, TurnsWalksFiresAndIsStoppedByAWall) {
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Mech, testing::Values(VehicleList::WalkerMech, VehicleList::SpiderMech), NameOf);
 
+TEST_F(PlayAirfield, TheWalkerTurnsOnceForEachPress) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::WalkerMech));
+    Pass(1.5f);
+    for (const auto& [key, yaw] : {std::pair{Key::E, 90.0f}, {Key::Q, 0.0f}}) {
+        Press(key, 2.5f);
+        Pass(0.2f);
+        EXPECT_NEAR(Math::DeltaAngle(Yaw(), yaw), 0, 10);
+    }
+}
+
+class Machine : public PlayAirfield, public testing::WithParamInterface<VehicleList> {};
+
+TEST_P(Machine, IsWreckedUnderTheHeroWhoRestarts) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    vehicle->VehStatus()->OnHit(Game::Character::CharacterController::DamageType::Explosion, nullptr, 1e5f, {}, {});
+    Pass(1);
+    Shot("wrecked");
+    ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(hero.Position(), start) > 100 && HeroPilot::IsOnHisFeet(); }, 20));
+    Pass(2);
+    Shot("restarted");
+    EXPECT_TRUE(hero.Hero()->rootModel->IsActive());
+    ExpectHeroInControl();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Machine,
+                         testing::Values(VehicleList::Helicopter, VehicleList::Plane, VehicleList::Jet, VehicleList::WalkerMech), NameOf);
+
 }  // namespace

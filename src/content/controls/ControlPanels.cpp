@@ -76,8 +76,9 @@ Control AddHandledExit(Ref<SceneObject> touch) {
 }
 
 /// The button by which a robot and its car change into each other. Setting up such a body shows it.
-void AddTransformButton(Ref<SceneObject> touch) {
-    Ui::HoldsVirtualButton(ThumbButton(touch, "Transformation", Icon::Robot, {-520, 400}, SmallSize), "Action")
+void AddTransformButton(Ref<SceneObject> panel) {
+    Ui::HoldsVirtualButton(Ui::PromptButton(panel, "Transformation", Icon::Robot, "T"), "Action")
+.Place(At::BottomRight, {-470, 350}, {130, 130})
         .Hidden();
 }
 
@@ -128,7 +129,7 @@ void AddOnFootPanel(const CityStage& stage, HUDManager& hud) {
     action("Aim", Icon::Eye, CornerPlace, SmallSize);
     action("NextWeapon", Icon::Swap, {-530, 255}, SmallSize);
     hud.btnReload = action("Reload", Icon::Reload, UpperPlace, SmallSize);
-    AddTransformButton(panel.Touch);
+    AddTransformButton(panel.Root);
 }
 
 /// Arrows under the left thumb and pedals under the right one.
@@ -146,7 +147,7 @@ void AddCarPanel(const CityStage& stage, HUDManager& hud) {
     AddDrivingControls(panel.Touch);
 
     hud.getOutCarButton = AddExitButton(panel.Touch);
-    AddTransformButton(panel.Touch);
+    AddTransformButton(panel.Root);
 }
 
 void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {

@@ -2,8 +2,10 @@
 
 #include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
+#include "content/hero/RobotBody.h"
 #include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemBodyArmor.h"
 #include "game/economy/items/GameItemHealth.h"
@@ -68,6 +70,16 @@ void AddSupplies(SceneObject& parent) {
     };
     stock(AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250), Ui::Icon::Medkit);
     stock(AddItem<GameItemBodyArmor>(parent, 301, ItemsTypes::BodyArmor, "Armour Plate", 400), Ui::Icon::Shield);
+
+    const auto robot = AddItem<GameItemPlayerChanger>(parent, 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
+    stock(robot, Ui::Icon::Robot);
+    robot->ShopVariables.Description = "For a while you are a robot that folds into a car (T).";
+    robot->NewPlayerPrefab = RobotBody();
+    robot->Duration = 300;
+    // It is put on as it is paid for, so nothing may refuse that; the body is no bigger than his own.
+    robot->ShopVariables.InstantEquip = true;
+    robot->Cooldawn = 0;
+    robot->ModelSizeVector = {};
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/weapons/WeaponController.h"
-#include "game/controls/panels/ControlsPanelManager.h"
+#include "game/controls/panels/ControlPanel.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
 #include "game/player/abilities/SuperKick.h"
 #include "game/player/body/AnimationController.h"
 #include "game/player/body/Player.h"
-#include "game/ui/menus/UIGame.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/player/hero/KrCharacterAiming.h"
+#include "packages/markers/MarkerSystem.h"
+#include "packages/motion/TrajectoryGenerator.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/transformer/Transformer.h"
 
@@ -52,16 +56,37 @@ void TakeOverWidgets(const PlayerSetuperHelper& helper, const PlayerSetuperHelpe
 }
 
 /// A player who transforms does that instead of getting in and out.
-void ShowTransformationButtons(const SceneObject& screen, const std::vector<ControlsType>& forms) {
-    const std::string onGround = std::string(PlayerSetuper::CharacterControls) + "OnGroundControls/";
-    screen.FindChild(onGround + "Transformation")->SetActive(!forms.empty());
-    screen.FindChild(onGround + "GetInButton")->SetActive(forms.empty());
-    for (const ControlsType type : allControlsPanels) {
-        const auto panel = GlobalComponent::ControlsPanelManager::Instance()->GetControlPanel(type);
-        if (!panel) continue;
-        ShowAll({panel->FindChild("Transformation")}, Contains(forms, type));
-        ShowAll({panel->FindChild("GetOutButton")}, forms.empty());
+void ShowTransformationButtons(Ref<SceneObject> screen, const std::vector<ControlsType>& forms) {
+    using GlobalComponent::ControlPanel;
+    for (const auto& panel : screen ? screen->GetComponentsInChildren<ControlPanel>(Inactive::Include)
+                                    : FindAllInScenes<ControlPanel>(Inactive::Include)) {
+        const SceneObject& buttons = panel->Object();
+        const ControlsType type = panel->GetPanelType();
+        if (type == ControlsType::Character) {
+            ShowAll({buttons.FindDescendant("Transformation")}, !forms.empty());
+            // The next vehicle on offer brings it back.
+            ShowAll({buttons.FindDescendant("GetInButton")}, false);
+        } else if (std::ranges::count(allControlsPanels, type) > 0) {
+            ShowAll({buttons.FindDescendant("Transformation")}, Contains(forms, type));
+            ShowAll({buttons.FindDescendant("GetOutButton")}, forms.empty());
+        }
     }
+}
+
+/// A template cannot name the scene's camera, so the new body takes the view over from the old one.
+void TakeOverView(Ref<Kr::Scripts::KrCharacter> body) {
+    const auto registry = Kr::Scripts::GlobalVariables::Instance();
+    const auto previous = registry->MainCharacter();
+    if (!body || !previous || body == previous) return;
+    body->trajectoryGenerator->CameraTransform = previous->trajectoryGenerator->CameraTransform;
+    auto& view = *body->GetComponent<Kr::Scripts::KrCharacterAiming>();
+    const auto& oldView = *previous->GetComponent<Kr::Scripts::KrCharacterAiming>();
+    view.cameraLookAt = oldView.cameraLookAt;
+    view.aimingCamera = oldView.aimingCamera;
+    view.aimConfig = oldView.aimConfig;
+    view.xAxisLook.SetValue(oldView.xAxisLook.Value());
+    view.yAxisLook.SetValue(oldView.yAxisLook.Value());
+    registry->SetMainCharacter(body);
 }
 
 Ref<SceneObject> MakeModelBeside(Ref<SceneObject> original, const SceneObject& oldModel) {
@@ -78,13 +103,15 @@ Ref<SceneObject> MakeModelBeside(Ref<SceneObject> original, const SceneObject& o
 void PlayerSetuper::SetUpManagers(Ref<PlayerSetuperHelper> playerSetupHelperInstance, Ref<SceneObject> /*UIGO*/) {
     const Ref<SceneObject> player = playerSetupHelperInstance->PlayerScript->Object();
     Character::CameraManager::Instance()->SetCameraTarget(player);
-    MiniMap::MiniMap::Instance()->SetTarget(player);
+    if (const auto map = MiniMap::MiniMap::Instance()) map->SetTarget(player);
+    if (const auto markers = Markers::MarkerSystem::Instance()) markers->Player = player;
+    TakeOverView(playerSetupHelperInstance->PlayerScript.As<Kr::Scripts::KrCharacter>());
 }
 
 void PlayerSetuper::SetUpUI(Ref<PlayerSetuperHelper> playerSetupHelperInstance, Ref<PlayerSetuperHelper> defaultHelper,
                             Ref<SceneObject> UIGO) {
     TakeOverWidgets(*playerSetupHelperInstance, *defaultHelper);
-    ShowTransformationButtons(UIGO ? *UIGO : UI::UIGame::Instance()->Object(),
+    ShowTransformationButtons(UIGO,
                               playerSetupHelperInstance->TransformationControlsPanels);
 }
 

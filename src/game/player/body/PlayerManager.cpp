@@ -135,6 +135,7 @@ void PlayerManager::ResetPlayer() {
     defaultPlayerInstance->SetActive(true);
     playerRagdollInstance = defaultRagdollInstance;
     AdoptBody(defaultPlayerInstance, defaultHelper);
+    WeaponController->ChooseSlot(WeaponController->CurrentSlotIndex());
 
     CameraManager::Instance()->ActivateModeOnStart = defaulCameraMode;
     CameraCollision::Instance()->SetCollisionConfig("Default");
@@ -146,7 +147,7 @@ void PlayerManager::LeaveCurrentBody() {
     const auto transformer = Player->GetComponent<Transformer>();
     if (transformer && transformer->currentForm == TransformerForm::Car) transformer->ResetToRobotForm();
     const auto interactions = PlayerInteractionsManager::Instance();
-    if (interactions->inVehicle) interactions->InstantExitVehicle();
+    if (interactions->inVehicle) interactions->PutBesideVehicle();
     Player->ResetRagdoll();
 
     if (IsOriginalPlayer()) {

@@ -162,9 +162,9 @@ void Player::SwitchBodyForVehicle(bool isGettingIn, Ref<DrivableVehicle> vehicle
 void Player::EnterToVehicleInstantly(Ref<DrivableVehicle> vehicle) {
     vehicle->SetAnimateGetInOut(false);
     if (!IsTransformer) Object().SetPose(vehicle->VehiclePoints.EnterFromPositions.at(0)->Position(), Quat::Identity);
-    // A robot's car sees to all this itself.
+    Controls::SetControlsByVehicle(vehicle->GetVehicleType());
+    // A robot is not seen in his car.
     if (!vehicle->IsControlsPlayerAnimations() || !IsTransformer) {
-        Controls::SetControlsByVehicle(vehicle->GetVehicleType());
         animController->SetGetInTrigger(vehicle);
         animController->MainAnimator->SetEnabled(false);
         // No clip takes him from the door to the seat of a helicopter.
@@ -190,7 +190,8 @@ Routine Player::AnimForcedOutOfTheVehicle(Vec3 offset, Ref<DrivableVehicle> vehi
     vehicle->SetAnimateGetInOut(false);
     SetEnabled(true);
     if (LiesOnItsSide(*vehicle)) offset.y += OverturnedExitLift;
-    Object().SetPosition(vehicle->Object().Position() + offset);
+    // A robot unfolds where his car stood.
+    if (!IsTransformer) Object().SetPosition(vehicle->Object().Position() + offset);
     Controls::SetControlsByType(GlobalComponent::ControlsType::Character);
     animController->ExitAnimStart();
     animController->ExitAnimEnd();

@@ -101,6 +101,8 @@ public:
     /// Returns the vehicle that he left.
     Engine::Ref<Game::Vehicle::DrivableVehicle> InstantExitVehicle(bool isTransformer = false);
 
+    /// Has him on his feet within the call, for a body that is about to be put away.
+    void PutBesideVehicle();
     void ResetGetInOutButtons();
     void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
     void SwitchSkeletons(bool on, bool isAnimatorRebind);
@@ -142,6 +144,7 @@ private:
     void SwitchRadio(bool on) const;
 
     void ExitByKind(bool isRagdoll);
+    Engine::Ref<Game::Vehicle::DrivableVehicle> ExitAtOnce(bool skipClip);
     void LeaveCar();
     void LeaveMotorbike(bool isRagdoll);
     void LeaveHatch();

@@ -194,16 +194,29 @@ void PlayerInteractionsManager::FallOutDead() {
     }
 }
 
-Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {
+void PlayerInteractionsManager::PutBesideVehicle() {
     const auto hero = Player();
-    const auto vehicle = hero->Object().Parent()->GetComponent<DrivableVehicle>();
+    StopTweakingSkeleton();
+    const auto vehicle = ExitAtOnce(true);
+    hero->rootModel->SetActive(true);
+    hero->Object().SetPosition(vehicle->GetExitPosition(true));
+    hero->GetOutInstant();
+}
+
+Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {
+    return ExitAtOnce(false);
+}
+
+Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
+    const auto hero = Player();
+    const auto vehicle = hero->Object().Parent() ? hero->Object().Parent()->GetComponent<DrivableVehicle>() : _lastDrivableVehicle;
     _lastDrivableVehicle = vehicle;
     if (const auto controller = vehicle->Controller()) controller->StopVehicle(true);
 
     ResetCharacterHipsPlace();
     hero->Object().SetParent(nullptr);
     SwitchSkeletons(false, true);
-    StepOut();
+    StepOut(skipClip);
     hero->ResetRotation();
     SwitchRadio(false);
 

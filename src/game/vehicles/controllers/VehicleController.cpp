@@ -129,7 +129,7 @@ float VehicleController::PlayerStat(StatsList stat) const {
 }
 
 bool VehicleController::MayLeave() const {
-    return DrivableVehicle && GlobalVariables::blockInput <= 0 && DrivableVehicle->BlockInteractVehicle() <= 0;
+    return DrivableVehicle && !player->IsTransformer && GlobalVariables::blockInput <= 0 && DrivableVehicle->BlockInteractVehicle() <= 0;
 }
 
 void VehicleController::DisableEngine() {

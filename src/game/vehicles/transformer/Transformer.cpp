@@ -78,6 +78,22 @@ void Transformer::DeInit() {
     transformating = growingBox = inited = false;
     if (transformationCollider) transformationCollider->Object().SetActive(false);
     Driving::Show(transformationModel, false);
+    if (!isPlayer || !robotAnimator) return;
+
+    // The player comes back from death as a robot, whatever shape he fell in.
+    if (car) StopSharingHealth();
+    car = nullptr;
+    currentForm = TransformerForm::Robot;
+    robotModel->SetActive(true);
+    robotAnimator->SetEnabled(true);
+    body->SetKinematic(false);
+}
+
+void Transformer::StopSharingHealth() {
+    // The pool refills the car's health, which must no longer be the robot's.
+    auto& health = car->GetComponent<DrivableVehicle>()->VehStatus()->Health;
+    health.ShareWith(SharedStat(health));
+    health->StatDisplay = nullptr;
 }
 
 void Transformer::EachFrame() {
@@ -220,10 +236,7 @@ void Transformer::LeaveCar(bool animated) {
     Object().SetParent(nullptr);
     Object().SetPose(car->Position() - Object().DirectionToWorld(carOffset), Quat::LookRotation(car->Forward().Flat()));
 
-    // The pool refills the car's health, which must no longer be the robot's.
-    auto& health = car->GetComponent<DrivableVehicle>()->VehStatus()->Health;
-    health.ShareWith(SharedStat(health));
-    health->StatDisplay = nullptr;
+    StopSharingHealth();
     PoolManager::Instance()->ReturnToPool(std::exchange(car, nullptr));
 }
 

@@ -57,6 +57,7 @@ private:
     void ShowTransformation(float direction);
     void BecomeCar();
     void LeaveCar(bool animated);
+    void StopSharingHealth();
     void StandAsRobot();
     void SetBrainEnabled(bool on);
     void Report(const char* progress) const;

@@ -1,0 +1,124 @@
+#include "content/hero/RobotBody.h"
+
+#include "content/combat/HeroWeapons.h"
+#include "content/hero/Hero.h"
+#include "content/people/Cast.h"
+#include "content/people/Person.h"
+#include "content/vehicles/cars/Cars.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipBuilder.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/foundation/debug/PlayerSetuperHelper.h"
+#include "game/vehicles/kinds/DrivableCarForTransformer.h"
+#include "game/vehicles/transformer/CarTransformer.h"
+#include "game/vehicles/transformer/Transformer.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::Vehicle;
+using Kr::Scripts::KrCharacter;
+
+namespace {
+
+constexpr float FoldingTime = 1.2f;  // Seconds.
+
+People::Looks RobotLooks() {
+    People::Looks looks = People::Cast::Robot();
+    looks.Name = "PlayerRobot";
+    looks.Size = 1;
+    return looks;
+}
+
+Vehicles::CarDesign RobotCarDesign() {
+    Vehicles::CarDesign design = Vehicles::DesignOf(VehicleList::SportsCar);
+    design.Model = VehicleList::RobotCar;
+    design.Paint = RobotLooks().TopColor;
+    design.KeepsPaint = true;
+    return design;
+}
+
+Ref<DrivableVehicle> MakeRobotCar(Ref<SceneObject> robot) {
+    const Vehicles::CarDesign design = RobotCarDesign();
+    const auto car = Vehicles::MakeVehicle<DrivableCarForTransformer>(Vehicles::ChassisOf(design));
+    Vehicles::BuildCar(car, design);
+    car->Object().AddComponent<CarTransformer>()->NPCRobotPrefab = robot;
+    // Its health is the robot's own, which is far less than a car's.
+    car->DamagePerSpeed = 1.5f;
+    return car;
+}
+
+/// The car rears up and shrinks into the robot. Played backwards, he dives into the car.
+Ref<AnimationGraph> UnfoldingGraph() {
+    constexpr float Halfway = FoldingTime / 2;
+    const Vec3 gone = Vec3::One * 0.01f;
+    ClipBuilder clip("Unfold", FoldingTime);
+    clip.Scale(0, "Shell", Vec3::One).Scale(Halfway, "Shell", {0.55f, 0.6f, 0.4f}).Scale(FoldingTime, "Shell", gone);
+    clip.Place(0, "Shell", {}).Place(Halfway, "Shell", {0, 1.1f, 0.3f}).Place(FoldingTime, "Shell", Vec3::Up * 1.3f);
+    clip.Rotate(0, "Shell", {}).Rotate(FoldingTime, "Shell", {-120, 0, 0});
+    clip.Scale(0, "Figure", gone).Scale(Halfway, "Figure", Vec3::One).Scale(FoldingTime, "Figure", Vec3::One);
+    clip.Rotate(0, "Figure", {90, 0, 0}).Rotate(FoldingTime, "Figure", {});
+
+    const auto graph = MakeAsset<AnimationGraph>("Transformation");
+    GraphLayer& layer = graph->AddLayer();
+    layer.State("Waiting");
+    layer.State("Unfold", clip.Build()).SpeedFrom("SpeedMultipler");
+    layer.Go("Waiting", "Unfold").If("Transformating").Over(0);
+    return graph;
+}
+
+Ref<SceneObject> AddTransformationModel(SceneObject& root, Ref<SceneObject> car) {
+    const auto model = root.AddChild("Transformation");
+    const auto shell = model->AddChild("Shell");
+    for (const auto& mesh : Vehicles::ShownMeshes(car)) Vehicles::CopyMesh(mesh, shell);
+    People::BuildPerson(model->AddChild("Figure"), RobotLooks());
+    model->AddComponent<Animator>()->SetGraph(UnfoldingGraph());
+    model->SetActive(false);
+    return model;
+}
+
+/// Gathers what shows of him, so that it can be hidden while his skeleton stays at work.
+Ref<SceneObject> GatherPlating(Ref<SceneObject> model) {
+    const auto plating = model->AddChild("Plating");
+    for (const auto& skin : model->GetComponentsInChildren<SkinnedRenderer>(Inactive::Include)) {
+        skin->Object().SetParent(plating);
+    }
+    return plating;
+}
+
+void AddTransformer(KrCharacter& robot) {
+    SceneObject& root = robot.Object();
+    const auto transformer = root.AddComponent<Transformer>();
+    transformer->isPlayer = true;
+    transformer->timeToTPose = 0.05f;
+    transformer->timeToTransformation = FoldingTime;
+    transformer->carPrefab = MakeRobotCar(root)->Object();
+    transformer->robotModel = GatherPlating(robot.rootModel);
+    transformer->transformationModel = AddTransformationModel(root, transformer->carPrefab);
+    transformer->SpaceCheckMask = Mask::Scenery;
+    const Bounds hull = Vehicles::ChassisOf(RobotCarDesign()).Hull;
+    transformer->transformationCollider = AddSolidBox(root, "TransformationBox", Layer::Character, {}, hull.Size);
+    transformer->transformationCollider->SetCenter(hull.Center);
+    transformer->transformationCollider->Object().SetActive(false);
+
+    robot.IsTransformer = true;
+    robot.Transformer = transformer;
+    root.GetComponent<PlayerSetuperHelper>()->TransformationControlsPanels = {Game::GlobalComponent::ControlsType::Car};
+}
+
+}  // namespace
+
+Ref<Game::Character::CharacterController::Player> RobotBody() {
+    static const Ref<KrCharacter> robot = [] {
+        const auto made = BuildHeroBody(SceneObject::CreateTemplate("Robot"), RobotLooks());
+        ArmHero(made->GetComponent<Game::Weapons::WeaponController>());
+        AddTransformer(*made);
+        return made;
+    }();
+    return robot;
+}
+
+}  // namespace Content

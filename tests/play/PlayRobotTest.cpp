@@ -1,0 +1,119 @@
+#include "content/city/Places.h"
+#include "engine/render/Camera.h"
+#include "game/economy/power_ups/GameItemPlayerChanger.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "content/vehicles/Vehicles.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/vehicles/transformer/Transformer.h"
+#include "game/vehicles/damage/VehicleStatus.h"
+#include "pilot/DrivingPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Tools::HeroPilot;
+
+class PlayRobot : public Testing::PlayTest {
+protected:
+    static Vec3 OnRunway(float along) { return Content::Places::RunwayStart().Position + Vec3::Right * along; }
+
+    void StartOnRunway() {
+        StartInCity();
+        Tap("Skip tutorial");
+        hero.Place(OnRunway(10), 90);
+    }
+
+    void BecomeRobot() {
+        item = FindInScenes<Game::Items::GameItemPlayerChanger>();
+        Game::Character::PlayerInfoManager::SetMoney(5000);
+        for (const char* name : {"Shop", "Supplies", "Robot Suit"}) {
+            Tap(name);
+            Pass(0.4f);
+        }
+        Shot("shop");
+        Tap("Back");
+        Pass(1.5f);
+        ASSERT_TRUE(hero.Hero()->IsTransformer);
+    }
+
+    void Fold() {
+        Press(Key::T);
+        Pass(0.6f);
+        Shot("folding");
+        ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 3));
+    }
+
+    void ExpectToWalkOn() {
+        ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 4));
+        Pass(2);
+        EXPECT_LT(Vec3::Distance(Camera::Main()->Object().Position(), hero.Position()), 4.5f);
+        hero.WalkTo(hero.Position() + Vec3::Right * 5);
+    }
+
+    HeroPilot hero{*this};
+    Tools::DrivingPilot driver{*this};
+    Ref<Game::Items::GameItemPlayerChanger> item;
+};
+
+TEST_F(PlayRobot, FoldsIntoHisCarAndBack) {
+    StartOnRunway();
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ExpectToWalkOn();
+    Shot("robot");
+    for (const float goal : {120.0f, 180.0f}) {
+        ASSERT_NO_FATAL_FAILURE(Fold());
+        Press(Key::F);
+        driver.DriveTo(OnRunway(goal), 70);
+        Shot("car");
+        driver.Stop();
+        Press(Key::T);
+        ExpectToWalkOn();
+        EXPECT_LT(Vec3::Distance(hero.Position(), OnRunway(goal)), 15);
+        Shot("unfolded");
+    }
+}
+
+TEST_F(PlayRobot, TheHeroReturnsWhenTheTimeRunsOutAtTheWheel) {
+    StartOnRunway();
+    const auto pistol = hero.Hero()->WeaponController()->CurrentWeapon();
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ASSERT_NO_FATAL_FAILURE(Fold());
+    driver.DriveTo(OnRunway(60));
+    item->Deactivate();
+    EXPECT_FALSE(hero.Hero()->IsTransformer);
+    ExpectToWalkOn();
+    Shot("himself");
+    EXPECT_EQ(hero.Hero()->WeaponController()->CurrentWeapon(), pistol);
+    Press(Key::Q);
+    EXPECT_NE(hero.Hero()->WeaponController()->CurrentWeapon(), pistol);
+    EXPECT_LT(Vec3::Distance(hero.Position(), OnRunway(60)), 15);
+}
+
+TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
+    StartOnRunway();
+    hero.Enter(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity));
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    hero.WalkTo(hero.Position() + Vec3::Back * 8);
+    for (const bool asCar : {false, true}) {
+        if (asCar) Fold();
+        const Ref<HitEntity> victim =
+            asCar ? Ref<HitEntity>(driver.Vehicle()->VehStatus()) : Ref<HitEntity>(hero.Hero());
+        victim->OnHit(DamageType::Bullet, nullptr, 1e5f, {}, {});
+        Pass(1);
+        Shot(asCar ? "wrecked" : "dead");
+        ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(hero.Position(), OnRunway(30)) > 50 && HeroPilot::IsOnHisFeet(); }, 25));
+        hero.Place(OnRunway(30), 90);
+        ExpectToWalkOn();
+        EXPECT_TRUE(hero.Hero()->Transformer->robotModel->IsActive());
+    }
+    item->Deactivate();
+    ExpectToWalkOn();
+}
+
+}  // namespace
