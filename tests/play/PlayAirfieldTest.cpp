@@ -224,7 +224,8 @@ TEST_P(Machine, IsWreckedUnderTheHeroWhoRestarts) {
     vehicle->VehStatus()->OnHit(Game::Character::CharacterController::DamageType::Explosion, nullptr, 1e5f, {}, {});
     Pass(1);
     Shot("wrecked");
-    ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(hero.Position(), start) > 100 && HeroPilot::IsOnHisFeet(); }, 20));
+    ASSERT_TRUE(
+        PassUntil([&] { return Vec3::Distance(hero.Position(), start) > 100 && HeroPilot::IsOnHisFeet(); }, 20));
     Pass(2);
     Shot("restarted");
     EXPECT_TRUE(hero.Hero()->rootModel->IsActive());
@@ -232,6 +233,8 @@ TEST_P(Machine, IsWreckedUnderTheHeroWhoRestarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Machine,
-                         testing::Values(VehicleList::Helicopter, VehicleList::Plane, VehicleList::Jet, VehicleList::WalkerMech), NameOf);
+                         testing::Values(VehicleList::Helicopter, VehicleList::Plane, VehicleList::Jet,
+                                         VehicleList::WalkerMech),
+                         NameOf);
 
 }  // namespace

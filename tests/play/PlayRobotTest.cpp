@@ -1,13 +1,13 @@
 #include "content/city/Places.h"
-#include "engine/render/Camera.h"
-#include "game/economy/power_ups/GameItemPlayerChanger.h"
-#include "game/player/progress/PlayerInfoManager.h"
 #include "content/vehicles/Vehicles.h"
-#include "game/foundation/pool/PoolManager.h"
+#include "engine/render/Camera.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/power_ups/GameItemPlayerChanger.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/player/hero/KrCharacter.h"
-#include "game/vehicles/transformer/Transformer.h"
+#include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/transformer/Transformer.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -107,7 +107,8 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
         victim->OnHit(DamageType::Bullet, nullptr, 1e5f, {}, {});
         Pass(1);
         Shot(asCar ? "wrecked" : "dead");
-        ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(hero.Position(), OnRunway(30)) > 50 && HeroPilot::IsOnHisFeet(); }, 25));
+        ASSERT_TRUE(PassUntil(
+            [&] { return Vec3::Distance(hero.Position(), OnRunway(30)) > 50 && HeroPilot::IsOnHisFeet(); }, 25));
         hero.Place(OnRunway(30), 90);
         ExpectToWalkOn();
         EXPECT_TRUE(hero.Hero()->Transformer->robotModel->IsActive());

@@ -78,7 +78,7 @@ Control AddHandledExit(Ref<SceneObject> touch) {
 /// The button by which a robot and its car change into each other. Setting up such a body shows it.
 void AddTransformButton(Ref<SceneObject> panel) {
     Ui::HoldsVirtualButton(Ui::PromptButton(panel, "Transformation", Icon::Robot, "T"), "Action")
-.Place(At::BottomRight, {-470, 350}, {130, 130})
+        .Place(At::BottomRight, {-470, 350}, {130, 130})
         .Hidden();
 }
 

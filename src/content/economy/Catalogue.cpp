@@ -5,11 +5,11 @@
 #include "content/hero/RobotBody.h"
 #include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
-#include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemBodyArmor.h"
 #include "game/economy/items/GameItemHealth.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/shop/ShopManager.h"
 
 namespace Content {

@@ -7,16 +7,16 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/controls/panels/ControlPanel.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/abilities/SuperKick.h"
 #include "game/player/body/AnimationController.h"
 #include "game/player/body/Player.h"
-#include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterAiming.h"
-#include "packages/markers/MarkerSystem.h"
-#include "packages/motion/TrajectoryGenerator.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/transformer/Transformer.h"
+#include "packages/markers/MarkerSystem.h"
+#include "packages/motion/TrajectoryGenerator.h"
 
 namespace Game::Tools {
 
@@ -111,8 +111,7 @@ void PlayerSetuper::SetUpManagers(Ref<PlayerSetuperHelper> playerSetupHelperInst
 void PlayerSetuper::SetUpUI(Ref<PlayerSetuperHelper> playerSetupHelperInstance, Ref<PlayerSetuperHelper> defaultHelper,
                             Ref<SceneObject> UIGO) {
     TakeOverWidgets(*playerSetupHelperInstance, *defaultHelper);
-    ShowTransformationButtons(UIGO,
-                              playerSetupHelperInstance->TransformationControlsPanels);
+    ShowTransformationButtons(UIGO, playerSetupHelperInstance->TransformationControlsPanels);
 }
 
 Ref<SceneObject> PlayerSetuper::SwitchModel(Ref<PlayerSetuperHelper> playerSetupHelperInstance,

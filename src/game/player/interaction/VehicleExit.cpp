@@ -209,7 +209,8 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTran
 
 Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
     const auto hero = Player();
-    const auto vehicle = hero->Object().Parent() ? hero->Object().Parent()->GetComponent<DrivableVehicle>() : _lastDrivableVehicle;
+    const auto vehicle =
+        hero->Object().Parent() ? hero->Object().Parent()->GetComponent<DrivableVehicle>() : _lastDrivableVehicle;
     _lastDrivableVehicle = vehicle;
     if (const auto controller = vehicle->Controller()) controller->StopVehicle(true);
 

@@ -129,7 +129,8 @@ float VehicleController::PlayerStat(StatsList stat) const {
 }
 
 bool VehicleController::MayLeave() const {
-    return DrivableVehicle && !player->IsTransformer && GlobalVariables::blockInput <= 0 && DrivableVehicle->BlockInteractVehicle() <= 0;
+    return DrivableVehicle && !player->IsTransformer && GlobalVariables::blockInput <= 0 &&
+           DrivableVehicle->BlockInteractVehicle() <= 0;
 }
 
 void VehicleController::DisableEngine() {
