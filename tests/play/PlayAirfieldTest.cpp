@@ -1,4 +1,6 @@
 #include "content/city/Places.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
@@ -8,7 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/combat/ranged/RangedWeapon.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
@@ -215,6 +220,27 @@ TEST_F(PlayAirfield, TheWalkerTurnsOnceForEachPress) {
         Pass(0.2f);
         EXPECT_NEAR(Math::DeltaAngle(Yaw(), yaw), 0, 10);
     }
+}
+
+TEST_F(PlayAirfield, TheSpidersRocketFollowsItsTarget) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::SpiderMech));
+    Pass(1.5f);
+    const SceneObject& view = Camera::Main()->Object();
+    // Where the crosshair is at the height of a chest.
+    const float ahead = (start.y + 1 - view.Position().y) / view.Forward().y;
+    const auto place = [&](float side) { return view.PointToWorld({side, 0, ahead}) + Vec3::Down; };
+    const auto target = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::MakeCharacter(Content::People::Cast::Pedestrians().front()), place(0));
+    target->SetFactionEffect(false);
+    Pass(0.1f);
+    Press(Key::MouseRight);
+    Pass(0.1f);
+    ASSERT_FALSE(target->StatusNpc->IsDead());
+    // Well outside the blast at the place that was aimed at.
+    target->Object().SetPosition(place(20));
+    Pass(0.4f);
+    Shot("homing");
+    EXPECT_TRUE(PassUntil([&] { return target->StatusNpc->IsDead(); }, 5));
 }
 
 class Machine : public PlayAirfield, public testing::WithParamInterface<VehicleList> {};

@@ -3,6 +3,7 @@
 #include "content/quests/Missions.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
+#include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
@@ -342,6 +343,45 @@ TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceTheTutorialIsOver) {
     EXPECT_TRUE(PassUntil(isForced, 4));
     Pass(5);
     Shot("forced");
+}
+
+TEST_F(PlayQuests, TheTutorialIsPlayedByTouch) {
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    StartInCity();
+    thumbs.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+    EXPECT_TRUE(Sees("Tap the big button"));
+    thumbs.Use(Control::Fire);
+    Pass(1);
+    EXPECT_TRUE(Sees("Mara has work"));
+    thumbs.Face(Location("spare_parts giver")->Position());
+    thumbs.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 5));
+    thumbs.Steer({});
+    for (int line = 0; line < 6 && Quests::Conversation::IsRunning(); ++line) {
+        Pass(0.3f);
+        Tap("Conversation");
+    }
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("tap the door button"));
+    const auto car = Nearest(FindAllInScenes<DrivableVehicle>());
+    thumbs.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+    thumbs.Enter(car);
+    EXPECT_FALSE(FindWidget("Skip tutorial"));
+}
+
+TEST_F(PlayQuests, NoMissionIsForcedOnAHeroWhoIsIndoors) {
+    StartInCity();
+    const Pose door = Places::LandmarksOf(Places::Venue::Club).front().Forecourt(3);
+    hero.Place(door.Position, door.Rotation.Euler().y + 180);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return Game::Locations::LocationsManager::Instance()->PlayerIsInlocation(); }, 5));
+    hero.Steer({});
+    Pass(2);
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[0].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    Pass(3);
+    EXPECT_FALSE(StateOf(ForcedMissions()[0]));
+    EXPECT_GT(ForceMissionGiver::Instance()->TimeDelay, 1);
 }
 
 TEST_F(PlayQuests, AnAmbushIsWonAndItsPayDoubled) {
