@@ -33,12 +33,13 @@ if(CCACHE)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# One precompiled header serves every target.
+# One precompiled header serves every target. A build configured with CMAKE_DISABLE_PRECOMPILE_HEADERS (whose objects
+# can then be shared between checkouts) includes the same header into every source instead.
 add_library(precompiled STATIC cmake/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <concepts> <coroutine> <cstdint> <cstring> <deque> <functional> <limits> <map>
-    <memory> <numeric> <optional> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
-    <vector> <boost/describe.hpp> <boost/mp11/algorithm.hpp> <fmt/format.h> <tsl/ordered_map.h> <tsl/ordered_set.h>)
+target_precompile_headers(precompiled PRIVATE "${CMAKE_SOURCE_DIR}/cmake/Precompiled.h")
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    add_compile_options("SHELL:-include \"${CMAKE_SOURCE_DIR}/cmake/Precompiled.h\"")
+endif()
 target_link_libraries(precompiled PRIVATE common_libraries)
 
 function(tallgate_compile target)
