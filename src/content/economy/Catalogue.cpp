@@ -2,6 +2,7 @@
 
 #include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
+#include "content/hero/Powers.h"
 #include "content/hero/RobotBody.h"
 #include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
@@ -92,10 +93,12 @@ void AddCatalogue(CityStage& stage) {
     AddSupplies(catalogue->Object());
     AddClothes(catalogue->Object());
     AddVehiclesForSale(catalogue->Object());
+    AddPowers(stage, catalogue->Object());
     catalogue->defaultItems = {WeaponItem(StartingWeapon)};
 
     stage.AddManager<StuffManager>("Equipment");
     stage.AddManager<Game::Shop::ShopManager>("Shop");
+    AddPowerSlots(stage);
 }
 
 Ref<GameItemWeapon> WeaponItem(WeaponId id) {

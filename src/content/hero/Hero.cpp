@@ -65,6 +65,8 @@ void AddSuperKick(const CityStage& stage) {
     kick->SuperKickButton = Ui::HoldsVirtualButton(Ui::PromptButton(stage.Prompts, "SuperKick", Icon::Kick, "E"),
                                                    SuperKick::SuperKickAxisName);
     stage.Hero->GetComponent<PlayerSetuperHelper>()->SuperKick = true;
+    // It is a power of the shop's, which switches it on from its slot.
+    kick->SetEnabled(false);
 }
 
 void AddEntryPrompts(const CityStage& stage) {
