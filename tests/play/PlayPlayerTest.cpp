@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/hero/HeroStats.h"
 #include "content/hero/PlainBodyScene.h"
+#include "content/hero/Powers.h"
 #include "content/npc/Characters.h"
 #include "content/people/Cast.h"
 #include "content/vehicles/Vehicles.h"
@@ -11,10 +12,13 @@
 #include "engine/render/Camera.h"
 #include "game/city/props/PdoConfiguration.h"
 #include "game/city/props/PseudoDynamicObject.h"
+#include "game/economy/abilities/GameItemAbility.h"
+#include "game/economy/equipment/StuffManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/abilities/PlayerAbilityManager.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterController.h"
@@ -82,6 +86,20 @@ protected:
         hero.WalkTo(Here() + (Here() - car.Object().Position()).Flat().Normalized() * 4);
     }
 
+    /// From the roof of a home, towards its forecourt.
+    void WalkOffARoof() {
+        const Pose door = Places::LandmarksOf(Places::Venue::Home).front().Forecourt(-2);
+        const auto roof = Physics::Raycast({door.Position + Vec3::Up * 80, Vec3::Down}, 80, Mask::Scenery);
+        ASSERT_TRUE(roof && roof->Point.y > 4);
+        hero.Place({roof->Point, door.Rotation});
+        hero.Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([] { return HeroState() == State::JumpingFalling; }));
+        hero.Steer({});
+    }
+
+    /// As if it had been bought and put into its first slot.
+    static void Wear(Power power) { Game::Items::StuffManager::Instance()->EquipAbility(PowerItem(power), 0); }
+
     static DummyRagdoll::ZombieState FallState() { return HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->State(); }
 
     HeroPilot hero{*this};
@@ -129,13 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerByDevice, testing::Values(HeroPilot::De
 
 TEST_F(PlayPlayer, FallsFromARoofAndLands) {
     StartInCity();
-    const Pose door = Places::LandmarksOf(Places::Venue::Home).front().Forecourt(-2);
-    const auto roof = Physics::Raycast({door.Position + Vec3::Up * 80, Vec3::Down}, 80, Mask::Scenery);
-    ASSERT_TRUE(roof && roof->Point.y > 4);
-    hero.Place({roof->Point, door.Rotation});
-    hero.Steer(Vec2::Up);
-    ASSERT_TRUE(PassUntil([] { return HeroState() == State::JumpingFalling; }));
-    hero.Steer({});
+    WalkOffARoof();
     Pass(0.4f);
     Shot("falling");
     FlyAndLand();
@@ -235,6 +247,17 @@ TEST_F(PlayPlayer, TheStickCancelsTheWalkToACar) {
     hero.Enter(car);
 }
 
+TEST_F(PlayPlayer, AWalkToACarThatIsTakenAwayEndsOnFoot) {
+    StartInCity();
+    const auto car = StandByACar({0, 0, -4});
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(HeroPilot::Hero()->IsMoveToCar());
+    EXPECT_EQ(car->BlockInteractVehicle(), 1);
+    Pass(0.2f);
+    car->MainRigidbody()->SetPosition(car->Object().PointToWorld({0, 0, 30}));
+    ExpectFreeOf(*car);
+}
+
 TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {
     StartInCity();
     const auto car = StandByACar({-2.5f, 0, 0});
@@ -269,6 +292,7 @@ TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
 TEST_F(PlayPlayer, TheSuperKickThrowsAPersonAndAProp) {
     using namespace Game::GlobalComponent;
     StartInCity();
+    Wear(Power::SuperKick);
     hero.Place(Places::YardCentre());
     const Vec3 ahead = Here() + Vec3(0, 0, 1.3f);
     const auto person = PoolManager::Instance()->GetFromPool(
@@ -309,6 +333,7 @@ TEST_F(PlayPlayer, FallsOffABicycleInOnePiece) {
 
 TEST_F(PlayPlayer, TheSuperKickThrowsACar) {
     StartInCity();
+    Wear(Power::SuperKick);
     const auto car = StandByACar({-2, 0, 0});
     const Vec3 start = car->Object().Position();
     const float stamina = HeroPilot::Hero()->stats.stamina.Current;
@@ -400,6 +425,59 @@ TEST_F(PlayPlayer, ALevelAndARaisedStatAreKept) {
     EXPECT_EQ(PlayerLevelData()->Value().currentLevel, 2);
     EXPECT_EQ(PlayerInfoManager::Level(), 2);
     EXPECT_EQ(HeroPilot::Hero()->Health->Max, StatTable()->GetStatMas(Stats::StatsList::Health)->values.at(1));
+}
+
+TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
+    using Game::Character::Superpowers::PlayerAbilityManager;
+    const auto expectWorn = [] {
+        EXPECT_EQ(PlayerAbilityManager::ActiveAbilities.at(0), PowerItem(Power::SuperKick));
+        EXPECT_EQ(PlayerAbilityManager::PasiveAbilities.at(1), PowerItem(Power::SuperLanding));
+        EXPECT_FALSE(PlayerAbilityManager::PasiveAbilities.at(0));
+    };
+    const auto tapEach = [&](const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            Tap(name);
+            Pass(0.4f);
+        }
+    };
+    InEarlierRun([&] {
+        StartInCity();
+        PlayerInfoManager::SetMoney(6000);
+        tapEach({"Shop", "Supplies", "Super Kick"});
+        EXPECT_TRUE(Sees("Choose a slot"));
+        // A passive slot will not take an active power.
+        tapEach({"Passive 1"});
+        EXPECT_TRUE(Sees("Choose a slot"));
+        Shot("slots");
+        tapEach({"Active 1", "Super Landing", "Passive 2"});
+        EXPECT_FALSE(Sees("Choose a slot"));
+        Shot("supplies");
+        tapEach({"Back"});
+        ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1 && Kr::Scripts::GlobalVariables::blockInput == 0; }));
+        EXPECT_EQ(PlayerInfoManager::Money(), 1000);
+        expectWorn();
+
+        tapEach({"Upgrades"});
+        Shot("upgrades");
+        tapEach({"Close"});
+        Quit();
+    });
+
+    StartInCity();
+    expectWorn();
+    const float health = HeroPilot::Hero()->Health->Current;
+    WalkOffARoof();
+    ASSERT_TRUE(PassUntil([] { return HeroState() != State::JumpingFalling; }));
+    EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Idle);
+    EXPECT_EQ(HeroPilot::Hero()->Health->Current, health);
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 3));
+
+    const auto car = StandByACar({-2, 0, 0});
+    const Vec3 start = car->Object().Position();
+    hero.Use(Control::Kick);
+    Pass(1.5f);
+    Shot("kicked");
+    EXPECT_GT(Vec3::Distance(car->Object().Position(), start), 5);
 }
 
 }  // namespace
