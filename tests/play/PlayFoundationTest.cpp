@@ -1,12 +1,15 @@
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/audio/BackgroundMusic.h"
 #include "game/foundation/audio/SoundManager.h"
+#include "game/foundation/benchmark/PerformanceDetecting.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -85,6 +88,79 @@ TEST_F(PlayFoundation, TheRadioPlaysOnUnheardAndGivesWayToTheMusic) {
     Pass(1);
     EXPECT_TRUE(Speaker()->IsPlaying());
     EXPECT_TRUE(Contains(BackgroundMusic::instance()->Clips, Speaker()->Clip));
+}
+
+TEST_F(PlayFoundation, TheOlderWayInPassesTheGateAndTheBenchmarkOnce) {
+    const auto noticeShows = [] {
+        const auto notice = SceneObject::Find("Privacy notice");
+        return notice && notice->IsActiveInScene() && notice->GetComponent<Gui::CanvasGroup>()->Alpha == 1;
+    };
+    InEarlierRun([&] {
+        Launch("Privacy");
+        PointOf("Accept");
+        Shot("privacy gate");
+        Tap("Accept");
+        // The menu hands a first launch to the benchmark, which fills its bar and returns.
+        ASSERT_TRUE(PassUntil([] { return static_cast<bool>(SceneObject::Find("Benchmark")); }));
+        EXPECT_FALSE(Sees("Levels"));
+        Pass(3);
+        Shot("benchmark");
+        EXPECT_TRUE(Sees("%"));
+        ASSERT_TRUE(PassUntil([&] { return Sees("Levels"); }, 20));
+        EXPECT_TRUE(Game::GlobalComponent::PerformanceDetecting::IsDone());
+        EXPECT_EQ(QualityManager::QualityLevel(), 6);
+        EXPECT_EQ(QualityManager::FarClipPlane(), 450);
+        ASSERT_TRUE(PassUntil(noticeShows, 2));
+        EXPECT_TRUE(SoundManager::instance().MusicMuted());
+        Shot("privacy notice");
+        Tap("Confirm");
+        ASSERT_TRUE(PassUntil([] { return !SoundManager::instance().MusicMuted(); }, 3));
+
+        Tap("Settings");
+        EXPECT_TRUE(Sees("Music"));
+        Shot("menu settings");
+        Tap("Back");
+        Tap("Levels");
+        Shot("levels");
+        Tap("Level");
+        EnterCity();
+        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+    });
+    // The next launch passes the gate and the benchmark without a word, and the notice stays away.
+    Launch("Privacy");
+    ASSERT_TRUE(PassUntil([&] { return Sees("Levels"); }, 3));
+    Pass(2);
+    EXPECT_FALSE(SceneObject::Find("Benchmark"));
+    EXPECT_FALSE(noticeShows());
+    Shot("menu");
+}
+
+TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
+    using Game::Character::PlayerInfoManager;
+    StartInCity();
+    EXPECT_FALSE(Sees("Add money"));
+    Press(Key::F9);
+    ASSERT_TRUE(Sees("Add money"));
+    Shot("debug panel");
+
+    const int money = PlayerInfoManager::Money();
+    Tap("Add money");
+    EXPECT_GE(PlayerInfoManager::Money(), money + 1'000'000);
+    const int gems = PlayerInfoManager::Gems();
+    Tap("Add gems");
+    EXPECT_GE(PlayerInfoManager::Gems(), gems + 10'000);
+
+    const auto& health = *HeroPilot::Hero()->Health;
+    Tap("Full health");
+    EXPECT_EQ(health.Max, 1'000'000);
+    Tap("Hurt the hero");
+    EXPECT_EQ(health.Current, 1'000'000 - 100);
+    Tap("Knock him down");
+    Pass(0.5f);
+    EXPECT_FALSE(HeroPilot::IsOnHisFeet());
+    Press(Key::F9);
+    EXPECT_FALSE(Sees("Add money"));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
 }
 
 }  // namespace

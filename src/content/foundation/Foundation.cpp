@@ -43,6 +43,7 @@ void InstallFoundation() {
     RegisterLanguageFile("EnLocalizationFile");
     RegisterLanguageFile("RuLocalizationFile");
     Scenes::Register(FirstScene, BuildSplashScene);
+    RegisterOlderScenes();
 }
 
 void AddPoolAndDispatcher(Ref<SceneObject> parent) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "content/scenes/CityStage.h"
+#include "content/ui_kit/UiKit.h"
+#include "game/foundation/audio/SoundManager.h"
+
+class LocalSoundManager;
 
 namespace Content {
 
@@ -16,9 +20,17 @@ void AddLocalisation();
 void AddPointSounds(Engine::Ref<Engine::SceneObject> parent);
 void AddBackgroundMusic(Engine::Ref<Engine::SceneObject> parent);
 
+/// A slider from 0 to 1 named "<name> volume", which shows and sets one kind of sound.
+void AddVolumeSlider(Ui::Parent rows, const std::string& name, Game::Managers::SoundManager::SoundType type,
+                     Engine::Ref<LocalSoundManager> sound, void (LocalSoundManager::*set)(float));
+/// The privacy gate, the menu and the benchmark.
+void RegisterOlderScenes();
+
 void AddRadio(CityStage& stage);
 void AddAmbience(CityStage& stage);
 void AddSettingsScreen(CityStage& stage);
+/// Cheats for developers, behind a key.
+void AddDebugPanel(CityStage& stage);
 void AddHomeScreen(CityStage& stage);
 void BuildSplashScene();
 

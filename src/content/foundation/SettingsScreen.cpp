@@ -21,15 +21,6 @@ constexpr Vec2 ControlSize{520, 68};
 constexpr float LowestSensitivity = 0.2f;
 constexpr float HighestSensitivity = 2;
 
-void AddVolume(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
-               void (LocalSoundManager::*set)(float)) {
-    const auto slider = Ui::Slider(Ui::Setting(rows, name), 0, 1, 1)
-                            .Named(name + " volume")
-                            .Size(ControlSize.x, 56)
-                            .OnChange(sound, set);
-    slider.Add<SoundSliderController>()->SoundType = type;
-}
-
 void AddSensitivity(Ui::Parent rows, Ref<LocalSoundManager> controls) {
     const float stored = Math::Clamp(QualityManager::CameraSensitivity(), LowestSensitivity, HighestSensitivity);
     controls->sensitivity = stored / HighestSensitivity;
@@ -54,6 +45,15 @@ void AddLanguage(Ui::Parent rows) {
 
 }  // namespace
 
+void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
+                     void (LocalSoundManager::*set)(float)) {
+    const auto slider = Ui::Slider(Ui::Setting(rows, name), 0, 1, 1)
+                            .Named(name + " volume")
+                            .Size(ControlSize.x, 56)
+                            .OnChange(sound, set);
+    slider.Add<SoundSliderController>()->SoundType = type;
+}
+
 void AddSettingsScreen(CityStage& stage) {
     const auto settings = stage.AddManager<PanelSetting>("Settings");
     const auto sound = settings->Object().AddComponent<LocalSoundManager>();
@@ -63,8 +63,8 @@ void AddSettingsScreen(CityStage& stage) {
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
 
     const auto rows = Ui::Column(dialog.Body);
-    AddVolume(rows, "Sound", SoundType::Sound, sound, &LocalSoundManager::SetSoundVolume);
-    AddVolume(rows, "Music", SoundType::Music, sound, &LocalSoundManager::SetMusicVolume);
+    AddVolumeSlider(rows, "Sound", SoundType::Sound, sound, &LocalSoundManager::SetSoundVolume);
+    AddVolumeSlider(rows, "Music", SoundType::Music, sound, &LocalSoundManager::SetMusicVolume);
     AddSensitivity(rows, sound);
     settings->tabQuality =
         Ui::TabGroup(Ui::Setting(rows, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);

@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/foundation/Foundation.h"
 #include "content/foundation/Globals.h"
+#include "content/foundation/Posters.h"
 #include "content/interface/Panels.h"
 #include "content/kit/Daylight.h"
 #include "content/people/Cast.h"
@@ -49,18 +50,6 @@ Ref<Sprite> Skyline() {
     });
 }
 
-Ui::Built<Gui::Label> Title(Ui::Parent parent, float size) {
-    return Ui::HudLabel(parent, "TALL<color=#FFBE2E>GATE</color>", {size, true});
-}
-
-/// The picture that the splash and the transition share, so that one passes into the other without a jump.
-Ui::Built<Gui::Image> Poster(Ui::Parent parent) {
-    const auto poster = Ui::Backdrop(parent, Color::White).Named("Poster");
-    poster->Sprite = Skyline();
-    Title(poster, 170).Place(At::Centre, {0, 230}, {1400, 220});
-    return poster;
-}
-
 void AddTransition() {
     const auto canvas = Ui::Canvas("Transition", TransitionOrder);
     canvas.Add<Kr::Scripts::TransitionManager>()->transition = Ui::AsFadingPanel(Poster(canvas));
@@ -86,6 +75,17 @@ Ref<SceneObject> BuildShowcase(Ref<Kr::Scripts::HomeScene> home) {
 }
 
 }  // namespace
+
+Ui::Built<Gui::Label> Title(Ui::Parent parent, float size) {
+    return Ui::HudLabel(parent, "TALL<color=#FFBE2E>GATE</color>", {size, true});
+}
+
+Ui::Built<Gui::Image> Poster(Ui::Parent parent, bool titled) {
+    const auto poster = Ui::Backdrop(parent, Color::White).Named("Poster");
+    poster->Sprite = Skyline();
+    if (titled) Title(poster, 170).Place(At::Centre, {0, 230}, {1400, 220});
+    return poster;
+}
 
 void BuildSplashScene() {
     const auto canvas = Ui::Canvas("Splash", SplashOrder);

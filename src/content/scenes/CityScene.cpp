@@ -89,6 +89,7 @@ void BuildCityScene() {
     AddAchievements(stage);
     AddHomeScreen(stage);
     AddSettingsScreen(stage);
+    AddDebugPanel(stage);
     FinishInterface(stage);
 }
 
