@@ -2,6 +2,7 @@
 
 #include "content/casino/Casino.h"
 #include "content/combat/Combat.h"
+#include "content/controls/CameraRigScene.h"
 #include "content/controls/Controls.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/PlainBodyScene.h"
@@ -29,6 +30,7 @@ void Install() {
     Engine::Scenes::Register("Game", BuildCityScene);
     Engine::Scenes::Register(PlainBodySceneName, BuildPlainBodyScene);
     Engine::Scenes::Register(GamesRoomSceneName, BuildGamesRoomScene);
+    Engine::Scenes::Register(CameraRigSceneName, BuildCameraRigScene);
 }
 
 }  // namespace Content
