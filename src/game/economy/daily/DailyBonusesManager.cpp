@@ -11,6 +11,7 @@
 #include "game/foundation/time/TimeManager.h"
 #include "game/services/offers/AdOffers.h"
 #include "game/services/offers/Config.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/ui/menus/N_UIGame.h"
 #include "game/ui/menus/UIGame.h"
 #include "game/ui/styling/PaletteColor.h"
@@ -36,6 +37,8 @@ void DailyBonusesManager::WhenStarted() {
 }
 
 Routine DailyBonusesManager::ShowWhenDue() {
+    // The city is loaded behind the home screen, so the game starts when the player enters it.
+    co_await Until([] { return Kr::Scripts::HUDManager::GlobalStateGUI() == Kr::Scripts::GlobalStateGUI::GAME; });
     co_await RealSeconds(ShowDelay);
     if (SomeBonusAvailable()) ShowBonusesPanel();
 }

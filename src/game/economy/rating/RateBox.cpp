@@ -45,11 +45,48 @@ bool HasFailed(const Services::ReviewStep& step) {
 
 void RateBox::OpenRateBox() {
     if (rated || panel->Object().IsActiveInScene()) return;
+    Restore();
     panel->Alpha = 0;
     panel->Object().SetActive(true);
     Tween::FadeGroup(panel, 1, PanelFadeTime);
     isOpen = true;
     ++GlobalVariables::blockInput;
+}
+
+void RateBox::Restore() {
+    // Nothing can change the texts before the box first opens.
+    if (!std::exchange(firstTextsKept, true)) {
+        firstTitle = title->Text;
+        firstDescription = des->Text;
+    }
+    lastStar = 0;
+    desTextFadeTween.Stop();
+    titleTextFadeTween.Stop();
+    for (const auto& label : {title, des}) {
+        Tween::StopTarget(label);
+        label->Tint.a = 1;
+    }
+    title->Text = firstTitle;
+    des->Text = firstDescription;
+
+    const auto box = Gui::Rectangle::Of(Object());
+    Tween::StopTarget(box);
+    box->SetSizeDelta({box->SizeDelta().x, smallBoxHeight});
+    const auto form = textBox->GetComponent<Gui::CanvasGroup>();
+    Tween::StopTarget(form);
+    form->Alpha = 1;
+    textBox->SetActive(false);
+    submitbtn->SetActive(false);
+    okBtn->SetActive(false);
+    Tween::StopTarget(thanksImage);
+    thanksImage->Tint.a = 0;
+    thanksImage->Object().SetActive(false);
+
+    const auto stars = starBox->GetComponent<Gui::CanvasGroup>();
+    Tween::StopTarget(stars);
+    stars->Alpha = 1;
+    stars->BlocksPointer = true;
+    starBox->Clear();
 }
 
 void RateBox::SetStar(int star) {

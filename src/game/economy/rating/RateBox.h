@@ -31,10 +31,15 @@ public:
     Engine::Routine StartTheReview();
 
 private:
+    /// Back to the stars alone, with the texts that the box first showed.
+    void Restore();
     void ChangeTexts(const std::string& newTitle, const std::string& newDescription);
 
     Tween::Handle desTextFadeTween;
     Tween::Handle titleTextFadeTween;
+    bool firstTextsKept = false;
+    std::string firstTitle;
+    std::string firstDescription;
     int lastStar = 0;
     bool isOpen = false;  ///< The box holds an input block.
 };

@@ -23,3 +23,8 @@ Routine StarBox::IE_SetStar(int star) {
         co_await Seconds(TimePerStar);
     }
 }
+
+void StarBox::Clear() {
+    StopAllRoutines();
+    for (const auto& star : stars) star->Rest(off);
+}

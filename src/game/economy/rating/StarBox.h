@@ -15,5 +15,7 @@ public:
     Engine::Color off;
 
     void SetStar(int star);
+    /// Every star off and still, as before the first choice.
+    void Clear();
     Engine::Routine IE_SetStar(int star);
 };

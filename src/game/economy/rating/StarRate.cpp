@@ -39,3 +39,14 @@ void StarRate::SetState(Color color, bool isOn) {
         moveTween = Tween::MoveLocal(Object(), basePos, ReturnTime);
     });
 }
+
+void StarRate::Rest(Color color) {
+    // A star that has not started yet has not moved either.
+    if (!image) return;
+    for (const auto& tween : {scaleTween, rotateTween, moveTween}) tween.Stop();
+    Tween::StopTarget(image);
+    image->Tint = color;
+    Object().SetLocalScale(Vec3::One);
+    Object().SetLocalRotation(Quat::Identity);
+    Object().SetLocalPosition(basePos);
+}

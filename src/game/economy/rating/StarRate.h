@@ -10,6 +10,8 @@
 class StarRate : public Engine::Component {
 public:
     void SetState(Engine::Color color, bool isOn);
+    /// Stops at once, in its own place and in this colour.
+    void Rest(Engine::Color color);
 
     void WhenStarted() override;
 
