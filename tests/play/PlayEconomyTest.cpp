@@ -3,18 +3,25 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedRenderer.h"
+#include "engine/system/DateTime.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/economy/offers/SpinManager.h"
+#include "game/economy/power_ups/GameItemPowerUp.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
 #include "game/economy/shop_screen/ShopPanel.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/appearance/PlayerEquipController.h"
+#include "game/player/body/Player.h"
+#include "game/player/body/PlayerManager.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
@@ -24,8 +31,11 @@ namespace {
 
 using namespace Engine;
 using Game::Character::PlayerInfoManager;
+using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::PlayerManager;
 using Game::Shop::ShopManager;
 using Kr::Scripts::GlobalVariables;
+using Prefabs::Effects::PowerShield::BodyArmorManager;
 using Tools::HeroPilot;
 
 class PlayEconomy : public Testing::PlayTest {
@@ -40,6 +50,11 @@ protected:
             Tap(name);
             Pass(0.4f);
         }
+    }
+
+    void Pause() {
+        Tap("Pause");
+        Pass(0.5f);
     }
 
     void LeaveShop() {
@@ -155,6 +170,137 @@ TEST_F(PlayEconomy, TheShopOpensFromHomeAndByKey) {
     Pass(0.4f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(FindWidget("Pause"));
+}
+
+TEST_F(PlayEconomy, ArmourTakesTheHitsBeforeHealthAndAKitHeals) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(2 * 400 + 250);
+    TapEach({"Shop", "Supplies", "Armour Plate", "Armour Plate", "Health Kit"});
+    LeaveShop();
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+
+    // The first plate is put on at once.
+    const auto& armour = BodyArmorManager::Instance()->BodyArmor;
+    const auto& health = PlayerManager::Instance()->Player->Health;
+    const float full = health->Max;
+    EXPECT_EQ(armour.Current, armour.Max);
+    EXPECT_EQ(Owned("Armour Plate"), 1);
+    const auto hit = [&] {
+        HeroPilot::Hero()->OnHit(DamageType::Bullet, nullptr, full * 0.6f, {}, {});
+        Pass(0.3f);
+    };
+    hit();
+    EXPECT_EQ(health->Current, full);
+    EXPECT_LT(armour.Current, armour.Max);
+    Shot("armour");
+
+    // The rest of the plate takes the next hit whole, and the spare one goes on.
+    hit();
+    EXPECT_EQ(health->Current, full);
+    EXPECT_EQ(armour.Current, armour.Max);
+    EXPECT_EQ(Owned("Armour Plate"), 0);
+    hit();
+    hit();
+    EXPECT_EQ(health->Current, full);
+    EXPECT_LE(armour.Current, 0);
+    hit();
+    EXPECT_LT(health->Current, full);
+    Shot("hurt");
+
+    Tap("Health Kit");
+    Pass(0.3f);
+    EXPECT_EQ(health->Current, full);
+    EXPECT_EQ(Owned("Health Kit"), 0);
+    Tap("Health Kit");
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+}
+
+TEST_F(PlayEconomy, APowerUpRunsDownButRestsWhileTheShopIsOpen) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(5000);
+    TapEach({"Shop", "Supplies", "Robot Suit"});
+    LeaveShop();
+    const auto suit = Item("Robot Suit").As<Game::Items::GameItemPowerUp>();
+    ASSERT_TRUE(suit->isActive());
+    const auto left = [suit] { return suit->RemainingDuration(); };
+    const int bought = left();
+    Pass(6.5f);
+    Shot("running");
+    const int beforeShop = left();
+    EXPECT_LT(beforeShop, bought);
+
+    Press(Key::B);
+    Pass(9);
+    EXPECT_EQ(left(), beforeShop);
+    Press(Key::B);
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1; }));
+    Pass(6.5f);
+    EXPECT_LT(left(), beforeShop);
+    EXPECT_TRUE(Sees(fmt::format("{}m", left() / 60)));
+}
+
+TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
+    // The next day of play, so the calendar is due.
+    WallClock::Set(DateTime(2027, 3, 11, 12));
+    constexpr int Money = 2000;
+    constexpr int Gems = 5;
+    InEarlierRun([&] {
+        StartInCity();
+        PlayerInfoManager::SetMoney(1000);
+        PlayerInfoManager::SetGems(0);
+        ASSERT_TRUE(PassUntil([] { return Sees("Daily Bonus"); }, 8));
+        EXPECT_EQ(Time::Scale(), 0);
+        Pass(2.5f);
+        Shot("calendar");
+        TapEach({"Claim"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 1500);
+        EXPECT_EQ(Time::Scale(), 1);
+
+        Pause();
+        TapEach({"Prize Wheel", "Spin"});
+        const int kits = Owned("Health Kit");
+        const int plates = Owned("Armour Plate");
+        Pass(1);
+        Shot("spinning");
+        ASSERT_TRUE(PassUntil([] { return Sees("Take it"); }, 15));
+        Shot("wheel");
+        const DataReward won = FindInScenes<SpinManager>()->dataReward;
+        const auto paid = [&](RewardType type) { return won.rewardType == type ? won.valueReward : 0; };
+        EXPECT_EQ(PlayerInfoManager::Money(), 1500 + paid(RewardType::money));
+        EXPECT_EQ(PlayerInfoManager::Gems(), paid(RewardType::gem));
+        EXPECT_EQ(Owned("Health Kit"), kits + paid(RewardType::hp));
+        EXPECT_EQ(Owned("Armour Plate"), plates + paid(RewardType::armor));
+        TapEach({"Take it", "Close"});
+
+        PlayerInfoManager::SetMoney(Money);
+        PlayerInfoManager::SetGems(Gems);
+        TapEach({"Exchange Gems", "More gems", "More gems", "More gems"});
+        Shot("exchange");
+        TapEach({"Exchange", "Exchange"});
+        EXPECT_EQ(PlayerInfoManager::Gems(), Gems - 3);
+        EXPECT_EQ(PlayerInfoManager::Money(), Money + 300);
+        TapEach({"Close"});
+
+        ASSERT_EQ(PlayerInfoManager::Level(), 1);
+        const int price = 3 * Game::Character::Stats::LevelManager::Instance()->ExpForNextLevel;
+        // Enough for one level and not for two.
+        PlayerInfoManager::SetMoney(price + 10);
+        TapEach({"Buy a Level"});
+        Shot("level");
+        TapEach({"Buy level", "Buy level"});
+        EXPECT_EQ(PlayerInfoManager::Level(), 2);
+        EXPECT_EQ(PlayerInfoManager::Money(), 10);
+        Quit();
+    });
+
+    StartInCity();
+    Pass(5);
+    EXPECT_FALSE(Sees("Daily Bonus"));
+    EXPECT_EQ(PlayerInfoManager::Money(), 10);
+    EXPECT_EQ(PlayerInfoManager::Gems(), Gems - 3);
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
 }
 
 }  // namespace

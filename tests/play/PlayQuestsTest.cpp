@@ -247,6 +247,14 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
         TailTheCourier();
         Reach(Location("drop")->Position());
         ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[2]));
+        // The third pay of the first day asks for a rating.
+        ASSERT_TRUE(Sees("Enjoying Tallgate?"));
+        for (const char* button : {"4 stars", "Send", "OK"}) {
+            Tap(button);
+            Pass(0.6f);
+            Shot(button);
+        }
+        EXPECT_FALSE(Sees("THANK YOU!"));
 
         ASSERT_NO_FATAL_FAILURE(Take(story()[3]));
         ASSERT_NO_FATAL_FAILURE(StealACar());

@@ -1,6 +1,5 @@
 #include "content/economy/Achievements.h"
 
-#include "content/economy/Achievements.h"
 #include "content/interface/Panels.h"
 #include "content/ui_kit/UiKit.h"
 #include "game/economy/achievement_views/AchievementPanelItem.h"
@@ -57,14 +56,6 @@ void AddList(SceneObject& hub) {
     Add<GetGildeggCollectionAchievement>(hub, "Nest Egg", "Find every Gildegg", Icon::Trophy, 2500);
 }
 
-Ref<BonusInfoPrimitive> RewardLine(Icon icon) {
-    const auto root = Ui::Frame(SceneObject::CreateTemplate("Reward")).Size(220, 64);
-    const auto line = root.Add<BonusInfoPrimitive>();
-    line->m_Icon = Ui::Picture(root, icon).Place(Ui::At::Left);
-    line->m_Label = Ui::Label(root, "", Ui::Type::Heading).Stretch({70, 0, 0, 0}).Aligned(Ui::At::Left);
-    return line;
-}
-
 Ref<AchievmentCompleteViewController> AddPopUp(CityStage& stage) {
     const auto view = stage.AddManager<AchievmentCompleteViewController>("Achievement pop-up");
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Achievement", {760, 640});
@@ -104,6 +95,14 @@ Ref<AchievementPanelItem> MakeRow() {
 }
 
 }  // namespace
+
+Ref<BonusInfoPrimitive> RewardLine(Icon icon) {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Reward")).Size(220, 64);
+    const auto line = root.Add<BonusInfoPrimitive>();
+    line->m_Icon = Ui::Picture(root, icon).Place(Ui::At::Left);
+    line->m_Label = Ui::Label(root, "", Ui::Type::Heading).Stretch({70, 0, 0, 0}).Aligned(Ui::At::Left);
+    return line;
+}
 
 Ui::Element AddAchievementList(CityStage& stage) {
     SceneObject::Create("Achievements")->AddComponent<Managers::QuestsManager::AchievementsInfoGetter>();

@@ -1,9 +1,13 @@
 #include "content/economy/BelongingsDisplays.h"
 
 #include "content/ui_kit/UiKit.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RatioFitter.h"
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/pickups/PickUpManager.h"
+#include "game/economy/power_ups/PowerUpTimeStatusItem.h"
+#include "game/economy/power_ups/PowerUpTimeStatusPanel.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/ui/displays/PlayerInfoDisplayUI.h"
 #include "game/ui/displays/PlayerIntInfoDisplay.h"
@@ -33,6 +37,38 @@ void AddLevel(CityStage& stage) {
     display->exp = Ui::HudLabel(plate, "", {20, true}).Place(Ui::At::Right, {-14, 0}, {225, 30});
 }
 
+constexpr float BeltHeight = 84;
+
+Ref<Game::Items::PowerUpTimeStatusItem> PowerUpTile() {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Power-up")).Size(BeltHeight, BeltHeight);
+    const auto tile = root.Add<Game::Items::PowerUpTimeStatusItem>();
+    tile->ShowedImage = Ui::Picture(root, Ui::Icon::Bolt, 64);
+    // It darkens clockwise as the time is used.
+    const auto used = Ui::Plate(root, Ui::Palette::Scrim, BeltHeight / 2).Stretch();
+    used->Fill = Gui::Fill::Clockwise;
+    used->FillAmount = 0;
+    tile->Filler = used;
+    tile->TimerText = Ui::HudLabel(root, "", {24, true}).Place(Ui::At::Bottom, {0, -4}, {BeltHeight, 32});
+    return tile;
+}
+
+/// A tile for each running power-up, with the time it has left.
+void AddPowerUpTiles(CityStage& stage) {
+    const auto panel = Ui::Plate(stage.Belt, Ui::Palette::Glass, BeltHeight / 2).Named("Power-ups");
+    panel.Box()->SetSize({BeltHeight, BeltHeight});
+    const auto fitter = panel.Add<Gui::RatioFitter>();
+    const auto grid = panel.Add<Gui::GridLayout>();
+    grid->CellSize = {BeltHeight, BeltHeight};
+    grid->Alignment = Ui::At::Left;
+    grid->Columns = 0;
+    const auto tiles = panel.Add<Game::Items::PowerUpTimeStatusPanel>();
+    tiles->ContentContainer = panel;
+    tiles->StatusItemPrefab = PowerUpTile();
+    tiles->RatioFitter = fitter;
+    tiles->GridLayoutGroup = grid;
+    tiles->AdditionalAspectRatio = 0.2f;
+}
+
 }  // namespace
 
 void AddCounter(Ref<SceneObject> row, Game::Character::PlayerInfoType type, Ui::Icon icon) {
@@ -50,6 +86,7 @@ void AddBelongingsDisplays(CityStage& stage) {
     const auto pickups = FindInScenes<Game::PickUps::PickUpManager>();
     AddBeltButton(stage, pickups->HealthKitGameItem, Ui::Icon::Medkit);
     AddBeltButton(stage, pickups->BodyArmorGameItem, Ui::Icon::Shield);
+    AddPowerUpTiles(stage);
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/interface/Menus.h"
 
 #include "content/economy/Achievements.h"
+#include "content/economy/Rewards.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
@@ -25,22 +26,30 @@ void AddPauseMenu(CityStage& stage) {
     const auto game = stage.AddManager<UIGame>("In-game screen");
     game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
 
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {620, 640}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 640}, Ui::Footer::None);
     dialog.Close.Hidden();
     const Ui::Element menu = Ui::AsPopUp(dialog);
-    const auto buttons = Ui::Column(dialog.Body);
-    Ui::WithKey(Ui::Button(buttons, "Resume", Ui::Palette::Accent, Icon::Play).Size(0, 100), Key::P)
-        .OnClick([game, menu] {
-            menu->Close(true);
-            game->Resume();
-        });
-    Ui::Button(buttons, "Achievements", Ui::Palette::Neutral, Icon::Trophy)
-        .Size(0, 100)
-        .OnClick([list = AddAchievementList(stage)] { list->Show(); });
-    Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Icon::Settings).Size(0, 100).OnClick([] {
-        OpenSettingsEvent()->Raise();
+    const auto buttons = Ui::Grid(dialog.Body, {480, 100});
+    const auto item = [&](const std::string& name, Color color, Icon icon) {
+        return Ui::Button(buttons, name, color, icon).Size(480, 100);
+    };
+    Ui::WithKey(item("Resume", Ui::Palette::Accent, Icon::Play), Key::P).OnClick([game, menu] {
+        menu->Close(true);
+        game->Resume();
     });
-    Ui::Button(buttons, "Quit", Ui::Palette::Neutral, Icon::Door).Size(0, 100).OnClick(Application::Quit);
+    item("Achievements", Ui::Palette::Neutral, Icon::Trophy).OnClick([list = AddAchievementList(stage)] {
+        list->Show();
+    });
+    const Ui::Element wheel = AddPrizeWheel(stage);
+    item("Prize Wheel", Ui::Palette::Neutral, Icon::Wheel).OnClick([wheel] { wheel->Show(); });
+    item("Exchange Gems", Ui::Palette::Neutral, Icon::Gem).OnClick([exchange = AddExchange(stage, wheel)] {
+        exchange->Show();
+    });
+    item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels = AddLevelPurchase(stage)] {
+        levels->Show();
+    });
+    item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
+    item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
 
     Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
         game->Pause();

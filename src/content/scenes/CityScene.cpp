@@ -7,6 +7,7 @@
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/Pickups.h"
+#include "content/economy/Rewards.h"
 #include "content/economy/Shop.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
@@ -87,6 +88,8 @@ void BuildCityScene() {
     AddWeaponRing(stage);
     AddMenus(stage);
     AddAchievements(stage);
+    AddDailyBonuses(stage);
+    AddRatingBox(stage);
     AddHomeScreen(stage);
     AddSettingsScreen(stage);
     AddDebugPanel(stage);

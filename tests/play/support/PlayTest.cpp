@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "engine/render/Bitmap.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
+#include "game/economy/daily/DailyBonusesManager.h"
+#include "game/foundation/save/BaseProfile.h"
 #include "packages/services/Outcomes.h"
 #include "packages/services/RemoteConfig.h"
 
@@ -24,6 +27,10 @@ const char* ShotFolder() {
 
 PlayTest::PlayTest() {
     WallClock::Set(DateTime(2027, 3, 10, 12));
+    // The day's calendar bonus is claimed, so that its panel covers no test. Its own test sets the clock a day on.
+    SaveStore::Open(TempFolder());
+    BaseProfile::StoreValue(WallClock::Today().ToFileTime(), DailyBonusesManager::bonusReceivingTimeKey);
+    SaveStore::Close();
     Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
     Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;
     SetRemoteValues(R"({"time_showPopup": 100000, "time_CollectAds": 100000})");

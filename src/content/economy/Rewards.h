@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/interface/Panels.h"
+#include "content/scenes/CityStage.h"
+
+// What the city gives away or trades outside the shop. The catalogue, the pickups and the belt must be there.
+namespace Content {
+
+/// The calendar that offers a bonus on each new day of play.
+void AddDailyBonuses(CityStage& stage);
+
+/// The prize wheel, turned for an advertisement.
+Ui::Element AddPrizeWheel(CityStage& stage);
+
+/// Gems turned into money at a fixed rate.
+Ui::Element AddExchange(CityStage& stage, Ui::Element wheel);
+
+/// The next level, sold for money.
+Ui::Element AddLevelPurchase(CityStage& stage);
+
+/// The box that asks for a rating when the game raises its event.
+void AddRatingBox(CityStage& stage);
+
+}  // namespace Content
