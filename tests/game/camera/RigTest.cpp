@@ -106,9 +106,12 @@ TEST_F(RigTest, ASharedMaterialGetsItsOwnAlphaBack) {
 
 using ConfigTest = Testing::EngineTest;
 
+/// A store without a file in the data folder, so that its text asset is read.
+class UnfiledConfig : public Config::DeadConfig {};
+
 TEST_F(ConfigTest, AMalformedFileKeepsWhatCameBeforeTheFault) {
     ExpectError("unknown kind");
-    const auto store = Spawn<Config::DeadConfig>([](Config::Config& config) {
+    const auto store = Spawn<UnfiledConfig>([](Config::Config& config) {
         config.ResourceAsset =
             MakeAsset<TextAsset>("", R"({"Default": {"FOV": ["Range", 75, 20, 100], "Angle": ["Odd"]}})");
     });
