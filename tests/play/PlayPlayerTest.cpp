@@ -7,18 +7,24 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedRenderer.h"
 #include "game/city/props/PdoConfiguration.h"
 #include "game/city/props/PseudoDynamicObject.h"
 #include "game/economy/abilities/GameItemAbility.h"
 #include "game/economy/equipment/StuffManager.h"
+#include "game/economy/items/GameItemClothes.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/abilities/PlayerAbilityManager.h"
+#include "game/player/appearance/CharacterEquipController.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterController.h"
@@ -478,6 +484,32 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     Pass(1.5f);
     Shot("kicked");
     EXPECT_GT(Vec3::Distance(car->Object().Position(), start), 5);
+}
+
+// Given rather than bought: buying it is the shop's own test.
+TEST_F(PlayPlayer, AJacketIsWornAlsoWhileHeIsDown) {
+    StartInCity();
+    const auto jacket = Game::Items::ItemsManager::Instance()->GetItem("Racing Jacket").As<GameItemClothes>();
+    Game::Shop::ShopManager::Instance()->Give(jacket, true);
+    const auto expectJacket = [&](const Kr::Scripts::CharacterEquipController& wardrobe) {
+        EXPECT_TRUE(wardrobe.bodyRender->Object().IsActiveInScene());
+        EXPECT_FALSE(wardrobe.defaultBodyRender->Object().IsActiveInScene());
+        EXPECT_EQ(wardrobe.bodyRender->Mesh, jacket->SkinMesh);
+    };
+    expectJacket(*HeroPilot::Hero()->GetComponent<Kr::Scripts::CharacterEquipController>());
+
+    const auto car = StandByACar({0, 0, 9});
+    Shot("wearing");
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            car->MainRigidbody()->SetVelocity(car->Object().Forward() * 14);
+            return FallState() == DummyRagdoll::ZombieState::Ragdoll;
+        },
+        2));
+    Pass(0.6f);
+    Shot("down");
+    const auto twin = HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->dummy;
+    expectJacket(*twin->GetComponent<Kr::Scripts::CharacterEquipController>());
 }
 
 }  // namespace
