@@ -1,6 +1,9 @@
+#include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/places/Club.h"
 #include "content/traffic/Traffic.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Containers.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rectangle.h"
@@ -9,12 +12,19 @@
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
 #include "game/city/sectors/SectorManager.h"
+#include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
+#include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/HumanoidNPC.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/ui/minimap/MiniMap.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/drivers/PoliceSiren.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Street.h"
 
 namespace {
 
@@ -22,7 +32,40 @@ using namespace Engine;
 using namespace Content::Places;
 using Game::GlobalComponent::MetroManager;
 using Game::Locations::LocationsManager;
+using Game::Traffic::TrafficDriver;
+using Game::Vehicle::DrivableVehicle;
+using Kr::Scripts::KrTrafficManager;
+using Testing::OffsetFromCentreLine;
+using Testing::WaitsAtRed;
 using Tools::HeroPilot;
+
+/// The junction with traffic lights that is nearest to a point.
+Vec3 LitJunctionNear(Vec3 point) {
+    std::optional<Vec3> nearest;
+    for (const auto& junction : Content::CityPlan::Junctions()) {
+        if (junction.HasLights &&
+            (!nearest || Vec3::Distance(junction.Position, point) < Vec3::Distance(*nearest, point)))
+            nearest = junction.Position;
+    }
+    return nearest.value();
+}
+
+/// Police cars on the road that a police driver is at the wheel of.
+std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
+    auto cars = FindAllInScenes<DrivableVehicle>();
+    std::erase_if(cars, [](const Ref<DrivableVehicle>& car) {
+        return !car->AutoPilot() || !car->GetComponentInChildren<Game::Vehicle::PoliceSiren>();
+    });
+    return cars;
+}
+
+/// Police crews about: those still in their car, and the officers who have got out to chase him.
+int PoliceCrews() {
+    int crews = 0;
+    for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) crews += static_cast<bool>(car->DummyDriver());
+    for (const auto& officer : FindAllInScenes<Game::Enemy::HumanoidNPC>()) crews += officer->freeCopSlotOnDeinit();
+    return crews;
+}
 
 class PlayCity : public Testing::PlayTest {
 protected:
@@ -69,6 +112,104 @@ protected:
 
     HeroPilot hero{*this};
 };
+
+TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) {
+    StartInCity();
+    const Vec3 junction = LitJunctionNear(HeroPilot::Position());
+    // On a corner of the pavement, out of the way, looking across.
+    const float corner = Content::CityPlan::RoadWidth / 2 + 2;
+    hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
+
+    Ref<AudioClip> horn;
+    for (const auto& sound : Game::GlobalComponent::PointSoundManager::Instance()->AudioClips) {
+        if (sound.type == Game::GlobalComponent::TypeOfSound::Klaxon) horn = sound.clip;
+    }
+    ASSERT_TRUE(horn);
+
+    OrderedSet<Ref<DrivableVehicle>> arrived, queued, wentOn;
+    OrderedMap<Ref<DrivableVehicle>, float> standing;  // Seconds at a standstill with no red light ahead.
+    float longestStand = 0;
+    int inLane = 0, astray = 0, hornsHeard = 0, tipped = 0, touching = 0;
+    for (int step = 0; step < 240; ++step) {
+        Pass(0.5f);
+        std::vector<Ref<DrivableVehicle>> near;
+        for (const Ref<TrafficDriver>& driver : FindAllInScenes<TrafficDriver>()) {
+            const auto car = driver->GetComponentInParent<DrivableVehicle>();
+            if (!car || Vec3::Distance(car->Object().Position(), junction) > 60) continue;
+            near.push_back(car);
+            arrived.insert(car);
+            if (const auto offset = OffsetFromCentreLine(car->Object().Position(), car->Object().Forward()))
+                ++(std::abs(*offset - Content::CityPlan::LaneOffset) < 1.2f ? inLane : astray);
+            const bool atRed = WaitsAtRed(*car);
+            if (atRed) {
+                queued.insert(car);
+            } else if (queued.contains(car) && car->Speed() > 10) {
+                wentOn.insert(car);
+            }
+            float& stood = standing[car];
+            stood = atRed || std::abs(car->Speed()) > 1 ? 0 : stood + 0.5f;
+            longestStand = std::max(longestStand, stood);
+            tipped += car->Object().Up().y < 0.8f;
+        }
+        for (std::size_t first = 0; first < near.size(); ++first) {
+            for (std::size_t second = first + 1; second < near.size(); ++second)
+                touching += Vec3::Distance(near[first]->Object().Position(), near[second]->Object().Position()) < 2.5f;
+        }
+        hornsHeard += std::ranges::any_of(FindAllInScenes<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->Clip == horn && Vec3::Distance(source->Object().Position(), junction) < 60;
+        });
+        if (step == 120) Shot("junction");
+    }
+    // Ten cars share the streets within 150 m of him, so a junction sees a few of them in two minutes.
+    EXPECT_GE(arrived.size(), 3u);
+    EXPECT_GT(inLane, 30);
+    EXPECT_LE(astray, inLane / 20);
+    EXPECT_GE(queued.size(), 2u);
+    EXPECT_GE(wentOn.size(), 1u);
+    EXPECT_GE(hornsHeard, 1);
+    // No pile-up: nobody tips over, runs into another car or is stuck when the way is clear.
+    EXPECT_EQ(tipped, 0);
+    EXPECT_EQ(touching, 0);
+    EXPECT_LT(longestStand, 20);
+}
+
+TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
+    StartInCity();
+    Pass(3);
+    const auto police = KrTrafficManager::Instance();
+    // A killing in the street is two crimes, the attack and the death: two stars.
+    ASSERT_TRUE(Testing::ShootAPedestrian(hero));
+    hero.WalkTo(Testing::MoneyNearHero()->Object().Position(), 0.3f);
+    ASSERT_EQ(police->CurrStarsCount(), 2);
+
+    // Each star brings one crew; the stars fade only 20 s after the last crime.
+    const auto quota = [&] { return police->CurrStarsCount() * police->CopsPerStar; };
+    EXPECT_TRUE(PassUntil([&] { return PoliceCrews() == quota(); }, 10));
+    for (int second = 0; second < 3; ++second) {
+        Pass(1);
+        EXPECT_LE(PoliceCrews(), quota());
+    }
+    Shot("police");
+
+    // A car that is called away with its crew aboard is replaced.
+    const auto cars = PoliceCarsOut();
+    const auto crewed =
+        std::ranges::find_if(cars, [](const auto& car) { return static_cast<bool>(car->DummyDriver()); });
+    ASSERT_NE(crewed, cars.end());
+    (*crewed)->AutoPilot()->Clean();
+    Pass(0.1f);
+    EXPECT_EQ(PoliceCrews(), quota() - 1);
+    EXPECT_TRUE(PassUntil([&] { return PoliceCrews() == quota(); }, 6));
+    ASSERT_EQ(police->CurrStarsCount(), 2);
+
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    EXPECT_EQ(police->CurrStarsCount(), 0);
+    EXPECT_TRUE(PoliceCarsOut().empty());
+    Pass(6);
+    EXPECT_EQ(PoliceCrews(), 0);
+    EXPECT_TRUE(PoliceCarsOut().empty());
+}
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();

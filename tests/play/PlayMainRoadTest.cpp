@@ -4,10 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "game/city/roads/TrafficLight.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
-#include "game/economy/pickups/MoneyPickup.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
@@ -16,6 +14,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Street.h"
 
 namespace {
 
@@ -24,11 +23,15 @@ using namespace Content;
 using Game::Character::PlayerInfoManager;
 using Game::Enemy::BaseNPC;
 using Game::Traffic::TrafficDriver;
-using Game::Traffic::TrafficLight;
 using Game::Vehicle::DrivableVehicle;
 using Tools::HeroPilot;
 using Control = HeroPilot::Control;
 using Brain = BaseNPC::NPCControllerType;
+using Testing::MoneyNearHero;
+using Testing::OffsetFromCentreLine;
+using Testing::ShootAPedestrian;
+using Testing::WaitsAtRed;
+using Testing::Walkers;
 
 Vec3 Here() {
     return HeroPilot::Position();
@@ -38,60 +41,8 @@ Vec3 PlaceOf(const Component& component) {
     return component.Object().Position();
 }
 
-std::vector<Ref<BaseNPC>> Walkers() {
-    auto people = FindAllInScenes<BaseNPC>();
-    std::erase_if(people,
-                  [](const Ref<BaseNPC>& person) { return person->CurrentControllerType() != Brain::Pedestrian; });
-    return people;
-}
-
-/// From the nearest road's centre line, positive to the right of the heading. Empty inside a junction.
-std::optional<float> OffsetFromCentreLine(Vec3 position, Vec3 heading) {
-    const auto offset = [](float along, float firstRoad) { return std::remainder(along - firstRoad, CityPlan::Pitch); };
-    const Vec3 fromJunction{offset(position.x, CityPlan::RoadX(0)), 0, offset(position.z, CityPlan::RoadZ(0))};
-    if (fromJunction.Length() < 25) return std::nullopt;
-    const Vec3 fromLine =
-        std::abs(fromJunction.x) < std::abs(fromJunction.z) ? fromJunction.WithZ(0) : fromJunction.WithX(0);
-    return Vec3::Dot(fromLine, Vec3::Cross(Vec3::Up, heading));
-}
-
-bool WaitsAtRed(DrivableVehicle& car) {
-    return std::abs(car.Speed()) < 1 &&
-           std::ranges::any_of(FindAllInScenes<TrafficLight>(), [&](const Ref<TrafficLight>& light) {
-               const Vec3 local = light->Object().PointToLocal(PlaceOf(car));
-               return light->CurrentColor() == TrafficLight::TrafficLightColor::Red && local.x > 0 && local.x < 5 &&
-                      local.z < -11 && local.z > -30;
-           });
-}
-
 class PlayMainRoad : public Testing::PlayTest, public testing::WithParamInterface<HeroPilot::Device> {
 protected:
-    /// Steps up to a civilian and shoots him dead, keeping up with him when he runs.
-    void ShootAPedestrian() {
-        Ref<BaseNPC> victim;
-        for (const Ref<BaseNPC>& person : Walkers()) {
-            const bool isNearer =
-                !victim || Vec3::Distance(PlaceOf(*person), Here()) < Vec3::Distance(PlaceOf(*victim), Here());
-            if (isNearer && person->StatusNpc->Faction == Game::Factions::Faction::Civilian) victim = person;
-        }
-        // The body itself is back on another street at once, so the money tells of the death.
-        for (int shots = 0; shots < 60 && !Money(); ++shots) {
-            const float distance = Vec3::Distance(PlaceOf(*victim), Here());
-            if (distance > 9 || distance < 3)
-                hero.Place(victim->Object().PointToWorld({0, 0, -4}), victim->Object().Euler().y);
-            hero.AimAt(PlaceOf(*victim) + Vec3::Up * 1.1f, 1.5f);
-            hero.Use(Control::Fire, 0.15f);
-        }
-    }
-
-    /// Near him: further off, a bystander may have fled under a car.
-    static Ref<Game::PickUps::MoneyPickup> Money() {
-        for (const auto& money : FindAllInScenes<Game::PickUps::MoneyPickup>()) {
-            if (Vec3::Distance(PlaceOf(*money), Here()) < 12) return money;
-        }
-        return nullptr;
-    }
-
     HeroPilot hero{*this, GetParam()};
 };
 
@@ -136,8 +87,7 @@ TEST_P(PlayMainRoad, CarsKeepTheirLanesAndStopAtRedAndPeopleKeepToThePavements) 
 TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
     StartInCity();
     Pass(3);
-    ShootAPedestrian();
-    ASSERT_TRUE(Money());
+    ASSERT_TRUE(ShootAPedestrian(hero));
     Shot("shooting");
     EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<Joint>(), [](const auto& joint) {
         return joint->Object().Name() == "head" && Vec3::Distance(PlaceOf(*joint), Here()) < 15;
@@ -195,9 +145,8 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
         StartInCity();
         Pass(3);
         ASSERT_EQ(PlayerInfoManager::Money(), 0);
-        ShootAPedestrian();
-        ASSERT_TRUE(Money());
-        hero.WalkTo(PlaceOf(*Money()), 0.3f);
+        ASSERT_TRUE(ShootAPedestrian(hero));
+        hero.WalkTo(PlaceOf(*MoneyNearHero()), 0.3f);
         ASSERT_TRUE(PassUntil([] { return PlayerInfoManager::Money() > 0; }, 2));
 
         HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});

@@ -37,13 +37,6 @@ namespace {
 constexpr float ExperiencePerClaim = 250;
 constexpr int MissionsBeforeRating = 3;
 
-int TaxiFare(float satisfaction) {
-    constexpr float Delighted = 0.8f;
-    constexpr float Content = 0.5f;
-    const float factor = satisfaction > Delighted ? 1.5f : satisfaction > Content ? 1.0f : 0.5f;
-    return Math::TruncateToInt(static_cast<float>(QuestTaxi::TotalPrice()) * factor);
-}
-
 std::vector<RewardInfo> TaxiRows(float satisfaction) {
     const auto& jobs = QuestLoopContainer::Instance()->quests;
     const auto taxi = std::ranges::find(jobs, QuestType::TAXI, [](const auto& job) { return job->questType; });
@@ -51,7 +44,7 @@ std::vector<RewardInfo> TaxiRows(float satisfaction) {
     if (taxi == jobs.end()) return rows;
     for (const auto& reward : (*taxi)->rewards) {
         const bool isMoney = reward->rewardQuestType == RewardQuestType::MONEY;
-        rows.push_back({isMoney, reward->item, isMoney ? TaxiFare(satisfaction) : reward->countReward});
+        rows.push_back({isMoney, reward->item, isMoney ? QuestTaxi::Fare(satisfaction) : reward->countReward});
     }
     return rows;
 }
