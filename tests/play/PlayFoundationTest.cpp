@@ -59,6 +59,7 @@ TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {
         SlideTo("Music volume", 0.25f);
         SlideTo("Sensitivity", 0.9f);
         Tap("Low");
+        Shot("settings");
     });
     StartInCity();
     EXPECT_NEAR(SoundManager::instance().GetMusicValue(), 0.25f, 0.06f);
