@@ -139,6 +139,7 @@ TEST_F(PlayFoundation, TheOlderWayInPassesTheGateAndTheBenchmarkOnce) {
 TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     using Game::Character::PlayerInfoManager;
     StartInCity();
+    HeroPilot hero(*this);
     EXPECT_FALSE(Sees("Add money"));
     Press(Key::F9);
     ASSERT_TRUE(Sees("Add money"));
@@ -159,9 +160,19 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     Tap("Knock him down");
     Pass(0.5f);
     EXPECT_FALSE(HeroPilot::IsOnHisFeet());
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
+
+    // The training dummy counts what the fists do to it.
+    Tap("Training dummy");
     Press(Key::F9);
     EXPECT_FALSE(Sees("Add money"));
-    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
+    const auto dummy = SceneObject::Find("Training dummy");
+    ASSERT_TRUE(dummy->IsActive());
+    hero.AimAt(dummy->Position() + Vec3(0, 1.2f, 0));
+    hero.Use(HeroPilot::Control::Fire, 1);
+    Shot("training dummy");
+    EXPECT_TRUE(PassUntil([&] { return WasLogged("Total damage: "); }, 11));
+    EXPECT_FALSE(WasLogged("Total damage: 0 "));
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 #include "content/foundation/DebugPanel.h"
 
 #include "content/foundation/Foundation.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
 #include "content/ui_kit/UiKit.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/debug/CheatManager.h"
+#include "game/foundation/debug/DPSMeter.h"
 #include "game/foundation/debug/PlayerKiller.h"
 #include "game/foundation/debug/TestsHelper.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/save/ClearPrefsButton.h"
 #include "game/foundation/settings/PanelSetting.h"
+#include "game/player/hero/KrCharacter.h"
 
 namespace Content {
 
@@ -26,6 +34,31 @@ void DebugPanelKey::EachFrame() {
 namespace {
 
 constexpr Vec2 ButtonSize{330, 76};
+constexpr float DummyDistance = 2.5f;  ///< Metres ahead of the hero.
+
+/// A straw figure on a post that takes no harm and logs the damage that it takes every ten seconds.
+Ref<SceneObject> AddTrainingDummy(CityStage& stage) {
+    MeshBuilder figure;
+    figure.Paint(Palette::Brown).Cylinder({0, 0, 0}, {0, 1.9f, 0}, 0.05f);
+    figure.Paint(Palette::Cream).BevelledBox({0, 1.2f, 0}, {0.55f, 0.7f, 0.3f}, 0.06f).Sphere({0, 1.75f, 0}, 0.17f);
+    figure.Paint(Palette::Red)
+        .Disc({0, 1.25f, 0.16f}, 0.16f, Vec3::Forward)
+        .Beam({-0.5f, 1.45f, 0}, {0.5f, 1.45f, 0}, {0.12f, 0.12f});
+    const auto dummy = stage.Scenery->AddChild("Training dummy");
+    AddMesh(dummy, "Figure", figure.Build("Training dummy"));
+    const auto body = AddSolidBox(dummy, "Body", Layer::Character, {0, 0.95f, 0}, {0.6f, 1.9f, 0.4f});
+    body->Object().AddComponent<DPSMeter>([](DPSMeter& meter) { meter.Faction = Game::Factions::Faction::Gang; });
+    dummy->SetActive(false);
+    return dummy;
+}
+
+void PlaceBeforeTheHero(Ref<SceneObject> dummy) {
+    const auto hero = Kr::Scripts::GlobalVariables::Instance()->MainCharacter();
+    if (!hero) return;
+    const Vec3 ahead = hero->Object().Forward().Flat().Normalized();
+    dummy->SetPose(hero->Object().Position() + ahead * DummyDistance, Quat::LookRotation(-ahead));
+    dummy->SetActive(true);
+}
 
 Ui::Built<Gui::Button> Action(Ui::Parent grid, const std::string& text, Color color = Ui::Palette::Neutral) {
     return Ui::Button(grid, text, color).Size(ButtonSize.x, ButtonSize.y);
@@ -61,6 +94,7 @@ void AddDebugPanel(CityStage& stage) {
         tools->AddComponent<PlayerKiller>([&](PlayerKiller& killer) { killer.KillButton = kill.Object(); });
     kill.OnClick(killer, &PlayerKiller::KillPlayer);
     Action(grid, "Delete all saves", Ui::Palette::Danger).OnClick(prefs, &ClearPrefsButton::Click);
+    Action(grid, "Training dummy").OnClick([dummy = AddTrainingDummy(stage)] { PlaceBeforeTheHero(dummy); });
 
     const auto testMode = Ui::Row(grid).Size(ButtonSize.x, ButtonSize.y);
     Ui::Label(testMode, "Test mode", Ui::Type::Strong).Size(200, ButtonSize.y);
