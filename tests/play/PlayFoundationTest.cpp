@@ -1,6 +1,8 @@
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
+#include "engine/core/EnumNames.h"
+#include "engine/system/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
@@ -9,6 +11,7 @@
 #include "game/foundation/benchmark/PerformanceDetecting.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
+#include "game/foundation/startup/Constants.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
@@ -126,6 +129,7 @@ TEST_F(PlayFoundation, TheOlderWayInPassesTheGateAndTheBenchmarkOnce) {
         Tap("Level");
         EnterCity();
         EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+        Game::Character::PlayerInfoManager::SetMoney(12345);
     });
     // The next launch passes the gate and the benchmark without a word, and the notice stays away.
     Launch("Privacy");
@@ -134,6 +138,29 @@ TEST_F(PlayFoundation, TheOlderWayInPassesTheGateAndTheBenchmarkOnce) {
     EXPECT_FALSE(SceneObject::Find("Benchmark"));
     EXPECT_FALSE(noticeShows());
     Shot("menu");
+
+    // A new game forgets the money, behind a loading bar.
+    Tap("New game");
+    ASSERT_TRUE(Sees("All progress will be lost."));
+    Tap("Yes");
+    ASSERT_TRUE(PassUntil([] { return Sees("Loading the city"); }, 2));
+    Shot("loading");
+    EnterCity();
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+    EXPECT_NE(Game::Character::PlayerInfoManager::Money(), 12345);
+}
+
+TEST_F(PlayFoundation, ASlowDeviceIsAskedAndMayPlayAnyway) {
+    Device::Facts().MemoryMegabytes = 512;
+    Launch(EnumName(Constants::Scenes::PerformanceDetecting));
+    ASSERT_TRUE(Sees("A slow device"));
+    Shot("slow device");
+    Pass(1);
+    EXPECT_TRUE(Sees("A slow device"));
+    EXPECT_FALSE(Game::GlobalComponent::PerformanceDetecting::IsDone());
+    Tap("Play anyway");
+    ASSERT_TRUE(PassUntil([] { return Sees("Levels"); }, 3));
+    EXPECT_TRUE(Game::GlobalComponent::PerformanceDetecting::IsDone());
 }
 
 TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
