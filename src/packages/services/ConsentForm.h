@@ -6,12 +6,15 @@
 
 namespace Services {
 
-/// Asks whether ads may be shown. Enter also allows them.
+/// Asks whether ads may be shown. Enter also allows them. The game goes on loading behind it.
 class ConsentForm : public Modal {
 public:
     static void Open(std::function<void(bool allowed)> answered);
 
     void EachFrame() override;
+
+protected:
+    bool HoldsGameTime() const override { return false; }
 
 private:
     void Build();

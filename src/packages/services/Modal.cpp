@@ -1,5 +1,7 @@
 #include "packages/services/Modal.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -9,13 +11,15 @@ namespace Services {
 namespace {
 
 int openModals = 0;
+int holdingModals = 0;
 
 }  // namespace
 
 void Modal::WhenAwake() {
     ++openModals;
     cursorWasLocked = Input::CursorLocked();
-    Time::SetHeld(true);
+    isHolding = HoldsGameTime();
+    if (isHolding && holdingModals++ == 0) Time::SetHeld(true);
     AfterFrame();
 }
 
@@ -26,8 +30,8 @@ void Modal::AfterFrame() {
 }
 
 void Modal::WhenDisabled() {
+    if (std::exchange(isHolding, false) && --holdingModals == 0) Time::SetHeld(false);
     if (--openModals > 0) return;
-    Time::SetHeld(false);
     Input::SetTyping(false);
     Input::SetCursorLocked(cursorWasLocked);
 }

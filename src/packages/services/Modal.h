@@ -7,7 +7,8 @@
 
 namespace Services {
 
-/// Base of the services' own screens. While one exists it covers the game, holds its time and takes all input.
+/// Base of the services' own screens. While one exists it covers the game and takes all input; unless it says
+/// otherwise, it holds the game's time too.
 class Modal : public Engine::Component {
 public:
     void WhenAwake() override;
@@ -15,6 +16,8 @@ public:
     void WhenDisabled() override;
 
 protected:
+    /// False for a screen that the game goes on behind, as it does behind a question of the system's.
+    virtual bool HoldsGameTime() const { return true; }
     /// Gives the game back at once; the object goes at the end of the frame.
     void Dismiss();
     /// True when a key that went down on this screen comes up again, so that the game never sees it held. Ask every
@@ -24,6 +27,7 @@ protected:
 private:
     std::optional<Engine::Key> pressedKey;
     bool cursorWasLocked = false;
+    bool isHolding = false;
 };
 
 }  // namespace Services
