@@ -7,6 +7,7 @@
 #include "game/economy/offers/RewardItemController.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/services/ads/ADSBreak.h"
+#include "game/services/help/HelpfulAds.h"
 #include "game/services/offers/AdsInGame.h"
 #include "game/services/offers/BuyIAPButtonController.h"
 #include "game/services/offers/CountDownTime.h"
@@ -148,7 +149,7 @@ void AddRewardedQuestion(const CityStage& stage) {
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Rewarded question", {860, 460});
     dialog.Close.Hidden();
     question->Content = dialog.Root.Hidden();
-    question->HeaderContent = dialog.Title;
+    question->HeaderContent = Gui::Rectangle::Of(dialog.Title->Object().Parent());
     question->HeaderText = dialog.Title;
     question->MessageText = Ui::Paragraph(Ui::Column(dialog.Body), "").Aligned(At::Top);
     const auto no =
@@ -160,10 +161,44 @@ void AddRewardedQuestion(const CityStage& stage) {
     question->m_SlaveColor = slave;
 }
 
+/// A card for each kind of help. Choosing one asks, through the rewarded question, whether it is worth a video.
+void AddHelp(const CityStage& stage) {
+    using namespace Game::GlobalComponent::HelpfulAds;
+    using Game::UI::UniversalYesNoPanelRewarded;
+    constexpr Vec2 Card{320, 200};
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Help for a video", {1120, 600}, Ui::Footer::None);
+    const Ui::Element panel = Ui::AsPopUp(dialog);
+    dialog.Close.OnClick([panel] { panel->Close(); });
+    Ui::HudButton(stage.Offers, Icon::Heart, 84).Named("Help for a video").OnClick([panel] { panel->Show(); });
+
+    const auto grid =
+        Ui::Grid(dialog.Body, Card).Place(At::Centre, {}, {Card.x * 3 + Ui::Gap * 2, Card.y * 2 + Ui::Gap});
+    const auto offer = [&](Icon icon, const std::string& name, const std::string& message, Ref<HelpfulAds> help) {
+        help->Message = message;
+        const auto button = Ui::CardButton(grid).Named(name);
+        Ui::Picture(button, icon, 96).Place(At::Top, {0, -Ui::Gap});
+        Ui::Label(button, name, Ui::Type::Strong).Bottom(56);
+        button.OnClick([help, panel] {
+            panel->Close();
+            UniversalYesNoPanelRewarded::Instance->DisplayOffer(
+                help->Message, [help] { help->HelpAccepted(); }, false);
+        });
+    };
+    offer(Icon::Medkit, "Heal 25%", "Heal a quarter of your health for a video?", grid.Add<HealingAds>());
+    offer(Icon::Ammo, "Ammunition", "A stack of ammunition for the gun in your hand, for a video?",
+          grid.Add<AmmoAds>());
+    offer(Icon::Wrench, "Repair", "Mend half of your last vehicle for a video?", grid.Add<RepairAds>());
+    offer(Icon::Run, "Second breath", "Get half of your stamina back for a video?", grid.Add<SecondBreathAds>());
+    offer(Icon::Clock, "More time", "A quarter more time for the task under way, for a video?", grid.Add<TimeAds>());
+    const auto money = grid.Add<MoneyAds>();
+    offer(Icon::Cash, fmt::format("{} money", money->AddedMoney),
+          fmt::format("{} money for a video?", money->AddedMoney), money);
+}
+
 }  // namespace
 
 void AddAdOffers(CityStage& stage) {
-    for (const auto add : {AddPassingOffer, AddTopUps, AddGifts, AddRewardedQuestion, AddAdBreak, AddGemPopup})
+    for (const auto add : {AddPassingOffer, AddTopUps, AddGifts, AddHelp, AddRewardedQuestion, AddAdBreak, AddGemPopup})
         add(stage);
 }
 

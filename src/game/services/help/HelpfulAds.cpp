@@ -1,5 +1,6 @@
 #include "game/services/help/HelpfulAds.h"
 
+#include "game/combat/weapons/WeaponController.h"
 #include "game/player/body/Player.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -14,7 +15,9 @@ using Game::Character::CharacterController::PlayerManager;
 namespace Game::GlobalComponent::HelpfulAds {
 
 void AmmoAds::HelpAccepted() {
-    PlayerManager::Instance()->Player->AddAmmoForCurrentWeapon();
+    const auto player = PlayerManager::Instance()->Player;
+    // Bare hands take no ammunition.
+    if (player->WeaponController()->CurrentWeapon()) player->AddAmmoForCurrentWeapon();
 }
 
 void HealingAds::HelpAccepted() {
