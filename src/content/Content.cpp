@@ -11,6 +11,7 @@
 #include "content/places/Club.h"
 #include "content/quests/Quests.h"
 #include "content/scenes/CityScene.h"
+#include "content/services/Advertising.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
 
@@ -31,6 +32,7 @@ void Install() {
     Engine::Scenes::Register(PlainBodySceneName, BuildPlainBodyScene);
     Engine::Scenes::Register(GamesRoomSceneName, BuildGamesRoomScene);
     Engine::Scenes::Register(CameraRigSceneName, BuildCameraRigScene);
+    Engine::Scenes::Register(HouseAdsSceneName, BuildHouseAdsScene);
 }
 
 }  // namespace Content

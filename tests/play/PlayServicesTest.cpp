@@ -1,19 +1,30 @@
 #include "content/foundation/Globals.h"
+#include "content/services/Advertising.h"
 #include "engine/core/Time.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/system/Links.h"
+#include "engine/system/Text.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rectangle.h"
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/settings/GameplayUtils.h"
+#include "game/foundation/startup/SplashScene.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/AppOpenAdsManager.h"
 #include "game/services/offers/GetRewardInGame.h"
 #include "game/services/offers/UniversalYesNoPanelRewarded.h"
 #include "game/services/offers/WatchToCollectCash.h"
 #include "game/services/offers/WatchToHeal.h"
 #include "game/services/offers/WatchToRentCar.h"
-#include "game/services/promotion/OfflineAdsFullscreen.h"
+#include "game/services/promotion/CrossPromotionPanel.h"
+#include "game/services/promotion/OfflineAdsBanner.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/services/AdCard.h"
 #include "packages/services/Outcomes.h"
 #include "packages/services/ReportLog.h"
 #include "pilot/HeroPilot.h"
@@ -34,12 +45,20 @@ using Texts = std::vector<std::string>;
 /// "name: parameter=text ...", without the numbers' values.
 std::string Describe(const Report& report) {
     if (report.Kind == "ad revenue") return report.Kind;
+    // Where he stands and how long he has played are not the ads' business.
+    if (report.Name == "user_position" || report.Kind == "user property") return report.Name;
     std::string line = (report.Kind == "event" ? report.Name : report.Kind) + ":";
     for (const auto& [name, value] : report.Parameters) {
         const auto* text = std::get_if<std::string>(&value);
         line += " " + name + (text ? "=" + *text : "");
     }
     return line;
+}
+
+Texts Names() {
+    Texts names;
+    for (const Report& report : ReportLog::Recent()) names.push_back(report.Name);
+    return names;
 }
 
 int TimesShown(const std::string& placement) {
@@ -174,28 +193,99 @@ TEST_F(PlayServices, DeathAndMenusGoOnWhateverBecomesOfTheAd) {
     EXPECT_EQ(TimesShown("FA_Die") + TimesShown("FA_CloseSettingMenu"), 2);
 }
 
-TEST_F(PlayServices, AVideoIsReportedInOrder) {
+TEST_F(PlayServices, AShortPlayIsReportedInOrder) {
     StartInCity();
     const std::size_t earlier = ReportLog::Recent().size();
+    // Watched: an interstitial, a video and the video of a pickup.
+    OpenAndCloseSettings();
     Tap("More gems");
-    Pass(0.6f);
-    Texts reports;
-    for (std::size_t i = earlier; i < ReportLog::Recent().size(); ++i) {
-        const Report& report = ReportLog::Recent()[i];
-        if (report.Name != "user_position" && report.Name != "time_play") reports.push_back(Describe(report));
-    }
+    Pass(2);
+    WalkOnto(FindInScenes<WatchToCollectCash>());
+    Pass(3);
+    // Failing: the loaded ads fail to show, and then none is ready.
+    Script().AdDisplayFails = Script().AdLoadFails = true;
+    Pass(21);
+    OpenAndCloseSettings();
+    Tap("More gems");
+    Pass(2.5f);
+    Pass(21);
+    OpenAndCloseSettings();
+    Tap("More gems");
+    Pass(1);
 
-    const std::string unit = AdsManager::instance->RewardedUnitId;
-    const std::string impression =
-        ": ad_platform=Applovin ad_unit=" + unit + " ad_format=REWARDED ad_network=Local currency=usd value";
-    const std::string reward =
-        "attribution: action_name=_ads_reward status_result=_succeed status_Ad_position=RW_ClaimGem";
-    EXPECT_EQ(
-        reports,
-        (Texts{"ad_track: action_name=_show ad_format=reward_ads ad_platform=AppLovin ad_unit_name=" + unit +
-                   " ad_source=Local status_internet=1 placement=RW_ClaimGem",
-               "paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
-               "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue", reward, reward}));
+    Texts reports;
+    for (std::size_t i = earlier; i < ReportLog::Recent().size(); ++i)
+        reports.push_back(Describe(ReportLog::Recent()[i]));
+
+    const auto& ads = *AdsManager::instance;
+    const std::string inter = "ad_format=inter ad_platform=AppLovin";
+    const std::string rewarded = "ad_format=reward_ads ad_platform=AppLovin";
+    const std::string interUnit = inter + " ad_unit_name=" + ads.InterstitialUnitId;
+    const std::string rewardedUnit = rewarded + " ad_unit_name=" + ads.RewardedUnitId;
+    const std::string online = " status_internet=1";
+    const auto track = [](const std::string& action, const std::string& rest) {
+        return "ad_track: action_name=" + action + " " + rest;
+    };
+    const auto shown = [&](const std::string& unit, const std::string& placement) {
+        return track("_show", unit + " ad_source=Local" + online + " placement=" + placement);
+    };
+    const auto earned = [](const std::string& unit, const std::string& format) {
+        const std::string impression =
+            ": ad_platform=Applovin ad_unit=" + unit + " ad_format=" + format + " ad_network=Local currency=usd value";
+        return Texts{"paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
+                     "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue"};
+    };
+    const auto attributed = [](const std::string& action, const std::string& result, const std::string& placement) {
+        return "attribution: action_name=" + action + " status_result=" + result +
+               (result == "_fail" ? " status_internet=_yes" : "") + " status_Ad_position=" + placement;
+    };
+    const std::string failedToShow =
+        " mediation_error_info=Display error ad_source=Local network_error_info=The ad could not be displayed" +
+        online + " placement=";
+    const std::string failedToLoad = " mediation_error_info=No fill network_error_info=No ad is available" + online;
+    const Texts reloadVideo = {track("_request", rewarded + online),
+                               track("_load", rewardedUnit + " ad_source=Local" + online)};
+    const Texts videoFailsToLoad = {track("_request", rewarded + online), track("_load_fail", rewarded + failedToLoad),
+                                    attributed("_ads_reward", "_fail", "RW_ClaimGem")};
+    const Texts interstitialFailsToLoad = {track("_request", inter + online),
+                                           track("_load_fail", inter + failedToLoad)};
+
+    Texts expected;
+    const auto add = [&](const Texts& more) { expected.insert(expected.end(), more.begin(), more.end()); };
+    add({"user_position", "time_play", shown(interUnit, "FA_CloseSettingMenu")});
+    add(earned(ads.InterstitialUnitId, "INTER"));
+    add({attributed("_force_ads", "_succeed", "FA_CloseSettingMenu"), track("_request", inter + online),
+         track("_load", interUnit + " ad_source=Local" + online)});
+    for (const std::string placement : {"RW_ClaimGem", "RW_WatchToCollectCash_Map"}) {
+        add({"time_play", shown(rewardedUnit, placement)});
+        // The third impression passes the threshold of a cent.
+        if (placement != "RW_ClaimGem") add({"ad_revenue_with_threshold: currency=usd value"});
+        add(earned(ads.RewardedUnitId, "REWARDED"));
+        // Once when the service grants the reward, and once when the game hands it out.
+        add({attributed("_ads_reward", "_succeed", placement), attributed("_ads_reward", "_succeed", placement)});
+        // Reloaded both when it appears and when it goes.
+        add(reloadVideo);
+        add(reloadVideo);
+    }
+    add({"cash: placement=in_game_RW value=500 type=_in", "user_position",
+         track("_show_fail", interUnit + failedToShow + "FA_CloseSettingMenu"),
+         attributed("_force_ads", "_fail", "FA_CloseSettingMenu")});
+    add(interstitialFailsToLoad);
+    add({track("_show_fail", rewardedUnit + failedToShow + "RW_ClaimGem")});
+    add(videoFailsToLoad);
+    // Each tries again after 2, 4 and 8 s.
+    for (int retry = 0; retry < 3; ++retry) {
+        if (retry == 2) add({"user_position"});
+        add(interstitialFailsToLoad);
+        add(videoFailsToLoad);
+    }
+    add({track("_show_fail", inter + " network_error_info=ad_not_ready" + online + " placement=FA_CloseSettingMenu"),
+         "InterstitialNotReady_InternetReady:", attributed("_force_ads", "_fail", "FA_CloseSettingMenu"),
+         "InterstitialNotReady:",
+         track("_show_fail", rewarded + " network_error_info=ad_not_ready" + online + " placement=RW_ClaimGem"),
+         attributed("_ads_reward", "_fail", "RW_ClaimGem")});
+    EXPECT_EQ(reports, expected);
+    EXPECT_TRUE(Sees("Failed to load Reward Ad!"));
 }
 
 TEST_F(PlayServices, TheTimedOffersComeAndPay) {
@@ -245,27 +335,150 @@ TEST_F(PlayServices, ThePickupsGiveMoneyHealthAndACar) {
     Shot("rented");
 }
 
-TEST_F(PlayServices, TheRewardedQuestionAndAHouseAdGiveTheGameBack) {
+TEST_F(PlayServices, HelpIsBoughtWithAVideoThroughTheRewardedQuestion) {
     StartInCity();
-    int agreed = 0;
-    for (const char* answer : {"No", "Yes"}) {
-        Game::UI::UniversalYesNoPanelRewarded::Instance->DisplayOffer(
-            "Offer", "Unlock it?", [&] { ++agreed; }, false, {}, false);
-        PassFrames();
-        Shot("question");
-        Tap(answer);
+    const auto& health = HeroPilot::Hero()->Health;
+    health->Current = health->Max / 2;
+    const std::string question = "Heal a quarter of your health for a video?";
+    // What the answer gives, beyond what he heals by himself meanwhile.
+    const auto answer = [&](const char* button) {
+        const float before = health->Current;
+        Tap(button);
         Pass(1);
+        EXPECT_FALSE(Sees(question));
         EXPECT_EQ(Time::Scale(), 1);
-    }
-    EXPECT_EQ(agreed, 1);
+        return health->Current - before;
+    };
+    const auto askForHealing = [&] {
+        Tap("Help for a video");
+        Pass(0.5f);
+        Shot("help");
+        Tap("Heal 25%");
+        Pass(0.5f);
+        EXPECT_TRUE(Sees(question));
+        EXPECT_EQ(Time::Scale(), 0);
+    };
 
-    std::optional<AdsResult> result;
-    FindInScenes<OfflineAdsFullscreen>(Inactive::Include)->ShowAd([&](AdsResult ended) { result = ended; });
-    Pass(4);
-    EXPECT_FALSE(FindWidget("Close"));
-    Shot("poster");
+    askForHealing();
+    Shot("question");
+    EXPECT_LT(answer("No"), health->Max * 0.1f);
+    EXPECT_EQ(TimesShown("FA_UlockSlot_No"), 1);
+    askForHealing();
+    EXPECT_GE(answer("Yes"), health->Max * 0.25f);
+    EXPECT_EQ(TimesShown("RW_UnlockSlot_Yes"), 1);
+
+    // Asked while the game is paused already, the question leaves it paused, and a video that fails buys nothing.
+    Script().AdDisplayFails = Script().AdLoadFails = true;
+    GameplayUtils::PauseGame();
+    Tap("Help for a video");
+    Pass(0.5f);
+    Tap("300 money");
+    Pass(0.5f);
+    const int money = Purse::Money();
+    Tap("Yes");
+    Pass(1);
+    EXPECT_TRUE(Sees("300 money for a video?"));
+    Tap("No");
+    Pass(1);
+    EXPECT_FALSE(Sees("300 money for a video?"));
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_EQ(Purse::Money(), money);
+    GameplayUtils::ResumeGame();
+}
+
+TEST_F(PlayServices, TheStartUpAdGreetsAPlayerWhoStaysOnTheHomeScreen) {
+    Script().Consent = Outcomes::ConsentAnswer::AskPlayer;
+    Script().Viewer = Outcomes::AdViewer::Player;
+    Launch();
+    // The city loads behind the question.
+    ASSERT_TRUE(PassUntil([] { return !FindInScenes<SplashScene>(); }, 30));
+    Shot("consent");
+    const std::size_t earlier = ReportLog::Recent().size();
+    Tap("Allow");
+    EXPECT_FALSE(PassUntil([] { return Sees("ADVERTISEMENT"); }, 4.7f));
+    ASSERT_TRUE(PassUntil([] { return Sees("ADVERTISEMENT"); }, 0.6f));
+    Shot("start-up ad");
+    Pass(3.2f);
     Tap("Close");
-    EXPECT_EQ(result, AdsResult::Skipped);
+    EXPECT_EQ(AppOpenAdsManager::openAdPosition, "_openads_admob");
+
+    Texts reports;
+    for (std::size_t i = earlier; i < ReportLog::Recent().size(); ++i) {
+        const Report& report = ReportLog::Recent()[i];
+        if (report.Name == "show_admod" || report.Name.ends_with("open_ad") || report.Kind == "ad revenue" ||
+            report.Name == "paid_ad_impression")
+            reports.push_back(Describe(report));
+    }
+    const std::string unit = FindInScenes<AppOpenAdsManager>()->ad_id_openapp;
+    EXPECT_EQ(reports, (Texts{"show_admod:",
+                              "paid_ad_impression: currency=usd value ad_platform=admob ad_format=Open_Ad "
+                              "precision=Estimated ad_unit_name=" +
+                                  unit,
+                              "ad revenue",
+                              "rev_open_ad: ad_platform=admob ad_format=Open_Ad currency=usd value "
+                              "precision=Estimated ad_unit_name=" +
+                                  unit}));
+    EXPECT_NEAR(Preferences::GetFloat("Total_Revenue_OpenAd"), Script().AdRevenue, 1e-6);
+
+    // The ad interval runs from the start-up ad.
+    EnterCity();
+    OpenAndCloseSettings();
+    EXPECT_EQ(TimesShown("FA_CloseSettingMenu"), 0);
+}
+
+TEST_F(PlayServices, PlayBeginsBeforeTheStartUpAdIsDue) {
+    Script().Consent = Outcomes::ConsentAnswer::AskPlayer;
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return !FindInScenes<SplashScene>(); }, 30));
+    Tap("Allow");
+    EnterCity();
+    Pass(6);
+    EXPECT_FALSE(Services::AdCard::Current());
+    EXPECT_FALSE(Contains(Names(), "show_admod"));
+}
+
+TEST_F(PlayServices, TheGamesOwnAdsComeGoAndOpenTheirLink) {
+    std::vector<std::string> opened;
+    Links::SetOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    Launch(Content::HouseAdsSceneName);
+    // Wholly on the screen.
+    const auto promotion = [] {
+        const auto strip = Gui::Rectangle::Of(FindInScenes<CrossPromotionPanel>()->Object());
+        return strip->ScreenRect().Max().y <= static_cast<float>(Screen::Height()) + 0.5f;
+    };
+    EXPECT_FALSE(PassUntil(promotion, 299));
+    EXPECT_TRUE(PassUntil(promotion, 3)) << "it slides in over a second";
+    Pass(0.5f);
+    Shot("promotion");
+    EXPECT_TRUE(Sees("Try our new game"));
+    Tap("Promotion");
+    EXPECT_EQ(opened, Texts{"https://example.com/"});
+    Pass(1.1f);
+    EXPECT_FALSE(promotion());
+
+    for (const std::string poster : {"Poster", "Poster with a link"}) {
+        Tap("Show the " + Text::ToLower(poster));
+        Pass(4.5f);
+        EXPECT_FALSE(FindWidget("Close"));
+        Pass(0.6f);
+        Shot(poster);
+        Tap(poster);
+        Tap("Close");
+        Pass(0.5f);
+        EXPECT_FALSE(FindWidget(poster));
+    }
+    EXPECT_EQ(opened, (Texts{"https://example.com/", "https://example.com/"})) << "only the second poster links";
+
+    const auto banner = FindInScenes<OfflineAdsBanner>();
+    const auto bannerPicture = [&] { return banner->GetComponent<Gui::Image>()->Sprite; };
+    EXPECT_EQ(bannerPicture(), banner->Land);
+    Screen::SetSize(720, 1280);
+    Pass(0.5f);
+    Shot("portrait");
+    EXPECT_EQ(bannerPicture(), banner->Port);
 }
 
 }  // namespace
