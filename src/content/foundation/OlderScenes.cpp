@@ -136,9 +136,7 @@ Ref<Animator> AddLoadingPage(Ui::Parent pages, Ref<LoadSceneController> controll
     const auto card = Card(page->Object(), "Loading", {900, 260});
     Ui::Label(card, "Loading the city…", Ui::Type::Title).Place(At::Top, {0, -40}, {800, 80});
     const auto loader = page->Object().AddComponent<AsyncSceneLoader>();
-    loader->m_Slider = Ui::Slider(card).Named("Loading bar").Place(At::Bottom, {0, 50}, {760, 56});
-    loader->m_Slider->Interactable = false;
-    loader->m_Slider->Handle->Object().SetActive(false);
+    loader->m_Slider = ProgressBar(card).Named("Loading bar").Place(At::Bottom, {0, 50}, {760, 56});
     controller->Loader = loader;
     page->Object().SetActive(false);
     return page;
@@ -319,9 +317,7 @@ void BuildBenchmarkScene() {
     const auto card =
         Ui::Plate(canvas, Ui::Palette::Glass, 32).Named("Progress").Place(At::Bottom, {0, 60}, {1000, 220});
     Ui::Label(card, "Getting to know your device…", Ui::Type::Title).Place(At::Top, {0, -24}, {900, 70});
-    benchmark->ProgressBar = Ui::Slider(card).Named("Benchmark bar").Place(At::Centre, {-40, -10}, {760, 48});
-    benchmark->ProgressBar->Interactable = false;
-    benchmark->ProgressBar->Handle->Object().SetActive(false);
+    benchmark->ProgressBar = ProgressBar(card).Named("Benchmark bar").Place(At::Centre, {-40, -10}, {760, 48});
     benchmark->ProgressText = Ui::Label(card, "0%", Ui::Type::Strong).Place(At::Right, {-40, -10}, {120, 60});
     const auto memory = Ui::Row(card).Place(At::Bottom, {0, 16}, {600, 40});
     Ui::Label(memory, "Memory, MB:", Ui::Type::Caption).Size(200, 40);

@@ -87,13 +87,19 @@ Ui::Built<Gui::Image> Poster(Ui::Parent parent, bool titled) {
     return poster;
 }
 
+Ui::Built<Gui::Slider> ProgressBar(Ui::Parent parent) {
+    const auto bar = Ui::Slider(parent);
+    bar->Interactable = false;
+    bar->Handle->Object().SetActive(false);
+    bar.Object()->FindDescendant("Track")->GetComponent<Gui::Image>()->Tint = Color::White.WithAlpha(0.3f);
+    return bar;
+}
+
 void BuildSplashScene() {
     const auto canvas = Ui::Canvas("Splash", SplashOrder);
     const auto splash = canvas.Add<SplashScene>();
     splash->rootObjectSplashScene = canvas;
-    splash->slider = Ui::Slider(Poster(canvas)).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
-    splash->slider->Interactable = false;
-    splash->slider->Handle->Object().SetActive(false);
+    splash->slider = ProgressBar(Poster(canvas)).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
     canvas.Add<LoadingData>();
     SceneObject::Create("Dispatcher")->AddComponent<Kr::Scripts::ManagerUpdateDispatcher>();
     AddServiceObjects();
