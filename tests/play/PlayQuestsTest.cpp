@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/Missions.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
 #include "game/city/interiors/LocationsManager.h"
@@ -13,6 +14,14 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/boss/MissionManager.h"
+#include "game/quests/boss/MissionManagerVariables.h"
+#include "game/quests/boss/TriggerPoint.h"
+#include "game/quests/boss/attacks/LaserRingShot.h"
+#include "game/quests/boss/attacks/RocketShot.h"
+#include "game/quests/boss/attacks/SmashShot.h"
+#include "game/quests/boss/body/BossHitEntity.h"
+#include "game/quests/boss/body/BossManager.h"
 #include "game/quests/cutscenes/AnimatePanel.h"
 #include "game/quests/cutscenes/CutsceneManager.h"
 #include "game/quests/cutscenes/CutscenePlayerMoveToPoint.h"
@@ -21,7 +30,12 @@
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
+#include "game/quests/taxi/PassengerController.h"
+#include "game/quests/taxi/PickUpPoint.h"
+#include "game/quests/taxi/QuestTaxi.h"
+#include "game/quests/taxi/TaxiGoalPoint.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/events/Variable.h"
 #include "packages/quests/Conversation.h"
 #include "packages/quests/Messages.h"
 #include "packages/quests/QuestGiver.h"
@@ -222,6 +236,74 @@ protected:
         }
     }
 
+    /// Tows the car to a spot some way short of the marker and rolls it in slowly, until the job takes notice.
+    void DriveInto(const SceneObject& marker, QuestTaxiState arrived) {
+        const auto car = Tools::DrivingPilot::Vehicle();
+        const Vec3 approach = marker.PointToWorld({0, 0, -22});
+        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation((marker.Position() - approach).Flat()));
+        car->MainRigidbody()->SetVelocity(Vec3::Zero);
+        Pass(1);
+        driver.DriveTo(marker.PointToWorld({0, 0, -9}), 20, 2);
+        EXPECT_TRUE(PassUntil(
+            [&] {
+                driver.Steer({0, car->Speed() < 20 ? 1.0f : 0.0f});
+                return QuestTaxi::currentQuestState() == arrived;
+            },
+            10));
+        driver.Steer({});
+    }
+
+    /// Steps onto the start of the boss fight and takes it on.
+    void ChallengeTheBoss() {
+        const auto start = FindInScenes<Game::Mission::MissionManager>()->m_Variables->Item(0).startPointTrigger;
+        hero.Place(start->Object().Position() + Vec3(0, 0, -5), 0);
+        hero.Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([] { return Sees("BOSS FIGHT"); }, 4)) << testing::PrintToString(VisibleTexts());
+        hero.Steer({});
+        EXPECT_EQ(Time::Scale(), 0);
+        Shot("challenge");
+        Tap("Fight");
+        ASSERT_TRUE(PassUntil([] { return Sees("THE FOREMAN"); }, 8)) << testing::PrintToString(VisibleTexts());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    /// Falls to the boss once the fight is in the given state, and leaves it.
+    void LoseToTheBoss(Game::Mission::MissionState when) {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
+        const auto boss = Boss();
+        ASSERT_TRUE(boss);
+        ASSERT_TRUE(PassUntil([&] { return FightState() == when; }, 6));
+        HeroPilot::Hero()->Health->Current = 1;
+        hero.Place(boss->Object().PointToWorld({0, 0, 4}), boss->Object().Euler().y + 180);
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsOnHisFeet(); }, 30));
+        ASSERT_TRUE(PassUntil([] { return Sees("YOU LOST"); }, 6)) << testing::PrintToString(VisibleTexts());
+        Shot("lost");
+        Tap("Leave");
+        ASSERT_TRUE(PassUntil([] { return HeroPilot::IsOnHisFeet() && !Boss(); }, 20));
+        Pass(2);
+        Shot("back");
+        EXPECT_EQ(FightState(), Game::Mission::MissionState::Inactive);
+        EXPECT_FALSE(Sees("THE FOREMAN"));
+        // At a home in the city, far from the arena.
+        const auto homes = Places::LandmarksOf(Places::Venue::Home);
+        EXPECT_TRUE(std::ranges::any_of(homes, [](const Places::Landmark& home) {
+            return Vec3::Distance(HeroPilot::Position(), home.Forecourt(5).Position) < 30;
+        }));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+    }
+
+    static Ref<Game::Mission::Boss::BossManager> Boss() { return FindInScenes<Game::Mission::Boss::BossManager>(); }
+
+    static Game::Mission::MissionState FightState() { return FindInScenes<Game::Mission::MissionManager>()->State(); }
+
+    template <class Marker>
+    static Ref<SceneObject> Shown() {
+        const auto markers = FindAllInScenes<Marker>();
+        return markers.empty() ? nullptr : Ref<SceneObject>(markers.front()->Object());
+    }
+
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
 };
@@ -285,6 +367,126 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
     Shot("journal");
     // The home nearest to the last fight.
     EXPECT_CLOSE(HeroPilot::Position(), Places::LandmarksOf(Places::Venue::Home).at(2).Forecourt(5).Position, 1);
+}
+
+TEST_F(PlayQuests, AFareIsCarriedAndPaidByTheMoodAndTheNextIsDeclined) {
+    using State = QuestTaxiState;
+    StartInCity();
+    const Pose kerb =
+        Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
+    hero.Place(kerb.Position + kerb.Rotation * Vec3(0, 0, -5), kerb.Rotation.Euler().y);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return Sees("Start"); }, 4)) << testing::PrintToString(VisibleTexts());
+    hero.Steer({});
+    Pass(0.6f);
+    Shot("offer");
+    EXPECT_TRUE(Sees(fmt::format("${} - ${}", QuestTaxi::Fare(0), QuestTaxi::Fare(1))));
+    Tap("Start");
+    ASSERT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == State::WAIT_ENTER_VEHICLE; }, 2));
+
+    const auto taxi = Nearest(FindAllInScenes<DrivableVehicle>());
+    hero.Place(taxi->Object().PointToWorld({-3, 0, 0}), taxi->Object().Euler().y + 90);
+    hero.Enter(taxi);
+    ASSERT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
+    EXPECT_TRUE(Sees("Pick up the fare"));
+    const auto pickUp = Shown<PickUpPoint>();
+    ASSERT_TRUE(pickUp);
+    DriveInto(*pickUp, State::WAIT_PASSENGER_ENTER);
+    EXPECT_GT(GlobalVariables::blockInput, 0);
+    Pass(1.5f);
+    Shot("boarding");
+    ASSERT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == State::GO_GOAL; }, 20));
+    const auto passenger = FindInScenes<Kr::Scripts::PassengerController>();
+    ASSERT_TRUE(passenger);
+    EXPECT_TRUE(passenger->CurrentControlledNpc->Object().IsUnder(taxi->Object()));
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_TRUE(Sees("Drive the fare to the marker"));
+    // A short wait lifts the mood from a half to over 0.5, which pays the plain fare.
+    Pass(4);
+    Shot("riding");
+    const auto goal = Shown<Kr::Scripts::TaxiGoalPoint>();
+    ASSERT_TRUE(goal);
+    const int fare = QuestTaxi::TotalPrice();
+    EXPECT_GT(fare, 0);
+    DriveInto(*goal, State::WAIT_PASSENGER_EXIT);
+    ASSERT_TRUE(PassUntil([] { return Sees("TAXI DRIVER"); }, 15)) << testing::PrintToString(VisibleTexts());
+    const float mood = FindInScenes<QuestTaxi>()->satisfiedValue->Value();
+    EXPECT_FALSE(passenger->CurrentControlledNpc->Object().IsUnder(taxi->Object()));
+    EXPECT_GT(mood, 0.5f);
+    EXPECT_LE(mood, 0.8f);
+    Pass(0.6f);
+    Shot("paid");
+    const int before = PlayerInfoManager::Money();
+    Tap("Claim");
+    Pass(3);
+    EXPECT_EQ(PlayerInfoManager::Money(), before + fare);
+
+    ASSERT_TRUE(PassUntil([] { return Sees("Next fare"); }, 2));
+    Shot("next");
+    Tap("Quit job");
+    Pass(4.5f);
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
+    EXPECT_FALSE(QuestTaxi::HasFare());
+    EXPECT_FALSE(HeroPilot::IsDriving());
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_FALSE(Sees("Next fare"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
+    using namespace Game::Mission::Boss;
+    using Game::Character::PlayerInfoType;
+    StartInCity();
+    const Vec3 city = HeroPilot::Position();
+    ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
+    HeroPilot::Hero()->Immortal = true;
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), city), 300);
+
+    // He comes for the hero, who stands his ground until each attack has been seen.
+    bool slammed = false, rocketed = false, volleyed = false;
+    for (int step = 0; step < 120 && !(slammed && rocketed && volleyed); ++step) {
+        Pass(0.25f);
+        slammed |= !FindAllInScenes<SmashShot>().empty();
+        rocketed |= !FindAllInScenes<RocketShot>().empty();
+        volleyed |= !FindAllInScenes<LaserRingShot>().empty();
+        if (step == 40) Shot("attack");
+    }
+    EXPECT_TRUE(slammed);
+    EXPECT_TRUE(rocketed);
+    EXPECT_TRUE(volleyed);
+
+    const int money = PlayerInfoManager::Money();
+    const int gems = PlayerInfoManager::Instance()->GetInfoValue(PlayerInfoType::Gems);
+    if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList == Game::Shop::WeaponNameList::Fists)
+        hero.Use(Control::NextWeapon);
+    const auto boss = Boss();
+    // Shots after his death must not pay again.
+    for (int round = 0; round < 400 && boss && !Sees("BOSS DEFEATED"); ++round) {
+        const auto body = boss->Object().Position();
+        if (Vec3::Distance(body, HeroPilot::Position()) > 10) hero.Place(boss->Object().PointToWorld({0, 0, 7}), 0);
+        hero.AimAt(body + Vec3::Up * 1.6f, 2);
+        hero.Use(Control::Fire, 0.15f);
+        if (round == 20) Shot("shooting");
+    }
+    EXPECT_TRUE(Sees("BOSS DEFEATED"));
+    Shot("won");
+    ASSERT_TRUE(PassUntil([] { return !Boss(); }, 10));
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), Places::EastSquare()), 40);
+    EXPECT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Inactive; }, 3));
+    Pass(1);
+    Shot("home");
+    EXPECT_GE(PlayerInfoManager::Money(), money + 5000);
+    EXPECT_LT(PlayerInfoManager::Money(), money + 10000);
+    EXPECT_EQ(PlayerInfoManager::Instance()->GetInfoValue(PlayerInfoType::Gems), gems + 25);
+    EXPECT_FALSE(Sees("THE FOREMAN"));
+}
+
+TEST_F(PlayQuests, ALostBossFightEndsAtHome) {
+    ASSERT_NO_FATAL_FAILURE(LoseToTheBoss(Game::Mission::MissionState::Playing));
+}
+
+TEST_F(PlayQuests, ADeathBeforeTheBossFightBeginsLosesIt) {
+    ASSERT_NO_FATAL_FAILURE(LoseToTheBoss(Game::Mission::MissionState::TimedTransition));
 }
 
 TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {

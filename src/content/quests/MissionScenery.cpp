@@ -51,15 +51,6 @@ Ref<Mesh> RingMesh() {
     return mesh;
 }
 
-void ShowRing(Ref<SceneObject> parent, Vec3 size) {
-    AddMesh(parent, "Ring", RingMesh(), {}, {Materials::Translucent()})->Object().SetLocalScale(size);
-}
-
-void MakeGoal(Ref<SceneObject> object, float radius) {
-    MakeTriggerSphere(object, Layer::Zone, radius);
-    ShowRing(object, {radius, 1, radius});
-}
-
 Ref<SceneObject> AddMarker(Ref<SceneObject> parent, Ref<Markers::MarkerSettings> kind) {
     const auto object = parent->AddChild("Marker", Vec3::Up * MarkerHeight);
     object->AddComponent<Markers::Marker>()->Settings = kind;
@@ -77,6 +68,15 @@ std::vector<Ref<Game::Enemy::BaseNPC>> MakeCrew(const std::vector<People::Looks>
 }
 
 }  // namespace
+
+void ShowRing(Ref<SceneObject> parent, Vec3 size) {
+    AddMesh(parent, "Ring", RingMesh(), {}, {Materials::Translucent()})->Object().SetLocalScale(size);
+}
+
+void MakeGoal(Ref<SceneObject> object, float radius) {
+    MakeTriggerSphere(object, Layer::Zone, radius);
+    ShowRing(object, {radius, 1, radius});
+}
 
 Ref<Kr_SimpleLocation> AddLocation(Ref<SceneObject> region, const std::string& id, const Pose& pose) {
     const auto location = region->AddChild(id, pose.Position, pose.Rotation)->AddComponent<Kr_SimpleLocation>();

@@ -35,6 +35,11 @@ Engine::Ref<Quests::QuestGiver> AddSpeaker(Engine::Ref<Engine::SceneObject> regi
 void AddGiver(Engine::Ref<Engine::SceneObject> region, Engine::Ref<Quests::Quest> quest, const People::Looks& looks,
               const Engine::Pose& pose, Engine::Ref<Markers::MarkerSettings> marker);
 
+/// A low wall of light, one metre across and 1.5 m high before scaling, that fades upwards.
+void ShowRing(Engine::Ref<Engine::SceneObject> parent, Engine::Vec3 size);
+/// A trigger sphere on the layer that the hero and his vehicles reach, shown as a ring.
+void MakeGoal(Engine::Ref<Engine::SceneObject> object, float radius);
+
 /// A ring of light that sends "Enter" when the hero reaches it, on foot or driving.
 void AddBeacon(Engine::Ref<Engine::SceneObject> region, const std::string& id, Engine::Vec3 position, float radius = 4);
 /// Rings that appear one after another.

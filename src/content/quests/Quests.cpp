@@ -86,6 +86,7 @@ void InstallQuests() {
     Quests::SequencerCommand::Register<SequencerCommandActivePC>("ActivePC");
     Quests::SequencerCommand::Register<SequencerCommandVistrelConversation>("VistrelConversation");
     Resources::Register(RegionName, MakeRegion);
+    InstallBossFights();
     InstallLegend();
     // Only the story calls from across the city.
     Globals()->yakuzaNavigator->IndicatorRange = SideMarkerRange;
@@ -102,6 +103,8 @@ void AddQuests(CityStage& stage) {
     AddQuestHud(stage);
     AddForcedMissions(stage, AddTutorial(stage));
     AddDailyMissions(stage);
+    AddTaxiJob(stage);
+    AddBossFights(stage);
     AddTalkPanels(stage);
     AddEndings(stage);
 }

@@ -18,6 +18,12 @@ void AddTalkPanels(CityStage& stage);
 /// Objectives, timers, alerts and the journal.
 void AddQuestHud(CityStage& stage);
 void AddDailyMissions(CityStage& stage);
+/// The arena, for `InstallQuests`.
+void InstallBossFights();
+/// The boss fight's start in the city, its windows and its health bar.
+void AddBossFights(CityStage& stage);
+/// The taxi stand by the metro, its fares and their displays.
+void AddTaxiJob(CityStage& stage);
 /// Returns the event of its end, which also comes at the start of each later game.
 Engine::Event<>& AddTutorial(CityStage& stage);
 

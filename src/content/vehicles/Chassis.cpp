@@ -160,12 +160,15 @@ void GiveVoice(Ref<DrivableVehicle> vehicle, Ref<CarSpecific> rig, Sound engine)
 }
 
 Ref<SceneObject> AddDoor(Ref<DrivableVehicle> vehicle, bool onTheLeft, Pose stand, Vec3 handle) {
+    constexpr float DoorPointRadius = 0.25f;  // Metres.
     const auto door = vehicle->Object().AddChild(onTheLeft ? "LeftDoor" : "RightDoor");
     const auto point = door->AddChild("DoorPoint", stand.Position, stand.Rotation);
     const auto grip = point->AddComponent<Ik::InteractionObject>();
     grip->Grip = door->AddChild("Handle", handle);
     grip->OnReached.Bind(point->AddComponent<OpenVehiclePoint>(), &OpenVehiclePoint::OpenVehicle);
     point->AddComponent<Ik::InteractionTrigger>()->Ranges = {{DoorReach, {{grip, {Ik::Effector::LeftHand}}}}};
+    // A passenger finds the door to open by this.
+    MakeTriggerSphere(point, Layer::SpecificSource, DoorPointRadius, Vec3::Up);
     return point;
 }
 

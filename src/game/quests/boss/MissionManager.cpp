@@ -192,7 +192,12 @@ void MissionManager::UnloadBoss() {
 }
 
 void MissionManager::UserDieHadler() {
-    if (m_State == MissionState::Playing) MissionDefeat();
+    // The boss fights from the moment he is loaded, so a death in the lead-in loses the fight too. Only the way
+    // home after a win is left alone.
+    const bool fighting = m_State == MissionState::StartUp || m_State == MissionState::Preplay ||
+                          m_State == MissionState::Playing ||
+                          (m_State == MissionState::TimedTransition && m_NextState != MissionState::End);
+    if (fighting) MissionDefeat();
 }
 
 void MissionManager::MissionDefeatHandler() {
