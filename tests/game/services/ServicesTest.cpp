@@ -110,4 +110,34 @@ TEST_F(GameServices, CachedValuesStandUntilAFetchSucceeds) {
     EXPECT_EQ(Preferences::GetInt("ads_interval"), 20);
 }
 
+TEST_F(GameServices, TheStartUpAdsNetworkCountsOnlyTheImpressionsThatItWonByBidding) {
+    Start();
+    RemoteConfigControl::ID_Admob_Bidding = " won-1 | won-2 ||x";
+    RemoteConfigControl::ParseIdAdmobBidding();
+    EXPECT_EQ(RemoteConfigControl::IdsAdmobBidding, (std::vector<std::string>{"won-1", "won-2", "", "x"}));
+
+    struct Case {
+        const char* Network;
+        const char* NetworkPlacement;
+        bool Counted;
+    };
+    for (const Case& test :
+         {Case{"AdMob", "won-2", true}, Case{"AdMob", "lost", false}, Case{"Google AdMob Native", "", true},
+          Case{"admob", "lost", true}, Case{"Local", "lost", true}}) {
+        const auto before = CountReports("ad_impression");
+        ads->ImpressionSuccessEvent({.UnitId = "unit",
+                                     .Format = "INTER",
+                                     .NetworkName = test.Network,
+                                     .NetworkPlacement = test.NetworkPlacement});
+        RunFrames(2);
+        EXPECT_EQ(CountReports("ad_impression") - before, test.Counted ? 1 : 0)
+            << test.Network << " " << test.NetworkPlacement;
+    }
+    EXPECT_EQ(CountReports("paid_ad_impression_120"), 5);
+
+    RemoteConfigControl::ID_Admob_Bidding = "";
+    RemoteConfigControl::ParseIdAdmobBidding();
+    EXPECT_TRUE(RemoteConfigControl::IdsAdmobBidding.empty());
+}
+
 }  // namespace
