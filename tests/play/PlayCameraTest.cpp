@@ -19,7 +19,9 @@
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponEvents.h"
+#include "game/controls/Controls.h"
 #include "game/controls/ControlsType.h"
+#include "game/controls/widgets/JoyPad.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/hero/DummyRagdoll.h"
@@ -28,6 +30,7 @@
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/events/Bus.h"
+#include "packages/input_map/TouchPad.h"
 #include "packages/virtual_camera/Brain.h"
 #include "packages/virtual_camera/VirtualCamera.h"
 #include "pilot/HeroPilot.h"
@@ -399,6 +402,46 @@ TEST_F(PlayCameraRig, TheFarCameraTakesOverBeyondTheNearOneAndTheEffectsShake) {
     EXPECT_GT(Quat::Angle(View().Rotation(), still), 0.2f);
     Pass(3);
     EXPECT_LT(Quat::Angle(View().Rotation(), still), 0.05f);
+}
+
+TEST_F(PlayCameraRig, TheTurnPadAndTheAimStickTurnTheViewAndTheStickHoldsAimAndFire) {
+    using Game::GlobalComponent::Controls;
+    runner->Paused = true;
+    Pass(1.5f);
+    const auto stick = FindInScenes<JoyPad>(Inactive::Include);
+    const auto turnPad = FindInScenes<InputMap::TouchPad>();
+    // The panel was opened when its manager woke: the stick waits for a thumb.
+    EXPECT_FALSE(stick->IsEnabled());
+    EXPECT_TRUE(turnPad->IsEnabled());
+    const auto turnedBy = [](float yaw) { return std::abs(Math::DeltaAngle(yaw, View().Forward().Yaw())); };
+
+    const float before = View().Forward().Yaw();
+    const Vec2 middle = PointOf("Turn pad");
+    Drag(middle - Vec2(200, 0), middle + Vec2(100, 0), 0.4f);
+    EXPECT_GT(turnedBy(before), 30);
+    Shot("turned by the pad");
+
+    constexpr int Thumb = 31;
+    const Vec2 aim = PointOf("Aim pad");
+    const float held = View().Forward().Yaw();
+    FingerDown(Thumb, aim);
+    PassFrames(2);
+    EXPECT_TRUE(Controls::GetButton("Fire"));
+    EXPECT_TRUE(Controls::GetButton("Aim"));
+    EXPECT_TRUE(stick->IsEnabled());
+    EXPECT_FALSE(turnPad->IsEnabled());
+    for (int frame = 1; frame <= 12; ++frame) {
+        FingerMove(Thumb, aim - Vec2(8.0f * static_cast<float>(frame), 0));
+        PassFrames();
+    }
+    EXPECT_GT(turnedBy(held), 15);
+    Shot("aiming with the stick");
+    FingerUp(Thumb, aim);
+    PassFrames(2);
+    EXPECT_FALSE(Controls::GetButton("Fire"));
+    EXPECT_FALSE(Controls::GetButton("Aim"));
+    EXPECT_FALSE(stick->IsEnabled());
+    EXPECT_TRUE(turnPad->IsEnabled());
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/ui_kit/Skin.h"
 #include "content/ui_kit/UiKit.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -30,6 +32,15 @@
 #include "game/camera/modes/FlyCameraMode.h"
 #include "game/camera/modes/ThirdPersonCameraModeBIG.h"
 #include "game/camera/modes/VehicleCameraMode.h"
+#include "game/controls/panels/CharacterControlPanel.h"
+#include "game/controls/panels/ControlsPanelManager.h"
+#include "game/controls/widgets/JoyPad.h"
+#include "game/controls/widgets/LookControlsSwitcher.h"
+#include "game/foundation/settings/CameraSensitivitySlider.h"
+#include "game/foundation/settings/QualityManager.h"
+#include "game/ui/menus/MenuPanelManager.h"
+#include "packages/input_map/ButtonHandler.h"
+#include "packages/input_map/TouchPad.h"
 
 namespace Content {
 
@@ -183,8 +194,62 @@ public:
     }
 };
 
+/// The thumbs' panel: a stick on the left, a pad on the right that turns the view, and in it an aim stick that, while
+/// a thumb is on it, turns the view and holds aim and fire.
+void AddTouchPanel(const Ui::Built<Gui::Canvas>& canvas) {
+    using namespace Game::GlobalComponent;
+    const auto controls = Ui::Group(canvas, "Controls");
+    const auto panel = Ui::Group(controls, "Character");
+    const auto logic = panel.Add<CharacterControlPanel>();
+    logic->ControlsType = ControlsType::Character;
+    const auto menu = controls.Add<MenuPanelManager>();
+    menu->FirstOpen = panel.Add<Animator>();
+
+    logic->MoveJoystick = Ui::MoveStick(panel).Place(At::Left, {30, -60}, {420, 400});
+    logic->RotatePad = Ui::Backdrop(panel, Color::Clear)
+                           .Named("Turn pad")
+                           .Place(At::Right, {0, 0}, {1100, 620})
+                           .Add<InputMap::TouchPad>([](InputMap::TouchPad& pad) {
+                               pad.HorizontalAxis = "Horizontal_R";
+                               pad.VerticalAxis = "Vertical_R";
+                               pad.Sensitivity = {0.0005f, 0.0005f};
+                           });
+
+    // The aim stick's ring and knob move in a frame whose origin is the screen's lower right corner; at rest they sit
+    // in the middle of the pad, which is at the right edge, halfway up.
+    constexpr Vec2 PadSize{230, 230};
+    constexpr float PadInset = 150;
+    const auto pad = Ui::Picture(panel, Ui::Skin::Ring(), PadSize)
+                         .Named("Aim pad")
+                         .Place(At::Right, {-PadInset, 0}, PadSize)
+                         .Tinted(Ui::Palette::Danger.WithAlpha(0.8f));
+    pad->TakesPointer = true;
+    const auto frame = Ui::Group(panel, "Aim frame").Place(At::BottomRight, {}, {0, 0});
+    const Vec2 rest{-PadInset - PadSize.x / 2, Gui::Rectangle::Of(canvas)->Height() / 2};
+    const auto ring =
+        Ui::Picture(frame, Ui::Skin::Disc(), PadSize).Named("Aim base").Tinted(Ui::Palette::Glass.WithAlpha(0.5f));
+    ring.Place(At::Centre, rest);
+    const auto knob =
+        Ui::Picture(frame, Ui::Skin::Disc(), {96, 96}).Named("Aim thumb").Tinted(Ui::Palette::Text.WithAlpha(0.8f));
+    knob.Place(At::Centre, rest);
+    logic->AimJoystick = pad.Add<JoyPad>([&](JoyPad& stick) {
+        stick.Thumb = knob;
+        stick.Base = ring;
+        stick.HorizontalAxisName = "Horizontal_R";
+        stick.VerticalAxisName = "Vertical_R";
+        stick.PadControlStyle = JoyPad::ControlStyle::Look;
+        stick.UseJoy = false;
+        stick.MovementRange = 90;
+    });
+    logic->AimJoystick->SetEnabled(false);
+    pad.Add<InputMap::ButtonHandler>();
+    pad.Add<LookControlsSwitcher>();
+    controls.Add<ControlsPanelManager>();
+}
+
 void AddButtons(Ref<Rig::CameraManager> rig, Ref<SceneObject> runner) {
     const auto canvas = Ui::Canvas("Canvas");
+    AddTouchPanel(canvas);
     const auto modes = Ui::Row(canvas).Aligned(At::Centre).Top(90, {0, 0, 0, 100});
     for (const auto& [label, type] : {std::pair{"Follow", Type::ThirdPersonBig},
                                       {"Fly", Type::Fly},
@@ -242,6 +307,8 @@ void CourseRunner::EachStep() {
 }
 
 void BuildCameraRigScene() {
+    // The city's settings manager is not here, so the player's look speed is taken over directly.
+    CameraSensitivitySlider::sensitivityValue = QualityManager::CameraSensitivity();
     AddYard();
     AddWalls();
     const auto runner = AddRunner();
