@@ -1,6 +1,7 @@
 #include "game/foundation/library/FastMath.h"
 #include "game/foundation/library/PoissonDiscSampling.h"
 #include "game/foundation/library/StringUtils.h"
+#include "game/foundation/library/Tweener.h"
 #include "game/foundation/library/text/objExtend.h"
 #include "game/foundation/localisation/LocalizationFileManager.h"
 
@@ -28,6 +29,28 @@ TEST(Library, ClipsAndScattersPoints) {
     for (std::size_t one = 0; one < points.size(); ++one) {
         for (std::size_t other = 0; other < one; ++other) EXPECT_GE(Vec2::Distance(points[one], points[other]), 1);
     }
+}
+
+using StepTweens = Testing::EngineTest;
+
+TEST_F(StepTweens, MoveAndTurnInTheStepsOfTheirTimeAndCallBackOnce) {
+    using Game::Character::CharacterController::Tweener;
+    const auto tweener = Spawn<Tweener>();
+    const auto box = SceneObject::Create("Box");
+    int calls = 0;
+    tweener->MoveTo(box, {10, 0, 0}, 1, [&] { ++calls; });
+    tweener->RotateTo(box, Quat::FromYaw(90), 0, [&] { calls += 10; });
+    RunSeconds(0.5f);
+    EXPECT_NEAR(box->Position().x, 5, 0.5f);
+    EXPECT_EQ(calls, 10);
+    EXPECT_NEAR(box->Rotation().Euler().y, 90, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(box->Position(), Vec3(10, 0, 0));
+    EXPECT_EQ(calls, 11);
+    // A finished tween lets go: the box can be moved again.
+    box->SetPosition({});
+    RunSeconds(0.1f);
+    EXPECT_EQ(box->Position(), Vec3::Zero);
 }
 
 TEST(Library, LanguageFilesKeepTheirLineBreaks) {
