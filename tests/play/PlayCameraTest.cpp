@@ -25,6 +25,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/hero/DummyRagdoll.h"
+#include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterAiming.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/ui/hud/HUDManager.h"
@@ -43,6 +44,7 @@ using namespace Content;
 using Game::Character::CameraManager;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
+using CharacterState = Kr::Scripts::KrCharacter::CharacterState;
 using Game::Character::Modes::Type;
 using Game::GlobalComponent::ControlsType;
 using Game::Weapons::RangedWeapon;
@@ -266,6 +268,28 @@ TEST_F(PlayCameraCity, DeathWithFireHeldIsWatchedAndAfterTheRestartOnePressIsOne
     Pass(1);
     EXPECT_EQ(gun->AmmoInCartridgeCount(), loaded - 1);
     Shot("restarted");
+}
+
+TEST_F(PlayCameraCity, FireLetGoInTheAirStopsTheShooting) {
+    StartInCity();
+    HeroPilot hero(*this);
+    hero.Place(Spot(0, 0));
+    DrawPistol(hero);
+    const auto gun = Holder().CurrentWeapon().As<RangedWeapon>();
+
+    hero.Hold(Control::Fire);
+    Pass(0.2f);
+    hero.Use(Control::Jump);
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->currentState == CharacterState::JumpingFalling; }, 1));
+    hero.Release(Control::Fire);
+    PassFrames(2);
+    EXPECT_FALSE(HeroPilot::Hero()->KrCharacterAiming()->attackHold);
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->currentState != CharacterState::JumpingFalling; }, 3));
+
+    // Nothing is held any more, so the magazine stays as it is.
+    const int loaded = gun->AmmoInCartridgeCount();
+    Pass(1);
+    EXPECT_EQ(gun->AmmoInCartridgeCount(), loaded);
 }
 
 // The side scene of the rig: the runner laps the yard, and the brick wall and the pane stand along its north side.
