@@ -79,6 +79,7 @@ bool IsPlayersVehicle(const SceneObject& vehicle) {
 
 void SmartHumanoidController::WhenAwake() {
     slowUpdateProc = {[this] { SlowUpdate(); }, SlowUpdatePeriod};
+    maniacByTemplate = IsFCKingManiac;
 }
 
 void SmartHumanoidController::EachStep() {
@@ -124,6 +125,11 @@ void SmartHumanoidController::DeInit() {
     rootTransform = nullptr;
     stashedMoveVector = {};
     evadeTimer = 0;
+    // A pooled brain may next drive a body of another kind: spawners and flights change these for one body only.
+    IsFCKingManiac = maniacByTemplate;
+    SearchingStartTime = 0;
+    strafeTimer = 0;
+    smoothAim = false;
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
     currentActionState = ActionState::None;

@@ -190,6 +190,7 @@ private:
     float evadeTimer = 0.0f;
     Engine::LayerMask bigDynamicLM;
     Engine::LayerMask smallDynamicLM;
+    bool maniacByTemplate = false;  ///< IsFCKingManiac as the template set it.
 };
 
 }  // namespace Game::Enemy

@@ -1,0 +1,50 @@
+#include "content/npc/Characters.h"
+#include "content/npc/Factions.h"
+#include "content/npc/Fighters.h"
+#include "content/people/Cast.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/fighting/SmartHumanoidController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Enemy::SmartHumanoidController;
+using Game::Factions::Faction;
+using Game::GlobalComponent::PoolManager;
+
+class FightingBrain : public Testing::EngineTest {
+protected:
+    FightingBrain() {
+        Spawn<PoolManager>();
+        const auto managers = SceneObject::Create("Managers");
+        managers->SetActive(false);
+        Content::AddFactions(managers);
+        managers->SetActive(true);
+        RunFrames(1);
+    }
+
+    static Ref<Game::Enemy::HumanoidNPC> Take(Ref<Game::Enemy::HumanoidNPC> kind) {
+        return PoolManager::Instance()->GetFromPool(kind, {}, {});
+    }
+};
+
+// Every body of the city takes its fighting brain from one pool, and spawners tune the brain they are given.
+TEST_F(FightingBrain, ForgetsWhatOneBodyMadeOfItWhenItDrivesTheNext) {
+    const auto guard = Take(Content::Fighters(Faction::Gang).front());
+    RunFrames(2);
+    const auto brain = guard->CurrentController().As<SmartHumanoidController>();
+    ASSERT_TRUE(brain);
+    brain->IsFCKingManiac = true;
+    PoolManager::Instance()->ReturnToPool(guard);
+    RunFrames(2);
+
+    const auto passerby = Take(Content::MakeCharacter(Content::People::Cast::Pedestrians().front()));
+    const auto again = passerby->BecomeFighter();
+    ASSERT_TRUE(again == brain);
+    EXPECT_FALSE(again->IsFCKingManiac);
+    EXPECT_TRUE(again->IsInited());
+}
+
+}  // namespace
