@@ -1,15 +1,18 @@
 #include "content/npc/Characters.h"
 
+#include "content/foundation/SoundSources.h"
 #include "content/npc/Brains.h"
 #include "content/npc/Ragdolls.h"
 #include "content/people/Graphs.h"
 #include "content/people/Person.h"
+#include "content/sounds/Sounds.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/body/SpecificNPCLinks.h"
+#include "game/npc/body/TalkingObject.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/player/sensors/CharacterWaterSensor.h"
 
@@ -46,6 +49,19 @@ Ref<HumanoidStatusNPC> AddStatus(SceneObject& root, const People::Looks& looks, 
     return status;
 }
 
+/// Shouts when trouble starts or when running, and grunts now and then in a fight.
+Ref<TalkingObject> AddVoice(SceneObject& root, float size) {
+    using enum TalkingObject::PhraseType;
+    constexpr float HearingDistance = 40;  ///< Metres.
+    const auto mouth = root.AddChild("Voice", Vec3::Up * (0.9f * Height * size));
+    AddWorldSound(mouth, 0.8f, HearingDistance);
+    const auto voice = mouth->AddComponent<TalkingObject>();
+    voice->Phrases = {{Alarm, {SoundClip(Sound::Shout)}, 0.3f},
+                      {RunOut, {SoundClip(Sound::Shout)}, 0.6f},
+                      {Attack, {SoundClip(Sound::Grunt)}, 0.15f}};
+    return voice;
+}
+
 }  // namespace
 
 Ref<HumanoidNPC> MakeCharacter(const People::Looks& looks, const Role& role) {
@@ -61,6 +77,7 @@ Ref<HumanoidNPC> MakeCharacter(const People::Looks& looks, const Role& role) {
     body->NPCRigidbody->SetMass(70);
     body->NPCRigidbody->SetConstraints(Freeze::Rotation);
     body->StatusNpc = AddStatus(*root, looks, role);
+    body->NPCPhrases = AddVoice(*root, looks.Size);
     body->Controllers = {{Brain::Simple, StandingBrain(), {}},
                          {Brain::Smart, FightingBrain(), {}},
                          {Brain::Pedestrian, WalkingBrain(), {}}};

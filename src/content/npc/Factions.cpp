@@ -1,5 +1,7 @@
 #include "content/npc/Factions.h"
 
+#include <utility>
+
 #include "content/foundation/Globals.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/factions/NpcRelationsList.h"
@@ -29,6 +31,11 @@ Ref<RelationManager> MakeRelations() {
                                                      {Police, {Police}, Relations::Friendly}};
     for (const Faction faction : {Gang, Military, Rednecks, Mafia, Yakuza})
         tables->m_NPCRelationsListVariable->Add({faction, {faction}, Relations::Friendly});
+    // Feuds: those on either side fight on sight, and a passer-by of theirs keeps watch for the other side.
+    for (const auto& [one, other] : {std::pair(Gang, Police), {Mafia, Yakuza}, {Rednecks, Military}}) {
+        tables->m_NPCRelationsListVariable->Add({one, {other}, Relations::Hostile});
+        tables->m_NPCRelationsListVariable->Add({other, {one}, Relations::Hostile});
+    }
     return tables;
 }
 
