@@ -2,14 +2,28 @@
 #include "content/npc/Characters.h"
 #include "content/npc/Fighters.h"
 #include "content/npc/GangCorner.h"
+#include "content/npc/WaveArena.h"
 #include "content/people/Cast.h"
+#include "content/vehicles/ParkingPlace.h"
+#include "content/world/WorldLayers.h"
+#include "engine/core/Containers.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/pickups/BulletsPickup.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidWeaponController.h"
+#include "game/npc/waves/Borders.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -17,7 +31,10 @@ namespace {
 
 using namespace Engine;
 using namespace Content;
+using Game::Enemy::ActionState;
 using Game::Enemy::BaseNPC;
+using Game::Enemy::HumanoidNPC;
+using Game::Enemy::SmartHumanoidController;
 using Game::Factions::Faction;
 using Game::Weapons::WeaponArchetype;
 using Tools::HeroPilot;
@@ -30,6 +47,36 @@ int CountPeople(const std::function<bool(BaseNPC&)>& counts) {
         std::ranges::count_if(FindAllInScenes<BaseNPC>(), [&](const Ref<BaseNPC>& person) { return counts(*person); }));
 }
 
+Ref<SmartHumanoidController> FighterOf(const BaseNPC& person) {
+    return person.CurrentController().As<SmartHumanoidController>();
+}
+
+bool IsFleeing(const BaseNPC& person) {
+    const auto fighter = FighterOf(person);
+    return fighter && fighter->CurrentActionState() == ActionState::RunOut;
+}
+
+/// The pedestrians of the street, which are made once and come and go.
+std::vector<Ref<HumanoidNPC>> Passersby() {
+    auto people = FindAllInScenes<HumanoidNPC>(Inactive::Include);
+    std::erase_if(people, [](const Ref<HumanoidNPC>& person) { return person->GetIndex() < 0; });
+    return people;
+}
+
+/// Whether the main camera could show the point: in front, within the picture and not behind a building.
+bool InView(Vec3 point) {
+    const auto camera = Camera::Main();
+    const Vec3 onScreen = camera->WorldToViewport(point);
+    if (onScreen.z <= 0 || onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1) return false;
+    return !Physics::Linecast(camera->Object().Position(), point, LayerMask::Of({Content::Layer::Building}),
+                              Triggers::Ignore);
+}
+
+bool CanSee(const BaseNPC& from, Vec3 point) {
+    return !Physics::Linecast(from.Object().Position() + Chest, point + Chest,
+                              LayerMask::Of({Content::Layer::Building, Content::Layer::Furniture}), Triggers::Ignore);
+}
+
 class PlayNpc : public Testing::PlayTest {
 protected:
     static float Health() { return HeroPilot::Hero()->Health->Current; }
@@ -38,8 +85,13 @@ protected:
         return Game::GlobalComponent::PoolManager::Instance()->GetFromPool(character, at, Quat::FromYaw(180));
     }
 
+    /// Keeps a few steps away, so that the view can be brought onto him.
     void ShootDead(Ref<BaseNPC> victim) {
         for (int shots = 0; shots < 40 && !victim->StatusNpc->IsDead(); ++shots) {
+            const Vec3 at = victim->Object().Position();
+            const Vec3 away = (HeroPilot::Position() - at).Flat();
+            const Vec3 side = away.Length() > 0.1f ? away.Normalized() : Vec3::Back;
+            if (away.Length() < 3) hero.Place(at + side * 5, (-side).Yaw());
             hero.AimAt(victim->Object().Position() + Chest, 1.5f);
             hero.Use(HeroPilot::Control::Fire, 0.15f);
         }
@@ -93,18 +145,202 @@ TEST_F(PlayNpc, AGunmanShootsUsesHisFistsUpCloseAndDropsAmmunition) {
     EXPECT_TRUE(FindInScenes<Game::PickUps::BulletsPickup>());
 }
 
-TEST_F(PlayNpc, StarsFadeWhenHeKeepsThePeace) {
+TEST_F(PlayNpc, AShootingScattersTheStreetWhichCalmsDownAndRefillsOutOfView) {
     const auto stars = [] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount(); };
+    const auto fleeingNear = [] {
+        return CountPeople([](BaseNPC& person) {
+            return IsFleeing(person) && Vec3::Distance(person.Object().Position(), HeroPilot::Position()) < 40;
+        });
+    };
     StartInCity();
-    hero.Place(Places::YardCentre());
-    Stand(MakeCharacter(People::Cast::Pedestrians().front()), Places::YardCentre() + Vec3(0, 0, 5));
-    hero.AimAt(Places::YardCentre() + Vec3(0, 0, 5) + Chest);
-    hero.Use(HeroPilot::Control::Fire, 0.15f);
+    Pass(3);
+    const Ref<BaseNPC> victim =
+        Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + Vec3(0, 0, 5));
+    // Those who stand near enough, in his sight, all run.
+    std::vector<Ref<HumanoidNPC>> bystanders;
+    for (const auto& person : Passersby()) {
+        if (person->Object().IsActive() && Vec3::Distance(person->Object().Position(), HeroPilot::Position()) < 12 &&
+            InView(person->Object().Position() + Chest))
+            bystanders.push_back(person);
+    }
+    ASSERT_GE(bystanders.size(), 2u);
+    ShootDead(victim);
     ASSERT_TRUE(PassUntil([&] { return stars() > 0; }, 3));
+    EXPECT_TRUE(PassUntil(
+        [&] { return std::ranges::all_of(bystanders, [](const auto& person) { return IsFleeing(*person); }); }, 3));
+    Shot("scattered");
 
-    hero.Place(Places::Landmarks().front().Forecourt(5));
-    EXPECT_TRUE(PassUntil([&] { return stars() == 0; }, 40));
+    // Left alone, the police forget, the street calms down, and whoever is new to it arrives unseen.
+    OrderedSet<Ref<HumanoidNPC>> present;
+    for (const auto& person : Passersby())
+        if (person->Object().IsActive()) present.insert(person);
+    int arrivals = 0;
+    const auto calm = [&] {
+        for (const auto& person : Passersby()) {
+            if (!person->Object().IsActive()) {
+                present.erase(person);
+            } else if (present.insert(person).second) {
+                ++arrivals;
+                EXPECT_FALSE(InView(person->Object().Position() + Chest)) << person->Object().Name();
+            }
+        }
+        return stars() == 0 && fleeingNear() == 0;
+    };
+    EXPECT_TRUE(PassUntil(calm, 60));
+    EXPECT_TRUE(PassUntil([&] { return calm() && arrivals > 0; }, 30));
     EXPECT_GT(CountPeople([](BaseNPC& person) { return person.CurrentControllerType() == Brain::Pedestrian; }), 30);
+    Shot("calm");
+}
+
+TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
+    StartInCity();
+    const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
+    car->Object().SetPose(Places::YardCentre() + Vec3(0, 0.3f, -25), {});
+    car->GetComponent<RigidBody>()->SetVelocity({});
+    hero.Place(car->Object().PointToWorld({-3, 0, 0}), 90);
+    hero.Enter(car);
+
+    // A passer-by of the street, set down in the yard ahead of the car.
+    Ref<HumanoidNPC> walker;
+    for (const auto& person : Passersby()) {
+        if (person->Object().IsActive() && person->CurrentControllerType() == Brain::Pedestrian &&
+            person->StatusNpc->Faction == Faction::Civilian)
+            walker = person;
+    }
+    ASSERT_TRUE(walker);
+    walker->Object().SetPosition(Places::YardCentre() + Vec3(0, 0, -5));
+    const auto status = walker->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    const float full = status->Health->Max;
+    Tools::DrivingPilot driver(*this);
+    for (int tries = 0; tries < 12 && !status->CurrentRagdoll(); ++tries) {
+        try {
+            driver.DriveTo(walker->Object().Position(), 35, 1, 1.5f);
+        } catch (const std::exception&) {
+            // Short of the point when time ran out, which is fine: the next try aims where he is now.
+        }
+    }
+    ASSERT_TRUE(status->CurrentRagdoll());
+    Shot("knocked down");
+    driver.Stop();
+
+    ASSERT_TRUE(PassUntil([&] { return walker->Object().IsActive(); }, 20));
+    const float left = status->Health->Current;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, full);
+    const Vec3 upAt = walker->Object().Position();
+    EXPECT_TRUE(PassUntil([&] { return IsFleeing(*walker); }, 3));
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(walker->Object().Position(), upAt) > 6; }, 6));
+    Shot("fleeing");
+    EXPECT_FLOAT_EQ(status->Health->Current, left);
+
+    ASSERT_TRUE(PassUntil([&] { return walker->CurrentControllerType() == Brain::Pedestrian; }, 30));
+    const Vec3 calmAt = walker->Object().Position();
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(walker->Object().Position(), calmAt) > 2; }, 8));
+}
+
+TEST_F(PlayNpc, AGunmanComesRoundTheCornerToShoot) {
+    StartInCity();
+    // In the walled lot, the hero stands behind a long crate; the gunman starts on its far side.
+    const Vec3 crate = WaveStart() + Vec3(20, 0, 4);
+    hero.Place(crate + Vec3(2.5f, 0, 0), 270);
+    hero.Hero()->Immortal = true;
+    const auto gunman = Stand(Fighters(Faction::Gang).front(), crate + Vec3(-6, 0, 0));
+    ASSERT_FALSE(CanSee(*gunman, HeroPilot::Position()));
+
+    bool sawHimWhenHeFirstShot = false;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            if (HeroPilot::Hero()->LastHitOwner() != gunman->StatusNpc) return false;
+            sawHimWhenHeFirstShot = CanSee(*gunman, HeroPilot::Position());
+            return true;
+        },
+        20));
+    EXPECT_TRUE(sawHimWhenHeFirstShot);
+    Shot("round the corner");
+}
+
+TEST_F(PlayNpc, AWaveRunsFromItsOfferToItsRewardAndAFailedOneLeavesNoOneBehind) {
+    const auto members = [] {
+        return CountPeople([](BaseNPC& person) {
+            return person.Object().IsActive() && person.StatusNpc->Faction == Faction::Gang &&
+                   !person.StatusNpc->IsDead() && Vec3::Distance(person.Object().Position(), WaveStart()) < 45;
+        });
+    };
+    const auto takeTheOffer = [&] {
+        hero.Place(WaveOffer() + Vec3(0, 0, -7), 0);
+        hero.Steer({0, 1});
+        const bool asked = PassUntil([&] { return Sees("Yes"); }, 5);
+        hero.Steer({});
+        ASSERT_TRUE(asked);
+        Shot("offer");
+        Tap("Yes");
+        ASSERT_TRUE(PassUntil([] { return Vec3::Distance(HeroPilot::Position(), WaveStart()) < 3; }, 10));
+        ASSERT_TRUE(PassUntil([&] { return members() == 3; }, 10));
+    };
+    const auto nearestMember = [] {
+        Ref<BaseNPC> nearest;
+        for (const auto& person : FindAllInScenes<BaseNPC>()) {
+            if (person->StatusNpc->Faction != Faction::Gang || person->StatusNpc->IsDead()) continue;
+            if (!nearest || Vec3::Distance(person->Object().Position(), HeroPilot::Position()) <
+                                Vec3::Distance(nearest->Object().Position(), HeroPilot::Position()))
+                nearest = person;
+        }
+        return nearest;
+    };
+    const auto beatATide = [&] {
+        for (int member = 0; member < 3; ++member) {
+            const auto next = nearestMember();
+            ASSERT_TRUE(next);
+            ShootDead(next);
+        }
+    };
+    const auto waveIsOn = [] { return FindInScenes<Game::NPCsWave::Borders>()->Object().Child(0)->IsActive(); };
+    // Up to the ring from the lot's middle, and into it.
+    const auto goBack = [&] {
+        hero.WalkTo(WaveWayBack() + (WaveLot() - WaveWayBack()).Normalized() * 4);
+        hero.Face(WaveWayBack());
+        hero.Steer({0, 1});
+        const bool back = PassUntil([] { return Vec3::Distance(HeroPilot::Position(), WaveOffer()) < 10; }, 5);
+        hero.Steer({});
+        ASSERT_TRUE(back);
+    };
+    StartInCity();
+    hero.Hero()->Immortal = true;
+    const int money = Game::Character::PlayerInfoManager::Money();
+
+    takeTheOffer();
+    Shot("first tide");
+    beatATide();
+    ASSERT_TRUE(PassUntil([&] { return members() == 3; }, 5));
+    beatATide();
+    EXPECT_TRUE(PassUntil([&] { return Game::Character::PlayerInfoManager::Money() > money; }, 5));
+
+    // The lot's ring takes him back, where the next wave is on offer. He leaves that one half fought.
+    goBack();
+    takeTheOffer();
+    ShootDead(nearestMember());
+    for (const Vec3 step : {Vec3(0, 0, -15), Vec3(0, 0, -30), Vec3(0, 0, -40)}) hero.WalkTo(WaveLot() + step);
+    ASSERT_TRUE(PassUntil([&] { return !waveIsOn(); }, 3));
+    Pass(2);
+    const int survivors = members();
+    EXPECT_EQ(survivors, 2);
+    Shot("failed");
+
+    // One survivor is lost to the pool, as in a ride on the metro: nobody takes his place.
+    for (const auto& person : FindAllInScenes<BaseNPC>()) {
+        if (person->StatusNpc->Faction == Faction::Gang && !person->StatusNpc->IsDead()) {
+            Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(person);
+            break;
+        }
+    }
+    Pass(2);
+    EXPECT_EQ(members(), survivors - 1);
+
+    for (const Vec3 step : {Vec3(0, 0, -28), Vec3(0, 0, -20), Vec3(0, 0, 0)}) hero.WalkTo(WaveLot() + step);
+    goBack();
+    takeTheOffer();
+    Pass(3);
+    EXPECT_EQ(members(), 3);
 }
 
 }  // namespace

@@ -49,18 +49,6 @@ void AddStairs(Ref<SceneObject> station) {
         AddSolidBox(station, "Rail", Layer::Furniture, {x, 0.5f, -0.4f}, {0.25f, 1, 2.9f});
 }
 
-Ref<CutsceneManager> AddFade(SceneObject& station, std::string name, Color from, Color to) {
-    const auto object = station.AddChild(name);
-    const auto fade = object->AddComponent<AnimatePanel>();
-    fade->StartColor = from;
-    fade->EndColor = to;
-    fade->TimeOut = 0.9f;
-    fade->Speed = 10;
-    const auto cutscene = object->AddComponent<CutsceneManager>();
-    cutscene->Scenes = {{.Name = std::move(name), .Scenes = {fade}}};
-    return cutscene;
-}
-
 void AddStation(CityStage& stage, const Places::Landmark& landmark) {
     const Pose place = landmark.Forecourt(2);
     const auto object = stage.Scenery->AddChild(landmark.Name + " station", place.Position, place.Rotation);
@@ -99,6 +87,18 @@ Ref<MetroPanel> AddDestinationScreen(CityStage& stage, Ref<MetroManager> manager
 }
 
 }  // namespace
+
+Ref<CutsceneManager> AddFade(SceneObject& station, std::string name, Color from, Color to) {
+    const auto object = station.AddChild(name);
+    const auto fade = object->AddComponent<AnimatePanel>();
+    fade->StartColor = from;
+    fade->EndColor = to;
+    fade->TimeOut = 0.9f;
+    fade->Speed = 10;
+    const auto cutscene = object->AddComponent<CutsceneManager>();
+    cutscene->Scenes = {{.Name = std::move(name), .Scenes = {fade}}};
+    return cutscene;
+}
 
 void AddMetro(CityStage& stage) {
     const auto manager = stage.AddManager<MetroManager>("Metro");

@@ -17,6 +17,7 @@
 #include "content/npc/Crowd.h"
 #include "content/npc/Factions.h"
 #include "content/npc/GangCorner.h"
+#include "content/npc/WaveArena.h"
 #include "content/places/Club.h"
 #include "content/places/Metro.h"
 #include "content/places/OverheadMap.h"
@@ -71,6 +72,7 @@ void BuildCityScene() {
 
     // Things to do.
     AddQuests(stage);
+    AddWaveArena(stage);
 
     // Places to go.
     AddClubEntrance(stage);
