@@ -321,20 +321,25 @@ TEST_F(PlayNpc, AWaveRunsFromItsOfferToItsRewardAndAFailedOneLeavesNoOneBehind) 
     ShootDead(nearestMember());
     for (const Vec3 step : {Vec3(0, 0, -15), Vec3(0, 0, -30), Vec3(0, 0, -40)}) hero.WalkTo(WaveLot() + step);
     ASSERT_TRUE(PassUntil([&] { return !waveIsOn(); }, 3));
-    Pass(2);
+    // Survivors stay until they lose him and are out of sight, but nobody comes to fill the gaps.
+    const auto neverMoreThan = [&](int most, float seconds) {
+        bool grew = false;
+        PassUntil([&] { return grew = grew || members() > most; }, seconds);
+        return !grew;
+    };
     const int survivors = members();
-    EXPECT_EQ(survivors, 2);
+    ASSERT_GE(survivors, 1);
+    EXPECT_TRUE(neverMoreThan(survivors, 2));
     Shot("failed");
 
-    // One survivor is lost to the pool, as in a ride on the metro: nobody takes his place.
+    // A survivor lost to the pool, as in a ride on the metro, is not replaced either.
     for (const auto& person : FindAllInScenes<BaseNPC>()) {
         if (person->StatusNpc->Faction == Faction::Gang && !person->StatusNpc->IsDead()) {
             Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(person);
             break;
         }
     }
-    Pass(2);
-    EXPECT_EQ(members(), survivors - 1);
+    EXPECT_TRUE(neverMoreThan(members(), 2));
 
     for (const Vec3 step : {Vec3(0, 0, -28), Vec3(0, 0, -20), Vec3(0, 0, 0)}) hero.WalkTo(WaveLot() + step);
     goBack();

@@ -12,6 +12,17 @@ namespace Game::Enemy {
 
 using namespace Engine;
 
+namespace {
+
+/// Which line is said, and whether at all, is only heard: it draws from its own stream, so that a voice never shifts
+/// what the rest of the game draws.
+RandomStream& Voices() {
+    static RandomStream stream(0x70696365);
+    return stream;
+}
+
+}  // namespace
+
 void TalkingObject::WhenAwake() {
     audioSource = GetComponent<AudioSource>();
 }
@@ -20,11 +31,11 @@ void TalkingObject::TalkPhraseOfType(PhraseType type) {
     if (Time::Now() < nextAvaibleTalkTime) return;
     const auto phrase = std::ranges::find(Phrases, type, &Phrase::Type);
     if (phrase == Phrases.end() || phrase->Clips.empty()) return;
-    const auto clip = Random::Pick(phrase->Clips);
+    const auto clip = Voices().Pick(phrase->Clips);
     if (!clip) return;
 
     float pause = clip->Length();
-    if (Random::Value() <= phrase->ChanceToProc) {
+    if (Voices().Value() <= phrase->ChanceToProc) {
         audioSource->PlayOneShot(clip);
         pause *= SuccessfulPhraseCooldownCounter;
     }
