@@ -303,4 +303,44 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
     EXPECT_EQ(PlayerInfoManager::Level(), 2);
 }
 
+TEST_F(PlayEconomy, TheDailyRewardsPayOneDayADayAlsoAcrossRestarts) {
+    constexpr int Start = 2500;
+    const auto openRewards = [this] {
+        Launch();
+        ASSERT_TRUE(PassUntil([] { return FindWidget("Play") != nullptr; }, 30));
+        ASSERT_EQ(PlayerInfoManager::Money(), Start + 300);
+        TapEach({"Daily Rewards"});
+    };
+    InEarlierRun([&] {
+        Launch();
+        ASSERT_TRUE(PassUntil([] { return FindWidget("Play") != nullptr; }, 30));
+        PlayerInfoManager::SetMoney(Start);
+        Shot("home");
+        TapEach({"Daily Rewards", "Claim today"});
+        Shot("claimed");
+        EXPECT_EQ(PlayerInfoManager::Money(), Start + 300);
+        EXPECT_EQ(Owned("Health Kit"), 1);
+        // Twelve hours to the next day in universal time.
+        const auto texts = VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("11:59:"); }))
+            << testing::PrintToString(texts);
+        TapEach({"Claim today"});
+        EXPECT_EQ(PlayerInfoManager::Money(), Start + 300);
+        Quit();
+    });
+    InEarlierRun([&] {
+        openRewards();
+        TapEach({"Claim today"});
+        EXPECT_EQ(PlayerInfoManager::Money(), Start + 300);
+        Quit();
+    });
+
+    WallClock::Set(DateTime(2027, 3, 11, 12));
+    openRewards();
+    TapEach({"Claim today"});
+    Shot("next day");
+    EXPECT_EQ(PlayerInfoManager::Money(), Start + 800);
+    EXPECT_EQ(Owned("Armour Plate"), 1);
+}
+
 }  // namespace

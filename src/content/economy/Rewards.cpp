@@ -5,11 +5,15 @@
 
 #include "content/economy/Achievements.h"
 #include "content/economy/Catalogue.h"
+#include "content/hero/HeroStats.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/combat/screen/BlackWhiteAmimation.h"
 #include "game/economy/daily/DailyBonusUIButton.h"
 #include "game/economy/daily/DailyBonusesManager.h"
+#include "game/economy/daily/DailyRewardsConfigVariable.h"
+#include "game/economy/daily/PopupDailyRewards.h"
+#include "game/economy/daily/RewardDayItem.h"
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/economy/exchange/ExchangeConfig.h"
 #include "game/economy/exchange/ExchangeCurrency.h"
@@ -84,6 +88,26 @@ Ref<DailyBonusUIButton> DayButton() {
     day->m_GrayAnimation->speed = 6;
     day->m_Checkmark =
         Ui::Picture(holder, Icon::Check, 110).Tinted(Ui::Palette::Good).Place(At::Centre, {0, -20}).Object();
+    return day;
+}
+
+/// A day of the home screen's rewards: the item that it shows, and money with it.
+struct RewardRow {
+    bool Kit;
+    Game::Weapons::AmmoTypes Ammo;
+    int Money;
+};
+
+Ref<Kr::Scripts::RewardDayItem> RewardDayTile() {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Reward day")).Size(180, 320);
+    const auto day = root.Add<Kr::Scripts::RewardDayItem>();
+    Ui::Plate(root);
+    day->dayTxt = Ui::Label(root, "", Ui::Type::Strong).Top(50, {.Top = 12});
+    day->icon = Ui::Picture(root, Icon::Gift, 96).Place(At::Centre, {0, 40});
+    day->quantityTxt = Ui::Label(root, "", Ui::Type::Caption).Place(At::Centre, {0, -40}, {170, 40});
+    day->btnClaim = Ui::Button(root, "Claim", Ui::Palette::Good)
+                        .Place(At::Bottom, {0, 14}, {150, 70})
+                        .OnClick(day, &Kr::Scripts::RewardDayItem::ClaimReward);
     return day;
 }
 
@@ -166,6 +190,46 @@ void AddDailyBonuses(CityStage& stage) {
     Ui::WithKey(Ui::Button(dialog.Buttons, "Claim", Ui::Palette::Good), Key::Enter).OnClick([calendar] {
         calendar->ProceedCurrentBonus(false);
     });
+}
+
+Ui::Element AddDailyRewards(CityStage& stage) {
+    using Game::Weapons::AmmoTypes;
+    using Kr::Scripts::PopupDailyRewards;
+    const std::vector<RewardRow> rows = {
+        {true, AmmoTypes::None, 300},  {false, AmmoTypes::None, 500},  {false, AmmoTypes::mm9, 800},
+        {true, AmmoTypes::None, 1000}, {false, AmmoTypes::None, 1500}, {false, AmmoTypes::NATO556mm, 2000},
+        {true, AmmoTypes::None, 3000},
+    };
+    const auto config = MakeAsset<DailyRewardsConfigVariable>("Daily rewards");
+    config->playerDataVariable = PlayerLevelData();
+    for (const RewardRow& row : rows) {
+        const auto day = std::make_shared<Kr::Scripts::RewardDay>();
+        const auto item =
+            row.Ammo == AmmoTypes::None ? Supply(row.Kit) : Ref<Game::Items::GameItem>(AmmoItem(row.Ammo));
+        day->rewards = {{.manualMoney = false, .item = item}, {.manualMoney = true, .countReward = row.Money}};
+        config->Value().rewardDays.push_back(day);
+    }
+
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Daily Rewards", {1500, 720});
+    const Ui::Element popUp = Ui::AsPopUp(dialog);
+    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    Ui::Label(dialog.Body, "Come back every day: each day also pays money.", Ui::Type::Caption).Top(40);
+    const auto list = dialog.Root.Add<PopupDailyRewards>();
+    list->dailyRewardsConfigVar = config;
+    list->playerDataVariable = config->playerDataVariable;
+    list->popupElement = popUp;
+    list->attachMent = Ui::Row(dialog.Body, 20).Top(320, {.Top = 50}).Aligned(At::Centre);
+    list->itemTemplate = RewardDayTile();
+    list->onItemClick.emplace_back().Bind(
+        [list](Ref<OmbrixEngine::UI::BaseItem<std::shared_ptr<Kr::Scripts::RewardDay>>> day) {
+            list->ClaimReward(day.As<Kr::Scripts::RewardDayItem>());
+        });
+    const auto timer = Ui::Group(dialog.Body, "Next reward").Bottom(50);
+    Ui::Label(timer, "", Ui::Type::Strong).Stretch();
+    list->txtTimerElement = Ui::AsPanel(timer);
+    list->claimToday = Ui::WithKey(Ui::Button(dialog.Buttons, "Claim today", Ui::Palette::Good), Key::Enter)
+                           .OnClick(list, &PopupDailyRewards::ClaimToDay);
+    return popUp;
 }
 
 Ui::Element AddPrizeWheel(CityStage& stage) {

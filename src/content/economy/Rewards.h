@@ -9,6 +9,9 @@ namespace Content {
 /// The calendar that offers a bonus on each new day of play.
 void AddDailyBonuses(CityStage& stage);
 
+/// The seven days of rewards on the home screen, one claimed each day.
+Ui::Element AddDailyRewards(CityStage& stage);
+
 /// The prize wheel, turned for an advertisement.
 Ui::Element AddPrizeWheel(CityStage& stage);
 

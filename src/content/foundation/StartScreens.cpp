@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/economy/Rewards.h"
 #include "content/foundation/Foundation.h"
 #include "content/foundation/Globals.h"
 #include "content/foundation/Posters.h"
@@ -121,7 +122,7 @@ void AddHomeScreen(CityStage& stage) {
     home->homeContainer->onShowEvent.Bind(show(true));
     home->homeContainer->onHideEvent.Bind(show(false));
 
-    const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, 0}, {620, 760});
+    const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, 0}, {620, 880});
     Title(menu, 96).Place(At::Top, {0, -40}, {560, 130});
     const auto buttons = Ui::Column(menu).Stretch({50, 50, 50, 210});
     Ui::Button(buttons, "Play", Ui::Palette::Accent, Ui::Icon::Play)
@@ -130,6 +131,9 @@ void AddHomeScreen(CityStage& stage) {
     Ui::Button(buttons, "Shop", Ui::Palette::Info, Ui::Icon::Cart).Size(0, 100).OnClick([] {
         OpenShopEvent()->Raise();
     });
+    Ui::Button(buttons, "Daily Rewards", Ui::Palette::Good, Ui::Icon::Calendar)
+        .Size(0, 100)
+        .OnClick([rewards = AddDailyRewards(stage)] { rewards->Show(); });
     Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Ui::Icon::Settings).Size(0, 100).OnClick([] {
         OpenSettingsEvent()->Raise();
     });

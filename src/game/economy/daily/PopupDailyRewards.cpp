@@ -6,6 +6,7 @@
 #include "game/economy/daily/DailyRewardsConfigVariable.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/player/body/PlayerManager.h"
 #include "game/player/progress/PlayerDataVariable.h"
 #include "game/services/offers/AdOffers.h"
 #include "game/ui/kit/UIElement.h"
@@ -91,6 +92,8 @@ void PopupDailyRewards::ClaimReward(Ref<RewardDayItem> dayRewardItem) {
     DataDailyRewardSave& record = PlayerData().dataDailyRewardSave;
     record.lastDayClaimed = dayRewardItem->Index() + 1;
     record.lastTimeClaim = WallClock::UtcNow();
+    // The record is otherwise written only when experience changes, so a restart could claim the day again.
+    if (const auto player = Game::Character::CharacterController::PlayerManager::Instance()) player->SavePlayerData();
     OnAfterClaim(dayRewardItem);
     std::ranges::for_each(day->rewards, Grant);
 }

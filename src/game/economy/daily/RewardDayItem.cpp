@@ -1,5 +1,6 @@
 #include "game/economy/daily/RewardDayItem.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/items/GameItem.h"
@@ -12,6 +13,8 @@ void RewardDayItem::setData(std::shared_ptr<RewardDay> data) {
     dayTxt->Text = fmt::format("Day {}", Index() + 1);
     icon->Sprite = listing.ItemIcon;
     quantityTxt->Text = listing.Name;
+    // Only the day whose turn it is takes a claim, so only its button looks like one.
+    if (btnClaim) btnClaim->Interactable = data->CanClaim();
 }
 
 void RewardDayItem::ClaimReward() {

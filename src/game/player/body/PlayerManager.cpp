@@ -229,8 +229,11 @@ bool PlayerManager::OnPlayerSignline(Ref<HitEntity> target, float maxDistance) c
 void PlayerManager::OnAddExp(const AddExpEvent& event) {
     const int levelBefore = playerData->Value().currentLevel;
     AddExp(event.exp);
-    if (event.save || playerData->Value().currentLevel != levelBefore)
-        SaveFile::Save(PlayerDataKey, playerData->Value());
+    if (event.save || playerData->Value().currentLevel != levelBefore) SavePlayerData();
+}
+
+void PlayerManager::SavePlayerData() const {
+    SaveFile::Save(PlayerDataKey, playerData->Value());
 }
 
 void PlayerManager::AddExp(float exp) {

@@ -71,6 +71,8 @@ public:
     void ResetPlayer();
 
     void AddExp(float exp);
+    /// Stores the player record now, for a change that is not experience.
+    void SavePlayerData() const;
     void CheckExpLevel();
     float GetNextExp() const;
     static float RoundUp(float value);
