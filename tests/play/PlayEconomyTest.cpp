@@ -316,7 +316,9 @@ TEST_F(PlayEconomy, TheDailyRewardsPayOneDayADayAlsoAcrossRestarts) {
         ASSERT_TRUE(PassUntil([] { return FindWidget("Play") != nullptr; }, 30));
         PlayerInfoManager::SetMoney(Start);
         Shot("home");
-        TapEach({"Daily Rewards", "Claim today"});
+        TapEach({"Daily Rewards"});
+        Shot("offered");
+        TapEach({"Claim today"});
         Shot("claimed");
         EXPECT_EQ(PlayerInfoManager::Money(), Start + 300);
         EXPECT_EQ(Owned("Health Kit"), 1);

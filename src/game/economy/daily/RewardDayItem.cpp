@@ -13,8 +13,11 @@ void RewardDayItem::setData(std::shared_ptr<RewardDay> data) {
     dayTxt->Text = fmt::format("Day {}", Index() + 1);
     icon->Sprite = listing.ItemIcon;
     quantityTxt->Text = listing.Name;
-    // Only the day whose turn it is takes a claim, so only its button looks like one.
-    if (btnClaim) btnClaim->Interactable = data->CanClaim();
+    // Only the day whose turn it is takes a claim, so only its button looks like one; a day that was paid says so.
+    if (!btnClaim) return;
+    btnClaim->Interactable = data->CanClaim();
+    if (const auto caption = btnClaim->GetComponentInChildren<Engine::Gui::Label>())
+        caption->Text = data->isClaimed ? "Claimed" : "Claim";
 }
 
 void RewardDayItem::ClaimReward() {
