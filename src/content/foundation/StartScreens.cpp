@@ -122,7 +122,7 @@ void AddHomeScreen(CityStage& stage) {
     home->homeContainer->onShowEvent.Bind(show(true));
     home->homeContainer->onHideEvent.Bind(show(false));
 
-    const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, 0}, {620, 880});
+    const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, -60}, {620, 880});
     Title(menu, 96).Place(At::Top, {0, -40}, {560, 130});
     const auto buttons = Ui::Column(menu).Stretch({50, 50, 50, 210});
     Ui::Button(buttons, "Play", Ui::Palette::Accent, Ui::Icon::Play)
