@@ -68,6 +68,53 @@ int TimesShown(const std::string& placement) {
     }));
 }
 
+const std::string Online = " status_internet=1";
+
+std::string Track(const std::string& action, const std::string& rest) {
+    return "ad_track: action_name=" + action + " " + rest;
+}
+
+std::string RewardedUnit() {
+    return "ad_format=reward_ads ad_platform=AppLovin ad_unit_name=" + AdsManager::instance->RewardedUnitId;
+}
+
+std::string Shown(const std::string& unit, const std::string& placement) {
+    return Track("_show", unit + " ad_source=Local" + Online + " placement=" + placement);
+}
+
+Texts Earned(const std::string& unit, const std::string& format) {
+    const std::string impression =
+        ": ad_platform=Applovin ad_unit=" + unit + " ad_format=" + format + " ad_network=Local currency=usd value";
+    return {"paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
+            "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue"};
+}
+
+std::string Attributed(const std::string& action, const std::string& result, const std::string& placement) {
+    return "attribution: action_name=" + action + " status_result=" + result +
+           (result == "_fail" ? " status_internet=_yes" : "") + " status_Ad_position=" + placement;
+}
+
+/// A video asked for in the next video's place, and loaded.
+Texts ReloadVideo() {
+    return {Track("_request", "ad_format=reward_ads ad_platform=AppLovin" + Online),
+            Track("_load", RewardedUnit() + " ad_source=Local" + Online)};
+}
+
+/// What a video watched to its end reports, before its reward: it is shown, earns, is rewarded and is replaced.
+Texts WatchedVideo(const std::string& placement, bool passesACent = false) {
+    Texts reports{"time_play", Shown(RewardedUnit(), placement)};
+    if (passesACent) reports.push_back("ad_revenue_with_threshold: currency=usd value");
+    for (const std::string& earned : Earned(AdsManager::instance->RewardedUnitId, "REWARDED"))
+        reports.push_back(earned);
+    // Once when the service grants the reward, and once when the game hands it out.
+    reports.push_back(Attributed("_ads_reward", "_succeed", placement));
+    reports.push_back(Attributed("_ads_reward", "_succeed", placement));
+    // Reloaded both when it appears and when it goes.
+    for (int twice = 0; twice < 2; ++twice)
+        for (const std::string& reload : ReloadVideo()) reports.push_back(reload);
+    return reports;
+}
+
 class PlayServices : public Testing::PlayTest {
 protected:
     void WalkOnto(Ref<Component> pickup) {
@@ -221,57 +268,30 @@ TEST_F(PlayServices, AShortPlayIsReportedInOrder) {
     const std::string inter = "ad_format=inter ad_platform=AppLovin";
     const std::string rewarded = "ad_format=reward_ads ad_platform=AppLovin";
     const std::string interUnit = inter + " ad_unit_name=" + ads.InterstitialUnitId;
-    const std::string rewardedUnit = rewarded + " ad_unit_name=" + ads.RewardedUnitId;
-    const std::string online = " status_internet=1";
-    const auto track = [](const std::string& action, const std::string& rest) {
-        return "ad_track: action_name=" + action + " " + rest;
-    };
-    const auto shown = [&](const std::string& unit, const std::string& placement) {
-        return track("_show", unit + " ad_source=Local" + online + " placement=" + placement);
-    };
-    const auto earned = [](const std::string& unit, const std::string& format) {
-        const std::string impression =
-            ": ad_platform=Applovin ad_unit=" + unit + " ad_format=" + format + " ad_network=Local currency=usd value";
-        return Texts{"paid_ad_impression" + impression, "paid_ad_impression_80" + impression,
-                     "paid_ad_impression_120" + impression, "ad_impression" + impression, "ad revenue"};
-    };
-    const auto attributed = [](const std::string& action, const std::string& result, const std::string& placement) {
-        return "attribution: action_name=" + action + " status_result=" + result +
-               (result == "_fail" ? " status_internet=_yes" : "") + " status_Ad_position=" + placement;
-    };
+    const std::string rewardedUnit = RewardedUnit();
     const std::string failedToShow =
         " mediation_error_info=Display error ad_source=Local network_error_info=The ad could not be displayed" +
-        online + " placement=";
-    const std::string failedToLoad = " mediation_error_info=No fill network_error_info=No ad is available" + online;
-    const Texts reloadVideo = {track("_request", rewarded + online),
-                               track("_load", rewardedUnit + " ad_source=Local" + online)};
-    const Texts videoFailsToLoad = {track("_request", rewarded + online), track("_load_fail", rewarded + failedToLoad),
-                                    attributed("_ads_reward", "_fail", "RW_ClaimGem")};
-    const Texts interstitialFailsToLoad = {track("_request", inter + online),
-                                           track("_load_fail", inter + failedToLoad)};
+        Online + " placement=";
+    const std::string failedToLoad = " mediation_error_info=No fill network_error_info=No ad is available" + Online;
+    const Texts videoFailsToLoad = {Track("_request", rewarded + Online), Track("_load_fail", rewarded + failedToLoad),
+                                    Attributed("_ads_reward", "_fail", "RW_ClaimGem")};
+    const Texts interstitialFailsToLoad = {Track("_request", inter + Online),
+                                           Track("_load_fail", inter + failedToLoad)};
 
     Texts expected;
     const auto add = [&](const Texts& more) { expected.insert(expected.end(), more.begin(), more.end()); };
-    add({"user_position", "time_play", shown(interUnit, "FA_CloseSettingMenu")});
-    add(earned(ads.InterstitialUnitId, "INTER"));
-    add({attributed("_force_ads", "_succeed", "FA_CloseSettingMenu"), track("_request", inter + online),
-         track("_load", interUnit + " ad_source=Local" + online)});
-    for (const std::string placement : {"RW_ClaimGem", "RW_WatchToCollectCash_Map"}) {
-        add({"time_play", shown(rewardedUnit, placement)});
-        // The third impression passes the threshold of a cent.
-        if (placement != "RW_ClaimGem") add({"ad_revenue_with_threshold: currency=usd value"});
-        add(earned(ads.RewardedUnitId, "REWARDED"));
-        // Once when the service grants the reward, and once when the game hands it out.
-        add({attributed("_ads_reward", "_succeed", placement), attributed("_ads_reward", "_succeed", placement)});
-        // Reloaded both when it appears and when it goes.
-        add(reloadVideo);
-        add(reloadVideo);
-    }
+    add({"user_position", "time_play", Shown(interUnit, "FA_CloseSettingMenu")});
+    add(Earned(ads.InterstitialUnitId, "INTER"));
+    add({Attributed("_force_ads", "_succeed", "FA_CloseSettingMenu"), Track("_request", inter + Online),
+         Track("_load", interUnit + " ad_source=Local" + Online)});
+    add(WatchedVideo("RW_ClaimGem"));
+    // The third impression passes the threshold of a cent.
+    add(WatchedVideo("RW_WatchToCollectCash_Map", true));
     add({"cash: placement=in_game_RW value=500 type=_in", "user_position",
-         track("_show_fail", interUnit + failedToShow + "FA_CloseSettingMenu"),
-         attributed("_force_ads", "_fail", "FA_CloseSettingMenu")});
+         Track("_show_fail", interUnit + failedToShow + "FA_CloseSettingMenu"),
+         Attributed("_force_ads", "_fail", "FA_CloseSettingMenu")});
     add(interstitialFailsToLoad);
-    add({track("_show_fail", rewardedUnit + failedToShow + "RW_ClaimGem")});
+    add({Track("_show_fail", rewardedUnit + failedToShow + "RW_ClaimGem")});
     add(videoFailsToLoad);
     // Each tries again after 2, 4 and 8 s.
     for (int retry = 0; retry < 3; ++retry) {
@@ -279,11 +299,11 @@ TEST_F(PlayServices, AShortPlayIsReportedInOrder) {
         add(interstitialFailsToLoad);
         add(videoFailsToLoad);
     }
-    add({track("_show_fail", inter + " network_error_info=ad_not_ready" + online + " placement=FA_CloseSettingMenu"),
-         "InterstitialNotReady_InternetReady:", attributed("_force_ads", "_fail", "FA_CloseSettingMenu"),
+    add({Track("_show_fail", inter + " network_error_info=ad_not_ready" + Online + " placement=FA_CloseSettingMenu"),
+         "InterstitialNotReady_InternetReady:", Attributed("_force_ads", "_fail", "FA_CloseSettingMenu"),
          "InterstitialNotReady:",
-         track("_show_fail", rewarded + " network_error_info=ad_not_ready" + online + " placement=RW_ClaimGem"),
-         attributed("_ads_reward", "_fail", "RW_ClaimGem")});
+         Track("_show_fail", rewarded + " network_error_info=ad_not_ready" + Online + " placement=RW_ClaimGem"),
+         Attributed("_ads_reward", "_fail", "RW_ClaimGem")});
     EXPECT_EQ(reports, expected);
     EXPECT_TRUE(Sees("Failed to load Reward Ad!"));
 }
@@ -480,5 +500,93 @@ TEST_F(PlayServices, TheGamesOwnAdsComeGoAndOpenTheirLink) {
     Shot("portrait");
     EXPECT_EQ(bannerPicture(), banner->Port);
 }
+
+}  // namespace
+namespace {
+
+struct VideoCase;
+
+class PlayServicesVideo : public PlayServices, public testing::WithParamInterface<VideoCase> {
+public:
+    void Open(const std::string& button) {
+        Tap(button);
+        Pass(1);
+    }
+    void WalkOnto(Ref<Component> pickup) { PlayServices::WalkOnto(pickup); }
+};
+
+struct VideoCase {
+    const char* Name;
+    std::function<void(PlayServicesVideo&)> Watch;
+    std::function<std::string()> Placement;
+    const char* RemoteValues = "{}";
+};
+
+std::function<std::string()> Placed(const char* placement) {
+    return [placement] { return placement; };
+}
+
+TEST_P(PlayServicesVideo, EveryVideoIsReportedAlike) {
+    const VideoCase& video = GetParam();
+    SetRemoteValues(video.RemoteValues);
+    StartInCity();
+    const std::size_t earlier = ReportLog::Recent().size();
+    video.Watch(*this);
+    Pass(3);
+    Texts reports;
+    for (std::size_t i = earlier; i < ReportLog::Recent().size(); ++i) {
+        const Report& report = ReportLog::Recent()[i];
+        // Where he stands and what he starts meanwhile are reported on their own.
+        if (report.Name != "user_position" && report.Name != "level_status") reports.push_back(Describe(report));
+    }
+    EXPECT_EQ(reports, WatchedVideo(video.Placement()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayServices, PlayServicesVideo,
+    testing::Values(VideoCase{"GiftOfMoney",
+                              [](auto& play) {
+                                  play.Open("Video gifts");
+                                  play.Open("Watch for 2000 money");
+                              },
+                              Placed("RW_ClaimMoney")},
+                    VideoCase{"GiftOfGems",
+                              [](auto& play) {
+                                  play.Open("Video gifts");
+                                  play.Open("Watch for 25 gems");
+                              },
+                              Placed("RW_ClaimGem")},
+                    VideoCase{"GiftOfAnUpgrade",
+                              [](auto& play) {
+                                  play.Open("Video gifts");
+                                  play.Open("Watch for 1 upgrade");
+                              },
+                              Placed("RW_UpgradePoints")},
+                    VideoCase{"MoreMoney", [](auto& play) { play.Open("More money"); }, Placed("RW_ClaimMoney")},
+                    VideoCase{"Help",
+                              [](auto& play) {
+                                  play.Open("Help for a video");
+                                  play.Open("Heal 25%");
+                                  play.Open("Yes");
+                              },
+                              Placed("RW_UnlockSlot_Yes")},
+                    VideoCase{"HealthPad", [](auto& play) { play.WalkOnto(FindInScenes<WatchToHeal>()); },
+                              Placed("RW_WatchToCollectHeal_Map")},
+                    VideoCase{"CarPad", [](auto& play) { play.WalkOnto(FindInScenes<WatchToRentCar>()); },
+                              Placed("RW_WatchToRentCar_Map")},
+                    VideoCase{"PassingOffer",
+                              [](auto& play) {
+                                  play.PointOf("Reward offer");
+                                  play.Open("Reward offer");
+                              },
+                              [] { return "RW_Claim_Item" + EnumName(FindInScenes<GetRewardInGame>()->m_itemreward); },
+                              R"({"time_RewardItem": 4})"},
+                    VideoCase{"GemPopUp",
+                              [](auto& play) {
+                                  ASSERT_TRUE(play.PassUntil([] { return Time::Scale() == 0; }, 13));
+                                  play.Open("Watch");
+                              },
+                              Placed("RW_In_Game"), R"({"time_showPopup": 6})"}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
