@@ -1,9 +1,11 @@
+#include "content/city/CityPlan.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/system/DateTime.h"
+#include "engine/ui/Rectangle.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
@@ -23,6 +25,7 @@
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -343,6 +346,64 @@ TEST_F(PlayEconomy, TheDailyRewardsPayOneDayADayAlsoAcrossRestarts) {
     Shot("next day");
     EXPECT_EQ(PlayerInfoManager::Money(), Start + 800);
     EXPECT_EQ(Owned("Armour Plate"), 1);
+}
+
+TEST_F(PlayEconomy, APropertyIsPaidForOnceAndPaysOncePerPeriodAlsoAcrossRestarts) {
+    constexpr int Price = 3000;
+    constexpr int Income = 300;
+    const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
+    const auto tapBakery = [&] {
+        const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
+        const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(bakery);
+        TapAt(Gui::PointIn(area, {seen.x, seen.y}));
+        Pass(0.5f);
+    };
+    const auto openBakery = [&] {
+        StartInCity();
+        TapEach({"Open map", "Properties"});
+        tapBakery();
+        EXPECT_TRUE(Sees("Corner Bakery"));
+    };
+    InEarlierRun([&] {
+        openBakery();
+        Shot("offered");
+        PlayerInfoManager::SetMoney(Price - 1);
+        TapEach({"Buy"});
+        EXPECT_TRUE(Sees("You cannot afford this yet."));
+        EXPECT_EQ(PlayerInfoManager::Money(), Price - 1);
+
+        PlayerInfoManager::SetMoney(Price + 500);
+        TapEach({"OK", "Buy"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 500);
+        EXPECT_EQ(FindWidget("Buy"), nullptr);
+        // The income is offered once the panel is opened again.
+        tapBakery();
+        TapEach({"Collect"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 500 + Income);
+        EXPECT_EQ(FindWidget("Collect"), nullptr);
+        EXPECT_TRUE(Sees("0:9:5"));
+        Shot("collected");
+        Quit();
+    });
+    InEarlierRun([&] {
+        openBakery();
+        EXPECT_EQ(FindWidget("Buy"), nullptr);
+        EXPECT_EQ(FindWidget("Collect"), nullptr);
+        EXPECT_EQ(PlayerInfoManager::Money(), 500 + Income);
+        Quit();
+    });
+
+    WallClock::Set(DateTime(2027, 3, 10, 12, 11));
+    openBakery();
+    TapEach({"Collect"});
+    EXPECT_EQ(PlayerInfoManager::Money(), 500 + 2 * Income);
+    EXPECT_EQ(FindWidget("Collect"), nullptr);
+
+    TapEach({"Go there"});
+    Pass(3);
+    Shot("arrived");
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), bakery), 3);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
 }
 
 }  // namespace

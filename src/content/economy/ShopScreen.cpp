@@ -259,6 +259,8 @@ void AddShop(CityStage& stage) {
     const auto shop = FindInScenes<ShopManager>();
     shop->ShopIcons.Money = Ui::IconSprite(Icon::Cash);
     shop->ShopIcons.Gems = Ui::IconSprite(Icon::Gem);
+    shop->ShopIcons.MoneyColor = Ui::Swatch(Ui::Palette::Money);
+    shop->ShopIcons.GemColor = Ui::Swatch(Ui::Palette::Gems);
     shop->ShopIcons.LockedSlotSprite = Ui::IconSprite(Icon::Lock);
 
     const auto screen = Ui::Group(stage.Screens, "Shop screen").Add<ShopPanel>();

@@ -7,6 +7,7 @@
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/Pickups.h"
+#include "content/economy/Properties.h"
 #include "content/economy/Rewards.h"
 #include "content/economy/Shop.h"
 #include "content/foundation/Foundation.h"
@@ -78,6 +79,7 @@ void BuildCityScene() {
     AddClubEntrance(stage);
     AddOverheadMap(stage);
     AddMetro(stage);
+    AddProperties(stage);
 
     // Advertising and the casino.
     AddServiceObjects();
