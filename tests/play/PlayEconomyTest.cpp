@@ -1,4 +1,5 @@
 #include "content/city/CityPlan.h"
+#include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
 #include "game/economy/shop_screen/ShopPanel.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/appearance/PlayerEquipController.h"
 #include "game/player/body/Player.h"
@@ -27,6 +29,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -404,6 +407,31 @@ TEST_F(PlayEconomy, APropertyIsPaidForOnceAndPaysOncePerPeriodAlsoAcrossRestarts
     Shot("arrived");
     EXPECT_LT(Vec3::Distance(HeroPilot::Position(), bakery), 3);
     EXPECT_EQ(GlobalVariables::blockInput, 0);
+}
+
+TEST_F(PlayEconomy, ATankDrivenIntoTheSeaEarnsItsAchievementOnce) {
+    constexpr int Reward = 3000;
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(0);
+        const Pose slipway = Content::Places::Slipways().front();
+        const auto tank = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Tank), slipway.Position, slipway.Rotation);
+        HeroPilot hero(*this);
+        hero.Place(slipway.Position + slipway.Rotation * Vec3(-4, 0, 0), slipway.Rotation.Euler().y + 90);
+        hero.Enter(tank);
+        Tools::DrivingPilot(*this).Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([] { return Sees("Sunk Cost"); }, 20));
+        Shot("sunk");
+        Press(Key::Enter);
+        EXPECT_EQ(PlayerInfoManager::Money(), Reward);
+        Quit();
+    });
+    StartInCity();
+    Pass(1);
+    EXPECT_EQ(PlayerInfoManager::Money(), Reward);
+    EXPECT_FALSE(Sees("Sunk Cost"));
 }
 
 }  // namespace

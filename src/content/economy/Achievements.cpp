@@ -10,6 +10,7 @@
 #include "game/economy/achievements/CarThiefAchievement.h"
 #include "game/economy/achievements/CollectibleSetAchievement.h"
 #include "game/economy/achievements/DieAchievment.h"
+#include "game/economy/achievements/DrownTankAchievement.h"
 #include "game/economy/achievements/GetLevellAchievement.h"
 #include "game/economy/achievements/GetStoreAchievement.h"
 #include "game/economy/achievements/KillAchievement.h"
@@ -51,6 +52,7 @@ void AddList(SceneObject& hub) {
     Add<TaxiDriverAchievement>(hub, "Double Shift", "Drive a taxi for ten minutes", Icon::Taxi, 2500);
     Add<CarThiefAchievement>(hub, "Test Driver", "Drive every kind of car in town", Icon::Car, 3000)->carsYouNeed = {
         Sedan, Hatchback, SportsCar, Van, Taxi, Truck, PoliceCar};
+    Add<DrownTankAchievement>(hub, "Sunk Cost", "Sink a tank in the sea", Icon::Tank, 3000);
     Add<GetVelmoCollectionAchievement>(hub, "Gem Hunter", "Find every Velmo crystal", Icon::Gem, 2500);
     Add<GetTarvicCollectionAchievement>(hub, "Ring Bearer", "Find every Tarvic ring", Icon::Coin, 2500);
     Add<GetGildeggCollectionAchievement>(hub, "Nest Egg", "Find every Gildegg", Icon::Trophy, 2500);

@@ -18,6 +18,7 @@
 #include "game/player/abilities/RopeDragAbility.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/sensors/WaterSensor.h"
+#include "game/quests/hub/GameEventManager.h"
 #include "game/vehicles/Driving.h"
 #include "game/vehicles/body/VehicleSource.h"
 #include "game/vehicles/controllers/VehicleController.h"
@@ -161,7 +162,13 @@ void DrivableVehicle::FloatInWater() {
 }
 
 void DrivableVehicle::CheckDeepWater() {
+    const bool wasDeep = deepInWater;
     deepInWater = waterDepth > Object().Position().y + Object().Up().y * MaxAcceptableWaterHigh;
+    // The moment it goes under is what the achievements hear of as a sinking.
+    if (deepInWater && !wasDeep) {
+        if (const auto hub = Game::GlobalComponent::Qwest::GameEventManager::Instance())
+            hub->Event->VehicleDrawingEvent(this);
+    }
 }
 
 void DrivableVehicle::RemoveIfUnseen() {
