@@ -1,5 +1,6 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/VehicleStatus.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -176,6 +178,31 @@ TEST_F(PlayEconomy, TheShopOpensFromHomeAndByKey) {
     Pass(0.4f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(FindWidget("Pause"));
+}
+
+TEST_F(PlayEconomy, ArmourThatOutlastsHisCarBlowingUpLeavesTheHeroStandingBesideIt) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(3 * 400);
+    TapEach({"Shop", "Supplies", "Armour Plate", "Armour Plate", "Armour Plate"});
+    LeaveShop();
+    HeroPilot hero(*this);
+    const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
+    hero.Enter(car);
+    ASSERT_TRUE(HeroPilot::IsDriving());
+
+    // The blast and the death that the wreck deals him each take a plate, and a spare is left.
+    car->VehStatus()->OnHit(DamageType::Explosion, nullptr, 1e5f, {}, {});
+    Pass(1);
+    Shot("out of the wreck");
+    ASSERT_FALSE(HeroPilot::Hero()->IsDead());
+    EXPECT_TRUE(HeroPilot::Hero()->Object().IsActive());
+    EXPECT_FALSE(HeroPilot::IsDriving());
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    const Vec3 from = hero.Position();
+    hero.WalkTo(from + HeroPilot::Hero()->Object().Forward() * 3);
+    EXPECT_GT(Vec3::Distance(hero.Position(), from), 2);
 }
 
 TEST_F(PlayEconomy, ArmourTakesTheHitsBeforeHealthAndAKitHeals) {

@@ -269,6 +269,11 @@ void VehicleStatus::ThrowPlayerOut() {
     player->Object().SetParent(nullptr);
     player->Object().Translate(left, Space::World);
     if (!player->IsDead()) player->Die();
+    // Body armour can take even that blow. A hero who lives must not vanish with the wreck, so he gets out at once.
+    if (!player->IsDead()) {
+        PlayerInteractionsManager::Instance()->InstantExitVehicle(player->IsTransformer);
+        return;
+    }
     player->Object().SetActive(false);
     if (const auto ragdoll = player->CurrentRagdoll(); ragdoll && !player->IsTransformer) {
         for (const auto& body : ragdoll->GetComponentsInChildren<RigidBody>())
