@@ -438,6 +438,7 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     const auto expectWorn = [] {
         EXPECT_EQ(PlayerAbilityManager::ActiveAbilities.at(0), PowerItem(Power::SuperKick));
         EXPECT_EQ(PlayerAbilityManager::PasiveAbilities.at(1), PowerItem(Power::SuperLanding));
+        EXPECT_EQ(PlayerAbilityManager::PasiveAbilities.at(2), PowerItem(Power::LandingBlast));
         EXPECT_FALSE(PlayerAbilityManager::PasiveAbilities.at(0));
     };
     const auto tapEach = [&](const std::vector<std::string>& names) {
@@ -448,14 +449,14 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     };
     InEarlierRun([&] {
         StartInCity();
-        PlayerInfoManager::SetMoney(6000);
+        PlayerInfoManager::SetMoney(10000);
         tapEach({"Shop", "Supplies", "Super Kick"});
         EXPECT_TRUE(Sees("Choose a slot"));
         // A passive slot will not take an active power.
         tapEach({"Passive 1"});
         EXPECT_TRUE(Sees("Choose a slot"));
         Shot("slots");
-        tapEach({"Active 1", "Super Landing", "Passive 2"});
+        tapEach({"Active 1", "Super Landing", "Passive 2", "Landing Blast", "Passive 3"});
         EXPECT_FALSE(Sees("Choose a slot"));
         Shot("supplies");
         tapEach({"Back"});
@@ -472,8 +473,16 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     StartInCity();
     expectWorn();
     const float health = HeroPilot::Hero()->Health->Current;
+    // Where he comes down, with someone beside it for the blast of his landing.
+    const Pose door = Places::LandmarksOf(Places::Venue::Home).front().Forecourt(-2);
+    const auto bystander = Game::GlobalComponent::PoolManager::Instance()
+                               ->GetFromPool(MakeCharacter(People::Cast::Pedestrians().front(), {.Health = 500}),
+                                             door.Position + door.Rotation * Vec3(2, 0, 9.4f), door.Rotation)
+                               ->GetComponent<Game::Enemy::HumanoidStatusNPC>();
     WalkOffARoof();
     ASSERT_TRUE(PassUntil([] { return HeroState() != State::JumpingFalling; }));
+    Shot("landed");
+    EXPECT_LT(bystander->Health->Current, 500);
     EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Idle);
     EXPECT_EQ(HeroPilot::Hero()->Health->Current, health);
     EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 3));

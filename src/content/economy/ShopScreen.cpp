@@ -59,7 +59,9 @@ Ref<ItemShopUI> CellTemplate(Ref<ShopPanel> screen, Stock stock) {
     cell->iconVehicle = Ui::Picture(card, Ui::Skin::Disc(), {220, 160});
     cell->selectLayer = Ui::Border(card).Hidden();
     Ui::AsPanel(cell->selectLayer);
-    cell->selectedLayer = Ui::Label(card, "In use", {26, true, Ui::Palette::Accent}).Bottom(50);
+    // Things bought again and again keep their price in view, so their mark sits above it.
+    cell->selectedLayer = Ui::Label(card, "In use", {26, true, Ui::Palette::Accent})
+                              .Bottom(stock == Stock::Once ? 50 : 30, {0, stock == Stock::Once ? 0.0f : 50.0f, 0, 0});
 
     const auto terms = Ui::Group(card, "Terms").Bottom(50);
     cell->buyLayer = stock == Stock::Once ? terms : Ui::Group(card, "Not owned");

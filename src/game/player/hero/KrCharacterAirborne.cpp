@@ -8,6 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/controls/schemes/KrInputSchemeBase.h"
+#include "game/player/body/AnimationController.h"
+#include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/hero/KrVaultDetector.h"
@@ -121,6 +123,7 @@ void KrCharacter::DoJump(bool jumpIsBigJump) {
     if (JumpStart) JumpStart->Play();
     if (!jump.UseAnimationRoot && config->JumpImpulseOnKeyPress) GiveJumpImpulse(jumpIsBigJump);
     onJump.Raise(jumpIsBigJump);
+    if (animController) animController->JumpEvent.Raise();
 
     jump.JumpEvent->ClearContacts();
     if (jump.UseAnimationRoot) {
@@ -196,6 +199,13 @@ Routine KrCharacter::ExecuteJumpAndOrFallEvent(bool doJump, bool isBigJump, bool
     if (currentState != CharacterState::JumpingFalling) co_return;
 
     SetCharacterState(CharacterState::Landing);
+    // A hard fall hurts and fells him, unless he lands as a superhero.
+    if (animController) animController->OnFallImpactCallback.Raise(groundSpeed + Vec3::Up * maxFallSpeed);
+    const auto ragdoll = ControllerWrapper()->Ragdoll();
+    if (Dead || (ragdoll && ragdoll->State() != DummyRagdoll::ZombieState::Idle)) {
+        BreakOffAirborneMove();
+        co_return;
+    }
     co_await DoLand(maxFallSpeed, groundSpeed);
 }
 
