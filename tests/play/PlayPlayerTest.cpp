@@ -31,6 +31,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/hub/GameEventManager.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
 #include "pilot/DrivingPilot.h"
@@ -89,6 +90,8 @@ protected:
         EXPECT_EQ(car.BlockInteractVehicle(), 0);
         EXPECT_FALSE(car.Controller());
         EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+        // The seat does not keep his hips.
+        EXPECT_TRUE(HeroPilot::Hero()->GetHips()->IsUnder(HeroPilot::Hero()->Object()));
         hero.WalkTo(Here() + (Here() - car.Object().Position()).Flat().Normalized() * 4);
     }
 
@@ -153,10 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerByDevice, testing::Values(HeroPilot::De
 
 TEST_F(PlayPlayer, FallsFromARoofAndLands) {
     StartInCity();
+    const float health = HeroPilot::Hero()->Health->Current;
     WalkOffARoof();
     Pass(0.4f);
     Shot("falling");
-    FlyAndLand();
+    // A plain hero lands hard from a roof: he is hurt and falls before he gets up.
+    ASSERT_TRUE(PassUntil([] { return FallState() != DummyRagdoll::ZombieState::Idle; }));
+    EXPECT_LT(HeroPilot::Hero()->Health->Current, health);
+    Pass(0.6f);
+    Shot("fallen");
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 15));
     EXPECT_LT(Here().y, 0.5f);
 }
 
@@ -262,6 +271,19 @@ TEST_F(PlayPlayer, AWalkToACarThatIsTakenAwayEndsOnFoot) {
     Pass(0.2f);
     car->MainRigidbody()->SetPosition(car->Object().PointToWorld({0, 0, 30}));
     ExpectFreeOf(*car);
+}
+
+TEST_F(PlayPlayer, AMassacreThatBeginsOnHisWayToACarEndsTheWalkOnFoot) {
+    StartInCity();
+    const auto car = StandByACar({0, 0, -4});
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(HeroPilot::Hero()->IsMoveToCar());
+    auto& massacre = Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive;
+    massacre = true;
+    ExpectFreeOf(*car);
+    EXPECT_TRUE(HeroPilot::Hero()->rootModel->IsActive());
+    massacre = false;
+    hero.Enter(car);
 }
 
 TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {

@@ -4,6 +4,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/player/body/PlayerManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/damage/VehicleStatus.h"
@@ -84,8 +85,13 @@ TEST_F(PlayRobot, TheHeroReturnsWhenTheTimeRunsOutAtTheWheel) {
     ASSERT_NO_FATAL_FAILURE(BecomeRobot());
     ASSERT_NO_FATAL_FAILURE(Fold());
     driver.DriveTo(OnRunway(60));
+    const auto players = Game::Character::CharacterController::PlayerManager::Instance();
+    ASSERT_NE(players->CurrentStuffHelper, players->DefaultStuffHelper());
     item->Deactivate();
     EXPECT_FALSE(hero.Hero()->IsTransformer);
+    // His clothes and his actions are his own again, not the parted robot's.
+    EXPECT_EQ(players->CurrentStuffHelper, players->DefaultStuffHelper());
+    EXPECT_EQ(players->CurrentActionController, players->DefaultActionController());
     ExpectToWalkOn();
     Shot("himself");
     EXPECT_EQ(hero.Hero()->WeaponController()->CurrentWeapon(), pistol);

@@ -37,6 +37,39 @@ TEST_F(Damage, DefenceTakesItsShareLessThePiercing) {
     }
 }
 
+TEST_F(Damage, ABodyLeftLyingIgnoresHitsForASecondAndThenDiesAgain) {
+    const auto target = Spawn<HitEntity>();
+    target->Health->Setup();
+    int deaths = 0;
+    target->DiedEvent.Add(target, [&] { ++deaths; });
+    target->Die();
+    ASSERT_TRUE(target->IsDead());
+
+    target->OnHit(DamageType::Bullet, nullptr, 10, {}, {});
+    RunSeconds(0.5f);
+    target->OnHit(DamageType::Bullet, nullptr, 10, {}, {});
+    EXPECT_TRUE(target->IsDead());
+    EXPECT_EQ(deaths, 1);
+
+    RunSeconds(0.7f);
+    target->OnHit(DamageType::Bullet, nullptr, 10, {}, {});
+    EXPECT_TRUE(target->IsDead());
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(Damage, AnImmortalRecordsTheHitButKeepsItsHealth) {
+    const auto target = Spawn<HitEntity>();
+    target->Health->Setup();
+    target->Immortal = true;
+    int hits = 0;
+    target->OnHitEvent.Add(target, [&](Ref<HitEntity>) { ++hits; });
+    target->OnHit(DamageType::Explosion, nullptr, 60, {}, {NAN, 0, 0});
+    EXPECT_EQ(target->Health->Current, 100);
+    EXPECT_EQ(target->LastDamage(), 60);
+    EXPECT_EQ(target->LastHitVector(), Vec3::Zero);
+    EXPECT_EQ(hits, 0);
+}
+
 TEST_F(Damage, ACrashHurtsAndNeverHeals) {
     const auto human = Spawn<Bystander>();
     human->Health->Setup(50, 100);

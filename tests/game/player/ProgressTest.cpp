@@ -43,6 +43,24 @@ TEST_F(Progress, OneGrantPassesSeveralLevels) {
     EXPECT_EQ(levels->CalculateExpForLvl(50, 1000), 117087);
 }
 
+TEST_F(Progress, AResetKeepsTheLifetimeTotalsAndGivesBackEveryGemEverReceived) {
+    PlayerInfoManager::SetAllRecievedGems(40);
+    PlayerInfoManager::SetGems(3);
+    PlayerInfoManager::SetMoney(500);
+    PlayerInfoManager::SetLevel(7);
+    PlayerInfoManager::SetTotalSpentMoney(300);
+    PlayerInfoManager::SetTotalExchangedGems(5);
+    counters->SaveAllInfoValues();
+
+    PlayerInfoManager::ClearPlayerInfo();
+    EXPECT_EQ(PlayerInfoManager::Gems(), 40);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_EQ(PlayerInfoManager::Level(), 1);
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), 300);
+    EXPECT_EQ(PlayerInfoManager::AllRecievedGems(), 40);
+    EXPECT_EQ(PlayerInfoManager::TotalExchangedGems(), 0);
+}
+
 TEST_F(Progress, ASavedLevelOutsideTheRowReadsItsNearestEnd) {
     Stats::StatsMas row{.values = {10, 20}, .SpentPoints = 7, .bonusvalue = 1};
     EXPECT_EQ(row.ActualValue(), 21);
