@@ -10,14 +10,17 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/DriverStatus.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/ai/AutopilotCopter.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/damage/DestroyedCar.h"
 #include "game/vehicles/damage/VehicleStatus.h"
@@ -346,6 +349,70 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     EXPECT_EQ(status->HealthProcent(), 1);
     EXPECT_FALSE(plume());
     EXPECT_TRUE(car->SimpleModel->IsActive() && car->OnGround);
+}
+
+class PlayPolice : public PlayVehicles {
+protected:
+    /// Five stars, and a hero who can take a long beating.
+    void StartWanted(Pose spot) {
+        StartInCity();
+        hero.Place(spot);
+        auto& health = *hero.Hero()->Health;
+        health.Max = health.Current = 1e6f;
+        for (int crime = 0; crime < 5; ++crime) Game::Factions::FactionsManager::Instance()->CommitedACrime();
+        ASSERT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 5; }, 1));
+    }
+
+    template <class Pilot>
+    static Ref<Pilot> Working() {
+        for (const auto& pilot : FindAllInScenes<Pilot>()) {
+            if (pilot->IsWorking() && pilot->Vehicle()) return pilot;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PlayPolice, AHelicopterFollowsTheHeroAtItsHeightAndFiresDownOnHim) {
+    StartWanted({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});
+    Ref<Kr::Scripts::AutopilotCopter> pilot;
+    ASSERT_TRUE(PassUntil([&] { return (pilot = Working<Kr::Scripts::AutopilotCopter>()) != nullptr; }, 40));
+    const auto helicopter = pilot->Vehicle();
+    Pass(3);
+    const float health = hero.Hero()->Health->Current;
+    for (int second = 0; second < 8; ++second) {
+        Pass(1);
+        EXPECT_NEAR(helicopter->Object().Position().y, 40, 0.5f);
+    }
+    const Vec3 toHero = hero.Position() - helicopter->Object().Position();
+    hero.AimAt(helicopter->Object().Position(), 5);
+    Shot("overhead");
+    EXPECT_LT(Vec3::Angle(helicopter->Object().Forward().Flat(), toHero.Flat()), 10);
+    EXPECT_LT(Vec3::Distance(helicopter->Object().Position().Flat(), hero.Position().Flat()), 60);
+    EXPECT_LT(hero.Hero()->Health->Current, health);
+}
+
+TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
+    using namespace Content::CityPlan;
+    StartWanted(PavementSpot(4, 3, Side::South, 25, 2));
+    const Pose road = ParkingSpot(4, 3, Side::South, -25);
+    const auto tank =
+        PoolManager::Instance()->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
+    tank->SetAllowDummyDriver(true);
+    tank->InitDummyDriver();
+    ASSERT_TRUE(tank->DummyDriver());
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::TankPursuer());
+    pilot->Object().SetParent(tank->Object(), Keep::LocalPose);
+    pilot->InitChase(tank->MainRigidbody());
+
+    const auto& tower = *tank.As<DrivableTank>()->Tower;
+    const float health = hero.Hero()->Health->Current;
+    ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(tank->Object().Position(), hero.Position()) < 30; }, 30));
+    EXPECT_TRUE(PassUntil([&] { return hero.Hero()->Health->Current < health; }, 10));
+    const Vec3 toHero = hero.Position() - tower.Position();
+    EXPECT_LT(Vec3::Angle(tower.Forward().Flat(), toHero.Flat()), 35);
+    hero.Face(tank->Object().Position());
+    Shot("under fire");
+    EXPECT_FALSE(pilot->DriverExit);
 }
 
 }  // namespace

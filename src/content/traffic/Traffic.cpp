@@ -35,17 +35,25 @@ constexpr float PoliceCooldown = 4;  ///< Seconds between two police cars.
 /// A model is listed as often as it is common.
 constexpr std::array CitizenModels{Sedan, Sedan, Sedan, Hatchback, Hatchback, Hatchback, Van, SportsCar, Taxi, Truck};
 
-Ref<SpawnVehicleList> Fleet(Ref<Component> brain, std::span<const Game::Vehicle::VehicleList> models) {
+Ref<SpawnVehicleList> Fleet(Ref<Component> brain, const std::vector<Ref<Game::Vehicle::DrivableVehicle>>& vehicles) {
     const auto fleet = MakeAsset<SpawnVehicleList>("Fleet");
     fleet->m_AutoPilotPrefab = brain;
     fleet->m_VehicleList = MakeAsset<CarList>("Fleet's models");
-    for (const auto model : models) fleet->m_VehicleList->Add(Vehicles::Prefab(model));
+    for (const auto& vehicle : vehicles) fleet->m_VehicleList->Add(vehicle);
     return fleet;
 }
 
+Ref<SpawnVehicleList> Fleet(Ref<Component> brain, std::span<const Game::Vehicle::VehicleList> models) {
+    std::vector<Ref<Game::Vehicle::DrivableVehicle>> vehicles;
+    for (const auto model : models) vehicles.push_back(Vehicles::Prefab(model));
+    return Fleet(brain, vehicles);
+}
+
+/// The police send their lists in turn: three patrol cars, then a helicopter, then a tank.
 CopsSpawnLists PoliceByStars() {
-    constexpr int MostStars = 5;
-    return {std::vector(MostStars, Fleet(Vehicles::Pursuer(), std::array{PoliceCar}))};
+    const auto cars = Fleet(Vehicles::Pursuer(), std::array{PoliceCar});
+    return {{cars, cars, cars, Fleet(Vehicles::HelicopterPursuer(), {Vehicles::PoliceHelicopter()}),
+             Fleet(Vehicles::TankPursuer(), {Vehicles::PoliceTank()})}};
 }
 
 PrefabDistribution EvenMix(const std::vector<Ref<DummyDriver>>& drivers) {

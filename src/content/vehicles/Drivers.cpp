@@ -7,6 +7,7 @@
 #include "content/people/Graphs.h"
 #include "content/people/Person.h"
 #include "content/vehicles/Chassis.h"
+#include "content/vehicles/Tank.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,10 @@
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/DriverStatus.h"
 #include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/ai/AutopilotCopter.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/guns/AutoPilotGunController.h"
+#include "game/vehicles/guns/AutoPilotHelicopterGun.h"
 #include "packages/markers/Marker.h"
 
 namespace Content::Vehicles {
@@ -131,6 +135,42 @@ Ref<Autopilot> Pursuer() {
     static const auto pilot = [] {
         const auto made = SceneObject::CreateTemplate("Pursuer")->AddComponent<Autopilot>();
         FitAutopilot(made);
+        return made;
+    }();
+    return pilot;
+}
+
+Ref<Autopilot> HelicopterPursuer() {
+    static const Ref<Autopilot> pilot = [] {
+        const auto made =
+            SceneObject::CreateTemplate("HelicopterPursuer")->AddComponent<Kr::Scripts::AutopilotCopter>();
+        FitAutopilot(made);
+        // Its navigator walks the streets below, and the helicopter keeps above it.
+        made->NavMeshAgent->MovesObject = true;
+        made->NavMeshAgent->Speed = 16;
+        const auto guns = made->Object().AddComponent<AutoPilotHelicopterGun>();
+        guns->m_AutoPilot = made;
+        made->m_OnInit.Bind(guns, &AutoPilotHelicopterGun::Setup);
+        made->m_DeInit.Bind(guns, &AutoPilotHelicopterGun::DeInit);
+        return Ref<Autopilot>(made);
+    }();
+    return pilot;
+}
+
+Ref<Autopilot> TankPursuer() {
+    static const Ref<Autopilot> pilot = [] {
+        const auto made = SceneObject::CreateTemplate("TankPursuer")->AddComponent<Autopilot>();
+        FitAutopilot(made);
+        const auto gun = made->Object().AddComponent<AutoPilotGunController>();
+        gun->m_AutoPilot = made;
+        gun->LauncherPrefab = TankCannon();
+        // A squared distance: it opens fire from where the chase halts it, some 20 m short of the hero.
+        constexpr float Range = 60;  // Metres.
+        gun->rangeAttack = Range * Range;
+        // Enough to overcome the turret ring's friction.
+        gun->RotationTorque = 1500;
+        made->m_OnInit.Bind(gun, &AutoPilotGunController::Setup);
+        made->m_DeInit.Bind(gun, &AutoPilotGunController::DeInit);
         return made;
     }();
     return pilot;

@@ -42,6 +42,10 @@ Ref<SceneObject> DriverHitBox();
 Ref<Game::Traffic::TrafficDriver> LaneKeeper();
 /// Chases the hero, or tours a list of points.
 Ref<Game::Vehicle::Autopilot> Pursuer();
+/// Keeps a police helicopter over the hero and fires its guns at him.
+Ref<Game::Vehicle::Autopilot> HelicopterPursuer();
+/// Chases the hero in a tank, and turns its gun on him.
+Ref<Game::Vehicle::Autopilot> TankPursuer();
 /// Gives any kind of autopilot its sensors, navigator, sound and marker.
 void FitAutopilot(Ref<Game::Vehicle::Autopilot> pilot);
 

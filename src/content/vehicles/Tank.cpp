@@ -1,5 +1,7 @@
 #include "content/vehicles/Tank.h"
 
+#include "content/vehicles/Drivers.h"
+
 #include "content/combat/Weapons.h"
 #include "content/foundation/SoundSources.h"
 #include "content/kit/Materials.h"
@@ -151,8 +153,7 @@ void AddTurret(Ref<DrivableTank> tank) {
 
 Ref<SceneObject> GunController() {
     const auto gun = SceneObject::CreateTemplate("TankGun")->AddComponent<TankGunController>();
-    const auto cannon = AddMountedGun(SceneObject::CreateTemplate("Mount"), MountedGun::Cannon);
-    gun->LauncherPrefab = CopyAsTemplate(cannon->Object(), "TankCannon");
+    gun->LauncherPrefab = TankCannon();
     gun->AudioSource = AddWorldSound(gun->Object());
     gun->UseLimitsForRotation = false;
     return gun->Object();
@@ -172,6 +173,14 @@ Ref<SceneObject> Controller() {
 }
 
 }  // namespace
+
+Ref<SceneObject> TankCannon() {
+    static const Ref<SceneObject> cannon = [] {
+        const auto mounted = AddMountedGun(SceneObject::CreateTemplate("Mount"), MountedGun::Cannon);
+        return CopyAsTemplate(mounted->Object(), "TankCannon");
+    }();
+    return cannon;
+}
 
 Ref<DrivableVehicle> MakeTank(VehicleList model) {
     const Chassis chassis{.Model = model,
@@ -198,6 +207,13 @@ Ref<DrivableVehicle> MakeTank(VehicleList model) {
     tank->VehStatus()->Defence.defencePrimitives = {
         {DamageType::Bullet, 0.8f}, {DamageType::MeleeHit, 1}, {DamageType::Collision, 0.9f}};
     GiveWreck(tank, chassis);
+    return tank;
+}
+
+Ref<DrivableVehicle> MakePoliceTank() {
+    const auto tank = MakeTank(VehicleList::Tank);
+    tank->Object().SetName("PoliceTank");
+    tank->humanDriverKey = PoliceDriverKey;
     return tank;
 }
 

@@ -56,6 +56,16 @@ Ref<DrivableVehicle> Prefab(VehicleList model) {
     return Remembered(model, [model] { return Builders().at(model)(model); });
 }
 
+Ref<DrivableVehicle> PoliceHelicopter() {
+    static const Ref<DrivableVehicle> helicopter = MakePoliceHelicopter();
+    return helicopter;
+}
+
+Ref<DrivableVehicle> PoliceTank() {
+    static const Ref<DrivableVehicle> tank = MakePoliceTank();
+    return tank;
+}
+
 Ref<SceneObject> Preview(VehicleList model) {
     return Remembered(model, [model] {
         const auto root = SceneObject::CreateTemplate(EnumName(model) + "Preview");

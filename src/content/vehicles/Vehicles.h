@@ -24,6 +24,9 @@ std::vector<VehicleList> Models();
 
 /// The template to take from the pool.
 Ref<Game::Vehicle::DrivableVehicle> Prefab(VehicleList model);
+/// The police's own machines, sent after a wanted hero: they are not for sale and stand nowhere.
+Ref<Game::Vehicle::DrivableVehicle> PoliceHelicopter();
+Ref<Game::Vehicle::DrivableVehicle> PoliceTank();
 /// A template with the meshes alone, for the shop. Its paint is the material on the shader "Vehicle".
 Ref<SceneObject> Preview(VehicleList model);
 Ref<Engine::Sprite> Icon(VehicleList model);

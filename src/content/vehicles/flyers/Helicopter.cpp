@@ -2,6 +2,7 @@
 #include "content/foundation/SoundSources.h"
 #include "content/kit/Palette.h"
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/Drivers.h"
 #include "content/vehicles/flyers/Flyers.h"
 #include "content/vehicles/flyers/Fuselage.h"
 #include "content/world/Colliders.h"
@@ -87,9 +88,7 @@ Ref<SceneObject> Controller() {
     return controller->Object();
 }
 
-}  // namespace
-
-Ref<DrivableVehicle> MakeHelicopter(VehicleList model) {
+Ref<DrivableVehicle> BuildHelicopter(VehicleList model, Color paint) {
     const Chassis chassis{.Model = model,
                           .Mass = 1500,
                           .TopSpeed = 100,
@@ -103,7 +102,7 @@ Ref<DrivableVehicle> MakeHelicopter(VehicleList model) {
     // The controller has to stay until it has given an abandoned machine its push.
     rig->GetOutAnimationTime = HelicopterController::JumpOutFromHelicopterAnimationLenght + 0.1f;
     const Ref<Mesh> body = BodyMesh();
-    const MaterialList finishes = Finishes(Palette::Red);
+    const MaterialList finishes = Finishes(paint);
     AddMesh(helicopter->SimpleModel, "Body", body, {}, finishes);
     AddMesh(rig->Object(), "Body", body, {}, finishes);
     AddSolidBox(helicopter->Object(), "Skids", Layer::BigDynamic, {0, 0.22f, 0.2f}, {1.9f, 0.44f, 3});
@@ -120,6 +119,19 @@ Ref<DrivableVehicle> MakeHelicopter(VehicleList model) {
     helicopter->ToSitPositionLerpTic = 1;
     helicopter->SpeedForImpact = 12;
     Arm(helicopter);
+    return helicopter;
+}
+
+}  // namespace
+
+Ref<DrivableVehicle> MakeHelicopter(VehicleList model) {
+    return BuildHelicopter(model, Palette::Red);
+}
+
+Ref<DrivableVehicle> MakePoliceHelicopter() {
+    const auto helicopter = BuildHelicopter(VehicleList::Helicopter, Palette::Navy);
+    helicopter->Object().SetName("PoliceHelicopter");
+    helicopter->humanDriverKey = PoliceDriverKey;
     return helicopter;
 }
 
