@@ -249,6 +249,23 @@ TEST_F(PlayEconomy, ArmourTakesTheHitsBeforeHealthAndAKitHeals) {
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
 }
 
+TEST_F(PlayEconomy, APackIsPaidForOnceAndOpensIntoItsContents) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(1500 + 1000);
+    TapEach({"Shop", "Supplies", "Survival Pack"});
+    Shot("pack");
+    EXPECT_EQ(PlayerInfoManager::Money(), 1000);
+    EXPECT_EQ(Owned("Health Kit"), 3);
+    // A plate may have gone straight onto the empty armour bar.
+    const auto& armour = BodyArmorManager::Instance()->BodyArmor;
+    EXPECT_EQ(Owned("Armour Plate") + (armour.Current > 0 ? 1 : 0), 3);
+
+    TapEach({"Survival Pack"});
+    EXPECT_EQ(PlayerInfoManager::Money(), 1000);
+    EXPECT_EQ(Owned("Health Kit"), 3);
+}
+
 TEST_F(PlayEconomy, APowerUpRunsDownButRestsWhileTheShopIsOpen) {
     StartInCity();
     Tap("Skip tutorial");

@@ -9,6 +9,7 @@
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemBodyArmor.h"
 #include "game/economy/items/GameItemHealth.h"
+#include "game/economy/items/GameItemPack.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/shop/ShopManager.h"
@@ -69,8 +70,17 @@ void AddSupplies(SceneObject& parent) {
         item->ShopVariables.packageTab = true;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
     };
-    stock(AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250), Ui::Icon::Medkit);
-    stock(AddItem<GameItemBodyArmor>(parent, 301, ItemsTypes::BodyArmor, "Armour Plate", 400), Ui::Icon::Shield);
+    const auto kit = AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250);
+    stock(kit, Ui::Icon::Medkit);
+    const auto plate = AddItem<GameItemBodyArmor>(parent, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
+    stock(plate, Ui::Icon::Shield);
+
+    // Three of each for the price of fewer than two and a half; it is opened as it is paid for.
+    const auto pack = AddItem<GameItemPack>(parent, 303, ItemsTypes::Pack, "Survival Pack", 1500);
+    stock(pack, Ui::Icon::Gift);
+    pack->ShopVariables.Description = "Three health kits and three armour plates.";
+    pack->ShopVariables.InstantEquip = true;
+    pack->PackedItems = {kit, kit, kit, plate, plate, plate};
 
     const auto robot = AddItem<GameItemPlayerChanger>(parent, 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
     stock(robot, Ui::Icon::Robot);
