@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/pickups/BulletsPickup.h"
@@ -18,6 +19,7 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/fighting/ActionType.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidWeaponController.h"
 #include "game/npc/waves/Borders.h"
@@ -32,9 +34,11 @@ namespace {
 using namespace Engine;
 using namespace Content;
 using Game::Enemy::ActionState;
+using Game::Enemy::ActionType;
 using Game::Enemy::BaseNPC;
 using Game::Enemy::HumanoidNPC;
 using Game::Enemy::SmartHumanoidController;
+using Game::Enemy::TargetInfo;
 using Game::Factions::Faction;
 using Game::Weapons::WeaponArchetype;
 using Tools::HeroPilot;
@@ -99,6 +103,37 @@ protected:
     }
 
     HeroPilot hero{*this};
+};
+
+/// A gangster in the empty wave lot who fights someone standing the given distance away. The hero stands far off in
+/// the lot, so that it is live.
+class PlayNpcBrains : public PlayNpc {
+protected:
+    struct Duel {
+        Ref<BaseNPC> Gangster;
+        Ref<SmartHumanoidController> Brain;
+        Ref<BaseNPC> Other;
+    };
+
+    Duel Face(Ref<HumanoidNPC> other, float distance, ActionType temperament) {
+        const Vec3 at = WaveLot() + Vec3(-10, 0, -20);
+        Duel duel{Stand(Fighters(Faction::Gang).front(), at), nullptr, Stand(other, at + Vec3(0, 0, distance))};
+        duel.Brain = duel.Gangster->BecomeFighter();
+        duel.Brain->SetActionType(temperament);
+        return duel;
+    }
+
+    static Ref<HumanoidNPC> Passerby() { return MakeCharacter(People::Cast::Pedestrians().front()); }
+
+    void SetUp() override {
+        PlayNpc::SetUp();
+        StartInCity();
+        hero.Hero()->Immortal = true;
+        hero.Place(WaveLot() + Vec3(-20, 0, 20));
+        // Until the city has followed him there.
+        ASSERT_TRUE(
+            PassUntil([] { return Game::GlobalComponent::SectorManager::Instance()->IsInActiveSector(WaveLot()); }, 5));
+    }
 };
 
 TEST_F(PlayNpc, TheGangAttacksOnSightAndIsGoneWhenHeIs) {
@@ -346,6 +381,70 @@ TEST_F(PlayNpc, AWaveRunsFromItsOfferToItsRewardAndAFailedOneLeavesNoOneBehind) 
     takeTheOffer();
     Pass(3);
     EXPECT_EQ(members(), 3);
+}
+
+// Bravery and health decide between fighting and running: a coward always runs, a middling fighter holds out while he
+// has more than 30 % of his health, and a fearless one never runs.
+TEST_F(PlayNpcBrains, FightOrRunByTemperamentAndHealth) {
+    struct Case {
+        ActionType Temperament;
+        float HealthShare;
+        ActionState Expected;
+    };
+    for (const auto& [temperament, share, expected] :
+         {Case{ActionType::Coward, 1.0f, ActionState::RunOut}, Case{ActionType::Neutral, 0.31f, ActionState::Enemy},
+          Case{ActionType::Neutral, 0.3f, ActionState::RunOut},
+          Case{ActionType::Agressive, 0.05f, ActionState::Enemy}}) {
+        const auto duel = Face(Passerby(), 30, temperament);
+        const auto& health = duel.Gangster->StatusNpc->Health;
+        health->Current = share * health->Max;
+        duel.Brain->AddPersonalTarget(duel.Other->StatusNpc, TargetInfo::ReasonTarget::Personal);
+        Pass(1.1f);
+        EXPECT_EQ(duel.Brain->CurrentActionState(), expected)
+            << "temperament " << static_cast<int>(temperament) << ", health " << share;
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(duel.Gangster);
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(duel.Other);
+        Pass(0.1f);
+    }
+}
+
+// A personal grudge that nothing renews lapses at the 21st tick, a little over ten seconds; one with no reason stays.
+TEST_F(PlayNpcBrains, APersonalGrudgeLapsesAfterTenSecondsAndOneWithoutAReasonNever) {
+    // Both beyond a gun's reach, so that no attack renews the grudge.
+    const auto duel = Face(Passerby(), 30, ActionType::Agressive);
+    const auto farther = Stand(Passerby(), duel.Gangster->Object().Position() + Vec3(0, 0, 40));
+    duel.Brain->RangeAttackDistance = duel.Brain->MeleeAttackDistance = 1;
+    duel.Brain->RunSpeed = 0;
+    duel.Brain->AddPersonalTarget(duel.Other->StatusNpc, TargetInfo::ReasonTarget::Personal);
+    duel.Brain->AddPersonalTarget(farther->StatusNpc, TargetInfo::ReasonTarget::NoReason);
+    Pass(9.9f);
+    EXPECT_EQ(duel.Brain->EnemyTarget(), duel.Other->StatusNpc);
+    Pass(0.7f);
+    EXPECT_EQ(duel.Brain->EnemyTarget(), farther->StatusNpc);
+    Pass(30);
+    EXPECT_EQ(duel.Brain->EnemyTarget(), farther->StatusNpc);
+}
+
+// An enemy that the fighter only sees, with no grudge against him, is the one that he shoots at.
+TEST_F(PlayNpcBrains, AFighterAimsAtAnEnemyThatHeOnlySees) {
+    const auto duel = Face(Fighters(Faction::Police).front(), 8, ActionType::Agressive);
+    duel.Brain->AddTarget(duel.Other->StatusNpc);
+    ASSERT_FALSE(duel.Brain->IsHaveTarget());
+    const auto& attack = duel.Brain->WeaponController->attackTargetParameters;
+    EXPECT_TRUE(PassUntil([&] { return attack.Victim == duel.Other->StatusNpc; }, 5));
+}
+
+// Called in by an alarm with nobody to fight, a passer-by looks round for a moment and goes back to his quiet brain.
+TEST_F(PlayNpcBrains, APasserbyWithNobodyToFightGoesBackToHisQuietBrain) {
+    const auto passerby = Stand(Passerby(), WaveLot());
+    Pass(0.1f);
+    const auto quiet = passerby->CurrentControllerType();
+    const auto brain = passerby->BecomeFighter();
+    ASSERT_TRUE(brain);
+    brain->InitBackToDummyLogic();
+    EXPECT_TRUE(PassUntil([&] { return passerby->CurrentControllerType() == quiet; }, 3));
+    EXPECT_FALSE(brain->IsInited());
+    Pass(1);
 }
 
 }  // namespace

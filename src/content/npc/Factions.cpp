@@ -26,15 +26,16 @@ Ref<RelationManager> MakeRelations() {
     }
     tables->LoadDefaultPlayerRelationValues();
     // Harming a friend of the police is a crime.
+    // The written rows: the list hands out copies of them once it is loaded.
     tables->m_NPCRelationsListVariable = MakeAsset<NpcRelationsList>("Rules");
-    tables->m_NPCRelationsListVariable->m_Details = {{Civilian, {Police}, Relations::Friendly},
-                                                     {Police, {Police}, Relations::Friendly}};
+    auto& rules = tables->m_NPCRelationsListVariable->m_Details;
+    rules = {{Civilian, {Police}, Relations::Friendly}, {Police, {Police}, Relations::Friendly}};
     for (const Faction faction : {Gang, Military, Rednecks, Mafia, Yakuza})
-        tables->m_NPCRelationsListVariable->Add({faction, {faction}, Relations::Friendly});
+        rules.push_back({faction, {faction}, Relations::Friendly});
     // Feuds: those on either side fight on sight, and a passer-by of theirs keeps watch for the other side.
     for (const auto& [one, other] : {std::pair(Gang, Police), {Mafia, Yakuza}, {Rednecks, Military}}) {
-        tables->m_NPCRelationsListVariable->Add({one, {other}, Relations::Hostile});
-        tables->m_NPCRelationsListVariable->Add({other, {one}, Relations::Hostile});
+        rules.push_back({one, {other}, Relations::Hostile});
+        rules.push_back({other, {one}, Relations::Hostile});
     }
     return tables;
 }
