@@ -478,8 +478,12 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
         tapEach({"Passive 1"});
         EXPECT_TRUE(Sees("Choose a slot"));
         Shot("slots");
-        tapEach({"Active 1", "Super Landing", "Passive 2", "Landing Blast", "Passive 3"});
+        EXPECT_FALSE(Sees("In use"));
+        tapEach({"Active 1"});
+        EXPECT_TRUE(Sees("In use"));
+        tapEach({"Super Landing", "Passive 2", "Landing Blast", "Passive 3"});
         EXPECT_FALSE(Sees("Choose a slot"));
+        EXPECT_EQ(std::ranges::count(VisibleTexts(), std::string("In use")), 3);
         Shot("supplies");
         tapEach({"Back"});
         ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1 && Kr::Scripts::GlobalVariables::blockInput == 0; }));

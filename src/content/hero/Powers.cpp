@@ -10,11 +10,13 @@
 #include "game/economy/abilities/GameItemSuperLanding.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop_screen/ShopPanel.h"
 #include "game/economy/slot_dialogs/DialogSuperpowerSlotHelper.h"
 #include "game/economy/slot_dialogs/SuperPowerDialogPanel.h"
 #include "game/player/abilities/SuperKick.h"
 #include "game/player/body/Player.h"
 #include "game/ui/styling/ActivableImageComponent.h"
+#include "packages/events/Variable.h"
 
 namespace Content {
 
@@ -67,8 +69,11 @@ void AddSlotRow(Ui::Parent body, Ref<SuperPowerDialogPanel> panel, bool active, 
         slot->ButtonIcon = FadesWhenShut(Ui::Border(button));
         slot->ItemIcon = FadesWhenShut(Ui::Picture(button, Icon::Dot, 96).Place(At::Centre, {0, 20}));
         button.OnClick(slot, &DialogSlotHelper::OnClick);
-        // The slot is chosen once the power is in it.
-        button.OnClick([] { ShopManager::Instance()->CloseDialogPanel(); });
+        // The slot is chosen once the power is in it, and the shop's cells are told that it is now in use.
+        button.OnClick([] {
+            ShopManager::Instance()->CloseDialogPanel();
+            if (const auto shop = FindInScenes<Kr::Scripts::ShopPanel>()) shop->selectItem->Raise();
+        });
         panel->DialogHelpers.push_back(slot);
     }
 }
