@@ -14,6 +14,8 @@
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/player/hero/DummyRagdoll.h"
+#include "game/player/hero/KrCharacterController.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
@@ -24,6 +26,7 @@ namespace {
 
 using namespace Engine;
 using namespace Game::Vehicle;
+using Kr::Scripts::DummyRagdoll;
 using Tools::HeroPilot;
 namespace Places = Content::Places;
 
@@ -250,6 +253,8 @@ TEST_P(Machine, IsWreckedUnderTheHeroWhoRestarts) {
     vehicle->VehStatus()->OnHit(Game::Character::CharacterController::DamageType::Explosion, nullptr, 1e5f, {}, {});
     Pass(1);
     Shot("wrecked");
+    // Dead, he falls: nobody is left standing beside his wreck.
+    EXPECT_NE(HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->State(), DummyRagdoll::ZombieState::Idle);
     ASSERT_TRUE(
         PassUntil([&] { return Vec3::Distance(hero.Position(), start) > 100 && HeroPilot::IsOnHisFeet(); }, 20));
     Pass(2);

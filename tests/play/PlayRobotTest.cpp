@@ -5,7 +5,9 @@
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/player/body/PlayerManager.h"
+#include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/transformer/Transformer.h"
@@ -113,6 +115,7 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
         victim->OnHit(DamageType::Bullet, nullptr, 1e5f, {}, {});
         Pass(1);
         Shot(asCar ? "wrecked" : "dead");
+        EXPECT_NE(hero.Hero()->ControllerWrapper()->Ragdoll()->State(), Kr::Scripts::DummyRagdoll::ZombieState::Idle);
         ASSERT_TRUE(PassUntil(
             [&] { return Vec3::Distance(hero.Position(), OnRunway(30)) > 50 && HeroPilot::IsOnHisFeet(); }, 25));
         hero.Place(OnRunway(30), 90);

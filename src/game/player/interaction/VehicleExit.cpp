@@ -158,6 +158,8 @@ void PlayerInteractionsManager::DieInCar() {
     StopTweakingSkeleton();
     if (Player()->IsTransformer) {
         InstantExitVehicle(false);
+        // Out of his car he is a body like any other, and falls.
+        Player()->ReplaceOnRagdoll(false, false);
         return;
     }
 
@@ -182,6 +184,10 @@ void PlayerInteractionsManager::FallOutDead() {
             hero->Object().SetParent(nullptr);
             if (vehicle->GetVehicleType() != VehicleType::Copter || !vehicle->DeepInWater())
                 hero->ReplaceOnRagdoll(false, false);
+            break;
+        case VehicleType::Mech:
+            // Out of the hatch, he would otherwise stand dead beside his machine until the restart.
+            hero->ReplaceOnRagdoll(false, false);
             break;
         case VehicleType::Car:
         case VehicleType::Tank:
