@@ -313,11 +313,17 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     status->DiedEvent.Add([&] { ++deaths; });
     const auto plume = [&] { return status->SmokePoint->GetComponentInChildren<ParticleEmitter>(); };
 
+    // The crash table throws its sparks and debris where the car meets the wall.
+    const auto crashPuffs = SceneObject::Find("Crashes")->GetComponentsInChildren<ParticleEmitter>();
+    const auto puffing = [&] { return std::ranges::any_of(crashPuffs, &ParticleEmitter::IsPlaying); };
+    ASSERT_FALSE(crashPuffs.empty());
+    EXPECT_FALSE(puffing());
     for (int ram = 0; ram < 12 && status->HealthProcent() > 0.25f; ++ram) {
         EXPECT_EQ(static_cast<bool>(plume()), status->HealthProcent() <= 0.75f);
         const float health = status->Health->Current;
         driver.Steer(Vec2::Up);
         ASSERT_TRUE(PassUntil([&] { return status->Health->Current < health; }));
+        if (ram == 0) EXPECT_TRUE(puffing());
         driver.Steer(-Vec2::Up);
         Pass(2);
         driver.Stop();
