@@ -15,5 +15,7 @@ Engine::Ref<Markers::MarkerSettings> TargetMark(Ui::Icon icon, Engine::Color col
 void InstallMarkers();
 /// The HUD's map with its full-screen form, the GPS, the indicators over the 3D view and the landmarks' icons.
 void AddHudMap(CityStage& stage);
+/// The route along the roads to the marked job, laid on the street while he drives.
+void AddRoadGps(CityStage& stage);
 
 }  // namespace Content

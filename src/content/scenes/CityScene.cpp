@@ -40,6 +40,7 @@ void BuildCityScene() {
     // The interface's frame, which the others put their displays and screens into.
     AddHud(stage);
     AddHudMap(stage);
+    AddRoadGps(stage);
 
     // The camera and the controls.
     AddCameras(stage);
