@@ -1,3 +1,4 @@
+#include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -5,6 +6,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -12,7 +14,9 @@
 namespace {
 
 using namespace Engine;
+namespace CityPlan = Content::CityPlan;
 using Kr::Scripts::GlobalVariables;
+using Kr::Scripts::GPSController;
 using Tools::HeroPilot;
 
 class PlayUi : public Testing::PlayTest {
@@ -36,14 +40,44 @@ protected:
 
 TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
     StartInCity();
+    // What opens each screen, and what closes it again.
+    constexpr std::pair<const char*, const char*> OnTheHud[] = {
+        {"Upgrades", "Close"},        {"Shop", "Back"},
+        {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
+        {"Video gifts", "Close"},     {"Help for a video", "Close"},
+        {"Open the ring", "Done"},    {"Open map", "Close map"}};
+    constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},
+                                                                  {"Prize Wheel", "Close"},
+                                                                  {"Exchange Gems", "Close"},
+                                                                  {"Buy a Level", "Close"},
+                                                                  {"Settings", "Close"}};
+    const auto openAndClose = [&](const char* opener, const char* closer) {
+        SCOPED_TRACE(opener);
+        const auto open = FindWidget(opener);
+        ASSERT_TRUE(open);
+        Tap(opener);
+        Pass(0.6f);
+        Shot(opener);
+        const auto close = FindWidget(closer);
+        ASSERT_TRUE(close && CanReach(close));
+        EXPECT_FALSE(CanReach(open)) << "what is behind the screen takes no touch";
+        Tap(closer);
+        Pass(0.6f);
+        EXPECT_FALSE(CanReach(close));
+    };
+    for (const auto& [opener, closer] : OnTheHud) {
+        openAndClose(opener, closer);
+        ExpectBackInPlay();
+    }
     Tap("Pause");
     EXPECT_EQ(Time::Scale(), 0);
     Pass(0.3f);
     Shot("pause");
-    Tap("Settings");
-    Pass(0.3f);
-    Shot("settings");
-    Tap("Close");
+    for (const auto& [opener, closer] : InThePause) {
+        openAndClose(opener, closer);
+        EXPECT_TRUE(CanReach(FindWidget("Resume")));
+        EXPECT_EQ(Time::Scale(), 0);
+    }
     Tap("Resume");
     ExpectBackInPlay();
 
@@ -79,6 +113,12 @@ TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
 
 TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     StartInCity();
+    // A job out at sea, far from every road, neither switches the GPS on nor ends a route.
+    const Vec3 atSea{CityPlan::Size / 2, 0, -200};
+    const auto routeShows = [] { return Kr::Scripts::GPSLine::Instance()->Object().IsActiveInScene(); };
+    GPSController::Instance()->RequestGPSWorldTarget(atSea);
+    Pass(1);
+    EXPECT_FALSE(routeShows());
     Tap("Open map");
     Pass(0.5f);
     const Vec2 middle = Screen::Size() / 2;
@@ -91,6 +131,10 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     ExpectBackInPlay();
     const float before = RouteLength();
     EXPECT_GT(before, 100);
+    GPSController::Instance()->RequestGPSWorldTarget(atSea);
+    Pass(1);
+    EXPECT_TRUE(routeShows());
+    EXPECT_NEAR(RouteLength(), before, 1);
 
     HeroPilot(*this).WalkTo(Content::Places::Landmarks().front().Forecourt(10, -30).Position, 1);
     Pass(1);
