@@ -169,6 +169,17 @@ TEST_F(PlayPlayer, FallsFromARoofAndLands) {
     EXPECT_LT(Here().y, 0.5f);
 }
 
+TEST_F(PlayPlayer, AFatalFallKeepsHimDownUntilHeRestarts) {
+    StartInCity();
+    HeroPilot::Hero()->Health->Set(5);
+    WalkOffARoof();
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }));
+    Pass(2);
+    Shot("dead");
+    EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Ragdoll);
+    EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }));
+}
+
 TEST_F(PlayPlayer, LandsOnTheVeryEdgeOfALedge) {
     StartInCity();
     const Vec3 corner = Places::YardCentre();
