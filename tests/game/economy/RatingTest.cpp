@@ -96,4 +96,13 @@ TEST_F(RatingTest, ABoxRatedBelowFiveOpensAgainAtItsStars) {
     EXPECT_EQ(GlobalVariables::blockInput, 0);
 }
 
+TEST_F(RatingTest, ABoxClosedAfterARestartLeavesNoNegativeBlock) {
+    box->OpenRateBox();
+    RunFrames();
+    EXPECT_EQ(GlobalVariables::blockInput, 1);
+    GlobalVariables::blockInput = 0;  // what a restart does to every block
+    box->OK();
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+}
+
 }  // namespace

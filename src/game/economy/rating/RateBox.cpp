@@ -1,5 +1,7 @@
 #include "game/economy/rating/RateBox.h"
 
+#include <algorithm>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -136,7 +138,8 @@ void RateBox::OK() {
     // The button can still be pressed while the box fades.
     if (!std::exchange(isOpen, false)) return;
     Tween::FadeGroup(panel, 0, PanelFadeTime).OnComplete([group = panel] { group->Object().SetActive(false); });
-    --GlobalVariables::blockInput;
+    // A restart clears every block while the box is up; it must not leave the counter below zero.
+    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
     rated = lastStar == BestRating;
 }
 
