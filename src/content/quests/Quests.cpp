@@ -97,7 +97,7 @@ void InstallQuests() {
 void AddQuests(CityStage& stage) {
     Globals()->conversationController = TalkingGraph();
     Globals()->questIndicatorManagerPrefab = GiverSignHolder();
-    stage.AddManager<Game::GlobalComponent::Qwest::GameEventManager>("Event hub");
+    const auto hub = stage.AddManager<Game::GlobalComponent::Qwest::GameEventManager>("Event hub");
     AddRewardTable(stage);
     Instantiate(Resources::Load<SceneObject>(RegionName));
     AddQuestHud(stage);
@@ -105,6 +105,7 @@ void AddQuests(CityStage& stage) {
     AddDailyMissions(stage);
     AddTaxiJob(stage);
     AddBossFights(stage);
+    AddTaskChains(stage, hub);
     AddTalkPanels(stage);
     AddEndings(stage);
 }

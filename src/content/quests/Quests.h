@@ -3,6 +3,10 @@
 #include "content/scenes/CityStage.h"
 #include "engine/core/Event.h"
 
+namespace Game::GlobalComponent::Qwest {
+class GameEventManager;
+}
+
 namespace Content {
 
 /// The missions' scenery as a resource, the conversations' commands and the registry's quest fields.
@@ -22,6 +26,8 @@ void AddDailyMissions(CityStage& stage);
 void InstallBossFights();
 /// The boss fight's start in the city, its windows and its health bar.
 void AddBossFights(CityStage& stage);
+/// The jobs that the event hub runs, with the points, marks and gauges that their tasks use.
+void AddTaskChains(CityStage& stage, Engine::Ref<Game::GlobalComponent::Qwest::GameEventManager> hub);
 /// The taxi stand by the metro, its fares and their displays.
 void AddTaxiJob(CityStage& stage);
 /// Returns the event of its end, which also comes at the start of each later game.

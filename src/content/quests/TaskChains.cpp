@@ -1,0 +1,243 @@
+#include "content/city/Places.h"
+#include "content/foundation/Globals.h"
+#include "content/interface/Panels.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Models.h"
+#include "content/quests/MissionScenery.h"
+#include "content/quests/Quests.h"
+#include "content/vehicles/Vehicles.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/economy/pickups/QuestPickUp.h"
+#include "game/quests/authoring/CollectItemTaskNode.h"
+#include "game/quests/authoring/ComboTaskNode.h"
+#include "game/quests/authoring/CounterTaskNode.h"
+#include "game/quests/authoring/DriveToPointTaskNode.h"
+#include "game/quests/authoring/LeaveACarAtPointTaskNode.h"
+#include "game/quests/authoring/MassacreTaskNode.h"
+#include "game/quests/authoring/QwestMaker.h"
+#include "game/quests/authoring/QwestNode.h"
+#include "game/quests/authoring/ReachPointTaskNode.h"
+#include "game/quests/authoring/SpyingTaskNode.h"
+#include "game/quests/authoring/StealAVehicleTaskNode.h"
+#include "game/quests/authoring/TeleportPlayerToPositionTaskNode.h"
+#include "game/quests/boss/MissionManager.h"
+#include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/QwestPickupType.h"
+#include "game/quests/hub/QwestPoint.h"
+#include "game/quests/hub/QwestStart.h"
+#include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/quests/views/SpyingSlider.h"
+#include "game/ui/marks/MarkListBase.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkView.h"
+#include "game/ui/minimap/MarkForMiniMap.h"
+#include "packages/markers/Marker.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game::GlobalComponent::Qwest;
+using Game::GlobalComponent::MarkDetails;
+using Game::Vehicle::VehicleList;
+namespace At = Ui::At;
+
+namespace {
+
+constexpr float StartRadius = 1.5f;  ///< Metres.
+constexpr float DrivePointRadius = 5;
+constexpr float SpyingSeconds = 20;
+
+template <class Kind>
+Ref<Kind> Target(const std::string& name, float radius, Ref<Markers::MarkerSettings> marker) {
+    const auto object = SceneObject::CreateTemplate(name);
+    MakeGoal(object, radius);
+    object->AddChild("Marker", Vec3::Up * 2.5f)->AddComponent<Markers::Marker>()->Settings = marker;
+    return object->AddComponent<Kind>();
+}
+
+/// The case that a beaten gang member drops.
+Ref<Game::PickUps::QuestPickUp> DroppedCase() {
+    const auto root = SceneObject::CreateTemplate("Quest case");
+    const auto pickup = root->AddComponent<Game::PickUps::QuestPickUp>();
+    pickup->type = QwestPickupType::Case;
+    pickup->RotateCenter = root->AddChild("Model", Vec3::Up * 0.4f);
+    MeshBuilder box;
+    box.Paint(Palette::Brown).BevelledBox({}, {0.45f, 0.32f, 0.12f}, 0.03f);
+    box.Paint(Palette::Gold).Box({0, 0.18f, 0}, {0.14f, 0.05f, 0.05f});
+    AddMesh(pickup->RotateCenter, "Case", box.Build("Quest case"));
+    MakeTriggerSphere(root, Layer::Zone, 0.8f, Vec3::Up * 0.4f);
+    return pickup;
+}
+
+Ref<Game::MiniMap::MarkForMiniMap> MapMark(Ref<SceneObject> parent, const std::string& name, Ui::Icon icon) {
+    const auto mark = parent->AddChild(name)->AddComponent<Game::MiniMap::MarkForMiniMap>();
+    mark->IconImage = Ui::BadgeSprite(icon, Ui::Palette::Good);
+    mark->Color = Ui::Palette::Good;
+    return mark;
+}
+
+/// The task-chain quest marks of the screen: one that leads to the marked target, and those of the searches.
+void AddTargetMarks(CityStage& stage) {
+    const auto marks = stage.AddManager<Game::GlobalComponent::UIMarkManager>("Target marks");
+    marks->m_Camera = stage.MainCamera->GetComponent<Camera>();
+    const auto layer = Ui::Group(stage.Marks, "Task marks").Place(At::BottomLeft, {}, {0, 0});
+    marks->m_MarkParent = layer->Object();
+
+    const auto view = Ui::Frame(SceneObject::CreateTemplate("Task mark")).Size(64, 64);
+    const auto mark = view.Add<Game::GlobalComponent::UIMarkView>();
+    mark->m_Image = Ui::Picture(view, Ui::Icon::Pin, 56);
+    mark->m_CanvasGroup = view->Object().AddComponent<Gui::CanvasGroup>();
+    mark->m_DistanceLabel = Ui::HudLabel(view, "", Ui::Type::Caption).Place(At::Bottom, {0, -30}, {120, 30});
+    mark->m_ColorA = Ui::Swatch(Ui::Palette::Accent);
+    mark->m_ColorB = Ui::Swatch(Color::White);
+    mark->m_Curve = Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}});
+    marks->m_UIMarkSimpleTemplate = mark;
+    marks->m_StaticMark.mark = Instantiate(mark, marks->m_MarkParent);
+    marks->m_StaticMark.SetupMark(
+        {"Quest", Ui::IconSprite(Ui::Icon::Quest), Ui::Palette::Accent, Vec3::One, {0, 2.5f}, 3});
+
+    marks->m_MarksData = MakeAsset<Game::GlobalComponent::MarkListBase>("Task mark kinds");
+    const auto kind = [](const char* type, Ui::Icon icon, Color color) {
+        return MarkDetails{type, Ui::IconSprite(icon), color, Vec3::One * 0.7f, {0, 2.2f}, 4};
+    };
+    marks->m_MarksData->m_Details = {kind("Kill", Ui::Icon::Target, Ui::Palette::Danger),
+                                     kind("Pickup", Ui::Icon::Gift, Ui::Palette::Money),
+                                     kind("Car", Ui::Icon::Car, Ui::Palette::Info)};
+}
+
+Ref<SpyingSlider> AddSpyingGauge(CityStage& stage) {
+    const auto card = Ui::Plate(stage.Objectives, Ui::Palette::Glass).Named("Tailing").Size(460, 110).Hidden();
+    const auto gauge = card.Add<SpyingSlider>();
+    Ui::Label(card, "Keep your distance", Ui::Type::Strong).Place(At::Top, {-60, -10}, {320, 40});
+    gauge->slider = Ui::Slider(card).Place(At::Bottom, {-50, 14}, {320, 36});
+    gauge->slider->Interactable = false;
+    gauge->percentTextComponent = Ui::Label(card, "0%", {34, true, Ui::Palette::Accent}).Place(At::Right, {-16, 0});
+    gauge->blinker = card->Object().AddComponent<Animator>();
+    return gauge;
+}
+
+/// Quests and tasks are built from a tree of nodes in the scene, which the hub reads when it starts.
+class ChainBuilder {
+public:
+    ChainBuilder(Ref<SceneObject> holder, Ref<SceneObject> marks) : holder(holder), marks(marks) {}
+
+    Ref<QwestNode> Quest(const std::string& name, const std::string& title, Vec3 start, int pay, Ui::Icon icon) {
+        const auto node = holder->AddChild(name)->AddComponent<QwestNode>();
+        node->Object().SetPosition(start);
+        node->QwestTitle = title;
+        node->typeQwest = TypeQwest::_sideQuest;
+        node->Rewards.MoneyReward = pay;
+        node->MMMark = MapMark(marks, name, icon);
+        node->AdditionalPointRadius = StartRadius - 1;
+        tasks.clear();
+        current = node;
+        return node;
+    }
+
+    /// A task of the current quest, linked after the one before it.
+    template <class Node>
+    Ref<Node> Task(const std::string& text, Vec3 place = {}) {
+        const auto node = current->Object().AddChild(text)->AddComponent<Node>();
+        node->Object().SetPosition(place);
+        node->TaskText = text;
+        if (!tasks.empty()) {
+            tasks.back()->NextTask = node;
+            node->PrevTask = tasks.back();
+        }
+        tasks.push_back(node);
+        return node;
+    }
+
+    Ref<SceneObject> Place(const std::string& name, Vec3 position) const {
+        const auto place = current->Object().AddChild(name);
+        place->SetPosition(position);
+        return place;
+    }
+
+private:
+    Ref<SceneObject> holder;
+    Ref<SceneObject> marks;
+    Ref<QwestNode> current;
+    std::vector<Ref<TaskNode>> tasks;
+};
+
+/// On foot, then twice round to the same spot, off to a parked car, into it and down to the quay.
+void AddErrands(ChainBuilder& chains) {
+    const Vec3 harbour = Places::HarbourSquare();
+    chains.Quest("errands", "Harbour Errands", harbour + Vec3(-15, 0, 0), 400, Ui::Icon::Flag);
+    const auto walk = chains.Task<ReachPointTaskNode>("Walk to the bollard", harbour + Vec3(-15, 0, 18));
+    const auto again = chains.Task<CounterTaskNode>("Once more");
+    again->Counts = 2;
+    again->ReturnTask = walk;
+    const auto lift = chains.Task<TeleportPlayerToPositionTaskNode>("A lift to Beacon House");
+    const Pose car = Places::LandmarksOf(Places::Venue::Home).front().Parking(-9);
+    lift->m_TargetPositon = car.Position + car.Rotation * Vec3(-3, 0, 0);
+    lift->m_TargetRotation = car.Rotation * Quat::FromYaw(90);
+    const auto steal = chains.Task<StealAVehicleTaskNode>("Take a car");
+    steal->MarksCount = 1;
+    steal->MarksType = "Car";
+    const auto drive = chains.Task<DriveToPointTaskNode>("Drive to the harbour", harbour + Vec3(0, 0, -12));
+    drive->PointRadius = DrivePointRadius;
+    const auto leave = chains.Task<LeaveACarAtPointTaskNode>("Leave the car on the quay", harbour + Vec3(16, 0, -12));
+    leave->PointRadius = DrivePointRadius;
+    leave->LeaveRange = 10;
+}
+
+/// Fists and guns at the market: a few victims, the gang's cases, and a run of hits.
+void AddStreetWork(ChainBuilder& chains) {
+    const Vec3 market = Places::MarketSquare();
+    chains.Quest("street_work", "Rough Trade", market + Vec3(20, 0, -16), 600, Ui::Icon::Fist);
+    const auto spree = chains.Task<MassacreTaskNode>("Knock out three people");
+    spree->RequiredVictimsCount = 3;
+    spree->WeaponItemID = 0;
+    spree->OfferWeapon = false;
+    spree->MarksCount = 3;
+    const auto cases = chains.Task<CollectItemTaskNode>("Take two cases from the gang");
+    cases->ItemCount = 2;
+    cases->QwestPickupType = QwestPickupType::Case;
+    cases->TagetFaction = Game::Factions::Faction::Gang;
+    const auto combo = chains.Task<ComboTaskNode>("Land a combo of two");
+    combo->WeaponDependent = false;
+    combo->RequiredComboCount = 2;
+}
+
+/// Follows the van from the harbour along the promenade, not too near and not too far.
+void AddTailing(ChainBuilder& chains) {
+    const Vec3 harbour = Places::HarbourSquare();
+    chains.Quest("tailing", "The Fish Van", harbour + Vec3(0, 0, 16), 500, Ui::Icon::Eye);
+    const auto tail = chains.Task<SpyingTaskNode>("Tail the van");
+    tail->WayPoints = {chains.Place("Van start", harbour + Vec3(0, 0, -40)),
+                       chains.Place("Van turn", harbour + Vec3(200, 0, -40)),
+                       chains.Place("Van end", harbour + Vec3(-200, 0, -40))};
+    tail->MarksCount = 1;
+    tail->MarksType = "Car";
+}
+
+}  // namespace
+
+void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
+    AddTargetMarks(stage);
+    hub->QwestStartPrefab = Target<QwestStart>("Job start", StartRadius, Globals()->navigatorMiniMapOnly);
+    hub->QwestPointPrefab = Target<QwestPoint>("Job point", 1.5f, Globals()->navigatorAll);
+    hub->QwestVehiclePointPrefab =
+        Target<QwestVehiclePoint>("Job drive point", DrivePointRadius, Globals()->navigatorAll);
+    hub->questPickUps = {DroppedCase()};
+    hub->MapMarksListTransform = hub->Object().AddChild("Job marks");
+    hub->MMMark = MapMark(hub->Object().AddChild("Job target"), "Target", Ui::Icon::Pin);
+    hub->SpyingSlider = AddSpyingGauge(stage);
+    hub->SpyingQuestVehiclePrefab = Vehicles::Prefab(VehicleList::Van);
+    hub->SpyingQuestDuration = static_cast<int>(SpyingSeconds);
+    hub->MissionManager = stage.Managers->GetComponentInChildren<Game::Mission::MissionManager>();
+
+    const auto maker = hub->Object().AddChild("Jobs")->AddComponent<QwestMaker>();
+    ChainBuilder chains(maker->Object().AddChild("Job list"), hub->MapMarksListTransform);
+    AddErrands(chains);
+    AddStreetWork(chains);
+    AddTailing(chains);
+}
+
+}  // namespace Content
