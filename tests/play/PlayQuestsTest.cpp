@@ -10,9 +10,11 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/pickups/QuestPickUp.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/boss/MissionManager.h"
 #include "game/quests/boss/MissionManagerVariables.h"
@@ -29,6 +31,14 @@
 #include "game/quests/daily/DailyMissionController.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/quests/hub/BaseTask.h"
+#include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/Qwest.h"
+#include "game/quests/hub/QwestPoint.h"
+#include "game/quests/hub/QwestStart.h"
+#include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/quests/hub/StartSpontaiousQuest.h"
+#include "game/quests/hub/questTimer.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
 #include "game/quests/taxi/PassengerController.h"
 #include "game/quests/taxi/PickUpPoint.h"
@@ -302,6 +312,81 @@ protected:
     static Ref<SceneObject> Shown() {
         const auto markers = FindAllInScenes<Marker>();
         return markers.empty() ? nullptr : Ref<SceneObject>(markers.front()->Object());
+    }
+
+    /// The job's start on the map, walked into from a few steps away.
+    void StartJob(const std::string& name) {
+        using namespace Game::GlobalComponent::Qwest;
+        Ref<QwestStart> start;
+        for (const auto& candidate : FindAllInScenes<QwestStart>())
+            if (candidate->Qwest && candidate->Qwest->Name == name) start = candidate;
+        ASSERT_TRUE(start) << name;
+        hero.Place(start->Object().Position() + Vec3(0, 0, -4), 0);
+        hero.Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([&] { return JobTask(name) != nullptr; }, 4)) << name;
+        hero.Steer({});
+    }
+
+    /// Reads a job's lines, which hold the game until they are read.
+    void ReadTheLines(const std::string& picture = {}) {
+        ASSERT_TRUE(PassUntil([] { return Time::Scale() == 0; }, 2)) << picture;
+        Pass(0.3f);
+        if (!picture.empty()) Shot(picture);
+        for (int line = 0; line < 8 && Time::Scale() == 0; ++line) Press(Key::Enter, 0.3f);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    /// What the job asks for now, or nothing once it is over.
+    static std::string JobStep(const std::string& name) {
+        const auto task = JobTask(name);
+        return task ? task->TaskText : std::string();
+    }
+
+    /// Moves the car some way short of the point, and drives it slowly in.
+    void DriveOnto(Vec3 point, const std::function<bool()>& done) {
+        const auto car = Tools::DrivingPilot::Vehicle();
+        ASSERT_TRUE(car);
+        const Vec3 approach = point + Vec3(-22, 0, 0);
+        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation(point - approach));
+        car->MainRigidbody()->SetVelocity(Vec3::Zero);
+        Pass(1);
+        EXPECT_TRUE(PassUntil(
+            [&] {
+                driver.Steer({0, car->Speed() < 12 ? 1.0f : 0.0f});
+                return done();
+            },
+            10));
+        driver.Steer({});
+    }
+
+    /// Shoots the nearest of those chosen until the count is reached.
+    void Gun(const std::function<bool(const Game::Enemy::HumanoidStatusNPC&)>& chosen,
+             const std::function<bool()>& done) {
+        using Game::Enemy::HumanoidStatusNPC;
+        HeroPilot::Hero()->Immortal = true;
+        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
+            Game::Shop::WeaponNameList::Fists)
+            hero.Use(Control::NextWeapon);
+        for (int round = 0; round < 300 && !done(); ++round) {
+            auto people = FindAllInScenes<HumanoidStatusNPC>();
+            std::erase_if(people, [&](const auto& person) { return person->IsDead() || !chosen(*person); });
+            const auto victim = Nearest(people);
+            if (!victim) {
+                Pass(0.5f);
+                continue;
+            }
+            const float distance = Vec3::Distance(victim->Object().Position(), HeroPilot::Position());
+            if (distance > 10 || distance < 2.5f)
+                hero.Place(victim->Object().PointToWorld({0, 0, 5}), victim->Object().Euler().y + 180);
+            hero.AimAt(victim->Object().Position() + Vec3::Up * 1.1f, 2);
+            hero.Use(Control::Fire, 0.15f);
+        }
+    }
+
+    static std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> JobTask(const std::string& name) {
+        for (const auto& qwest : Game::GlobalComponent::Qwest::GameEventManager::Instance()->ActiveQwests)
+            if (qwest->Name == name) return qwest->GetCurrentTask();
+        return nullptr;
     }
 
     HeroPilot hero{*this};
@@ -704,6 +789,84 @@ TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
     for (int line = 0; line < 2; ++line) Press(Key::Enter, 0.2f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(FindWidget("Daily missions"));
+}
+
+TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) {
+    StartInCity();
+    const int money = PlayerInfoManager::Money();
+    ASSERT_NO_FATAL_FAILURE(StartJob("errands"));
+    ReadTheLines("errands");
+    EXPECT_TRUE(Sees("'Harbour Errands' starting."));
+    for (int walk = 0; walk < 4; ++walk) {
+        ASSERT_EQ(JobStep("errands"), walk % 2 ? "Walk back to the kiosk" : "Walk to the bollard") << walk;
+        const auto point = Shown<Game::GlobalComponent::Qwest::QwestPoint>();
+        ASSERT_TRUE(point);
+        if (walk == 0) Shot("bollard");
+        const std::string step = JobStep("errands");
+        hero.Face(point->Position());
+        hero.Steer(Vec2::Up);
+        EXPECT_TRUE(PassUntil([&] { return JobStep("errands") != step; }, 8)) << walk;
+        hero.Steer({});
+    }
+    // The lift leaves him on the kerb by his home, where he stops a car.
+    ASSERT_EQ(JobStep("errands"), "Take a car");
+    const Pose kerb = Places::LandmarksOf(Places::Venue::Home).front().Parking(-9);
+    EXPECT_LT(Vec3::Distance(kerb.Position, HeroPilot::Position()), 5);
+    Pass(1);
+    Shot("lift");
+    ASSERT_NO_FATAL_FAILURE(StealACar());
+    const auto car = Tools::DrivingPilot::Vehicle();
+    ASSERT_EQ(JobStep("errands"), "Drive to the harbour car park");
+    const auto drivePoint = Shown<Game::GlobalComponent::Qwest::QwestVehiclePoint>();
+    ASSERT_TRUE(drivePoint);
+    DriveOnto(drivePoint->Position(), [] { return JobStep("errands") == "Leave the car at the far end"; });
+    const Vec3 quay = Shown<Game::GlobalComponent::Qwest::QwestVehiclePoint>()->Position();
+    DriveOnto(quay, [&] { return Vec3::Distance(car->Object().Position(), quay) < 4; });
+    driver.Stop();
+    Shot("quay");
+    hero.Leave();
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    EXPECT_EQ(JobStep("errands"), "");
+    Shot("paid");
+    Tap("Continue");
+    Pass(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 400);
+    // Taken back once he was out; traffic may have put it elsewhere since.
+    EXPECT_TRUE(!car->Object().IsActiveInScene() || Vec3::Distance(car->Object().Position(), quay) > 20);
+}
+
+TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo) {
+    using Game::Factions::Faction;
+    StartInCity();
+    const int money = PlayerInfoManager::Money();
+    ASSERT_NO_FATAL_FAILURE(StartJob("street_work"));
+    ReadTheLines("street work");
+    ASSERT_EQ(JobStep("street_work"), "Take down three people");
+    EXPECT_TRUE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
+    Gun([](const auto&) { return true; }, [] { return JobStep("street_work") != "Take down three people"; });
+    EXPECT_FALSE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
+
+    // Each of the gang drops a case where he falls.
+    ASSERT_EQ(JobStep("street_work"), "Take two cases from the gang");
+    hero.Place(Places::MarketSquare());
+    for (int taken = 0; taken < 2; ++taken) {
+        const auto gang = [](const auto& person) { return person.Faction == Faction::Gang; };
+        const auto dropped = [] { return !FindAllInScenes<Game::PickUps::QuestPickUp>().empty(); };
+        Gun(gang, dropped);
+        ASSERT_TRUE(dropped()) << taken;
+        if (taken == 0) Shot("case");
+        hero.WalkTo(Nearest(FindAllInScenes<Game::PickUps::QuestPickUp>())->Object().Position(), 0.3f, 10);
+        PassFrames(3);
+    }
+    ASSERT_EQ(JobStep("street_work"), "Land a combo of two");
+    Pass(6);  // Lets any run of hits from before lapse.
+    Gun([](const auto&) { return true; }, [] { return JobStep("street_work").empty(); });
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    Shot("paid");
+    Tap("Continue");
+    Pass(1);
+    EXPECT_GE(PlayerInfoManager::Money(), money + 600);
 }
 
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {

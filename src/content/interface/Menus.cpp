@@ -6,6 +6,7 @@
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/views/QwestCompleteViewController.h"
 #include "game/ui/dialogs/BoxDialog.h"
 #include "game/ui/dialogs/UIDescriptor.h"
 #include "game/ui/dialogs/UniversalYesNoPanel.h"
@@ -24,6 +25,7 @@ constexpr Vec2 QuestionSize{900, 500};
 
 void AddPauseMenu(CityStage& stage) {
     const auto game = stage.AddManager<UIGame>("In-game screen");
+    game->questCompleteUI = FindInScenes<Game::GlobalComponent::Qwest::QwestCompleteViewController>(Inactive::Include);
     game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
 
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 640}, Ui::Footer::None);

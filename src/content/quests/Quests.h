@@ -28,6 +28,8 @@ void InstallBossFights();
 void AddBossFights(CityStage& stage);
 /// The jobs that the event hub runs, with the points, marks and gauges that their tasks use.
 void AddTaskChains(CityStage& stage, Engine::Ref<Game::GlobalComponent::Qwest::GameEventManager> hub);
+/// The windows of the jobs: the phone's call and the pay or offer at a job's end.
+void AddJobWindows(CityStage& stage, Engine::Ref<Game::GlobalComponent::Qwest::GameEventManager> hub);
 /// The taxi stand by the metro, its fares and their displays.
 void AddTaxiJob(CityStage& stage);
 /// Returns the event of its end, which also comes at the start of each later game.

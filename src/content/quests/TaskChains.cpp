@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/economy/Catalogue.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "content/kit/MeshBuilder.h"
@@ -11,25 +12,34 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "game/economy/items/GameItemVehicle.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/QuestPickUp.h"
+#include "game/foundation/save/CalveraSerializier.h"
 #include "game/quests/authoring/CollectItemTaskNode.h"
 #include "game/quests/authoring/ComboTaskNode.h"
 #include "game/quests/authoring/CounterTaskNode.h"
 #include "game/quests/authoring/DriveToPointTaskNode.h"
 #include "game/quests/authoring/LeaveACarAtPointTaskNode.h"
+#include "game/quests/authoring/MassacareBuyItemNode.h"
 #include "game/quests/authoring/MassacreTaskNode.h"
+#include "game/quests/authoring/QuestNodeBuyItem.h"
 #include "game/quests/authoring/QwestMaker.h"
 #include "game/quests/authoring/QwestNode.h"
 #include "game/quests/authoring/ReachPointTaskNode.h"
 #include "game/quests/authoring/SpyingTaskNode.h"
 #include "game/quests/authoring/StealAVehicleTaskNode.h"
 #include "game/quests/authoring/TeleportPlayerToPositionTaskNode.h"
+#include "game/quests/authoring/UseAVehicleTaskNode.h"
 #include "game/quests/boss/MissionManager.h"
+#include "game/quests/dialog/Dialog.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/QwestPickupType.h"
 #include "game/quests/hub/QwestPoint.h"
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/quests/hub/StartSpontaiousQuest.h"
+#include "game/quests/hub/questTimer.h"
 #include "game/quests/views/SpyingSlider.h"
 #include "game/ui/marks/MarkListBase.h"
 #include "game/ui/marks/UIMarkManager.h"
@@ -50,6 +60,15 @@ namespace {
 constexpr float StartRadius = 1.5f;  ///< Metres.
 constexpr float DrivePointRadius = 5;
 constexpr float SpyingSeconds = 20;
+constexpr float CallPeriod = 90;  ///< Seconds between chances of a call.
+constexpr float CallChance = 0.5f;
+
+/// A few lines from one speaker, as a task's dialog text.
+std::string Talk(const char* actor, std::initializer_list<const char*> lines) {
+    Game::DialogSystem::Dialog dialog{.DialogName = actor};
+    for (const char* line : lines) dialog.Replics.push_back({actor, line});
+    return Game::GlobalComponent::CalveraSerializier::JSONSerialize(dialog);
+}
 
 template <class Kind>
 Ref<Kind> Target(const std::string& name, float radius, Ref<Markers::MarkerSettings> marker) {
@@ -125,13 +144,17 @@ class ChainBuilder {
 public:
     ChainBuilder(Ref<SceneObject> holder, Ref<SceneObject> marks) : holder(holder), marks(marks) {}
 
-    Ref<QwestNode> Quest(const std::string& name, const std::string& title, Vec3 start, int pay, Ui::Icon icon) {
-        const auto node = holder->AddChild(name)->AddComponent<QwestNode>();
+    /// Without an icon the quest has no start on the map: it is offered by phone.
+    template <class Node = QwestNode>
+    Ref<Node> Quest(const std::string& name, const std::string& title, Vec3 start, int pay,
+                    Ui::Icon icon = Ui::Icon::None) {
+        const auto node = holder->AddChild(name)->AddComponent<Node>();
         node->Object().SetPosition(start);
         node->QwestTitle = title;
         node->typeQwest = TypeQwest::_sideQuest;
         node->Rewards.MoneyReward = pay;
-        node->MMMark = MapMark(marks, name, icon);
+        node->ShowQwestCompletePanel = icon != Ui::Icon::None;
+        if (icon != Ui::Icon::None) node->MMMark = MapMark(marks, name, icon);
         node->AdditionalPointRadius = StartRadius - 1;
         tasks.clear();
         current = node;
@@ -165,11 +188,15 @@ private:
     std::vector<Ref<TaskNode>> tasks;
 };
 
-/// On foot, then twice round to the same spot, off to a parked car, into it and down to the quay.
+/// Twice to the bollard and back on foot, then a lift to the hero's street, where he takes a car and brings it to
+/// the harbour's car park.
 void AddErrands(ChainBuilder& chains) {
     const Vec3 harbour = Places::HarbourSquare();
-    chains.Quest("errands", "Harbour Errands", harbour + Vec3(-15, 0, 0), 400, Ui::Icon::Flag);
-    const auto walk = chains.Task<ReachPointTaskNode>("Walk to the bollard", harbour + Vec3(-15, 0, 18));
+    chains.Quest("errands", "Harbour Errands", harbour + Vec3(-15, 0, 0), 400, Ui::Icon::Flag)->StartDialog =
+        Talk("Harbour master", {"Walk the quay for me: to the bollard and back, twice.",
+                                "Then bring a car down to the car park. Any car will do."});
+    const auto walk = chains.Task<ReachPointTaskNode>("Walk to the bollard", harbour + Vec3(-15, 0, 12));
+    chains.Task<ReachPointTaskNode>("Walk back to the kiosk", harbour + Vec3(-15, 0, -6));
     const auto again = chains.Task<CounterTaskNode>("Once more");
     again->Counts = 2;
     again->ReturnTask = walk;
@@ -180,9 +207,10 @@ void AddErrands(ChainBuilder& chains) {
     const auto steal = chains.Task<StealAVehicleTaskNode>("Take a car");
     steal->MarksCount = 1;
     steal->MarksType = "Car";
-    const auto drive = chains.Task<DriveToPointTaskNode>("Drive to the harbour", harbour + Vec3(0, 0, -12));
+    const auto drive = chains.Task<DriveToPointTaskNode>("Drive to the harbour car park", harbour + Vec3(0, 0, -12));
     drive->PointRadius = DrivePointRadius;
-    const auto leave = chains.Task<LeaveACarAtPointTaskNode>("Leave the car on the quay", harbour + Vec3(16, 0, -12));
+    const auto leave =
+        chains.Task<LeaveACarAtPointTaskNode>("Leave the car at the far end", harbour + Vec3(16, 0, -12));
     leave->PointRadius = DrivePointRadius;
     leave->LeaveRange = 10;
 }
@@ -190,8 +218,10 @@ void AddErrands(ChainBuilder& chains) {
 /// Fists and guns at the market: a few victims, the gang's cases, and a run of hits.
 void AddStreetWork(ChainBuilder& chains) {
     const Vec3 market = Places::MarketSquare();
-    chains.Quest("street_work", "Rough Trade", market + Vec3(20, 0, -16), 600, Ui::Icon::Fist);
-    const auto spree = chains.Task<MassacreTaskNode>("Knock out three people");
+    chains.Quest("street_work", "Rough Trade", market + Vec3(20, 0, -16), 600, Ui::Icon::Fist)->StartDialog =
+        Talk("Stallholder", {"The gang has been shaking down the market.",
+                             "Knock a few heads, bring me back what they took, and show them a combo."});
+    const auto spree = chains.Task<MassacreTaskNode>("Take down three people");
     spree->RequiredVictimsCount = 3;
     spree->WeaponItemID = 0;
     spree->OfferWeapon = false;
@@ -208,13 +238,69 @@ void AddStreetWork(ChainBuilder& chains) {
 /// Follows the van from the harbour along the promenade, not too near and not too far.
 void AddTailing(ChainBuilder& chains) {
     const Vec3 harbour = Places::HarbourSquare();
-    chains.Quest("tailing", "The Fish Van", harbour + Vec3(0, 0, 16), 500, Ui::Icon::Eye);
+    chains.Quest("tailing", "The Fish Van", harbour + Vec3(0, 0, 16), 500, Ui::Icon::Eye)->StartDialog =
+        Talk("Fishmonger",
+             {"That van takes my catch somewhere every morning.", "Follow it. Not too close, and don't lose it."});
     const auto tail = chains.Task<SpyingTaskNode>("Tail the van");
     tail->WayPoints = {chains.Place("Van start", harbour + Vec3(0, 0, -40)),
                        chains.Place("Van turn", harbour + Vec3(200, 0, -40)),
                        chains.Place("Van end", harbour + Vec3(-200, 0, -40))};
     tail->MarksCount = 1;
     tail->MarksType = "Car";
+}
+
+/// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price.
+Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
+    const Places::Landmark garage = Places::LandmarksOf(Places::Venue::Garage).front();
+    const auto node = chains.Quest<QuestNodeBuyItem>("test_drive", "Test Drive", garage.Parking().Position, 150);
+    node->BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
+    node->StartDialog = Talk("Dealer", {"A car of mine is waiting by the garage. Take it for a spin to the park.",
+                                        "Like it? Bring it back and it's yours at a third of the price."});
+    const auto take = chains.Task<UseAVehicleTaskNode>("Get into the dealer's car");
+    take->carSpawnPointPosition = chains.Place("Dealer's car", garage.Parking(6).Position + Vec3::Up * 0.3f);
+    take->MarksCount = 1;
+    take->MarksType = "Car";
+    const auto drive =
+        chains.Task<DriveToPointTaskNodeBuyItem>("Drive to the park", Places::ParkCentre() + Vec3(0, 0, -22));
+    drive->PointRadius = DrivePointRadius;
+    chains.Task<FinishDrivingAndBuyingQuestNode>("Walk to the fountain", Places::ParkCentre() + Vec3(0, 0, -8));
+    return node->Object();
+}
+
+/// The phone's weapon offer: a gunsmith lends a weapon to try on a few people, then asks a third of its price.
+Ref<SceneObject> AddFieldTrial(ChainBuilder& chains) {
+    const auto node = chains.Quest<QuestNodeBuyItem>("field_trial", "Field Trial", {}, 150);
+    node->BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = false};
+    node->StartDialog = Talk("Gunsmith", {"I've put something new in your hands. Try it on three people.",
+                                          "Then come to the yard and tell me if you want it."});
+    const auto trial = chains.Task<MassacareBuyItemNode>("Try it on three people");
+    trial->RequiredVictimsCount = 3;
+    trial->MarksCount = 3;
+    chains.Task<ReachPointTaskNodeBuyItem>("Meet the gunsmith in the yard", Places::YardCentre());
+    return node->Object();
+}
+
+template <class Item>
+Ref<Item> CatalogueItem(int id) {
+    for (const auto& item : Game::Items::ItemsManager::Instance()->GetComponentsInChildren<Item>())
+        if (item->ID == id) return item;
+    throw std::logic_error(fmt::format("No item {} to offer", id));
+}
+
+/// Now and then the phone rings with an offer.
+void AddPhoneOffers(Ref<GameEventManager> hub, ChainBuilder& chains) {
+    const auto offers = hub->Object().AddChild("Phone offers")->AddComponent<StartSpontaiousQuest>();
+    offers->probability = CallChance;
+    offers->timeBeforQuestRun = CallPeriod;
+    offers->spontaneousQuestBranches = {AddTestDrive(chains), AddFieldTrial(chains)};
+    // The last of each list is only offered once the others are owned.
+    offers->bunchOfVehicleRewards = {CatalogueItem<Game::Items::GameItemVehicle>(500),
+                                     CatalogueItem<Game::Items::GameItemVehicle>(501),
+                                     CatalogueItem<Game::Items::GameItemVehicle>(520)};
+    using enum WeaponId;
+    offers->bunchOfWeaponRewards = {WeaponItem(Uzi), WeaponItem(Shotgun), WeaponItem(Ak74)};
+    hub->startSpontaniousQuest = offers;
+    offers->Object().AddComponent<questTimer>();
 }
 
 }  // namespace
@@ -238,6 +324,8 @@ void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddErrands(chains);
     AddStreetWork(chains);
     AddTailing(chains);
+    AddPhoneOffers(hub, chains);
+    AddJobWindows(stage, hub);
 }
 
 }  // namespace Content
