@@ -10,7 +10,10 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/items/GameItem.h"
 #include "game/economy/pickups/QuestPickUp.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/foundation/library/StringsUtility.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -381,6 +384,22 @@ protected:
             hero.AimAt(victim->Object().Position() + Vec3::Up * 1.1f, 2);
             hero.Use(Control::Fire, 0.15f);
         }
+    }
+
+    /// Makes the phone ring at once, and answers it.
+    void AnswerTheNextCall(const std::string& picture) {
+        using namespace Game::GlobalComponent::Qwest;
+        const auto offers = StartSpontaiousQuest::Instance();
+        offers->probability = 1;
+        offers->timeBeforQuestRun = 1;
+        Destroy(FindInScenes<questTimer>());
+        SceneObject::Create("Call now")->AddComponent<questTimer>();
+        ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
+        Shot(picture);
+        Press(Key::Y);
+        ReadTheLines();
+        EXPECT_FALSE(Sees("Incoming call"));
+        EXPECT_FALSE(FindInScenes<questTimer>());  // One call a run.
     }
 
     static std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> JobTask(const std::string& name) {
@@ -867,6 +886,106 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     Tap("Continue");
     Pass(1);
     EXPECT_GE(PlayerInfoManager::Money(), money + 600);
+}
+
+TEST_F(PlayQuests, TheFishVanIsTailedForItsTimeAndLostByComingTooClose) {
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    StartInCity();
+    const int money = PlayerInfoManager::Money();
+    const auto hub = GameEventManager::Instance();
+    // The first time he walks up to the van, which fails the job and puts it back on the map.
+    ASSERT_NO_FATAL_FAILURE(StartJob("tailing"));
+    ReadTheLines("tailing");
+    ASSERT_TRUE(PassUntil([&] { return hub->GetSpyingQuestTarget() != nullptr; }, 3));
+    const auto van = hub->GetSpyingQuestTarget();
+    Pass(1);
+    Shot("van");
+    EXPECT_TRUE(Sees("Keep your distance"));
+    hero.Place(van->PointToWorld({4, 0, -10}), van->Euler().y);
+    ASSERT_TRUE(PassUntil([] { return JobStep("tailing").empty(); }, 2));
+    EXPECT_TRUE(Sees("'The Fish Van' failed!"));
+    EXPECT_FALSE(Sees("Keep your distance"));
+
+    ASSERT_NO_FATAL_FAILURE(StartJob("tailing"));
+    ReadTheLines();
+    ASSERT_TRUE(PassUntil([&] { return hub->GetSpyingQuestTarget() != nullptr; }, 3));
+    for (int step = 0; step < 100 && !JobStep("tailing").empty(); ++step) {
+        const auto target = hub->GetSpyingQuestTarget();
+        if (target && Vec3::Distance(target->Position(), HeroPilot::Position()) > 60)
+            hero.Place(target->PointToWorld({6.5f, 0.2f, -40}), target->Euler().y);
+        if (step == 20) Shot("tailing");
+        Pass(0.5f);
+    }
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(hub->GetSpyingQuestTarget());
+    Tap("Continue");
+    Pass(1);
+    EXPECT_GE(PlayerInfoManager::Money(), money + 500);
+}
+
+TEST_F(PlayQuests, ThePhoneLendsACarThenAWeaponAndOffersEachAtAThirdOfItsPrice) {
+    using namespace Game::GlobalComponent::Qwest;
+    using Game::Shop::ShopManager;
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(AnswerTheNextCall("ringing"));
+        ASSERT_EQ(JobStep("test_drive"), "Get into the dealer's car");
+        const auto offers = StartSpontaiousQuest::Instance();
+        const auto item = offers->rewardItemCar;
+        const auto car = offers->questCar->GetComponent<DrivableVehicle>();
+        ASSERT_TRUE(car);
+        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+        Shot("dealer's car");
+        hero.Enter(car);
+        ASSERT_EQ(JobStep("test_drive"), "Drive to the park");
+        DriveOnto(Shown<QwestVehiclePoint>()->Position(), [] { return JobStep("test_drive") != "Drive to the park"; });
+        driver.Stop();
+        hero.Leave();
+        ASSERT_EQ(JobStep("test_drive"), "Walk to the fountain");
+        PlayerInfoManager::SetMoney(10000);
+        const auto fountain = Shown<QwestPoint>();
+        ASSERT_TRUE(fountain);
+        hero.Face(fountain->Position());
+        hero.Steer(Vec2::Up);
+        ASSERT_TRUE(PassUntil([] { return Sees("We are offering you the following goods:"); }, 10));
+        hero.Steer({});
+        const int price = Math::RoundToInt(0.3f * static_cast<float>(item->ShopVariables.price));
+        EXPECT_TRUE(Sees(fmt::format("The price is {}. Wanna buy it?", StringsUtility::FormatNumber(price))))
+            << testing::PrintToString(VisibleTexts());
+        Pass(0.5f);
+        Shot("car offer");
+        Tap("Buy");
+        EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(item));
+        EXPECT_EQ(PlayerInfoManager::Money(), 10000 + 150 - price);
+        EXPECT_FALSE(Sees("Buy"));
+        Tap("Continue");
+        Pass(0.5f);
+        EXPECT_EQ(Time::Scale(), 1);
+        Quit();
+    });
+    // The next run offers the other.
+    StartInCity();
+    PlayerInfoManager::SetMoney(0);
+    ASSERT_NO_FATAL_FAILURE(AnswerTheNextCall("ringing again"));
+    ASSERT_EQ(JobStep("field_trial"), "Try it on three people");
+    const auto item = StartSpontaiousQuest::Instance()->rewardItemWeapon;
+    EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->Name, item->ShopVariables.Name);
+    Shot("lent");
+    Gun([](const auto&) { return true; }, [] { return JobStep("field_trial") != "Try it on three people"; });
+    ASSERT_EQ(JobStep("field_trial"), "Meet the gunsmith in the yard");
+    EXPECT_NE(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->Name, item->ShopVariables.Name);
+    hero.Place(Places::YardCentre() + Vec3(0, 0, -8));
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return Sees("We are offering you the following goods:"); }, 6));
+    hero.Steer({});
+    EXPECT_TRUE(Sees("You have not enough money, man!"));
+    EXPECT_FALSE(Sees("Buy"));
+    Pass(0.5f);
+    Shot("weapon offer");
+    Tap("Continue");
+    Pass(0.5f);
+    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(item));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {

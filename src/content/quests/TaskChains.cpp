@@ -134,7 +134,8 @@ Ref<SpyingSlider> AddSpyingGauge(CityStage& stage) {
     Ui::Label(card, "Keep your distance", Ui::Type::Strong).Place(At::Top, {-60, -10}, {320, 40});
     gauge->slider = Ui::Slider(card).Place(At::Bottom, {-50, 14}, {320, 36});
     gauge->slider->Interactable = false;
-    gauge->percentTextComponent = Ui::Label(card, "0%", {34, true, Ui::Palette::Accent}).Place(At::Right, {-16, 0});
+    gauge->percentTextComponent =
+        Ui::Label(card, "0%", {34, true, Ui::Palette::Accent}).Place(At::Right, {-16, 0}, {100, 50});
     gauge->blinker = card->Object().AddComponent<Animator>();
     return gauge;
 }
