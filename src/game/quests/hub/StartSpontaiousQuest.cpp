@@ -29,6 +29,11 @@ Ref<StartSpontaiousQuest> StartSpontaiousQuest::Instance() {
     return instance;
 }
 
+RandomStream& StartSpontaiousQuest::Dice() {
+    static RandomStream dice(0x6f66666572);
+    return dice;
+}
+
 // The chance is settled on waking, because the timer copies it when it starts.
 void StartSpontaiousQuest::WhenAwake() {
     instance = this;
@@ -80,7 +85,7 @@ Ref<GameItem> StartSpontaiousQuest::takeRandomItemFromArray(const std::vector<Re
     const auto isForSale = [](Ref<GameItem> item) { return !ShopManager::Instance()->BoughtAlredy(item); };
     if (items.empty()) return nullptr;
     // The last item is kept back for when the others are owned.
-    if (const auto drawn = items[Random::Range(0, SizeOf(items) - 1)]; isForSale(drawn)) return drawn;
+    if (const auto drawn = items[Dice().Range(0, SizeOf(items) - 1)]; isForSale(drawn)) return drawn;
     const auto first = std::ranges::find_if(items, isForSale);
     return first == items.end() ? nullptr : *first;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vec3.h"
 
 namespace Game::Items {
@@ -29,6 +30,8 @@ public:
 
     /// Throws when there is none.
     static Engine::Ref<StartSpontaiousQuest> Instance();
+    /// The offers' own chances, which leave the rest of the game's unchanged.
+    static Engine::RandomStream& Dice();
     void RandomiseTheRewards();
     void SummonCar(Engine::Vec3 position);
     void HideTheCar();

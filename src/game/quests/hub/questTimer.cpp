@@ -20,7 +20,9 @@ void questTimer::EachFrame() {
     if (timerTime >= 0) return;
     timerTime = timeBeforQuestRun;
     const auto hub = GameEventManager::Instance();
-    if (Random::Value() <= probability && !hub->TimeQwestActive() && hub->TryStartSpontaiousQuest()) Destroy(Object());
+    if (StartSpontaiousQuest::Dice().Value() <= probability && !hub->TimeQwestActive() &&
+        hub->TryStartSpontaiousQuest())
+        Destroy(Object());
 }
 
 }  // namespace Game::GlobalComponent::Qwest
