@@ -8,6 +8,7 @@
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
@@ -349,7 +350,7 @@ protected:
     void DriveOnto(Vec3 point, const std::function<bool()>& done) {
         const auto car = Tools::DrivingPilot::Vehicle();
         ASSERT_TRUE(car);
-        const Vec3 approach = point + Vec3(-22, 0, 0);
+        const Vec3 approach = point + Vec3(0, 0, 16);
         car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation(point - approach));
         car->MainRigidbody()->SetVelocity(Vec3::Zero);
         Pass(1);
@@ -358,7 +359,8 @@ protected:
                 driver.Steer({0, car->Speed() < 12 ? 1.0f : 0.0f});
                 return done();
             },
-            10));
+            10))
+            << car->Object().Name() << " stopped " << Vec3::Distance(car->Object().Position(), point) << " m short";
         driver.Steer({});
     }
 
@@ -834,6 +836,8 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     Pass(1);
     Shot("lift");
     ASSERT_NO_FATAL_FAILURE(StealACar());
+    // Past the police, whom the theft may call, for the test is of the job.
+    Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     const auto car = Tools::DrivingPilot::Vehicle();
     ASSERT_EQ(JobStep("errands"), "Drive to the harbour car park");
     const auto drivePoint = Shown<Game::GlobalComponent::Qwest::QwestVehiclePoint>();
