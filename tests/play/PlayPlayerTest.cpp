@@ -297,6 +297,26 @@ TEST_F(PlayPlayer, AMassacreThatBeginsOnHisWayToACarEndsTheWalkOnFoot) {
     hero.Enter(car);
 }
 
+TEST_F(PlayPlayer, AMassacreAtATankLeavesHimOutsideAndSeen) {
+    StartInCity();
+    const auto tank = StandByACar({-4, 0, 0}, Game::Vehicle::VehicleList::Tank);
+    const Vec3 door = tank->VehiclePoints.EnterFromPositions.at(0)->Position();
+    const Vec3 out = (door - tank->Object().Position()).Flat().Normalized();
+    hero.Place(door + out * 1.5f, (-out).Yaw());
+    const auto interactions = PlayerInteractionsManager::Instance();
+    ASSERT_TRUE(PassUntil(
+        [&] { return interactions->LastDrivableVehicle() == tank && interactions->GetInVehicleButton()->IsActive(); },
+        3));
+    // The button goes within a tenth of a second of the massacre's start; a press in that moment still counts.
+    auto& massacre = Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive;
+    massacre = true;
+    interactions->GetIntoVehicle();
+    EXPECT_TRUE(HeroPilot::Hero()->rootModel->IsActive());
+    ExpectFreeOf(*tank);
+    massacre = false;
+    hero.Enter(tank);
+}
+
 TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {
     StartInCity();
     const auto car = StandByACar({-2.5f, 0, 0});
