@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rectangle.h"
@@ -9,6 +10,7 @@
 #include "game/foundation/audio/BackgroundMusic.h"
 #include "game/foundation/audio/SoundManager.h"
 #include "game/foundation/benchmark/PerformanceDetecting.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
 #include "game/foundation/startup/Constants.h"
@@ -161,6 +163,19 @@ TEST_F(PlayFoundation, ASlowDeviceIsAskedAndMayPlayAnyway) {
     Tap("Play anyway");
     ASSERT_TRUE(PassUntil([] { return Sees("Levels"); }, 3));
     EXPECT_TRUE(Game::GlobalComponent::PerformanceDetecting::IsDone());
+}
+
+TEST_F(PlayFoundation, AShopLeftAfterARestartFreedItsBlockLeavesTheControlsFree) {
+    using Kr::Scripts::GlobalVariables;
+    StartInCity();
+    Tap("Skip tutorial");
+    Tap("Shop");
+    Pass(0.4f);
+    ASSERT_EQ(GlobalVariables::blockInput, 1);
+    GlobalVariables::blockInput = 0;  // What a restart behind the shop does to every block.
+    Tap("Back");
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1; }));
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
 }
 
 TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
