@@ -4,6 +4,7 @@
 #include "content/npc/GangCorner.h"
 #include "content/npc/WaveArena.h"
 #include "content/people/Cast.h"
+#include "content/places/Club.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Containers.h"
@@ -11,6 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/city/interiors/LocationsManager.h"
+#include "game/city/locations/ClubModel.h"
+#include "game/city/props/PoleObject.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
@@ -22,6 +26,9 @@
 #include "game/npc/fighting/ActionType.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidWeaponController.h"
+#include "game/npc/venue/ChairObject.h"
+#include "game/npc/venue/StripDancer.h"
+#include "game/npc/venue/TableClub.h"
 #include "game/npc/waves/Borders.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -445,6 +452,64 @@ TEST_F(PlayNpcBrains, APasserbyWithNobodyToFightGoesBackToHisQuietBrain) {
     EXPECT_TRUE(PassUntil([&] { return passerby->CurrentControllerType() == quiet; }, 3));
     EXPECT_FALSE(brain->IsInited());
     Pass(1);
+}
+
+// In the club the dancers step up to their poles and dance, guests sit on the sofas, and the hostess goes from one
+// table to another to dance for them.
+TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
+    StartInCity();
+    const Pose door = Places::LandmarksOf(Places::Venue::Club).front().Forecourt(0);
+    hero.Place(door.Position + door.Rotation * Vec3::Forward * 6, door.Rotation.Euler().y + 180);
+    hero.Face(door.Position);
+    hero.Steer({0, 1});
+    const bool inside =
+        PassUntil([] { return Game::Locations::LocationsManager::Instance()->PlayerIsInlocation(); }, 10);
+    hero.Steer({});
+    ASSERT_TRUE(inside);
+
+    const auto poles = FindAllInScenes<Kr::Scripts::PoleObject>();
+    ASSERT_EQ(poles.size(), 3u);
+    const auto atAPole = [&](const BaseNPC& dancer) {
+        return std::ranges::any_of(poles, [&](const auto& pole) {
+            return (pole->pointMoveTo->Position() - dancer.Object().Position()).Flat().Length() < 0.05f;
+        });
+    };
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            const auto dancers = FindAllInScenes<StripDancer>();
+            return dancers.size() == 3 && std::ranges::all_of(dancers, [&](const auto& dancer) {
+                       return atAPole(*dancer->template GetComponent<BaseNPC>());
+                   });
+        },
+        5));
+
+    int seated = 0;
+    for (const auto& chair : FindAllInScenes<Kr::Scripts::ChairObject>()) {
+        for (const auto& guest : chair->SpawnedHuman()) {
+            ++seated;
+            EXPECT_TRUE(guest->GetComponent<RigidBody>()->IsKinematic());
+        }
+    }
+    EXPECT_EQ(seated, 6);
+
+    // The hostess dances at a table, then goes on to dance at another.
+    const auto hostess = FindInScenes<Kr::Scripts::ClubModel>();
+    ASSERT_TRUE(hostess);
+    std::vector<Ref<SceneObject>> visited;
+    const auto dancingAtATable = [&] {
+        const Ref<SceneObject> spot = hostess->PointTarget();
+        if (hostess->CurrentState() != 1 || !spot ||
+            (spot->Position() - hostess->Object().Position()).Flat().Length() > 1)
+            return false;
+        if (visited.empty() || visited.back() != spot) visited.push_back(spot);
+        return true;
+    };
+    ASSERT_TRUE(PassUntil(dancingAtATable, 20));
+    hero.Face(hostess->Object().Position());
+    Shot("hostess");
+    hero.Face(poles.at(1)->Object().Position());
+    Shot("stage");
+    EXPECT_TRUE(PassUntil([&] { return dancingAtATable() && visited.size() >= 2; }, 30));
 }
 
 }  // namespace

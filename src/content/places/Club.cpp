@@ -9,10 +9,9 @@
 #include "content/kit/Palette.h"
 #include "content/npc/Brains.h"
 #include "content/npc/Characters.h"
+#include "content/npc/ClubStaff.h"
 #include "content/people/Cast.h"
 #include "content/people/Clips.h"
-#include "content/people/Graphs.h"
-#include "content/people/Person.h"
 #include "content/places/Club.h"
 #include "content/sounds/Music.h"
 #include "content/ui_kit/UiKit.h"
@@ -20,7 +19,9 @@
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavSurface.h"
 #include "game/city/interiors/InterestPointBackup.h"
 #include "game/city/interiors/LocationInfo.h"
 #include "game/city/interiors/LocationsManager.h"
@@ -49,6 +50,11 @@ constexpr Vec3 ExitSpot{0, 0, 0.6f - Room.z / 2};
 constexpr float StageHeight = 0.8f;
 constexpr std::array PoleXs{-4.0f, 0.0f, 4.0f};
 constexpr float PoleZ = 9.5f;
+// The sofas along the east wall face the room across their low tables.
+constexpr std::array SofaZs{-6.0f, -2.0f, 2.0f};
+constexpr float SofaFrontX = 8.8f;
+constexpr float SofaHeight = 0.5f;
+constexpr Vec3 HostessStart{-4, 0, -6};
 constexpr Color WallColor = Color::Hex(0x3A2352);
 
 Ref<LocationInfo> ClubInfo() {
@@ -83,8 +89,8 @@ void BuildRoom(Ref<SceneObject> club) {
     }
     solid(Palette::Purple, Layer::Furniture, {0, 0, PoleZ}, {13, StageHeight, 5});
     solid(Palette::Brown, Layer::Furniture, {-8, 0, -2}, {1, 1.1f, 9});
-    for (const float z : {-6.0f, -2.0f, 2.0f}) {
-        solid(Palette::Red, Layer::Furniture, {9.4f, 0, z}, {1.2f, 0.5f, 3});
+    for (const float z : SofaZs) {
+        solid(Palette::Red, Layer::Furniture, {SofaFrontX + 0.6f, 0, z}, {1.2f, SofaHeight, 3});
         solid(Palette::Silver, Layer::Furniture, {7.8f, 0, z}, {0.9f, 0.7f, 1.4f});
     }
     for (const float x : PoleXs) room.Paint(Palette::Gold).Cylinder({x, StageHeight, PoleZ}, {x, Room.y, PoleZ}, 0.04f);
@@ -110,22 +116,12 @@ void BuildRoom(Ref<SceneObject> club) {
         ShadowCasting::Off;
 }
 
-/// Takes to the pole as the scene opens.
-class Dancer : public Component {
-public:
-    void WhenStarted() override { GetComponent<Animator>()->SetTrigger("Dance"); }
-};
-
-void AddDancers(Ref<SceneObject> club) {
-    static const auto graph = People::CalmGraph();
-    const auto& cast = People::Cast::Dancers();
-    for (std::size_t index = 0; index < PoleXs.size(); ++index) {
-        const auto dancer = club->AddChild("Dancer", {PoleXs[index], StageHeight, PoleZ},
-                                           Quat::FromYaw(120 * static_cast<float>(index)));
-        People::BuildPerson(dancer->AddChild("Model"), cast[index % cast.size()]);
-        People::AddHumanAnimator(dancer, graph);
-        dancer->AddComponent<Dancer>();
-    }
+void AddStaff(Ref<SceneObject> club) {
+    std::vector<Vec3> poles;
+    for (const float x : PoleXs) poles.push_back({x, StageHeight, PoleZ});
+    AddPoleDancers(club, poles);
+    for (const float z : SofaZs) AddClubTable(club, {{SofaFrontX, 0, z}, Quat::FromYaw(-90)}, SofaHeight);
+    AddHostess(club, HostessStart);
 }
 
 std::vector<Ref<SceneObject>> MakeGuests() {
@@ -179,7 +175,11 @@ void BuildClubScene() {
     const auto club = SceneObject::Create("Club");
     club->SetPosition(Places::SideLot(0));
     BuildRoom(club);
-    AddDancers(club);
+    club->AddComponent<NavSurface>([&](NavSurface& surface) {
+        surface.Plan.AddFloor(club->Position(), Room.x, Room.z);
+        surface.Plan.AddBlockersUnder(*club, LayerMask::Of({Layer::Building, Layer::Furniture}));
+    });
+    AddStaff(club);
 
     const auto music = club->AddComponent<AudioSource>();
     music->Clip = SongClip(Song::VelvetFloor);
