@@ -5,15 +5,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rectangle.h"
+#include "game/camera/CameraManager.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/interiors/VisitorHumonoidController.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
+#include "game/city/roads/TrafficLight.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -22,6 +26,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
+#include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Street.h"
@@ -37,6 +42,7 @@ using Game::Vehicle::DrivableVehicle;
 using Kr::Scripts::KrTrafficManager;
 using Testing::OffsetFromCentreLine;
 using Testing::WaitsAtRed;
+using Tools::DrivingPilot;
 using Tools::HeroPilot;
 
 /// The junction with traffic lights that is nearest to a point.
@@ -56,6 +62,16 @@ std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
     std::erase_if(cars, [](const Ref<DrivableVehicle>& car) {
         return !car->AutoPilot() || !car->GetComponentInChildren<Game::Vehicle::PoliceSiren>();
     });
+    return cars;
+}
+
+/// Cars that the road-graph traffic still drives.
+std::vector<Ref<DrivableVehicle>> TrafficCars() {
+    std::vector<Ref<DrivableVehicle>> cars;
+    for (const Ref<TrafficDriver>& driver : FindAllInScenes<TrafficDriver>()) {
+        const auto car = driver->GetComponentInParent<DrivableVehicle>();
+        if (car && driver->IsControlled) cars.push_back(car);
+    }
     return cars;
 }
 
@@ -209,6 +225,123 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     Pass(6);
     EXPECT_EQ(PoliceCrews(), 0);
     EXPECT_TRUE(PoliceCarsOut().empty());
+}
+
+TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUntilWrecked) {
+    using namespace Content;
+    StartInCity();
+    const auto sectors = Game::GlobalComponent::SectorManager::Instance();
+    const auto traffic = Game::Traffic::TrafficManager::Instance();
+    DrivingPilot driver(*this);
+    constexpr float LookEvery = 0.5f;  // Seconds.
+
+    // Takes a car that stands in the traffic, and gets out again; false when there is none to take.
+    std::vector<Ref<DrivableVehicle>> taken;
+    const auto stealACar = [&](bool andLeave) {
+        Ref<DrivableVehicle> car;
+        const auto findOne = [&] {
+            for (const Ref<DrivableVehicle>& candidate : TrafficCars()) {
+                if (candidate->DummyDriver() && WaitsAtRed(*candidate)) car = candidate;
+            }
+            return static_cast<bool>(car);
+        };
+        if (!PassUntil(findOne, 90)) return false;
+        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+        hero.Enter(car);
+        taken.push_back(car);
+        if (andLeave) {
+            driver.Stop();
+            hero.Leave();
+        }
+        return true;
+    };
+    ASSERT_TRUE(stealACar(false));
+
+    // Into the junction ahead, then east or west along its cross road, to the far end of the city.
+    const auto nearestRoad = [](float along, float first) {
+        return along - std::remainder(along - first, CityPlan::Pitch);
+    };
+    const Vec3 ahead = DrivingPilot::Vehicle()->Object().PointToWorld({0, 0, 20});
+    const Vec3 start{nearestRoad(ahead.x, CityPlan::RoadX(0)), 0, nearestRoad(ahead.z, CityPlan::RoadZ(0))};
+    driver.DriveTo(start, 30, 4);
+    const float road = start.z;
+    const bool east = start.x < CityPlan::Size / 2;
+    int checks = 0, fastChecks = 0, aheadDark = 0, stashWrong = 0, lingering = 0, mostCars = 0;
+    int fewestWalkersNear = std::numeric_limits<int>::max();
+    // Seconds outside the active sectors and out of view, and where it was.
+    OrderedMap<Ref<DrivableVehicle>, std::pair<float, Vec3>> outOfSight;
+    float nextLook = Time::Now();
+    const auto lookAbout = [&] {
+        if (Time::Now() < nextLook) return;
+        nextLook = Time::Now() + LookEvery;
+        ++checks;
+        // Most of a sector's length ahead is always lit. A sector entered at speed also lights the block beyond the
+        // next one, so the way is lit half as far again.
+        const Vec3 heading = DrivingPilot::Vehicle()->Object().Forward().Flat().Normalized();
+        std::vector<int> lit;
+        sectors->GetAllActiveSectorsNonAlloc(lit);
+        const bool reachesAhead = SizeOf(OrderedSet<int>(lit.begin(), lit.end())) > 9;
+        fastChecks += reachesAhead;
+        aheadDark += !sectors->IsInActiveSector(HeroPilot::Position() + heading * (reachesAhead ? 150.0f : 80.0f));
+        for (const auto& light : FindAllInScenes<Game::Traffic::TrafficLight>(Inactive::Include)) {
+            const SceneObject& group = *light->Object().Parent();
+            stashWrong += group.IsActive() != sectors->IsInActiveSector(group.Position());
+        }
+        // A car outside the active sectors and out of view goes at its next check, twice a second, unless it set off
+        // from a lit sector less than two seconds ago.
+        for (const Ref<DrivableVehicle>& car : TrafficCars()) {
+            const Vec3 place = car->Object().Position();
+            const bool seen = Game::Character::CameraManager::Instance()->IsInCameraFrustrum(place);
+            auto& [away, last] = outOfSight[car];
+            // A car that jumped has been given back to the pool and sent out again.
+            const bool sentAgain = Vec3::Distance(place, last) > 30;
+            last = place;
+            away = seen || sectors->IsInActiveSector(place) || sentAgain ? 0 : away + LookEvery;
+            lingering += away > 3;
+        }
+        mostCars = std::max(mostCars, SizeOf(TrafficCars()));
+        // The crowd moves with him: there are always people on the streets about him.
+        const auto isNear = [](const Ref<Game::Enemy::BaseNPC>& person) {
+            return Vec3::Distance(person->Object().Position(), HeroPilot::Position()) < 150;
+        };
+        fewestWalkersNear =
+            std::min(fewestWalkersNear, static_cast<int>(std::ranges::count_if(Testing::Walkers(), isNear)));
+        if (checks == 20) Shot("at-speed");
+    };
+    int legs = 0;
+    for (int junction = 1; junction < CityPlan::Columns; ++junction) {
+        const int column = east ? junction : CityPlan::Columns - 1 - junction;
+        if (east ? CityPlan::RoadX(column) < start.x + 40 : CityPlan::RoadX(column) > start.x - 40) continue;
+        // Down the middle of the road, between the lanes, to pass the queues at the lights.
+        driver.DriveTo({CityPlan::RoadX(column), 0, road}, 90, 8);
+        // From the second junction on: sectors entered while turning reach ahead at a slant.
+        if (++legs == 2) driver.OnTheWay = lookAbout;
+    }
+    driver.OnTheWay = nullptr;
+    EXPECT_GE(checks, 30);
+    EXPECT_GE(fastChecks, checks / 3);
+    EXPECT_EQ(aheadDark, 0);
+    EXPECT_EQ(stashWrong, 0);
+    EXPECT_EQ(lingering, 0);
+    EXPECT_LE(mostCars, traffic->MaxCountVehicles);
+    EXPECT_GE(fewestWalkersNear, 10);
+
+    // A car taken from the traffic keeps its place in it until it is wrecked. Once he has taken as many as the traffic
+    // may have out, it sends no more; wrecking them frees the places again.
+    driver.Stop();
+    hero.Leave();
+    bool noneToTake = false;
+    while (SizeOf(taken) < 12 && !noneToTake) noneToTake = !stealACar(true);
+    Pass(30);
+    Shot("after-a-dozen");
+    std::vector<Ref<DrivableVehicle>> standing;  // Where he left them, not given back to the traffic.
+    for (const Ref<DrivableVehicle>& car : taken) {
+        if (car && car->Object().IsActive() && !Contains(TrafficCars(), car) && !Contains(standing, car))
+            standing.push_back(car);
+    }
+    if (noneToTake) EXPECT_EQ(SizeOf(standing) + SizeOf(TrafficCars()), traffic->MaxCountVehicles);
+    for (const Ref<DrivableVehicle>& car : standing) car->DestroyVehicle();
+    EXPECT_TRUE(PassUntil([&] { return SizeOf(TrafficCars()) >= traffic->MaxCountVehicles / 2; }, 60));
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

@@ -78,6 +78,7 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
         const float excess = Vehicle()->Speed() - std::min(speed, CornerSpeed + room * SpeedPerMetre);
         Steer({TurnFor(point), excess < 0 ? 1.0f : excess > BrakeMargin ? -1.0f : 0.0f});
         pilot.PassFrames();
+        if (OnTheWay) OnTheWay();
 
         if (Time::RealNow() - lastMoved > StuckTime) BackAwayFrom(point);
         if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::RealNow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 
@@ -18,6 +20,9 @@ public:
         : pilot(pilot), device(device), stick(pilot, device) {}
 
     static Engine::Ref<Game::Vehicle::DrivableVehicle> Vehicle();
+
+    /// Called after every frame of a drive, to look about on the way.
+    std::function<void()> OnTheWay;
 
     /// Works the controls until told otherwise: x steers right, y is the throttle, and zero lets go.
     void Steer(Engine::Vec2 controls);
