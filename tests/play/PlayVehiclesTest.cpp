@@ -1,5 +1,6 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/hero/RobotBody.h"
 #include "content/vehicles/Drivers.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/DriverStatus.h"
+#include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/ai/Autopilot.h"
@@ -27,6 +29,7 @@
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
 #include "game/vehicles/kinds/DrivableTank.h"
+#include "game/vehicles/transformer/Transformer.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -419,6 +422,42 @@ TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
     hero.Face(tank->Object().Position());
     Shot("under fire");
     EXPECT_FALSE(pilot->DriverExit);
+}
+
+TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    auto& health = *hero.Hero()->Health;
+    health.Max = health.Current = 1e6f;
+    const Pose road = ParkingSpot(4, 3, Side::South, -25);
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), road.Position, road.Rotation);
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->InitChase(car->MainRigidbody());
+
+    // Where an officer would get out, the car stands up as the robot.
+    Vec3 stop;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            if (!car->Object().IsActive()) return true;
+            stop = car->Object().Position();
+            return false;
+        },
+        40));
+    EXPECT_LT(Vec3::Distance(stop, hero.Position()), 35);
+    Ref<::Transformer> robot;
+    for (const auto& candidate : FindAllInScenes<::Transformer>()) {
+        if (!candidate->isPlayer) robot = candidate;
+    }
+    ASSERT_TRUE(robot);
+    EXPECT_LT(Vec3::Distance(robot->Object().Position(), stop), 4);
+    Pass(0.6f);
+    hero.Face(robot->Object().Position());
+    Shot("risen");
+    EXPECT_TRUE(PassUntil([&] { return health.Current < health.Max; }, 30));
+    Shot("fighting");
+    EXPECT_EQ(robot->currentForm, TransformerForm::Robot);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "content/combat/HeroWeapons.h"
 #include "content/hero/Hero.h"
+#include "content/kit/Palette.h"
+#include "content/npc/Characters.h"
 #include "content/people/Cast.h"
 #include "content/people/Person.h"
 #include "content/vehicles/cars/Cars.h"
@@ -33,16 +35,25 @@ People::Looks RobotLooks() {
     return looks;
 }
 
-Vehicles::CarDesign RobotCarDesign() {
+/// A rogue robot that the traffic sends after the hero: bigger, and in his own colours.
+People::Looks RogueLooks() {
+    People::Looks looks = People::Cast::Robot();
+    looks.Name = "RogueRobot";
+    looks.Size = 1.5f;
+    looks.TopColor = Palette::Red;
+    return looks;
+}
+
+Vehicles::CarDesign RobotCarDesign(const People::Looks& looks = RobotLooks()) {
     Vehicles::CarDesign design = Vehicles::DesignOf(VehicleList::SportsCar);
     design.Model = VehicleList::RobotCar;
-    design.Paint = RobotLooks().TopColor;
+    design.Paint = looks.TopColor;
     design.KeepsPaint = true;
     return design;
 }
 
-Ref<DrivableVehicle> MakeRobotCar(Ref<SceneObject> robot) {
-    const Vehicles::CarDesign design = RobotCarDesign();
+Ref<DrivableVehicle> MakeRobotCar(Ref<SceneObject> robot, const People::Looks& looks = RobotLooks()) {
+    const Vehicles::CarDesign design = RobotCarDesign(looks);
     const auto car = Vehicles::MakeVehicle<DrivableCarForTransformer>(Vehicles::ChassisOf(design));
     Vehicles::BuildCar(car, design);
     car->Object().AddComponent<CarTransformer>()->NPCRobotPrefab = robot;
@@ -70,11 +81,12 @@ Ref<AnimationGraph> UnfoldingGraph() {
     return graph;
 }
 
-Ref<SceneObject> AddTransformationModel(SceneObject& root, Ref<SceneObject> car) {
+Ref<SceneObject> AddTransformationModel(SceneObject& root, Ref<SceneObject> car,
+                                        const People::Looks& looks = RobotLooks()) {
     const auto model = root.AddChild("Transformation");
     const auto shell = model->AddChild("Shell");
     for (const auto& mesh : Vehicles::ShownMeshes(car)) Vehicles::CopyMesh(mesh, shell);
-    People::BuildPerson(model->AddChild("Figure"), RobotLooks());
+    People::BuildPerson(model->AddChild("Figure"), looks);
     model->AddComponent<Animator>()->SetGraph(UnfoldingGraph());
     model->SetActive(false);
     return model;
@@ -109,7 +121,37 @@ void AddTransformer(KrCharacter& robot) {
     root.GetComponent<PlayerSetuperHelper>()->TransformationControlsPanels = {Game::GlobalComponent::ControlsType::Car};
 }
 
+/// The rogue stands up out of a car that the traffic has driven at the hero, and fights him with his fists.
+Ref<SceneObject> MakeRogueRobot() {
+    const People::Looks looks = RogueLooks();
+    constexpr float Health = 600;
+    const auto npc = MakeCharacter(looks, {.Faction = Game::Factions::Faction::Transformer,
+                                           .Temper = Game::Enemy::ActionType::Agressive,
+                                           .Weapon = WeaponId::Fists,
+                                           .Health = Health});
+    SceneObject& root = npc->Object();
+    const auto transformer = root.AddComponent<Transformer>();
+    transformer->isPlayer = false;
+    transformer->timeToTPose = 0.05f;
+    transformer->timeToTransformation = FoldingTime;
+    transformer->robotModel = npc->RootModel;
+    transformer->SpaceCheckMask = Mask::Scenery;
+    const auto car = MakeRobotCar(root, looks);
+    transformer->carPrefab = car->Object();
+    transformer->transformationModel = AddTransformationModel(root, transformer->carPrefab, looks);
+    const Bounds hull = Vehicles::ChassisOf(RobotCarDesign(looks)).Hull;
+    transformer->transformationCollider = AddSolidBox(root, "TransformationBox", Layer::Character, {}, hull.Size);
+    transformer->transformationCollider->SetCenter(hull.Center);
+    transformer->transformationCollider->Object().SetActive(false);
+    return car->Object();
+}
+
 }  // namespace
+
+Ref<DrivableVehicle> RogueRobotCar() {
+    static const Ref<DrivableVehicle> car = MakeRogueRobot()->GetComponent<DrivableVehicle>();
+    return car;
+}
 
 Ref<Game::Character::CharacterController::Player> RobotBody() {
     static const Ref<KrCharacter> robot = [] {

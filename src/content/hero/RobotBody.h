@@ -6,10 +6,15 @@
 namespace Game::Character::CharacterController {
 class Player;
 }
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
 
 namespace Content {
 
 /// The template of a body for the player that folds into a car and back.
 Engine::Ref<Game::Character::CharacterController::Player> RobotBody();
+/// A car of the traffic that folds out into a hostile robot; the template of the robot is its `CarTransformer`'s.
+Engine::Ref<Game::Vehicle::DrivableVehicle> RogueRobotCar();
 
 }  // namespace Content

@@ -20,9 +20,10 @@ Ref<RelationManager> MakeRelations() {
     const auto tables = MakeAsset<RelationManager>("Relations");
     tables->m_PlayerRelationsListVariable = MakeAsset<PlayerRelationsList>("Standings");
     tables->m_DefaultPlayerRaltions = MakeAsset<PlayerRelationsList>("First standings");
-    for (const Faction faction : {Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza}) {
-        tables->m_DefaultPlayerRaltions->Add(
-            {faction, faction == Gang ? PlayerRelations::HostileRelationsTreshold : 0});
+    // The gang and the rogue robots are his enemies from the start.
+    for (const Faction faction : {Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza, Transformer}) {
+        const bool enemy = faction == Gang || faction == Transformer;
+        tables->m_DefaultPlayerRaltions->Add({faction, enemy ? PlayerRelations::HostileRelationsTreshold : 0});
     }
     tables->LoadDefaultPlayerRelationValues();
     // Harming a friend of the police is a crime.
@@ -30,7 +31,7 @@ Ref<RelationManager> MakeRelations() {
     tables->m_NPCRelationsListVariable = MakeAsset<NpcRelationsList>("Rules");
     auto& rules = tables->m_NPCRelationsListVariable->m_Details;
     rules = {{Civilian, {Police}, Relations::Friendly}, {Police, {Police}, Relations::Friendly}};
-    for (const Faction faction : {Gang, Military, Rednecks, Mafia, Yakuza})
+    for (const Faction faction : {Gang, Military, Rednecks, Mafia, Yakuza, Transformer})
         rules.push_back({faction, {faction}, Relations::Friendly});
     // Feuds: those on either side fight on sight, and a passer-by of theirs keeps watch for the other side.
     for (const auto& [one, other] : {std::pair(Gang, Police), {Mafia, Yakuza}, {Rednecks, Military}}) {

@@ -1,6 +1,7 @@
 #include "content/traffic/Traffic.h"
 
 #include "content/city/Places.h"
+#include "content/hero/RobotBody.h"
 #include "content/traffic/RoadGraph.h"
 #include "content/traffic/TrafficLights.h"
 #include "content/vehicles/Drivers.h"
@@ -14,6 +15,7 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "packages/traffic/TrafficSystem.h"
@@ -31,7 +33,8 @@ namespace {
 
 constexpr int PedestrianCount = 40;
 constexpr int CarCount = 15;
-constexpr float PoliceCooldown = 4;  ///< Seconds between two police cars.
+constexpr float PoliceCooldown = 4;       ///< Seconds between two police cars.
+constexpr float RobotPackCooldown = 240;  ///< Seconds from one pack of rogue robots to the next.
 /// A model is listed as often as it is common.
 constexpr std::array CitizenModels{Sedan, Sedan, Sedan, Hatchback, Hatchback, Hatchback, Van, SportsCar, Taxi, Truck};
 
@@ -99,6 +102,10 @@ void AddRoadTraffic(CityStage& stage) {
     // The police belong to the waypoint traffic.
     traffic->m_CopsSpawnList = PoliceByStars();
     traffic->CopsPerStar = 0;
+    // Now and then a pack of rogue robots comes for the hero, disguised as sports cars.
+    traffic->TransformerAutopilotPrefab = Vehicles::RobotPursuer().As<Game::Vehicle::TransformerAutopilot>();
+    traffic->TransformerVehiclesPrefab = {RogueRobotCar()};
+    traffic->TransformerSpawnCooldown = RobotPackCooldown;
     AddTrafficLights(stage.Scenery);
 }
 

@@ -17,6 +17,7 @@
 #include "game/npc/body/DriverStatus.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
+#include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/guns/AutoPilotGunController.h"
 #include "game/vehicles/guns/AutoPilotHelicopterGun.h"
@@ -172,6 +173,15 @@ Ref<Autopilot> TankPursuer() {
         made->m_OnInit.Bind(gun, &AutoPilotGunController::Setup);
         made->m_DeInit.Bind(gun, &AutoPilotGunController::DeInit);
         return made;
+    }();
+    return pilot;
+}
+
+Ref<Autopilot> RobotPursuer() {
+    static const Ref<Autopilot> pilot = [] {
+        const auto made = SceneObject::CreateTemplate("RobotPursuer")->AddComponent<TransformerAutopilot>();
+        FitAutopilot(made);
+        return Ref<Autopilot>(made);
     }();
     return pilot;
 }

@@ -46,6 +46,8 @@ Ref<Game::Vehicle::Autopilot> Pursuer();
 Ref<Game::Vehicle::Autopilot> HelicopterPursuer();
 /// Chases the hero in a tank, and turns its gun on him.
 Ref<Game::Vehicle::Autopilot> TankPursuer();
+/// Drives a rogue robot's car at the hero; where another would let its driver out, the car stands up as the robot.
+Ref<Game::Vehicle::Autopilot> RobotPursuer();
 /// Gives any kind of autopilot its sensors, navigator, sound and marker.
 void FitAutopilot(Ref<Game::Vehicle::Autopilot> pilot);
 
