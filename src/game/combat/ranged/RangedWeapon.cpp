@@ -178,6 +178,7 @@ void RangedWeapon::Attack(Ref<HitEntity> owner) {
         ResolvePellet(owner, result, direction);
         if (result.TargetType == TargetType::Enemy) OnShootAlarm(owner, result.HitEntity);
     }
+    KickTheCrosshair(owner);
 }
 
 void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
@@ -192,6 +193,10 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
         OnShootAlarm(owner, result.HitEntity);
     }
 
+    KickTheCrosshair(owner);
+}
+
+void RangedWeapon::KickTheCrosshair(Ref<HitEntity> owner) const {
     if (PelletCount() > 0 && owner.Is<Kr::Scripts::KrCharacter>() &&
         owner == GlobalVariables::Instance()->MainCharacter()) {
         if (const auto hud = Kr::Scripts::HUDManager::Instance()) hud->ShootRequest();

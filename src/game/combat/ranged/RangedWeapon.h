@@ -140,6 +140,8 @@ private:
     void CreateTracer();
     void ShowWeaponObjects(bool shown);
     int PelletCount() const;
+    /// A shot of the hero's, whichever way it was aimed, kicks the HUD's crosshair.
+    void KickTheCrosshair(Engine::Ref<Character::CharacterController::HitEntity> owner) const;
     void ResolvePellet(Engine::Ref<Character::CharacterController::HitEntity> owner,
                        const Character::CharacterController::CastResult& result, Engine::Vec3 direction);
 
