@@ -3,9 +3,12 @@
 #include "content/interface/Panels.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui_kit/Skin.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/ui/styling/ActivableImageComponent.h"
+#include "game/ui/weapons/AttackIcon.h"
 #include "game/ui/weapons/ChooseWeaponPanel.h"
 #include "game/ui/weapons/JoystickChooseWeapon.h"
+#include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/ui/weapons/UIWeaponHelper.h"
 #include "packages/events/AssetEvent.h"
 #include "packages/events/Variable.h"
@@ -61,6 +64,30 @@ void AddOpeners(CityStage& stage, Ref<Ring> ring, Ui::Parent screen) {
         .OnClick(raise(false));
 }
 
+/// In the ring's middle, the picked slot's weapon and rounds, above and below its name. Kept up to date from an object
+/// that is always there, so that the ring opens on what he holds.
+void AddPreview(Ui::Parent holder, Ui::Parent screen, Ref<Ring> ring) {
+    holder.Object->AddComponent<Kr::Scripts::SelectWeaponDisplay>([&](Kr::Scripts::SelectWeaponDisplay& display) {
+        display.selectItem = ring->selectSlot;
+        // What an empty slot shows.
+        display.icon = Ui::Picture(screen, Ui::Icon::Minus, 66).Place(At::Centre, {0, 100}, {120, 66});
+        const auto rounds = Ui::Group(screen, "Rounds").Place(At::Centre, {0, -106}, {200, 40});
+        display.ammoText = Ui::HudLabel(rounds, "").Stretch();
+    });
+}
+
+/// On foot, the fire button shows how the weapon in hand attacks.
+void FollowTheWeaponOnTheFireButtons() {
+    using Game::GlobalComponent::ControlsType;
+    for (const auto& binding : FindInScenes<Kr::Scripts::HUDManager>(Inactive::Include)->controlBindingPanel) {
+        if (binding.type != ControlsType::Character && binding.type != ControlsType::CharacterIndoor) continue;
+        for (const auto& button : binding.panel->GetComponentsInChildren<Gui::Button>(Inactive::Include)) {
+            if (button->Object().Name() == "Fire")
+                button->Object().AddComponent<Kr::Scripts::AttackIcon>()->icon = Ui::IconOf(button->Object());
+        }
+    }
+}
+
 }  // namespace
 
 void AddWeaponRing(CityStage& stage) {
@@ -83,7 +110,9 @@ void AddWeaponRing(CityStage& stage) {
     for (int index = 0; index < SlotCount; ++index) AddSlot(screen, ring, index);
     ring->stick =
         Ui::Picture(screen, Ui::Skin::Disc(), {24, 24}).Tinted(Ui::Palette::Accent).Place(At::Centre, {0, 150});
+    AddPreview(holder, screen, ring);
     AddOpeners(stage, ring, screen);
+    FollowTheWeaponOnTheFireButtons();
 }
 
 }  // namespace Content

@@ -43,8 +43,10 @@ void SelectWeaponDisplay::OnSelectItem(bool preview) {
         preview ? weapons->WeaponSet.WeaponInstancedInSlot(selectItem->Value()) : weapons->CurrentWeapon();
     const auto gun = weapon.As<RangedWeapon>();
     ammoText->Object().Parent()->SetActive(static_cast<bool>(gun));
-    icon->Sprite = weapon && weapon->GameItem ? weapon->GameItem->ShopVariables.IconIngame : defaultSprite;
+    icon->Sprite = defaultSprite;
     if (!weapon) return;
+    // Bare hands are no shop item, and show their own picture, as on the ring's slot.
+    icon->Sprite = weapon->GameItem ? weapon->GameItem->ShopVariables.IconIngame : weapon->image;
 
     if (gun) {
         const int total = GetAmmoCount(gun->AmmoType);
