@@ -2,12 +2,20 @@
 #include "content/city/Places.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
+#include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/items/GameItem.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
+#include "game/ui/weapons/AttackIcon.h"
+#include "game/ui/weapons/CrosshairAnimation.h"
+#include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -93,22 +101,69 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
 }
 
 TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
+    using Game::Weapons::RangedWeapon;
     StartInCity();
     ASSERT_NE(HeldSlot(), 0);
+    const auto weapons = HeroPilot::Hero()->WeaponController();
+    const auto fireIcon = FindInScenes<Kr::Scripts::AttackIcon>()->icon;
+    const auto inHand = [&] { return weapons->CurrentWeapon(); };
+    // The HUD's weapon plate, the fire button and, for a gun, the rounds and the reload button show what he holds.
+    const auto expectTheHudToShowIt = [&] {
+        EXPECT_EQ(weapons->WeaponImage->Sprite, inHand()->image);
+        EXPECT_EQ(fireIcon->Sprite, inHand()->iconAttack);
+        const auto gun = inHand().As<RangedWeapon>();
+        EXPECT_EQ(weapons->AmmoText->IsEnabled(), static_cast<bool>(gun));
+        if (gun) EXPECT_EQ(weapons->AmmoText->Text, gun->AmmoCountText());
+        EXPECT_EQ(static_cast<bool>(FindWidget("Reload")), static_cast<bool>(gun));
+    };
+    expectTheHudToShowIt();
+
     const Vec2 handle = PointOf("Weapon ring");
     FingerDown(0, handle);
     PassFrames(3);
     FingerMove(0, handle + Vec2(0, 60));
     PassFrames(3);
     EXPECT_LT(Time::Scale(), 0.5f);
+    // The middle of the ring shows the slot under the thumb before he lets go.
+    const auto preview = FindInScenes<Kr::Scripts::SelectWeaponDisplay>();
+    const auto picked = weapons->WeaponSet.WeaponInstancedInSlot(0);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(preview->icon->Sprite, picked->image);
+    EXPECT_FALSE(preview->ammoText->Object().Parent()->IsActiveInScene()) << "no rounds for bare hands";
+    Shot("picking");
     FingerUp(0, handle + Vec2(0, 60));
     ExpectBackInPlay();
     EXPECT_EQ(HeldSlot(), 0);
+    expectTheHudToShowIt();
 
     Press(Key::Tab);
+    Pass(0.3f);
+    const auto gun = weapons->WeaponSet.WeaponInstancedInSlot(2).As<RangedWeapon>();
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(preview->icon->Sprite, picked->image) << "first the weapon in hand";
     Tap("Slot 2");
     ExpectBackInPlay();
     EXPECT_EQ(HeldSlot(), 2);
+    expectTheHudToShowIt();
+
+    // A shot spreads the crosshair, and the reload bar fills while he reloads.
+    HeroPilot hero(*this);
+    const auto crosshair = FindInScenes<Kr::Scripts::CrosshairAnimation>();
+    const auto spread = [&] { return crosshair->Object().Child(0)->LocalPosition().XY().Length(); };
+    const float resting = spread();
+    const int loaded = gun->AmmoInCartridgeCount();
+    hero.Hold(HeroPilot::Control::Fire);
+    EXPECT_TRUE(PassUntil([&] { return spread() > resting + 1; }, 0.5f));
+    hero.Release(HeroPilot::Control::Fire);
+    EXPECT_LT(gun->AmmoInCartridgeCount(), loaded);
+    EXPECT_EQ(weapons->AmmoText->Text, gun->AmmoCountText());
+    EXPECT_TRUE(PassUntil([&] { return spread() <= resting + 0.01f; }, 2)) << "and springs back";
+    const auto reloading = FindInScenes<Kr::Scripts::HUDManager>()->progressBar;
+    hero.Use(HeroPilot::Control::Reload);
+    EXPECT_TRUE(PassUntil([&] { return reloading->IsActiveInScene(); }, 1));
+    Shot("reloading");
+    EXPECT_TRUE(PassUntil([&] { return !reloading->IsActiveInScene(); }, 4));
+    EXPECT_EQ(weapons->AmmoText->Text, gun->AmmoCountText());
 }
 
 TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
