@@ -23,6 +23,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/appearance/PlayerEquipController.h"
+#include "game/player/appearance/StuffHelper.h"
 #include "game/player/body/Player.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/KrCharacter.h"
@@ -476,6 +477,47 @@ TEST_F(PlayEconomy, ATankDrivenIntoTheSeaEarnsItsAchievementOnce) {
     Pass(1);
     EXPECT_EQ(PlayerInfoManager::Money(), Reward);
     EXPECT_FALSE(Sees("Sunk Cost"));
+}
+
+TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
+    constexpr int Price = 600;
+    const auto capsWorn = [] {
+        return HeroPilot::Hero()->GetComponent<StuffHelper>()->HatPlaceholder->Children().size();
+    };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(Price + 100);
+        Pause();
+        TapEach({"Store", "Accessories", "Shades", "Buy"});
+        EXPECT_TRUE(Sees("Not enough money"));
+        EXPECT_EQ(PlayerInfoManager::Money(), Price + 100);
+        EXPECT_EQ(Owned("Shades"), 0);
+        TapEach({"OK"});
+
+        TapEach({"Red Cap"});
+        Shot("store");
+        TapEach({"Buy"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 100);
+        EXPECT_EQ(Owned("Red Cap"), 1);
+        EXPECT_EQ(capsWorn(), 1u);
+        EXPECT_EQ(FindWidget("Buy"), nullptr);
+        TapEach({"Equip"});
+        EXPECT_TRUE(Sees("EQUIP"));
+        EXPECT_EQ(capsWorn(), 0u);
+        TapEach({"Equip"});
+        EXPECT_TRUE(Sees("UNEQUIP"));
+        EXPECT_EQ(capsWorn(), 1u);
+        EXPECT_EQ(PlayerInfoManager::Money(), 100);
+        TapEach({"Back", "Resume"});
+        Pass(1);
+        Shot("cap");
+        Quit();
+    });
+    StartInCity();
+    EXPECT_EQ(capsWorn(), 1u);
+    EXPECT_EQ(Owned("Red Cap"), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
 }
 
 }  // namespace

@@ -82,7 +82,11 @@ void AddSupplies(SceneObject& parent) {
     pack->ShopVariables.InstantEquip = true;
     pack->PackedItems = {kit, kit, kit, plate, plate, plate};
 
-    const auto robot = AddItem<GameItemPlayerChanger>(parent, 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
+    // The store lists the power-ups as a tab of their own.
+    const auto powerUps = AddItem<GameItem>(parent, 800, ItemsTypes::PowerUp, "Power-ups", 0);
+    powerUps->ShopVariables.isDivision = true;
+    powerUps->ShopVariables.ItemIcon = Ui::IconSprite(Ui::Icon::Bolt);
+    const auto robot = AddItem<GameItemPlayerChanger>(powerUps->Object(), 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
     stock(robot, Ui::Icon::Robot);
     robot->ShopVariables.Description = "For a while you are a robot that folds into a car (T).";
     robot->NewPlayerPrefab = RobotBody();

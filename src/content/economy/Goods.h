@@ -1,9 +1,11 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "game/economy/items/GameItem.h"
+#include "game/economy/items/ItemsManager.h"
 
 // The builders of the catalogue's entries. Saves name items by their ids, so those never change.
 namespace Content {
@@ -12,6 +14,11 @@ namespace Content {
 template <class Item>
 Engine::Ref<Item> AddItem(Engine::SceneObject& parent, int id, Game::Items::ItemsTypes type, const std::string& name,
                           int price) {
+    // Saves know an entry by its id alone, so a second entry under the same one would take the first one's place.
+    const auto catalogue = parent.GetComponentInParent<Game::Items::ItemsManager>(Engine::Inactive::Include);
+    for (const auto& entry : catalogue->GetComponentsInChildren<Game::Items::GameItem>(Engine::Inactive::Include)) {
+        if (entry->ID == id) throw std::logic_error("Catalogue id " + std::to_string(id) + " of " + name + " is taken");
+    }
     const auto item = parent.AddChild(name)->AddComponent<Item>();
     item->ID = id;
     item->Type = type;

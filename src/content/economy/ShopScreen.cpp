@@ -15,6 +15,7 @@
 #include "game/economy/slot_dialogs/DialogWeaponSlotHelper.h"
 #include "game/economy/slot_dialogs/WeaponDialogPanel.h"
 #include "game/ui/styling/ActivableImageComponent.h"
+#include "game/ui/styling/ImageTransition.h"
 #include "packages/events/AssetEvent.h"
 #include "packages/events/Variable.h"
 #include "packages/tween/TweenPlayer.h"
@@ -217,6 +218,7 @@ Ref<Velmo::CustomizableUI::ActivableImageComponent> DimmedWhenInactive(Ref<Gui::
     const auto look = image->Object().AddComponent<Velmo::CustomizableUI::ActivableImageComponent>();
     look->activableImage.image = image;
     look->Transitor().SetColorTintTransition({Ui::Swatch(image->Tint), Ui::Swatch(Color::Hex(0x8090B0, 0.3f))});
+    look->Transitor().SetTransition(ImageTransition::ColorTint);
     return look;
 }
 

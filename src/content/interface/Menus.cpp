@@ -2,6 +2,7 @@
 
 #include "content/economy/Achievements.h"
 #include "content/economy/Rewards.h"
+#include "content/economy/Store.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
@@ -50,6 +51,7 @@ void AddPauseMenu(CityStage& stage) {
     item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels = AddLevelPurchase(stage)] {
         levels->Show();
     });
+    item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage)] { store->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
 

@@ -2,15 +2,23 @@
 
 #include "engine/render/SkinnedRenderer.h"
 #include "game/economy/equipment/EquipEvent.h"
+#include "game/economy/equipment/PlayerStoreProfile.h"
+#include "game/economy/equipment/StuffManager.h"
+#include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/GameItemClothes.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/player/appearance/StuffHelper.h"
 #include "packages/events/Bus.h"
 
 using Game::Items::EquipEvent;
+using Game::Items::GameItemAccessory;
+using Game::Items::StuffManager;
 
 namespace Kr::Scripts {
 
 void PlayerEquipController::WhenEnabled() {
     CharacterEquipController::WhenEnabled();
+    WearAccessories();
     ::Events::Bus::Add<EquipEvent>(this, &PlayerEquipController::OnEquip);
 }
 
@@ -19,7 +27,32 @@ void PlayerEquipController::WhenDisabled() {
     ::Events::Bus::Remove<EquipEvent>(this, &PlayerEquipController::OnEquip);
 }
 
+void PlayerEquipController::OnLoadoutComplete() {
+    CharacterEquipController::OnLoadoutComplete();
+    WearAccessories();
+}
+
+void PlayerEquipController::WearAccessories() {
+    const auto& loadout = Game::Shop::PlayerStoreProfile::CurrentLoadout;
+    if (!loadout) return;
+    for (const int id : loadout->GetEquipedSkinIDs()) {
+        if (const auto accessory = Game::Items::ItemsManager::Instance()->GetItem(id).As<GameItemAccessory>())
+            Wear(accessory, true);
+    }
+}
+
+void PlayerEquipController::Wear(Engine::Ref<GameItemAccessory> accessory, bool worn) {
+    const auto helper = GetComponent<StuffHelper>();
+    if (!helper || accessory->OccupiedSlots.empty()) return;
+    const auto placeholder = helper->GetPlaceholder(accessory->OccupiedSlots.front());
+    if (!placeholder) return;
+    // Whatever sat there was taken off the loadout when this went on.
+    StuffManager::Instance()->ClearPlaceholder(placeholder);
+    if (worn) StuffManager::Instance()->ClotheAnAccessory(accessory, placeholder);
+}
+
 void PlayerEquipController::OnEquip(const EquipEvent& event) {
+    if (const auto accessory = event.gameItem.As<GameItemAccessory>()) return Wear(accessory, event.isEquip);
     const auto clothes = event.gameItem.As<GameItemClothes>();
     if (!clothes) return;
     if (event.isEquip) {

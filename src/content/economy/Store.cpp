@@ -1,0 +1,272 @@
+#include "content/economy/Store.h"
+
+#include "content/economy/BelongingsDisplays.h"
+#include "content/economy/Goods.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Models.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "game/economy/equipment/StuffManager.h"
+#include "game/economy/info_panels/ShopInfoPanelDefault.h"
+#include "game/economy/info_panels/ShopInfoPanelManager.h"
+#include "game/economy/info_panels/ShopInfoRequirementPanel.h"
+#include "game/economy/items/GameItemAccessory.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/BuyButtonView.h"
+#include "game/economy/shop/ShopCategory.h"
+#include "game/economy/shop/ShopItem.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/ui/styling/ActivableImageComponent.h"
+#include "game/ui/styling/ImageTransition.h"
+
+namespace Content {
+
+using namespace Engine;
+using Game::Items::GameItem;
+using Game::Items::ItemsTypes;
+using Game::Items::SkinSlot;
+using Game::Shop::ShopManager;
+namespace At = Ui::At;
+using Ui::Icon;
+
+namespace {
+
+/// Lays out the store's tabs, and keeps its buttons in step with the chosen goods.
+class StoreView : public Component {
+public:
+    void Open() {
+        const auto shop = ShopManager::Instance();
+        if (!std::exchange(laidOut, true)) {
+            shop->GenerateUI();
+            shop->FillShopStuffDictionary();
+            for (const auto& button : shop->Links.Categories->GetComponentsInChildren<Game::Shop::ShopElement>())
+                Caption(*button);
+            for (const auto& button :
+                 shop->Links.Elements->GetComponentsInChildren<Game::Shop::ShopElement>(Inactive::Include))
+                Caption(*button);
+        }
+        shop->Enable();
+        if (const auto first = ShopManager::Instance()->GetFirstCategory()) Choose(first);
+    }
+
+    void Close() { ShopManager::Instance()->Disable(); }
+
+    /// A tab was tapped: its first goods are shown.
+    void Choose(Ref<Game::Shop::ShopCategory> category) {
+        if (const auto first = ShopManager::Instance()->GetFirstItemInCategory(category)) first->OnClick();
+        Refresh();
+    }
+
+    void Refresh() {
+        const auto shop = ShopManager::Instance();
+        const auto chosen = shop->CurrentSelectedItem();
+        const auto& links = shop->Links;
+        links.BuySelectedItemButton->Object().SetActive(false);
+        links.BuySelectedItemAmmoButton->Object().SetActive(false);
+        links.EquipButton->SetActive(false);
+        if (!chosen) return;
+        const auto item = chosen->GameItem;
+        const bool available = shop->ItemAvailableForBuy(item);
+        shop->ManageBuyButton(links.BuySelectedItemButton, chosen);
+        if (const auto ammo = shop->CurrentSelectedAmmoItem())
+            shop->ManageBuyButton(links.BuySelectedItemAmmoButton, ammo);
+        shop->ManageEquipButton(shop->ItemAvailableForEquip(item), Game::Items::StuffManager::AlredyEquiped(item));
+        links.InfoPanelManager->ShowItemInfo(item, available);
+        links.InfoRequirementPanel->ShowItemRequirement(item, available);
+    }
+
+private:
+    static void Caption(const Game::Shop::ShopElement& button) {
+        button.GetComponentInChildren<Gui::Label>(Inactive::Include)->Text = button.GameItem->ShopVariables.Name;
+    }
+
+    bool laidOut = false;  ///< The tabs are made when the store is first opened, from the assembled catalogue.
+};
+
+struct Accessory {
+    int Id;
+    std::string Name;
+    std::string Description;
+    int Price;
+    SkinSlot Slot;
+    Color Colour;
+    void (*Shape)(MeshBuilder&);
+};
+
+void Cap(MeshBuilder& mesh) {
+    // Over the hair, with its peak to the front.
+    mesh.Cylinder({0, 0, 0}, {0, 0.1f, 0}, 0.135f, 12).Box({0, 0.01f, 0.16f}, {0.22f, 0.02f, 0.13f});
+}
+
+void Shades(MeshBuilder& mesh) {
+    mesh.Box({-0.045f, 0, 0.01f}, {0.07f, 0.04f, 0.01f})
+        .Box({0.045f, 0, 0.01f}, {0.07f, 0.04f, 0.01f})
+        .Box({0, 0.01f, 0.01f}, {0.2f, 0.012f, 0.012f});
+}
+
+void Bandana(MeshBuilder& mesh) {
+    mesh.TaperedBox({0, -0.04f, 0}, {0.2f, 0.09f, 0.03f}, {0.19f, 0.03f});
+}
+
+const std::vector<Accessory>& Accessories() {
+    static const std::vector<Accessory> rows = {
+        {810, "Red Cap", "Keeps the sun out of your eyes.", 600, SkinSlot::Hat, Color::Hex(0xD6423A), Cap},
+        {811, "Shades", "Nobody knows where you are looking.", 900, SkinSlot::Glass, Color::Hex(0x1B1F29), Shades},
+        {812, "Bandana", "For dusty roads and dustier deals.", 750, SkinSlot::Mask, Color::Hex(0x2F6FD0), Bandana},
+    };
+    return rows;
+}
+
+Ref<SceneObject> AccessoryModel(const Accessory& row) {
+    const auto model = SceneObject::CreateTemplate(row.Name + " model");
+    MeshBuilder mesh;
+    mesh.Paint(row.Colour);
+    row.Shape(mesh);
+    AddMesh(model, "Model", mesh.Build(row.Name));
+    return model;
+}
+
+void AddAccessories(SceneObject& catalogue) {
+    // A division heads a tab of the store; the goods under it are the tab's.
+    const auto division = AddItem<GameItem>(catalogue, 801, ItemsTypes::Accessory, "Accessories", 0);
+    division->ShopVariables.isDivision = true;
+    division->ShopVariables.ItemIcon = Ui::IconSprite(Icon::Hat);
+    for (const Accessory& row : Accessories()) {
+        const auto item = AddItem<Game::Items::GameItemAccessory>(division->Object(), row.Id, ItemsTypes::Accessory,
+                                                                  row.Name, row.Price);
+        item->ShopVariables.Description = row.Description;
+        item->OccupiedSlots = {row.Slot};
+        item->ModelPrefab = AccessoryModel(row);
+        item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = ModelIcon(row.Name, item->ModelPrefab);
+    }
+}
+
+Ref<Velmo::CustomizableUI::ActivableImageComponent> LitWhenActive(Ref<Gui::Image> image, Color lit) {
+    const auto look = image->Object().AddComponent<Velmo::CustomizableUI::ActivableImageComponent>();
+    look->activableImage.image = image;
+    look->Transitor().SetColorTintTransition({Ui::Swatch(lit), Ui::Swatch(image->Tint)});
+    look->Transitor().SetTransition(ImageTransition::ColorTint);
+    return look;
+}
+
+Ref<SceneObject> BlankTab(Ref<StoreView> view) {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store tab")).Size(0, 130);
+    const auto tab = root.Add<Game::Shop::ShopCategory>();
+    const auto face = Ui::CardButton(root).Stretch();
+    face.OnClick(tab, &Game::Shop::ShopCategory::OnClick).OnClick([tab, view] { view->Choose(tab); });
+    tab->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
+    // No picture of its own: the first look that the image is given is the one that it goes back to.
+    tab->icon = LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {64, 64}).Place(At::Top, {0, -14}), Ui::Palette::Text);
+    Ui::Label(face, "", Ui::Type::Caption).Bottom(36, {.Bottom = 8});
+    return root.Object();
+}
+
+Ref<SceneObject> BlankShelf() {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store shelf")).Stretch();
+    const auto viewport = Ui::Group(root, "Viewport").Stretch();
+    Ui::Grid(viewport, {250, 250}).Named("Content").Stretch(Ui::Margins::All(Ui::Gap));
+    return root.Object();
+}
+
+Ref<SceneObject> BlankGoods(Ref<StoreView> view) {
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store goods")).Size(250, 250);
+    const auto goods = root.Add<Game::Shop::ShopItem>();
+    const auto face = Ui::CardButton(root).Stretch();
+    face.OnClick(goods, &Game::Shop::ShopItem::OnClick).OnClick(view, &StoreView::Refresh);
+    goods->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
+    goods->icon =
+        LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {170, 170}).Place(At::Centre, {0, 16}), Ui::Palette::Text);
+    Ui::Label(face, "", Ui::Type::Strong).Bottom(44, {.Bottom = 10});
+    const auto sale = Ui::Plate(face, Ui::Palette::Danger, 20).Place(At::TopRight, {-8, -8}, {110, 44});
+    goods->SaleLabel = Ui::Label(sale, "", Ui::Type::Strong).Stretch();
+    goods->SaleImage = sale.Object();
+    return root.Object();
+}
+
+Ref<Game::UI::BuyButtonView> BuyButton(Ui::Parent parent, const std::string& name, Ref<StoreView> view,
+                                       void (ShopManager::*buy)()) {
+    const auto button = Ui::Button(parent, "", Ui::Palette::Good).Named(name).Size(0, Ui::ControlHeight);
+    button.OnClick([buy, view] {
+        (*ShopManager::Instance().*buy)();
+        view->Refresh();
+    });
+    const auto face = button.Add<Game::UI::BuyButtonView>();
+    const auto row = Ui::Row(button, 12).Stretch().Aligned(At::Centre);
+    face->m_Icon = Ui::Picture(row, Icon::Gift, 56);
+    face->m_StackLabel = Ui::Label(row, "", Ui::Type::Strong).Size(100, 56);
+    face->m_CurrencyIcon = Ui::Picture(row, Icon::Cash, 44);
+    face->m_PriceLabel = Ui::Label(row, "", Ui::Type::Heading).Size(180, 56);
+    return face;
+}
+
+Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
+    const auto holder = Ui::Group(parent, "About").Size(0, 420);
+    const auto manager = holder.Add<Game::Shop::ShopInfoPanelManager>();
+    const auto panel = Ui::Panel(holder, Ui::Palette::Card).Stretch().Add<Game::Shop::ShopInfoPanelDefault>();
+    const auto column = Ui::Column(panel->Object(), 14).Stretch(Ui::Margins::All(Ui::Inset));
+    panel->ItemName = Ui::Label(column, "", Ui::Type::Title).Size(0, 64);
+    panel->m_Icon = Ui::Picture(column, Icon::Gift, 160);
+    panel->Description = Ui::Paragraph(column, "");
+    manager->DefaultInfoPanelPrefab = panel;
+    return manager;
+}
+
+Ref<Game::Shop::ShopInfoRequirementPanel> Requirement(Ui::Parent parent) {
+    const auto root = Ui::Group(parent, "Needs").Size(0, 60);
+    const auto panel = root.Add<Game::Shop::ShopInfoRequirementPanel>();
+    panel->m_CanvasPanel = root.Add<Gui::CanvasGroup>();
+    const auto row = Ui::Row(root, 12).Stretch().Aligned(At::Centre);
+    panel->m_Panel = row;
+    panel->m_AlphaCurve = Curve::Linear({{0, 0}, {1, 1}});
+    panel->m_AnimationSpeed = 4;
+    panel->m_LvlText = Ui::Label(row, "", Ui::Type::Strong).Size(160, 60).Tinted(Ui::Palette::Danger);
+    panel->m_LvlObject = panel->m_LvlText->Object();
+    panel->m_SeparatorObject = Ui::Label(row, "and", Ui::Type::Caption).Size(70, 60).Object();
+    panel->m_VIPText = Ui::Label(row, "", Ui::Type::Strong).Size(160, 60).Tinted(Ui::Palette::Danger);
+    panel->m_VIPObject = panel->m_VIPText->Object();
+    return panel;
+}
+
+}  // namespace
+
+Ui::Element AddStore(CityStage& stage) {
+    AddAccessories(Game::Items::ItemsManager::Instance()->Object());
+    const auto shop = FindInScenes<ShopManager>(Inactive::Include);
+
+    const auto root = Ui::Group(stage.Screens, "Store");
+    const auto view = root.Add<StoreView>();
+    const Ui::PageFrame page = Ui::Page(root, "Store");
+    const Ui::Element panel = Ui::AsPanel(root.Hidden());
+    panel->onShowEvent.Bind(view, &StoreView::Open);
+    Ui::WithKey(page.Back, Key::Escape).OnClick([panel, view] {
+        view->Close();
+        panel->Close();
+    });
+    AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
+
+    auto& links = shop->Links;
+    links.Categories = Ui::Column(page.Body, 16).Named("Tabs").Place(At::Left, {Ui::Inset, 0}, {190, 760}).Object();
+    links.Elements =
+        Ui::Panel(page.Body, Ui::Palette::Well).Named("Shelves").Place(At::Centre, {-110, 0}, {1060, 800}).Object();
+    const auto side = Ui::Column(page.Body, 16).Named("Chosen").Place(At::Right, {-Ui::Inset, 0}, {560, 800});
+    links.InfoPanelManager = InfoPanel(side);
+    links.InfoRequirementPanel = Requirement(side);
+    links.BuySelectedItemButton = BuyButton(side, "Buy", view, &ShopManager::BuySelectedItem);
+    links.BuySelectedItemAmmoButton = BuyButton(side, "Buy ammunition", view, &ShopManager::BuyWeaponAmmoItem);
+    const auto equip = Ui::Button(side, "Equip", Ui::Palette::Accent).Named("Equip").Size(0, Ui::ControlHeight);
+    equip.OnClick([view] {
+        ShopManager::Instance()->Equip();
+        view->Refresh();
+    });
+    links.EquipButton = equip.Object();
+    links.EquipButtonLabel = equip->GetComponentInChildren<Gui::Label>();
+    shop->ShopIcons.AvailablePriceColor = Ui::Swatch(Ui::Palette::Text);
+    shop->ShopIcons.NotAvailablePriceColor = Ui::Swatch(Ui::Palette::Danger);
+
+    shop->BlankCategory = BlankTab(view);
+    shop->BlankContainer = BlankShelf();
+    shop->BlankElement = BlankGoods(view);
+    return panel;
+}
+
+}  // namespace Content
