@@ -227,6 +227,76 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     EXPECT_TRUE(PoliceCarsOut().empty());
 }
 
+TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypointPolice) {
+    StartInCity();
+    const auto roadTraffic = Game::Traffic::TrafficManager::Instance();
+    const auto waypointPolice = KrTrafficManager::Instance();
+    // The city's road traffic sends no police. Here it sends a car a star and has room for them, and the waypoint
+    // police send none: a car of theirs would mean that a crew freed a place that they never took.
+    roadTraffic->CopsPerStar = 1;
+    roadTraffic->MaxCountVehicles += 4;
+    waypointPolice->CopsPerStar = 0;
+    const auto onTheRoad = [&](const Ref<DrivableVehicle>& car) {
+        return car->Object().IsUnder(roadTraffic->Object());
+    };
+    OrderedSet<Ref<DrivableVehicle>> seen;
+    int arrivals = 0, waypointCars = 0;
+    const auto count = [&] {
+        OrderedSet<Ref<DrivableVehicle>> now;
+        for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) {
+            if (!onTheRoad(car)) {
+                ++waypointCars;
+                continue;
+            }
+            now.insert(car);
+            arrivals += !seen.contains(car);
+        }
+        seen = now;
+    };
+    const auto watch = [&](const std::function<bool()>& done, float seconds) {
+        return PassUntil(
+            [&] {
+                count();
+                return done();
+            },
+            seconds);
+    };
+
+    Pass(3);
+    ASSERT_TRUE(Testing::ShootAPedestrian(hero));
+    ASSERT_EQ(waypointPolice->CurrStarsCount(), 2);
+    ASSERT_TRUE(watch([&] { return seen.size() == 2; }, 15));
+    Shot("road-police");
+
+    // The crew of a car that has caught up with him gets out, and the empty car goes once he is away and it is out
+    // of sight.
+    Ref<DrivableVehicle> left;
+    ASSERT_TRUE(watch(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : seen) {
+                if (car->AutoPilot()->DriverExit) left = car;
+            }
+            return static_cast<bool>(left);
+        },
+        30));
+    const int before = arrivals;
+    const Vec3 away =
+        HeroPilot::Position() + (HeroPilot::Position() - left->Object().Position()).Flat().Normalized() * 60;
+    hero.WalkTo(away, 2, 20);
+    EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
+    // Its place is free again: once he is wanted as much as before, another car comes.
+    ASSERT_TRUE(Testing::ShootAPedestrian(hero));
+    EXPECT_EQ(waypointPolice->CurrStarsCount(), 2);
+    EXPECT_TRUE(watch([&] { return arrivals > before; }, 15));
+    Shot("replaced");
+
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(10);
+    count();
+    EXPECT_EQ(waypointCars, 0);
+}
+
 TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUntilWrecked) {
     using namespace Content;
     StartInCity();
