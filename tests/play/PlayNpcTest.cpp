@@ -7,8 +7,11 @@
 #include "content/places/Club.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,7 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/ActionType.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidWeaponController.h"
@@ -452,6 +456,60 @@ TEST_F(PlayNpcBrains, APasserbyWithNobodyToFightGoesBackToHisQuietBrain) {
     EXPECT_TRUE(PassUntil([&] { return passerby->CurrentControllerType() == quiet; }, 3));
     EXPECT_FALSE(brain->IsInited());
     Pass(1);
+}
+
+// A crash that kills a passer-by leaves one body lying where he was, and no second one where his pooled body went.
+TEST_F(PlayNpcBrains, ACrashThatKillsLeavesOneBodyLying) {
+    const Vec3 at = WaveLot() + Vec3(-10, 0, -10);
+    const auto cart = SceneObject::Create("Cart");
+    cart->SetPosition(at + Vec3(-3, 0.5f, 0));
+    cart->AddComponent<BoxCollider>();
+    const auto victim = Stand(Passerby(), at);
+    Pass(0.5f);
+    const auto status = victim->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    status->Health->Current = 1;
+    Contact crash;
+    crash.Normal = Vec3::Right;
+    crash.RelativeVelocity = Vec3::Right * 15;
+    crash.Point = at + Chest;
+    crash.OtherBody = cart->AddComponent<RigidBody>();
+    crash.OtherObject = cart;
+    crash.OtherCollider = cart->GetComponent<Collider>();
+    status->WhenContactBegins(crash);
+    Pass(0.5f);
+    ASSERT_TRUE(status->IsDead());
+
+    std::vector<Vec3> bodies;
+    for (const auto& animator : FindAllInScenes<Animator>()) {
+        if (animator->Object().Name().ends_with(" ragdoll")) bodies.push_back(animator->Object().Position());
+    }
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_LT(Vec3::Distance(bodies.front(), at), 3);
+}
+
+// A passer-by who was hit once is forgotten when he goes back to the street's storage, so that hitting whoever is made
+// of him later is a crime again.
+TEST_F(PlayNpc, APasserbyBackInTheStorageIsANewVictim) {
+    StartInCity();
+    Pass(2);
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    const auto heat = [&] { return factions->GetPlayerRelationsValue(Faction::Police); };
+    Ref<HumanoidNPC> walker;
+    for (const auto& person : Passersby()) {
+        if (person->Object().IsActive() && person->StatusNpc->Faction == Faction::Civilian &&
+            Vec3::Distance(person->Object().Position(), HeroPilot::Position()) < 30)
+            walker = person;
+    }
+    ASSERT_TRUE(walker);
+    const float before = heat();
+    factions->PlayerAttackHuman(walker->StatusNpc);
+    factions->PlayerAttackHuman(walker->StatusNpc);
+    EXPECT_FLOAT_EQ(heat(), before - 2);
+
+    walker->TrafficManager()->RemoveHuman(walker->GetIndex());
+    Pass(0.1f);
+    factions->PlayerAttackHuman(walker->StatusNpc);
+    EXPECT_FLOAT_EQ(heat(), before - 4);
 }
 
 // In the club the dancers step up to their poles and dance, guests sit on the sofas, and the hostess goes from one

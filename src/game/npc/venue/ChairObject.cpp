@@ -27,6 +27,7 @@ void ChairObject::WhenEnabled() {
 void ChairObject::Seat(const SitObject& seat) {
     const Ref<SceneObject> guest =
         PoolManager::Instance()->GetFromPool(Random::Pick(seat.npcSit), seat.sitPoint->Position(), Object().Rotation());
+    if (!guest) return;  // The seat stays empty.
     spawnedHuman.push_back(guest);
     const auto body = guest->GetComponent<HumanoidNPC>();
     body->Init();
