@@ -2,6 +2,8 @@
 #include "content/city/Places.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
@@ -27,6 +29,63 @@ using Kr::Scripts::GlobalVariables;
 using Kr::Scripts::GPSController;
 using Tools::HeroPilot;
 
+// What opens each screen, and what closes it again.
+constexpr std::pair<const char*, const char*> OnTheHud[] = {
+    {"Upgrades", "Close"},        {"Shop", "Back"},
+    {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
+    {"Video gifts", "Close"},     {"Help for a video", "Close"},
+    {"Open the ring", "Done"},    {"Open map", "Close map"}};
+constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},
+                                                              {"Prize Wheel", "Close"},
+                                                              {"Exchange Gems", "Close"},
+                                                              {"Buy a Level", "Close"},
+                                                              {"Settings", "Close"}};
+
+bool IsShown(const Gui::Label& label) {
+    const auto groups = label.Object().GetComponentsInParent<Gui::CanvasGroup>();
+    return !label.Text.empty() && label.IsActiveAndEnabled() && label.Tint.a > 0 &&
+           label.Object().WorldScale().x != 0 &&
+           label.Box()->ScreenRect().Overlaps(Rect::FromCorners({}, Screen::Size())) &&
+           std::ranges::none_of(groups, [](const auto& group) { return group->Alpha == 0; });
+}
+
+/// Texts that do not fit their room or the screen, and controls that lie over one another.
+std::vector<std::string> LayoutFaults() {
+    constexpr float Slack = 2;  ///< Units, or pixels on the screen.
+    std::vector<std::string> faults;
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+    for (const auto& label : FindAllInScenes<Gui::Label>()) {
+        if (!IsShown(*label)) continue;
+        const Vec2 room = label->Box()->Size();
+        const Vec2 wanted = label->PreferredSize();
+        if (wanted.x > room.x + Slack || wanted.y > room.y + Slack)
+            faults.push_back(
+                fmt::format("\"{}\" needs {}x{} and has {}x{}", label->Text, wanted.x, wanted.y, room.x, room.y));
+        const Rect place = label->Box()->ScreenRect();
+        if (place.x < -Slack || place.y < -Slack || place.Max().x > screen.Width + Slack ||
+            place.Max().y > screen.Height + Slack)
+            faults.push_back(fmt::format("\"{}\" runs off the screen", label->Text));
+    }
+    std::vector<Ref<SceneObject>> controls;
+    for (const auto& button : FindAllInScenes<Gui::Button>()) {
+        if (Tools::Pilot::CanReach(button->Object())) controls.push_back(button->Object());
+    }
+    for (std::size_t first = 0; first < controls.size(); ++first) {
+        for (std::size_t second = first + 1; second < controls.size(); ++second) {
+            const auto& one = controls[first];
+            const auto& other = controls[second];
+            if (one->IsUnder(other) || other->IsUnder(one)) continue;
+            const Rect a = Gui::Rectangle::Of(one)->ScreenRect();
+            const Rect b = Gui::Rectangle::Of(other)->ScreenRect();
+            const Vec2 shared{std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x),
+                              std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y)};
+            if (shared.x > Slack && shared.y > Slack)
+                faults.push_back(fmt::format("[{}] lies over [{}]", one->Name(), other->Name()));
+        }
+    }
+    return faults;
+}
+
 class PlayUi : public Testing::PlayTest {
 protected:
     void ExpectBackInPlay() {
@@ -48,17 +107,6 @@ protected:
 
 TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
     StartInCity();
-    // What opens each screen, and what closes it again.
-    constexpr std::pair<const char*, const char*> OnTheHud[] = {
-        {"Upgrades", "Close"},        {"Shop", "Back"},
-        {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
-        {"Video gifts", "Close"},     {"Help for a video", "Close"},
-        {"Open the ring", "Done"},    {"Open map", "Close map"}};
-    constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},
-                                                                  {"Prize Wheel", "Close"},
-                                                                  {"Exchange Gems", "Close"},
-                                                                  {"Buy a Level", "Close"},
-                                                                  {"Settings", "Close"}};
     const auto openAndClose = [&](const char* opener, const char* closer) {
         SCOPED_TRACE(opener);
         const auto open = FindWidget(opener);
@@ -195,6 +243,39 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     Pass(1);
     Shot("following");
     EXPECT_LT(RouteLength(), before - 20);
+}
+
+TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", where, Screen::Width(), Screen::Height()));
+        EXPECT_EQ(LayoutFaults(), std::vector<std::string>{});
+        Shot(fmt::format("{} {}x{}", where, Screen::Width(), Screen::Height()));
+    };
+    const auto openAndCheck = [&](const char* opener, const char* closer) {
+        Tap(opener);
+        Pass(0.6f);
+        check(opener);
+        Tap(closer);
+        Pass(0.6f);
+    };
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
+    for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        Pass(0.5f);
+        if (FindWidget("Play")) {
+            check("home");
+            EnterCity();
+        }
+        check("play");
+        for (const auto& [opener, closer] : OnTheHud) openAndCheck(opener, closer);
+        Tap("Pause");
+        Pass(0.5f);
+        check("pause");
+        for (const auto& [opener, closer] : InThePause) openAndCheck(opener, closer);
+        Tap("Resume");
+        Pass(0.6f);
+    }
 }
 
 }  // namespace
