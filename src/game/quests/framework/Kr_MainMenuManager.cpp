@@ -274,11 +274,13 @@ void Kr_MainMenuManager::RestartClick() {
 }
 
 Routine Kr_MainMenuManager::AnimationRestart(std::function<void()> resetCallBack) {
+    // The cover is timed by the clock on the wall: a pop-up that pauses the game behind it would otherwise hold it
+    // for ever, and hide that pop-up's own button.
     ::Events::Bus::Raise(TransitionEvent{true});
-    co_await Seconds(TransitionTime);
+    co_await RealSeconds(TransitionTime);
     // An error here must not leave the screen covered and the controls blocked.
     Shielded(nullptr, "the restart", resetCallBack);
-    co_await Seconds(TransitionTime);
+    co_await RealSeconds(TransitionTime);
     ::Events::Bus::Raise(TransitionEvent{false});
     ::Events::Bus::Raise(UIEvent{"Restart"});
     GlobalVariables::blockInput = 0;

@@ -1,0 +1,44 @@
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/economy/achievement_views/AchievmentCompleteViewController.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/settings/PanelSetting.h"
+#include "game/player/damage/HitEntity.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/quests/rewards/UniversalReward.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/PlayTest.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Character::CharacterController::DamageType;
+using Game::GlobalComponent::AchievmentCompleteViewController;
+using Kr::Scripts::GlobalVariables;
+using Kr::Scripts::PanelSetting;
+using Tools::HeroPilot;
+
+class PlayRestart : public Testing::PlayTest {};
+
+// A pop-up that pauses the game while the restart's cover is up must not hold the cover, and the blocks, for ever.
+TEST_F(PlayRestart, APauseBehindTheRestartCoverStillEndsTheRestart) {
+    StartInCity();
+    HeroPilot hero(*this);
+    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(HeroPilot::Hero()->IsDead());
+    ASSERT_TRUE(PassUntil([] { return PanelSetting::Transition; }, 10));
+    EXPECT_GT(GlobalVariables::blockInput, 0);
+
+    const auto popUp = FindAllInScenes<AchievmentCompleteViewController>().at(0);
+    popUp->Show(nullptr, "Back on his feet", Game::GlobalComponent::Qwest::UniversalReward{.MoneyReward = 100});
+    ASSERT_EQ(Time::Scale(), 0);
+
+    ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
+    ASSERT_TRUE(Sees("Back on his feet"));
+    Shot("achievement after the restart");
+    Tap("Collect");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
+}
+
+}  // namespace
