@@ -1,10 +1,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/player/damage/HitEntity.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/transformer/CarTransformer.h"
 #include "support/EngineTest.h"
 
 namespace Game::Vehicle {
@@ -63,6 +65,23 @@ TEST_F(GroundVehicle, ADriverWithoutAModelGoesBackToThePool) {
     driver->AddComponent<DummyDriver>();
     car->AddDrivable(driver);
     EXPECT_FALSE(car->GetComponentInChildren<DummyDriver>(Inactive::Include));
+}
+
+TEST_F(GroundVehicle, EveryRobotCarHasAHealthOfItsOwn) {
+    const auto robot = SceneObject::CreateTemplate("Robot");
+    auto& model = robot->AddComponent<Character::CharacterController::HitEntity>()->Health;
+    model->Max = model->Current = 300;
+    const auto robotCar = CopyAsTemplate(prefab, "RobotCar");
+    robotCar->AddComponent<CarTransformer>()->NPCRobotPrefab = robot;
+    const auto first = pool->GetFromPool<DrivableVehicle>(robotCar);
+    const auto second = pool->GetFromPool<DrivableVehicle>(robotCar);
+    RunFrames();
+    for (const auto& made : {first, second}) ASSERT_FLOAT_EQ(made->VehStatus()->Health->Current, 300);
+
+    first->VehStatus()->OnHit(DamageType::Instant, nullptr, 100, {}, {});
+    EXPECT_FLOAT_EQ(first->VehStatus()->Health->Current, 200);
+    EXPECT_FLOAT_EQ(second->VehStatus()->Health->Current, 300);
+    EXPECT_FLOAT_EQ(model->Current, 300);
 }
 
 struct StuckAutopilot : Autopilot {
