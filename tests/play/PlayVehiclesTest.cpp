@@ -460,4 +460,31 @@ TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     EXPECT_EQ(robot->currentForm, TransformerForm::Robot);
 }
 
+TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
+    StartInCity();
+    hero.Place({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});
+    const auto pool = PoolManager::Instance();
+    Ref<Autopilot> firstPilot;
+    for (int chase = 0; chase < 2; ++chase) {
+        SCOPED_TRACE(chase);
+        const Vec3 start = hero.Position() + Vec3(80, 0, chase == 0 ? 40 : -40);
+        const auto helicopter = pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), start, Quat::Identity);
+        helicopter->SetAllowDummyDriver(true);
+        helicopter->InitDummyDriver();
+        const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
+        if (chase == 0) firstPilot = pilot;
+        EXPECT_EQ(pilot, firstPilot) << "the pool should hand out the same pilot again";
+        pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
+        pilot->InitChase(helicopter->MainRigidbody());
+
+        const auto off = [&] { return Vec3::Distance(helicopter->Object().Position().Flat(), hero.Position().Flat()); };
+        const float away = off();
+        EXPECT_TRUE(PassUntil([&] { return off() < away - 30; }, 20));
+        pilot->DeInit();
+        pool->ReturnToPool(pilot);
+        pool->ReturnToPool(helicopter);
+        Pass(0.5f);
+    }
+}
+
 }  // namespace
