@@ -21,6 +21,8 @@
 #include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/factions/Faction.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/ai/Autopilot.h"
@@ -416,8 +418,13 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    const auto policeMood = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
     const auto stations = LandmarksOf(Venue::Metro);
+    // One star: the police lose him down there, and think no better of him than before.
+    factions->ChangePlayerRelations(Game::Factions::Faction::Police, -2 - policeMood());
     GoDownTo(stations[0]);
+    EXPECT_NEAR(policeMood(), 0, 0.01f);
     TapAt(PointOnMap(stations[1]));
     Pass(0.3f);
     Shot("map");
@@ -429,7 +436,10 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     Shot("arrival");
     ExpectInControl();
 
+    // Three stars are too many to shake off so.
+    factions->ChangePlayerRelations(Game::Factions::Faction::Police, -7 - policeMood());
     GoDownTo(stations[1]);
+    EXPECT_LT(policeMood(), -6);
     Tap("Back to the street");
     Pass(2);
     EXPECT_LT(DistanceTo(stations[1]), 10);
