@@ -178,6 +178,26 @@ TEST_F(PlayFoundation, AShopLeftAfterARestartFreedItsBlockLeavesTheControlsFree)
     EXPECT_EQ(GlobalVariables::blockInput, 0);
 }
 
+TEST_F(PlayFoundation, TheTenthDeathShowsItsAchievementAndTheRestartStillEnds) {
+    using Kr::Scripts::GlobalVariables;
+    using DamageType = Game::Character::CharacterController::DamageType;
+    StartInCity();
+    Tap("Skip tutorial");
+    // The achievement comes with the tenth respawn, behind the restart's cover, and stops the game.
+    for (int death = 1; death <= 10; ++death) {
+        HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 1e6f, {}, {});
+        ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 2)) << death;
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead(); }, 10)) << death;
+    }
+    ASSERT_TRUE(PassUntil([&] { return Sees("Nine Lives and One"); }, 5));
+    Pass(2);
+    Shot("achievement");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Collect");
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1; }, 3));
+    EXPECT_TRUE(PassUntil([] { return GlobalVariables::blockInput == 0 && HeroPilot::IsOnHisFeet(); }, 5));
+}
+
 TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     using Game::Character::PlayerInfoManager;
     StartInCity();
