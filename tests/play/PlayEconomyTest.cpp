@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/vehicles/ParkingPlace.h"
@@ -17,6 +19,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
+#include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
 #include "game/economy/shop_screen/ShopPanel.h"
@@ -518,6 +521,37 @@ TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
     EXPECT_EQ(capsWorn(), 1u);
     EXPECT_EQ(Owned("Red Cap"), 1);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(PlayEconomy, TheDaysSalesLowerPricesAndStayForTheDay) {
+    const auto onSale = [] {
+        std::vector<int> ids;
+        for (const auto& item : Game::Items::ItemsManager::Instance()->AllItems()) {
+            if (Game::Shop::SalesManager::GetSale(item->ID) > 0) ids.push_back(item->ID);
+        }
+        return ids;
+    };
+    const auto record = std::filesystem::path(TempFolder()) / "sales seen";
+    // A new day, so the first start draws.
+    WallClock::Set(DateTime(2027, 3, 11, 9));
+    InEarlierRun([&] {
+        StartInCity();
+        const std::vector<int> drawn = onSale();
+        ASSERT_EQ(drawn.size(), 2u);
+        for (const int id : drawn) {
+            const auto item = Game::Items::ItemsManager::Instance()->GetItem(id);
+            EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(item));
+            EXPECT_LT(ShopManager::SalePrice(item), item->ShopVariables.price);
+            std::ofstream(record, std::ios::app) << id << '\n';
+        }
+        Quit();
+    });
+    WallClock::Set(DateTime(2027, 3, 11, 20));
+    StartInCity();
+    std::vector<int> seen;
+    std::ifstream stored(record);
+    for (int id; stored >> id;) seen.push_back(id);
+    EXPECT_EQ(onSale(), seen);
 }
 
 }  // namespace

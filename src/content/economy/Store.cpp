@@ -13,6 +13,7 @@
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/BuyButtonView.h"
+#include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopCategory.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
@@ -81,6 +82,12 @@ private:
     }
 
     bool laidOut = false;  ///< The tabs are made when the store is first opened, from the assembled catalogue.
+};
+
+/// Draws the day's sales once the shop knows what the player owns.
+class SalesAtStart : public Component {
+public:
+    void WhenStarted() override { GetComponent<Game::Shop::SalesManager>()->Init(); }
 };
 
 struct Accessory {
@@ -231,6 +238,9 @@ Ref<Game::Shop::ShopInfoRequirementPanel> Requirement(Ui::Parent parent) {
 
 Ui::Element AddStore(CityStage& stage) {
     AddAccessories(Game::Items::ItemsManager::Instance()->Object());
+    const auto sales = stage.AddManager<Game::Shop::SalesManager>("Sales");
+    sales->SalesText = {"-10%", "-20%", "-30%"};
+    sales->Object().AddComponent<SalesAtStart>();
     const auto shop = FindInScenes<ShopManager>(Inactive::Include);
 
     const auto root = Ui::Group(stage.Screens, "Store");

@@ -6,7 +6,8 @@
 namespace Content {
 
 /// The store behind the pause menu: tabs of goods built from the catalogue's divisions, with what the chosen one is,
-/// what it needs, and buttons to buy and to wear it. Its own goods are the accessories. Needs the shop.
+/// what it needs, and buttons to buy and to wear it. Its own goods are the accessories. Also the day's
+/// sales, which lower prices in every shop. Needs the shop.
 Ui::Element AddStore(CityStage& stage);
 
 }  // namespace Content

@@ -9,6 +9,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
 #include "game/economy/daily/DailyBonusesManager.h"
+#include "game/economy/shop/SalesManager.h"
 #include "game/foundation/save/BaseProfile.h"
 #include "packages/services/Outcomes.h"
 #include "packages/services/RemoteConfig.h"
@@ -30,6 +31,9 @@ PlayTest::PlayTest() {
     // The day's calendar bonus is claimed, so that its panel covers no test. Its own test sets the clock a day on.
     SaveStore::Open(TempFolder());
     BaseProfile::StoreValue(WallClock::Today().ToFileTime(), DailyBonusesManager::bonusReceivingTimeKey);
+    // The same for the day's sales: none, so that every price stands as listed.
+    BaseProfile::StoreValue(WallClock::Today().ToFileTime(), Game::Shop::SalesManager::lastSalesUpdateKey);
+    BaseProfile::StoreValue(OrderedMap<int, int>(), Game::Shop::SalesManager::currentSalesKey);
     SaveStore::Close();
     Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
     Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;
