@@ -487,4 +487,32 @@ TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
     }
 }
 
+TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
+    StartInCity();
+    hero.Place({Content::Places::ParkCentre() + Vec3(8, 0, 8), {}});
+    const auto pool = PoolManager::Instance();
+    const auto helicopter =
+        pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + Vec3(60, 0, 60), Quat::Identity);
+    helicopter->SetAllowDummyDriver(true);
+    helicopter->InitDummyDriver();
+    ASSERT_TRUE(helicopter->DummyDriver());
+    const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
+    pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
+    pilot->InitChase(helicopter->MainRigidbody());
+    Pass(1);
+
+    helicopter->DummyDriver()->DriverStatus->OnHit(Game::Character::CharacterController::DamageType::Instant,
+                                                   hero.Hero(), 1e5f, {}, {});
+    Pass(0.2f);
+    EXPECT_TRUE(pilot->DriverWasKilled);
+    hero.AimAt(helicopter->Object().Position(), 5);
+    Shot("pilot shot");
+    Pass(4);
+    EXPECT_TRUE(helicopter->Object().IsActive());
+    EXPECT_NEAR(helicopter->Object().Position().y, 40, 0.5f);
+
+    hero.Face(hero.Position() * 2 - helicopter->Object().Position());
+    EXPECT_TRUE(PassUntil([&] { return !helicopter->Object().IsActive(); }, 8));
+}
+
 }  // namespace
