@@ -992,6 +992,51 @@ TEST_F(PlayQuests, ThePhoneLendsACarThenAWeaponAndOffersEachAtAThirdOfItsPrice) 
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInTheShop) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const int money = PlayerInfoManager::Money();
+    ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
+    ReadTheLines("kit up");
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 400);
+    // Off the start, or giving up would begin it again at once.
+    hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
+
+    Press(Key::U);
+    Pass(0.6f);
+    EXPECT_TRUE(Sees("KIT UP"));
+    EXPECT_FALSE(Sees("BUY AN ARMOUR PLATE IN THE SHOP"));
+    Tap("Details");
+    Pass(1);
+    Shot("jobs");
+    EXPECT_TRUE(Sees("BUY AN ARMOUR PLATE IN THE SHOP"));
+    Tap("Give up");
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("No job under way. Look for the flags on the map, or wait for a call."));
+    EXPECT_EQ(JobStep("kit_up"), "");
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    Press(Key::U);
+    Pass(0.6f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
+    ReadTheLines();
+    Tap("Shop");
+    Pass(0.4f);
+    Tap("Supplies");
+    Pass(0.4f);
+    Tap("Armour Plate");
+    Pass(0.4f);
+    EXPECT_EQ(JobStep("kit_up"), "");
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    Shot("bought");
+    Tap("Continue");
+    Pass(0.4f);
+    Tap("Back");
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 300);
+}
+
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
     InEarlierRun([&] {
         StartInCity();

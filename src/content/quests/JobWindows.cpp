@@ -5,6 +5,8 @@
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/views/PhonePanel.h"
 #include "game/quests/views/QwestCompleteViewController.h"
+#include "game/quests/views/QwestPanelManager.h"
+#include "game/quests/views/QwestUIRecord.h"
 
 namespace Content {
 
@@ -69,10 +71,58 @@ Ref<QwestCompleteViewController> AddJobDone(CityStage& stage) {
     return view;
 }
 
+/// A job in the list: a title bar that marks it, and under it the step that it is at, shown on request.
+Ref<QwestUIRecord> JobRow() {
+    constexpr float Width = 1040;
+    constexpr float TitleHeight = 110;
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Job")).Size(Width, TitleHeight);
+    const auto row = root.Add<QwestUIRecord>();
+    row->m_LayoutElement = root->Object().GetOrAddComponent<Gui::LayoutItem>();
+
+    const auto bar = Ui::Plate(root).Top(TitleHeight);
+    row->m_TitleImage = bar;
+    row->m_SelectButton = bar->Object().AddComponent<Gui::Button>();
+    row->m_Title = Ui::Label(bar, "", Ui::Type::Strong).Aligned(At::Left).Stretch({30, 0, 400, 0});
+    const auto buttons = Ui::Row(bar, 12).Aligned(At::Right).Place(At::Right, {-20, 0}, {360, 80});
+    row->m_CancelButton = Ui::Button(buttons, "Give up", Ui::Palette::Danger).Size(200, 76);
+    const auto unfold = Ui::IconButton(buttons, Ui::Icon::Up).Named("Details").Size(76, 76);
+    row->m_ShowFullInfoButton = unfold;
+    row->m_FullInfoArrow = Ui::IconOf(unfold)->Object();
+
+    const auto details = Ui::Group(root, "Details").Top(170, {30, 0, 30, TitleHeight});
+    row->m_CanvasGroup = details->Object().AddComponent<Gui::CanvasGroup>();
+    row->m_CanvasGroup->Alpha = 0;
+    row->m_Info = Ui::Paragraph(details, "", Ui::Type::Body).Aligned(At::TopLeft).Stretch(Ui::Margins::All(10));
+    return row;
+}
+
+/// The running jobs, of which one is followed by the arrow and the map.
+void AddJobList(CityStage& stage) {
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "JOBS", {1160, 760}, Ui::Footer::None);
+    const Ui::Element page = Ui::AsPopUp(dialog);
+    const auto toggle = [page] { page->Toggle(); };
+    Ui::WithKey(dialog.Close, Key::U).Named("Close jobs").OnClick(toggle);
+    Ui::WithKey(Ui::HudButton(stage.Offers, Ui::Icon::Flag, 84), Key::U).Named("Jobs").OnClick(toggle);
+
+    const auto holder = Ui::Group(dialog.Body, "Job list").Stretch();
+    const auto list = holder.Add<QwestPanelManager>();
+    list->m_ContentHolder = Ui::ScrollList(holder, 16).Inside();
+    list->m_NoDataMessage =
+        Ui::Paragraph(holder, "No job under way. Look for the flags on the map, or wait for a call.").Object();
+    list->m_QwestViewObject = JobRow();
+    list->m_NormalColor = Ui::Swatch(Ui::Palette::Card);
+    list->m_ActiveColor = Ui::Swatch(Ui::Palette::Accent.Shaded(0.7f));
+    list->m_NormalTextColor = Ui::Swatch(Ui::Palette::Muted);
+    list->m_ActiveTextColor = Ui::Swatch(Color::White);
+    list->m_NormalSize = 110;
+    list->m_ActiveSize = 280;
+}
+
 }  // namespace
 
 void AddJobWindows(CityStage& stage, Ref<GameEventManager> hub) {
     hub->PhonePanel = AddPhone(stage);
+    AddJobList(stage);
     AddJobDone(stage);  // The in-game screen, made later, finds it.
 }
 

@@ -16,6 +16,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/QuestPickUp.h"
 #include "game/foundation/save/CalveraSerializier.h"
+#include "game/quests/authoring/BuyGameItemTaskNode.h"
 #include "game/quests/authoring/CollectItemTaskNode.h"
 #include "game/quests/authoring/ComboTaskNode.h"
 #include "game/quests/authoring/CounterTaskNode.h"
@@ -250,6 +251,18 @@ void AddTailing(ChainBuilder& chains) {
     tail->MarksType = "Car";
 }
 
+/// Money for an armour plate, to be spent in the shop; a job given up takes the money back.
+void AddKitUp(ChainBuilder& chains) {
+    constexpr int ArmourPlate = 301;  // Its catalogue number.
+    constexpr int PlatePrice = 400;
+    chains.Quest("kit_up", "Kit Up", Places::CivicSquare() + Vec3(10, 0, -12), 300, Ui::Icon::Shield)->StartDialog =
+        Talk("Quartermaster", {"You'll want some protection out there. Here's the money for an armour plate.",
+                               "Open the shop and buy one. Spend it on anything else and I'll want it back."});
+    const auto buy = chains.Task<BuyGameItemTaskNode>("Buy an armour plate in the shop");
+    buy->ItemID = ArmourPlate;
+    buy->AddMoneyBeforeStartTask = PlatePrice;
+}
+
 /// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price.
 Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
     const Places::Landmark garage = Places::LandmarksOf(Places::Venue::Garage).front();
@@ -325,6 +338,7 @@ void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddErrands(chains);
     AddStreetWork(chains);
     AddTailing(chains);
+    AddKitUp(chains);
     AddPhoneOffers(hub, chains);
     AddJobWindows(stage, hub);
 }
