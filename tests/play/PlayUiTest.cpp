@@ -1,23 +1,36 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/quests/hub/BaseTask.h"
+#include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/Qwest.h"
+#include "game/quests/hub/QwestPoint.h"
+#include "game/quests/hub/QwestStart.h"
+#include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkViewBase.h"
 #include "game/ui/weapons/AttackIcon.h"
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -276,6 +289,90 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
         Tap("Resume");
         Pass(0.6f);
     }
+}
+
+TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    HeroPilot hero(*this);
+    const auto step = [] {
+        for (const auto& qwest : GameEventManager::Instance()->ActiveQwests)
+            if (qwest->Name == "errands" && qwest->GetCurrentTask()) return qwest->GetCurrentTask()->TaskText;
+        return std::string();
+    };
+    Ref<QwestStart> start;
+    for (const auto& candidate : FindAllInScenes<QwestStart>())
+        if (candidate->Qwest && candidate->Qwest->Name == "errands") start = candidate;
+    ASSERT_TRUE(start);
+    hero.Place(start->Object().Position() + Vec3(0, 0, -4), 0);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return !step().empty(); }, 4));
+    hero.Steer({});
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 0; }, 2));
+    for (int line = 0; line < 8 && Time::Scale() == 0; ++line) Press(Key::Enter, 0.3f);
+    // The walks on the quay, done in a stride.
+    for (int walk = 0; walk < 4 && step() != "Take a car"; ++walk) {
+        const std::string before = step();
+        hero.Place(FindInScenes<QwestPoint>()->Object().Position());
+        ASSERT_TRUE(PassUntil([&] { return step() != before; }, 8)) << before;
+    }
+    ASSERT_EQ(step(), "Take a car");
+    Ref<Game::Vehicle::DrivableVehicle> car;
+    for (int second = 0; second < 90 && !car; ++second) {
+        for (const auto& candidate : FindAllInScenes<Game::Vehicle::DrivableVehicle>())
+            if (candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f &&
+                Vec3::Distance(candidate->Object().Position(), HeroPilot::Position()) < 150)
+                car = candidate;
+        if (!car) Pass(1);
+    }
+    ASSERT_TRUE(car);
+    hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+    hero.Enter(car);
+    ASSERT_TRUE(PassUntil([&] { return step() == "Drive to the harbour car park"; }, 3));
+    Game::Traffic::TrafficManager::Instance()->CalmDownCops();
+    const Vec3 target = FindInScenes<QwestVehiclePoint>()->Object().Position();
+    const auto gps = FindInScenes<Game::GPS::GPSManager>();
+    const auto& line = gps->qwestLine;
+    Pass(1);
+    Shot("route");
+
+    // The line lies on the road from the car to the road by the car park, one street at a time.
+    ASSERT_TRUE(line.RendererObject->IsActiveInScene());
+    ASSERT_TRUE(line.PathArray && line.PathArray->size() >= 2);
+    const auto routeLength = [&] {
+        float length = 0;
+        for (std::size_t i = 1; i < line.PathArray->size(); ++i)
+            length += Vec3::Distance((*line.PathArray)[i - 1], (*line.PathArray)[i]);
+        return length;
+    };
+    EXPECT_LT(Vec3::Distance(line.PathArray->back(), HeroPilot::Position()), 8);
+    EXPECT_LT(Vec3::Distance(line.PathArray->front(), target), CityPlan::PavementWidth + CityPlan::RoadWidth * 2);
+    for (std::size_t i = 1; i < line.PathArray->size(); ++i) {
+        const Vec3 leg = (*line.PathArray)[i] - (*line.PathArray)[i - 1];
+        EXPECT_LT(std::min(std::abs(leg.x), std::abs(leg.z)), 0.5f) << "leg " << i << " cuts across a block";
+    }
+
+    // The car park lies off to the side, and its mark waits at the edge of the screen.
+    const auto marks = Game::GlobalComponent::UIMarkManager::Instance();
+    ASSERT_EQ(marks->TargetStaticMark()->Position(), target);
+    const Vec3 seen = marks->m_Camera->WorldToViewport(target);
+    EXPECT_TRUE(seen.z < 0 || !marks->m_RectView.Contains(seen.XY())) << "out of view";
+    const Vec2 pixels = marks->m_StaticMark.mark->Object().Position().XY();
+    const Vec2 mark{pixels.x / static_cast<float>(Screen::Width()), pixels.y / static_cast<float>(Screen::Height())};
+    const Rect& edge = marks->m_RectView;
+    const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    EXPECT_TRUE(near(mark.x, edge.x) || near(mark.x, edge.Max().x) || near(mark.y, edge.y) ||
+                near(mark.y, edge.Max().y))
+        << mark.x << ", " << mark.y;
+
+    // And the route shortens as he drives along it.
+    const float before = routeLength();
+    Tools::DrivingPilot driver(*this);
+    driver.DriveTo((*line.PathArray)[line.PathArray->size() - 4], 35, 5);
+    driver.Stop();
+    Pass(1);
+    Shot("driven");
+    EXPECT_LT(routeLength(), before - 20);
 }
 
 }  // namespace
