@@ -85,15 +85,23 @@ TEST_F(PlayEconomy, ABoughtRifleFiresAndIsKeptWithItsSlot) {
         StartInCity();
         Tap("Skip tutorial");
         PlayerInfoManager::SetMoney(5499);
+        const auto reserve = AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::NATO556mm);
+        const auto rounds = [reserve] { return reserve->AmmoCount(); };
+        // Too few rounds for the weapon, so that a purchase would top them up.
+        reserve->ammoCount = 0;
+        const int roundsBefore = rounds();
         TapEach({"Shop", "Rifles", "Carbine"});
         Shot("weapons");
         TapEach({"Buy"});
         EXPECT_TRUE(Sees("Not enough money"));
         EXPECT_EQ(PlayerInfoManager::Money(), 5499);
         EXPECT_EQ(Owned("Carbine"), 0);
+        // The free rounds come only with a weapon that was paid for.
+        EXPECT_EQ(rounds(), roundsBefore);
 
         PlayerInfoManager::SetMoney(6000);
         TapEach({"OK", "Buy"});
+        EXPECT_GT(rounds(), roundsBefore);
         Shot("slots");
         TapEach({"Spare", "Supplies", "Health Kit"});
         Shot("supplies");
@@ -101,7 +109,6 @@ TEST_F(PlayEconomy, ABoughtRifleFiresAndIsKeptWithItsSlot) {
         ASSERT_TRUE(inSpareSlot());
         EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentSlotIndex(), SpareSlot);
 
-        const auto reserve = AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::NATO556mm);
         const int before = reserve->AmmoCount();
         HeroPilot(*this).Use(HeroPilot::Control::Fire, 0.5f);
         Shot("firing");
