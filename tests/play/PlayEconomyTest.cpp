@@ -561,4 +561,26 @@ TEST_F(PlayEconomy, TheDaysSalesLowerPricesAndStayForTheDay) {
     EXPECT_EQ(onSale(), seen);
 }
 
+TEST_F(PlayEconomy, AVipLevelIsBoughtForGemsOnceAndKept) {
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetGems(20 + 49);
+        Pause();
+        TapEach({"Buy VIP"});
+        Shot("vip");
+        TapEach({"Buy VIP level"});
+        EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
+        EXPECT_EQ(PlayerInfoManager::Gems(), 49);
+        // The second level costs 50.
+        TapEach({"Buy VIP level"});
+        EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
+        EXPECT_EQ(PlayerInfoManager::Gems(), 49);
+        Quit();
+    });
+    StartInCity();
+    EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 49);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/economy/Achievements.h"
 #include "content/economy/Catalogue.h"
+#include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,9 +19,12 @@
 #include "game/economy/exchange/ExchangeConfig.h"
 #include "game/economy/exchange/ExchangeCurrency.h"
 #include "game/economy/exchange/ExchangeViewController.h"
+#include "game/economy/items/GameItemBonus.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/economy/levels/GameItemView.h"
 #include "game/economy/levels/LevelViewController.h"
 #include "game/economy/levels/VipLevelView.h"
+#include "game/economy/levels/VipViewController.h"
 #include "game/economy/offers/RewardPanel.h"
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/pickups/PickUpManager.h"
@@ -361,6 +365,50 @@ Ui::Element AddLevelPurchase(CityStage& stage) {
     seller->m_UpgradeCostLabel = Ui::Label(holder, "", Ui::Type::Heading).Size(300, 84);
     seller->m_UpgradeButton = Ui::WithKey(Ui::Button(holder, "Buy level", Ui::Palette::Good, Icon::Upgrade), Key::Enter)
                                   .OnClick(seller, &LevelViewController::Upgrade);
+    return popUp;
+}
+
+Ui::Element AddVipPurchase(CityStage& stage) {
+    using Game::Items::BonusTypes;
+    using Game::Items::GameItemBonus;
+    using Game::UI::VipViewController;
+    // Gems for each VIP level, from none to the highest.
+    const std::vector<int> prices = {0, 20, 50, 100, 200, 400};
+
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "VIP", {1180, 760});
+    const Ui::Element popUp = Ui::AsPopUp(dialog);
+    dialog.Close.OnClick([popUp] { popUp->Close(); });
+
+    const auto seller = dialog.Root.Add<VipViewController>();
+    seller->m_GemIconId = "<icon=gem>";
+    seller->m_MoneyIconId = "<icon=money>";
+    seller->m_GameItemViewObject = UnlockIcon();
+    SceneObject& catalogue = Game::Items::ItemsManager::Instance()->Object();
+    for (int level = 0; level < SizeOf(prices); ++level) {
+        const auto entry = AddItem<GameItemBonus>(catalogue, 900 + level, Game::Items::ItemsTypes::Bonus,
+                                                  fmt::format("VIP {}", level), prices[level]);
+        entry->BonusType = BonusTypes::VIP;
+        entry->BonusValue = level;
+        entry->ShopVariables.gemPrice = true;
+        entry->ShopVariables.InstantEquip = true;
+        entry->ShopVariables.HideInShop = true;
+        entry->ShopVariables.ItemIcon = Ui::IconSprite(Icon::Crown);
+        seller->m_VipsGameItems.push_back(entry);
+    }
+
+    const auto raise = Ui::Row(dialog.Body, 40).Named("Levels").Top(340).Aligned(At::Centre);
+    seller->m_VipRaisePanel = raise;
+    seller->m_CurrentVipView = LevelCard(raise, "Now");
+    seller->m_NextVipView = LevelCard(raise, "Next");
+    seller->m_AfterNextVipView = LevelCard(raise, "After that");
+    seller->m_VipMaxPanel = Ui::Label(dialog.Body, "You are at the top VIP level", Ui::Type::Heading).Hidden().Object();
+
+    const auto holder = Ui::Row(dialog.Body, 30).Named("Price").Bottom(90).Aligned(At::Centre);
+    seller->m_UpgradeButtonHolder = holder;
+    seller->m_UpgradeCostLabel = Ui::Label(holder, "", Ui::Type::Heading).Size(300, 84);
+    seller->m_UpgradeButton =
+        Ui::WithKey(Ui::Button(holder, "Buy VIP level", Ui::Palette::Good, Icon::Crown), Key::Enter)
+            .OnClick(seller, &VipViewController::Upgrade);
     return popUp;
 }
 

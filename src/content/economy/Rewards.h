@@ -21,6 +21,9 @@ Ui::Element AddExchange(CityStage& stage, Ui::Element wheel);
 /// The next level, sold for money.
 Ui::Element AddLevelPurchase(CityStage& stage);
 
+/// The next VIP level for gems, with the catalogue's entries that grant each level.
+Ui::Element AddVipPurchase(CityStage& stage);
+
 /// The box that asks for a rating when the game raises its event.
 void AddRatingBox(CityStage& stage);
 

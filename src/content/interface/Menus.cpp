@@ -29,7 +29,7 @@ void AddPauseMenu(CityStage& stage) {
     game->questCompleteUI = FindInScenes<Game::GlobalComponent::Qwest::QwestCompleteViewController>(Inactive::Include);
     game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
 
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 640}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 760}, Ui::Footer::None);
     dialog.Close.Hidden();
     const Ui::Element menu = Ui::AsPopUp(dialog);
     const auto buttons = Ui::Grid(dialog.Body, {480, 100});
@@ -51,6 +51,7 @@ void AddPauseMenu(CityStage& stage) {
     item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels = AddLevelPurchase(stage)] {
         levels->Show();
     });
+    item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip = AddVipPurchase(stage)] { vip->Show(); });
     item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage)] { store->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
