@@ -1075,4 +1075,16 @@ TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
     EXPECT_EQ(brokenOff, 0);
 }
 
+TEST_F(PlayQuests, TheCityTimersCallIsAnsweredWithAJob) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    FindInScenes<questTimer>()->probability = 1;
+    ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 100));
+    EXPECT_FALSE(FindInScenes<questTimer>());
+    Press(Key::Y);
+    Pass(1);
+    EXPECT_TRUE(StartSpontaiousQuest::Instance()->spontaneousQuestBranche);
+    EXPECT_FALSE(Sees("Incoming call"));
+}
+
 }  // namespace

@@ -314,7 +314,8 @@ void AddPhoneOffers(Ref<GameEventManager> hub, ChainBuilder& chains) {
     using enum WeaponId;
     offers->bunchOfWeaponRewards = {WeaponItem(Uzi), WeaponItem(Shotgun), WeaponItem(Ak74)};
     hub->startSpontaniousQuest = offers;
-    offers->Object().AddComponent<questTimer>();
+    // The timer goes away after its call, and must not take the offers with it.
+    offers->Object().AddChild("Call timer")->AddComponent<questTimer>();
 }
 
 }  // namespace
