@@ -519,6 +519,9 @@ TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
         EXPECT_TRUE(Sees("UNEQUIP"));
         EXPECT_EQ(capsWorn(), 1u);
         EXPECT_EQ(PlayerInfoManager::Money(), 100);
+        TapEach({"Power-ups"});
+        EXPECT_TRUE(Sees("Time left to run"));
+        Shot("power-ups");
         TapEach({"Back", "Resume"});
         Pass(1);
         Shot("cap");

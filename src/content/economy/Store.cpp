@@ -9,6 +9,7 @@
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/info_panels/ShopInfoPanelDefault.h"
 #include "game/economy/info_panels/ShopInfoPanelManager.h"
+#include "game/economy/info_panels/ShopInfoPanelPowerUp.h"
 #include "game/economy/info_panels/ShopInfoRequirementPanel.h"
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/ItemsManager.h"
@@ -164,7 +165,7 @@ Ref<SceneObject> BlankTab(Ref<StoreView> view) {
     tab->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     // No picture of its own: the first look that the image is given is the one that it goes back to.
     tab->icon = LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {64, 64}).Place(At::Top, {0, -14}), Ui::Palette::Text);
-    Ui::Label(face, "", Ui::Type::Caption).Bottom(36, {.Bottom = 8});
+    Ui::Label(face, "", Ui::Type::Body).Bottom(36, {.Bottom = 8});
     return root.Object();
 }
 
@@ -215,6 +216,22 @@ Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
     panel->m_Icon = Ui::Picture(column, Icon::Gift, 160);
     panel->Description = Ui::Paragraph(column, "");
     manager->DefaultInfoPanelPrefab = panel;
+
+    // A power-up's time left to run and to rest.
+    const auto timed = Ui::Panel(holder, Ui::Palette::Card).Stretch().Hidden().Add<Game::Shop::ShopInfoPanelPowerUp>();
+    timed->Type = ItemsTypes::PowerUp;
+    const auto rows = Ui::Column(timed->Object(), 14).Stretch(Ui::Margins::All(Ui::Inset));
+    timed->ItemName = Ui::Label(rows, "", Ui::Type::Title).Size(0, 64);
+    timed->Description = Ui::Paragraph(rows, "");
+    const auto bar = [&](const std::string& name) {
+        Ui::Label(rows, name, Ui::Type::Caption).Size(0, 40);
+        const auto slider = Ui::Slider(rows).Size(0, 40);
+        slider->Interactable = false;
+        return slider;
+    };
+    timed->RemainingTimeSlider = bar("Time left to run");
+    timed->RemainingCooldownSlider = bar("Rest before it runs again");
+    manager->InfoPanelsPrefabs = {timed};
     return manager;
 }
 
