@@ -7,6 +7,7 @@
 #include "content/foundation/Foundation.h"
 #include "content/hero/PlainBodyScene.h"
 #include "content/interface/HudMap.h"
+#include "content/interface/Menus.h"
 #include "content/npc/Crowd.h"
 #include "content/places/Club.h"
 #include "content/quests/Quests.h"
@@ -33,6 +34,7 @@ void Install() {
     Engine::Scenes::Register(GamesRoomSceneName, BuildGamesRoomScene);
     Engine::Scenes::Register(CameraRigSceneName, BuildCameraRigScene);
     Engine::Scenes::Register(HouseAdsSceneName, BuildHouseAdsScene);
+    Engine::Scenes::Register(OlderGameMenuSceneName, BuildOlderGameMenuScene);
 }
 
 }  // namespace Content

@@ -10,4 +10,8 @@ void AddMenus(CityStage& stage);
 /// The ring on which a weapon is picked in slow motion. The HUD's weapon display, which opens it, must be there.
 void AddWeaponRing(CityStage& stage);
 
+inline constexpr const char* OlderGameMenuSceneName = "OlderGameMenu";
+/// The older in-game menu, in a scene of its own.
+void BuildOlderGameMenuScene();
+
 }  // namespace Content

@@ -45,7 +45,7 @@ void N_UIGame::Pause() {
     AfterAd([this] {
         ShowOnly(StateUI::Main, allUI.UIMainPanel);
         Player->SetActive(false);
-        shopManager->ShopOpeningEvent.Raise();
+        RaiseShopOpening();
     });
 }
 
@@ -76,7 +76,7 @@ void N_UIGame::Upgrades() {
     AfterAd([this] {
         OpenPage(StateUI::Upgrade, allUI.UIUpgradePanel);
         AdsManager::instance->HideBanner();
-        shopManager->ShopOpeningEvent.Raise();
+        RaiseShopOpening();
     });
 }
 
@@ -94,7 +94,7 @@ void N_UIGame::CreditsButton() {
 
 void N_UIGame::OnClickResume() {
     Player->SetActive(true);
-    if (shopManager->BuyGemsPanel) shopManager->BuyGemsPanel->SetActive(false);
+    if (shopManager && shopManager->BuyGemsPanel) shopManager->BuyGemsPanel->SetActive(false);
 }
 
 void N_UIGame::PannelPause(bool active) {
@@ -116,6 +116,11 @@ void N_UIGame::WhenStarted() {
 
 void N_UIGame::AfterAd(std::function<void()> change) {
     AdsManager::instance->ShowAdUnit(Guarded(this, std::move(change)), "FA_" + EnumName(stateUI));
+}
+
+// A menu without a shop, as in the older menu's own scene, has nobody to tell.
+void N_UIGame::RaiseShopOpening() {
+    if (shopManager) shopManager->ShopOpeningEvent.Raise();
 }
 
 void N_UIGame::OpenPage(StateUI state, Ref<Animator> page) {

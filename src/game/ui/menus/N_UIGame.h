@@ -61,4 +61,5 @@ private:
     void AfterAd(std::function<void()> change);
     void OpenPage(StateUI state, Engine::Ref<Engine::Animator> page);
     void ShowOnly(StateUI state, Engine::Ref<Engine::Animator> shown);
+    void RaiseShopOpening();
 };
