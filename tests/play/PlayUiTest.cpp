@@ -1,5 +1,6 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/interface/Menus.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -20,6 +21,7 @@
 #include "game/quests/hub/QwestPoint.h"
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/map/GPSController.h"
@@ -30,6 +32,7 @@
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/services/Mediation.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -373,6 +376,60 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     Pass(1);
     Shot("driven");
     EXPECT_LT(routeLength(), before - 20);
+}
+
+TEST_F(PlayUi, TheOlderMenuChangesPageAfterAnAdNamedByThePageThatItLeaves) {
+    Launch(Content::OlderGameMenuSceneName);
+    Pass(1);
+    const auto& banner = Services::Mediation::Banner();
+    EXPECT_TRUE(banner.IsWanted());
+    const auto requested = [] { return std::exchange(AdsManager::forceAdsPosition, ""); };
+    const auto tap = [&](const char* button) {
+        Tap(button);
+        Pass(1);
+        return requested();
+    };
+    EXPECT_EQ(tap("Pause"), "FA_None");
+    EXPECT_TRUE(Sees("Paused"));
+    EXPECT_FALSE(Sees("Play goes on here."));
+    Shot("paused");
+
+    struct Visit {
+        const char* Button;
+        const char* Shows;
+        const char* OnTheWayIn;   ///< The placement asked for, or none when the page opens without an ad.
+        const char* OnTheWayOut;  ///< That of the way back.
+        bool HidesTheBanner;
+    };
+    // The first from the paused page; once back, the page counts as none.
+    constexpr Visit Visits[] = {
+        {"Quests", "No job is under way.", "FA_Main", "FA_Quets", false},
+        {"Settings", "Sound, music", "", "FA_Setting", true},
+        {"Shop", "sold in the city's shop", "FA_None", "FA_Shop", true},
+        {"Upgrades", "Points earned", "FA_None", "FA_Upgrade", true},
+        {"Daily rewards", "A reward waits", "FA_None", "FA_Daily", false},
+        {"Credits", "Made by the Tallgate team", "", "FA_Credits", false},
+    };
+    for (const Visit& visit : Visits) {
+        SCOPED_TRACE(visit.Button);
+        EXPECT_EQ(tap(visit.Button), visit.OnTheWayIn);
+        EXPECT_TRUE(Sees(visit.Shows));
+        EXPECT_FALSE(Sees("Paused"));
+        EXPECT_EQ(banner.IsWanted(), !visit.HidesTheBanner);
+        Shot(visit.Button);
+        EXPECT_EQ(tap("Back"), visit.OnTheWayOut);
+        EXPECT_TRUE(Sees("Paused"));
+        EXPECT_FALSE(FindWidget("Back"));
+        EXPECT_TRUE(banner.IsWanted());
+    }
+    // The map has a way back of its own.
+    EXPECT_EQ(tap("Map"), "FA_None");
+    EXPECT_FALSE(FindWidget("Back"));
+    EXPECT_EQ(tap("Back to the menu"), "FA_Map");
+    Tap("Resume");
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("Play goes on here."));
+    EXPECT_FALSE(Sees("Paused"));
 }
 
 }  // namespace
