@@ -2,23 +2,28 @@
 #include "content/city/Places.h"
 #include "content/places/Club.h"
 #include "content/traffic/Traffic.h"
+#include "content/vehicles/Vehicles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Rectangle.h"
 #include "game/camera/CameraManager.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/interiors/VisitorHumonoidController.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
+#include "game/city/props/ObjectProps.h"
+#include "game/city/props/PseudoDynamicObject.h"
 #include "game/city/roads/TrafficLight.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/audio/PointSoundManager.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/factions/Faction.h"
@@ -317,9 +322,16 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
             }
             return static_cast<bool>(car);
         };
-        if (!PassUntil(findOne, 90)) return false;
-        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-        hero.Enter(car);
+        // A car may move off with the green before he reaches its door; then he tries another.
+        for (int tries = 0; !HeroPilot::IsDriving(); ++tries) {
+            if (tries == 3 || !PassUntil(findOne, 90)) return false;
+            hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+            try {
+                hero.Enter(car);
+            } catch (const std::runtime_error&) {
+                car = nullptr;
+            }
+        }
         taken.push_back(car);
         if (andLeave) {
             driver.Stop();
@@ -414,6 +426,81 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
     if (noneToTake) EXPECT_EQ(SizeOf(standing) + SizeOf(TrafficCars()), traffic->MaxCountVehicles);
     for (const Ref<DrivableVehicle>& car : standing) car->DestroyVehicle();
     EXPECT_TRUE(PassUntil([&] { return SizeOf(TrafficCars()) >= traffic->MaxCountVehicles / 2; }, 60));
+}
+
+TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
+    using Game::GlobalComponent::PseudoDynamicObject;
+    using Kr::Scripts::ObjectProps;
+    StartInCity();
+    const auto nearest = [](const auto& props) {
+        return *std::ranges::min_element(props, {}, [](const auto& prop) {
+            return Vec3::Distance(prop->Object().Position(), HeroPilot::Position());
+        });
+    };
+    const auto drawn = [](const Component& prop) {
+        const auto look = prop.GetComponent<MeshRenderer>();
+        return look->IsEnabled() && prop.Object().IsActiveInScene();
+    };
+
+    // Near him every bin is there and drawn with its shadow; far off, and out of view, the grid has put them away.
+    int nearMissing = 0, nearShadowless = 0, farDrawn = 0, farActive = 0;
+    for (const auto& bin : FindAllInScenes<ObjectProps>(Inactive::Include)) {
+        const float distance = Vec3::Distance(bin->Object().Position(), HeroPilot::Position());
+        const auto look = bin->GetComponent<MeshRenderer>();
+        if (distance < 30) {
+            nearMissing += !drawn(*bin);
+            nearShadowless += look->Shadows != ShadowCasting::On;
+        } else if (distance > 200) {
+            farDrawn += drawn(*bin);
+            farActive += bin->Object().IsActive() &&
+                         !Game::Character::CameraManager::Instance()->IsInCameraFrustrum(bin->Object().Position());
+        }
+    }
+    EXPECT_EQ(nearMissing, 0);
+    EXPECT_EQ(nearShadowless, 0);
+    EXPECT_EQ(farDrawn, 0);
+    EXPECT_EQ(farActive, 0);
+
+    // A shot knocks a bin over; once he has looked away for a while it stands where it stood.
+    const auto bin = nearest(FindAllInScenes<ObjectProps>());
+    const Vec3 binPlace = bin->Object().Position();
+    hero.Place(bin->Object().PointToWorld({0, 0, -6}), bin->Object().Euler().y);
+    Pass(0.5f);
+    for (int shots = 0; shots < 20 && bin->MainBody()->IsKinematic(); ++shots) {
+        hero.AimAt(binPlace + Vec3::Up * 0.5f, 1);
+        hero.Use(HeroPilot::Control::Fire, 0.15f);
+    }
+    EXPECT_FALSE(bin->MainBody()->IsKinematic());
+    Pass(1);
+    Shot("bin-knocked");
+    hero.Face(HeroPilot::Position() + (HeroPilot::Position() - binPlace).Flat() * 10);
+    EXPECT_TRUE(PassUntil([&] { return bin->MainBody()->IsKinematic(); }, 10));
+    EXPECT_CLOSE(bin->Object().Position(), binPlace, 0.01f);
+
+    // A car at speed tears a hydrant loose; it stands again once its sector has been put away, here by his death.
+    const auto hydrant = nearest(FindAllInScenes<PseudoDynamicObject>());
+    const Vec3 hydrantPlace = hydrant->Object().Position();
+    const Vec3 runUp = hydrant->Object().PointToWorld({-30, 0, 3.6f});
+    const Vec3 beyond = hydrant->Object().PointToWorld({15, 0, -1.8f});
+    const Quat towards = Quat::LookRotation((beyond - runUp).Flat());
+    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), runUp, towards);
+    hero.Place(runUp + towards * Vec3(-3, 0, 0), towards.Euler().y + 90);
+    hero.Enter(car);
+    DrivingPilot driver(*this);
+    try {
+        driver.DriveTo(beyond, 60, 1, 15);
+    } catch (const std::runtime_error&) {
+        // The hydrant may stop the car short of the point beyond it.
+    }
+    EXPECT_TRUE(hydrant->Body());
+    EXPECT_GT(Vec3::Distance(hydrant->Object().Position(), hydrantPlace), 0.3f);
+    Shot("hydrant-loose");
+
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    EXPECT_TRUE(PassUntil([&] { return hydrant->Object().IsActive() && !hydrant->Body(); }, 10));
+    EXPECT_CLOSE(hydrant->Object().Position(), hydrantPlace, 0.01f);
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

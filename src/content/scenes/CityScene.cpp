@@ -1,6 +1,7 @@
 #include "content/scenes/CityScene.h"
 
 #include "content/casino/Casino.h"
+#include "content/city/StreetProps.h"
 #include "content/combat/Combat.h"
 #include "content/controls/Controls.h"
 #include "content/economy/Achievements.h"
@@ -62,6 +63,7 @@ void BuildCityScene() {
 
     // Traffic and places.
     AddStreaming(stage);
+    AddStreetProps(stage);
     AddCrowd(stage);
     AddHomes(stage);
     AddRoadTraffic(stage);
