@@ -23,6 +23,7 @@
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
+#include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/damage/DestroyedCar.h"
 #include "game/vehicles/damage/VehicleStatus.h"
@@ -513,6 +514,38 @@ TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
 
     hero.Face(hero.Position() * 2 - helicopter->Object().Position());
     EXPECT_TRUE(PassUntil([&] { return !helicopter->Object().IsActive(); }, 8));
+}
+
+TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    const auto& health = *hero.Hero()->Health;
+    const auto rogues = [] {
+        int count = 0;
+        for (const auto& pilot : FindAllInScenes<TransformerAutopilot>()) count += pilot->IsWorking();
+        return count;
+    };
+    const auto robots = [] {
+        int count = 0;
+        for (const auto& robot : FindAllInScenes<::Transformer>()) count += !robot->isPlayer;
+        return count;
+    };
+    // They keep away for the first four minutes.
+    Pass(230);
+    EXPECT_EQ(rogues() + robots(), 0);
+    ASSERT_TRUE(PassUntil([&] { return rogues() > 0; }, 30));
+    int most = 0;
+    const bool hurt = PassUntil(
+        [&] {
+            most = std::max(most, rogues() + robots());
+            return health.Current < health.Max;
+        },
+        60);
+    EXPECT_TRUE(hurt);
+    Shot("a rogue");
+    EXPECT_GE(most, 2);
+    EXPECT_LE(most, 3);
 }
 
 }  // namespace
