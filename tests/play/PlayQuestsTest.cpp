@@ -394,14 +394,18 @@ protected:
         const auto offers = StartSpontaiousQuest::Instance();
         offers->probability = 1;
         offers->timeBeforQuestRun = 1;
-        Destroy(FindInScenes<questTimer>());
-        SceneObject::Create("Call now")->AddComponent<questTimer>();
+        // A timer of the same kind as the city's, which reads the chances as it starts.
+        const auto timer = FindInScenes<questTimer>();
+        const auto holder = timer->Object().Parent();
+        Destroy(timer->Object());
+        holder->AddChild("Call now")->AddComponent<questTimer>();
         ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
         Shot(picture);
         Press(Key::Y);
         ReadTheLines();
         EXPECT_FALSE(Sees("Incoming call"));
         EXPECT_FALSE(FindInScenes<questTimer>());  // One call a run.
+        EXPECT_TRUE(StartSpontaiousQuest::Instance()->Object().IsActiveInScene());
     }
 
     static std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> JobTask(const std::string& name) {
