@@ -48,6 +48,8 @@
 #include "game/quests/taxi/PickUpPoint.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/TaxiGoalPoint.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkView.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/events/Variable.h"
 #include "packages/quests/Conversation.h"
@@ -822,6 +824,18 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     ASSERT_NO_FATAL_FAILURE(StartJob("errands"));
     ReadTheLines("errands");
     EXPECT_TRUE(Sees("'Harbour Errands' starting."));
+    // The arrow to the target can be switched off in the settings, and on again.
+    const auto arrow = Game::GlobalComponent::UIMarkManager::Instance()->m_StaticMark.mark;
+    EXPECT_TRUE(arrow->Object().IsActive());
+    for (const bool shown : {false, true}) {
+        Tap("Pause");
+        Tap("Settings");
+        Tap("Job arrow switch");
+        Shot(shown ? "arrow on" : "arrow off");
+        Tap("Close");
+        Tap("Resume");
+        EXPECT_EQ(arrow->Object().IsActive(), shown);
+    }
     for (int walk = 0; walk < 4; ++walk) {
         ASSERT_EQ(JobStep("errands"), walk % 2 ? "Walk back to the kiosk" : "Walk to the bollard") << walk;
         const auto point = Shown<Game::GlobalComponent::Qwest::QwestPoint>();

@@ -7,6 +7,8 @@
 #include "game/foundation/settings/CameraSensitivitySlider.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
+#include "game/quests/hub/QwestProfile.h"
+#include "game/quests/views/QwestArrowToggle.h"
 
 namespace Content {
 
@@ -43,6 +45,14 @@ void AddLanguage(Ui::Parent rows) {
     list.OnChange(view, &UI::Views::LanguageView::SetLanguage);
 }
 
+/// Whether an arrow on the screen points at the followed job's target.
+void AddJobArrow(Ui::Parent rows) {
+    using namespace Game::GlobalComponent::Qwest;
+    const auto toggle =
+        Ui::Toggle(Ui::Setting(rows, "Job arrow"), QwestProfile::QwestArrow()).Named("Job arrow switch");
+    toggle.OnChange(toggle.Add<QwestArrowToggle>(), &QwestArrowToggle::Toggle);
+}
+
 }  // namespace
 
 void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
@@ -57,7 +67,7 @@ void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, R
 void AddSettingsScreen(CityStage& stage) {
     const auto settings = stage.AddManager<PanelSetting>("Settings");
     const auto sound = settings->Object().AddComponent<LocalSoundManager>();
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 660}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 760}, Ui::Footer::None);
     settings->showSettingEvent = OpenSettingsEvent();
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
@@ -70,6 +80,7 @@ void AddSettingsScreen(CityStage& stage) {
         Ui::TabGroup(Ui::Setting(rows, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
     settings->tabQuality->onChooseIndex.Bind(settings, &PanelSetting::SelectGraphic);
     AddLanguage(rows);
+    AddJobArrow(rows);
 }
 
 }  // namespace Content
