@@ -51,11 +51,9 @@ constexpr std::pair<const char*, const char*> OnTheHud[] = {
     {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
     {"Video gifts", "Close"},     {"Help for a video", "Close"},
     {"Open the ring", "Done"},    {"Open map", "Close map"}};
-constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},
-                                                              {"Prize Wheel", "Close"},
-                                                              {"Exchange Gems", "Close"},
-                                                              {"Buy a Level", "Close"},
-                                                              {"Settings", "Close"}};
+constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},  {"Prize Wheel", "Close"},
+                                                              {"Exchange Gems", "Close"}, {"Buy a Level", "Close"},
+                                                              {"Store", "Back"},          {"Settings", "Close"}};
 
 bool IsShown(const Gui::Label& label) {
     const auto groups = label.Object().GetComponentsInParent<Gui::CanvasGroup>();
