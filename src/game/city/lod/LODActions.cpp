@@ -44,7 +44,12 @@ void LODEditorEvent::OnExit() {
 
 void LODEnableShadow::OnEnter() {
     cacheShadowMode.clear();
+    // A destroyed renderer keeps its place in the cache, so that the others are restored by their own index.
     for (const auto& renderer : _renderers) {
+        if (!renderer) {
+            cacheShadowMode.push_back(ShadowCasting::Off);
+            continue;
+        }
         renderer->ReceivesShadows = false;
         cacheShadowMode.push_back(std::exchange(renderer->Shadows, ShadowCasting::Off));
     }
@@ -83,7 +88,9 @@ void LODActiveAnimator::OnExit() {
 }
 
 void LODAnimatorFloatParameter::OnEnter() {
-    for (const auto& animator : _animators) animator->SetFloat(parameter, value);
+    for (const auto& animator : _animators) {
+        if (animator) animator->SetFloat(parameter, value);
+    }
 }
 
 void LODAnimatorFloatParameter::OnExit() {
