@@ -8,6 +8,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -399,6 +400,13 @@ TEST_F(PlayPolice, AHelicopterFollowsTheHeroAtItsHeightAndFiresDownOnHim) {
     EXPECT_LT(Vec3::Angle(helicopter->Object().Forward().Flat(), toHero.Flat()), 10);
     EXPECT_LT(Vec3::Distance(helicopter->Object().Position().Flat(), hero.Position().Flat()), 60);
     EXPECT_LT(hero.Hero()->Health->Current, health);
+
+    // His death calls the police off: the helicopter goes with its crew.
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 1e7f, {}, {});
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    EXPECT_FALSE(helicopter->Object().IsActive());
+    EXPECT_FALSE(Working<Kr::Scripts::AutopilotCopter>());
+    EXPECT_FALSE(pilot->NavMeshAgent->Object().IsActive());
 }
 
 TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
