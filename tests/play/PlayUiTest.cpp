@@ -28,6 +28,7 @@
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkViewBase.h"
+#include "game/ui/minimap/MiniMap.h"
 #include "game/ui/weapons/AttackIcon.h"
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
@@ -428,6 +429,27 @@ TEST_F(PlayUi, TheOlderMenuChangesPageAfterAnAdNamedByThePageThatItLeaves) {
     Pass(0.5f);
     EXPECT_TRUE(Sees("Play goes on here."));
     EXPECT_FALSE(Sees("Paused"));
+}
+
+TEST_F(PlayUi, TheOverheadMapsSmallFormFollowsHimNorthUpAndTurnsItsPointers) {
+    StartInCity();
+    const auto map = Game::MiniMap::MiniMap::Instance();
+    ASSERT_FALSE(map->IsFullScreen);
+    HeroPilot hero(*this);
+    const Vec3 start = HeroPilot::Position();
+    hero.WalkTo(start + HeroPilot::Hero()->Object().Right() * 6);
+    const auto turnedAgainst = [](const Ref<Gui::Image>& pointer, const SceneObject& source) {
+        return std::abs(Math::DeltaAngle(pointer->Object().Euler().z, -source.Euler().y)) < 0.5f;
+    };
+    for (int check = 0; check < 2; ++check) {
+        SCOPED_TRACE(check);
+        EXPECT_LT(Vec3::Distance(map->Object().Position(), HeroPilot::Position().Flat()), 0.1f);
+        EXPECT_TRUE(turnedAgainst(map->PlayerIcon, *map->Target));
+        EXPECT_TRUE(turnedAgainst(map->VisibleAreaImage, *map->GameCamera));
+        EXPECT_EQ(map->Object().Euler().y, 0) << "north stays up";
+        hero.Face(start);
+        Pass(0.5f);
+    }
 }
 
 }  // namespace
