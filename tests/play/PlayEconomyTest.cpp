@@ -15,6 +15,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/offers/SpinManager.h"
@@ -584,6 +585,20 @@ TEST_F(PlayEconomy, AVipLevelIsBoughtForGemsOnceAndKept) {
     StartInCity();
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
     EXPECT_EQ(PlayerInfoManager::Gems(), 49);
+}
+
+TEST_F(PlayEconomy, AVideoBuysAStackOfRoundsForTheWeaponInHand) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto reserve = AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::mm9);
+    const int stack = reserve->GameItemAmmo->ShopVariables.PerStackAmount;
+    const int before = reserve->AmmoCount();
+    TapEach({"More rounds"});
+    EXPECT_TRUE(Sees(std::to_string(stack)));
+    Shot("offer");
+    TapEach({"Watch"});
+    EXPECT_TRUE(PassUntil([&] { return reserve->AmmoCount() == before + stack; }, 5));
+    EXPECT_TRUE(PassUntil([] { return !Sees("More Rounds"); }, 2));
 }
 
 }  // namespace

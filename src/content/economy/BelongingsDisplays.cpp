@@ -1,5 +1,6 @@
 #include "content/economy/BelongingsDisplays.h"
 
+#include "content/interface/Panels.h"
 #include "content/ui_kit/UiKit.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RatioFitter.h"
@@ -8,6 +9,7 @@
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/economy/power_ups/PowerUpTimeStatusItem.h"
 #include "game/economy/power_ups/PowerUpTimeStatusPanel.h"
+#include "game/economy/shop_screen/ShopAmmoPopup.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/ui/displays/PlayerInfoDisplayUI.h"
 #include "game/ui/displays/PlayerIntInfoDisplay.h"
@@ -24,6 +26,27 @@ void AddBeltButton(CityStage& stage, Ref<Game::Items::GameItem> item, Ui::Icon i
     display->gameItem = item;
     display->amountText = Ui::HudLabel(button, "0").Place(Ui::At::BottomRight, {6, -6}, {44, 36});
     button.OnClick(display, &PlayerEquipmentItemDisplay::UseEquipmentItem);
+}
+
+/// A button on the weapon's plate that offers a stack of its rounds for a video.
+void AddRoundsOffer(CityStage& stage) {
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "More Rounds", {900, 520});
+    const auto offer = dialog.Root.Add<Kr::Scripts::ShopAmmoPopup>();
+    offer->popUp = Ui::AsPopUp(dialog);
+    dialog.Close.OnClick([popUp = offer->popUp] { popUp->Close(); });
+    const auto row = Ui::Row(dialog.Body, 16).Top(120, {.Top = 40}).Aligned(Ui::At::Centre);
+    Ui::Label(row, "Watch a video for", Ui::Type::Heading).Size(340, 80);
+    offer->ammoCanBuy = Ui::Label(row, "", Ui::Type::Title).Size(120, 80).Tinted(Ui::Palette::Accent);
+    Ui::Label(row, "rounds", Ui::Type::Heading).Size(140, 80);
+    Ui::Paragraph(dialog.Body, "They go to the weapon in your hands, and it is loaded at once.", Ui::Type::Caption)
+        .Place(Ui::At::Top, {0, -170}, {760, 80});
+    Ui::Button(dialog.Buttons, "Watch", Ui::Palette::Special, Ui::Icon::Video)
+        .OnClick(offer, &Kr::Scripts::ShopAmmoPopup::WatchToBuy);
+
+    Ui::HudButton(stage.Status->FindChild("Weapon"), Ui::Icon::Plus, 52)
+        .Named("More rounds")
+        .Place(Ui::At::BottomLeft, {-56, -60})
+        .OnClick(offer, &Kr::Scripts::ShopAmmoPopup::Show);
 }
 
 void AddLevel(CityStage& stage) {
@@ -87,6 +110,7 @@ void AddBelongingsDisplays(CityStage& stage) {
     AddBeltButton(stage, pickups->HealthKitGameItem, Ui::Icon::Medkit);
     AddBeltButton(stage, pickups->BodyArmorGameItem, Ui::Icon::Shield);
     AddPowerUpTiles(stage);
+    AddRoundsOffer(stage);
 }
 
 }  // namespace Content
