@@ -149,6 +149,25 @@ TEST_P(TwoWheeler, StaysUprightInASlalomAndThrowsItsRiderAtAWall) {
 
 INSTANTIATE_TEST_SUITE_P(PlayVehicles, TwoWheeler, testing::Values(Motorbike, SportBike, Bicycle), NameOf);
 
+class Wreckable : public PlayVehicles, public testing::WithParamInterface<VehicleList> {};
+
+TEST_P(Wreckable, ComesBackFromThePoolWholeAndInSight) {
+    StartInCity();
+    const auto vehicle = Spawn(GetParam(), OnRunway(20));
+    Pass(0.5f);
+    vehicle->VehStatus()->OnHit(Game::Character::CharacterController::DamageType::Explosion, nullptr, 1e6f, {}, {});
+    // The wreck takes its place, and the body goes back to the pool.
+    ASSERT_TRUE(PassUntil([&] { return !vehicle->Object().IsActive(); }, 6));
+    ASSERT_EQ(Spawn(GetParam(), OnRunway(30)), vehicle);
+    Pass(0.5f);
+    EXPECT_TRUE(vehicle->SimpleModel->IsActiveInScene());
+    EXPECT_TRUE(vehicle->Wheels->IsActiveInScene());
+    EXPECT_FALSE(vehicle->VehStatus()->IsDead());
+    EXPECT_EQ(vehicle->VehStatus()->HealthProcent(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, Wreckable, testing::Values(Sedan, Motorbike, SportBike), NameOf);
+
 TEST_F(PlayVehicles, ACarRunsUpToItsTopSpeedBrakesCornersAndReverses) {
     StartInCity();
     const auto car = Board(Sedan, 1);
