@@ -15,6 +15,7 @@
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
@@ -450,6 +451,14 @@ TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
     hero.Face(tank->Object().Position());
     Shot("under fire");
     EXPECT_FALSE(pilot->DriverExit);
+
+    // Off the chase, the tank gives its shell launcher back to the pool.
+    const auto launchers = [&] {
+        return tank->Object().GetComponentsInChildren<Game::Weapons::RangeWeaponProjectile>(Inactive::Include).size();
+    };
+    ASSERT_EQ(launchers(), 1u);
+    pilot->DeInit();
+    EXPECT_EQ(launchers(), 0u);
 }
 
 TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
