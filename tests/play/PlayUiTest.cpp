@@ -2,6 +2,7 @@
 #include "content/city/Places.h"
 #include "content/interface/Menus.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/markers/MarkerSystem.h"
 #include "packages/services/Mediation.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
@@ -111,6 +113,23 @@ protected:
     }
 
     static int HeldSlot() { return HeroPilot::Hero()->WeaponController()->CurrentSlotIndex(); }
+
+    /// Puts him beside a car that stands in the traffic near him, and in it.
+    void TakeAStandingCar(HeroPilot& hero) {
+        Ref<Game::Vehicle::DrivableVehicle> car;
+        for (int second = 0; second < 90 && !car; ++second) {
+            for (const auto& candidate : FindAllInScenes<Game::Vehicle::DrivableVehicle>()) {
+                if (candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f &&
+                    Vec3::Distance(candidate->Object().Position(), HeroPilot::Position()) < 150)
+                    car = candidate;
+            }
+            if (!car) Pass(1);
+        }
+        ASSERT_TRUE(car);
+        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+        hero.Enter(car);
+        Game::Traffic::TrafficManager::Instance()->CalmDownCops();
+    }
 
     static float RouteLength() {
         const std::vector<Vec2>& points = Kr::Scripts::GPSLine::Instance()->line->Points;
@@ -253,11 +272,36 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     Pass(1);
     EXPECT_TRUE(routeShows());
     EXPECT_NEAR(RouteLength(), before, 1);
+    // From the kerb nearest to him on, it keeps to the roads.
+    const auto& profile = Markers::MarkerSystem::Instance()->Profile;
+    const auto onTheWorld = [&](Vec2 point) {
+        const Vec2 unit = profile.UnitScale();
+        return profile.WorldBounds.Center + Vec3(point.x / unit.x, 0, point.y / unit.y);
+    };
+    NavFilter roads;
+    roads.AreaMask = Navigation::AreaMaskNamed("Road");
+    const std::vector<Vec2>& corners = Kr::Scripts::GPSLine::Instance()->line->Points;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        EXPECT_TRUE(Navigation::NearestPoint(onTheWorld(corners[i]), 1, roads)) << "corner " << i << " is off the road";
 
-    HeroPilot(*this).WalkTo(Content::Places::Landmarks().front().Forecourt(10, -30).Position, 1);
+    HeroPilot hero(*this);
+    hero.WalkTo(Content::Places::Landmarks().front().Forecourt(10, -30).Position, 1);
     Pass(1);
     Shot("following");
     EXPECT_LT(RouteLength(), before - 20);
+
+    // And in a car along it.
+    ASSERT_NO_FATAL_FAILURE(TakeAStandingCar(hero));
+    Pass(1);
+    const float inTheCar = RouteLength();
+    const std::vector<Vec2> legs = corners;
+    ASSERT_GE(legs.size(), 4u);
+    Tools::DrivingPilot driver(*this);
+    for (std::size_t corner = 1; corner <= 3; ++corner) driver.DriveTo(onTheWorld(legs[corner]), 30, 5);
+    driver.Stop();
+    Pass(1);
+    Shot("driving");
+    EXPECT_LT(RouteLength(), inTheCar - 20);
 }
 
 TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
@@ -319,19 +363,8 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         ASSERT_TRUE(PassUntil([&] { return step() != before; }, 8)) << before;
     }
     ASSERT_EQ(step(), "Take a car");
-    Ref<Game::Vehicle::DrivableVehicle> car;
-    for (int second = 0; second < 90 && !car; ++second) {
-        for (const auto& candidate : FindAllInScenes<Game::Vehicle::DrivableVehicle>())
-            if (candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f &&
-                Vec3::Distance(candidate->Object().Position(), HeroPilot::Position()) < 150)
-                car = candidate;
-        if (!car) Pass(1);
-    }
-    ASSERT_TRUE(car);
-    hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-    hero.Enter(car);
+    ASSERT_NO_FATAL_FAILURE(TakeAStandingCar(hero));
     ASSERT_TRUE(PassUntil([&] { return step() == "Drive to the harbour car park"; }, 3));
-    Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     const Vec3 target = FindInScenes<QwestVehiclePoint>()->Object().Position();
     const auto gps = FindInScenes<Game::GPS::GPSManager>();
     const auto& line = gps->qwestLine;
