@@ -403,7 +403,7 @@ protected:
     }
 };
 
-TEST_F(PlayPolice, AHelicopterFollowsTheHeroAtItsHeightAndFiresDownOnHim) {
+TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes) {
     StartWanted({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});
     Ref<Kr::Scripts::AutopilotCopter> pilot;
     ASSERT_TRUE(PassUntil([&] { return (pilot = Working<Kr::Scripts::AutopilotCopter>()) != nullptr; }, 40));
@@ -420,6 +420,15 @@ TEST_F(PlayPolice, AHelicopterFollowsTheHeroAtItsHeightAndFiresDownOnHim) {
     EXPECT_LT(Vec3::Angle(helicopter->Object().Forward().Flat(), toHero.Flat()), 10);
     EXPECT_LT(Vec3::Distance(helicopter->Object().Position().Flat(), hero.Position().Flat()), 60);
     EXPECT_LT(hero.Hero()->Health->Current, health);
+
+    // The tank is the next in turn.
+    const auto tankOut = [] {
+        for (const auto& pilot : FindAllInScenes<Autopilot>()) {
+            if (pilot->IsWorking() && pilot->Vehicle().Is<DrivableTank>()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PassUntil(tankOut, 30));
 
     // His death calls the police off: the helicopter goes with its crew.
     HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 1e7f, {}, {});
