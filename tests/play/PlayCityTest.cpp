@@ -3,6 +3,8 @@
 #include "content/places/Club.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
+#include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/interiors/VisitorHumonoidController.h"
+#include "game/city/locations/ClubModel.h"
+#include "game/city/locations/ClubPortal.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
 #include "game/city/props/ObjectProps.h"
@@ -26,6 +30,8 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/crowd/HumanDensityManager.h"
+#include "game/npc/crowd/HumanStorage.h"
 #include "game/npc/factions/Faction.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/player/hero/KrCharacter.h"
@@ -33,6 +39,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -501,6 +508,42 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_TRUE(PassUntil([&] { return hydrant->Object().IsActive() && !hydrant->Body(); }, 10));
     EXPECT_CLOSE(hydrant->Object().Position(), hydrantPlace, 0.01f);
+}
+
+TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {
+    StartInCity();
+    Pass(2);
+    // The portal is one way and turns the city's crowd off, so the city has no door to it: it stands here for him.
+    const Vec3 door = HeroPilot::Hero()->Object().PointToWorld({0, 0, 4});
+    const auto portal = SceneObject::Create("Club portal")->AddComponent<Kr::Scripts::ClubPortal>();
+    portal->Object().SetPosition(door);
+    portal->sceneToLoad = Content::ClubVenueScene;
+    portal->locationPortal = Content::ClubFloorLocation;
+    Content::MakeTriggerSphere(portal->Object(), Content::Layer::Portal, 1, {0, 1, 0});
+    Pass(0.5f);
+    const auto floor = [] { return KrTrafficManager::GetLocation(Content::ClubFloorLocation); };
+    const auto onTheFloor = [&] {
+        return floor() && Vec3::Distance(HeroPilot::Position(), floor()->EntityObject()->Position()) < 2;
+    };
+    hero.Face(door);
+    Hold(Key::W);
+    const bool arrived = PassUntil(onTheFloor, 10);
+    Release(Key::W);
+    ASSERT_TRUE(arrived);
+    Pass(1);
+    const auto crowd = KrTrafficManager::Instance();
+    EXPECT_FALSE(crowd->Manager()->Holder()->IsActive());
+    EXPECT_FALSE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
+    EXPECT_TRUE(Testing::Walkers().empty());
+    ExpectInControl();
+    Shot("club-floor");
+
+    // The hostess walks from table to table and dances at each.
+    const auto hostesses = FindAllInScenes<Kr::Scripts::ClubModel>();
+    ASSERT_FALSE(hostesses.empty());
+    const auto hostess = hostesses.front();
+    EXPECT_TRUE(PassUntil([&] { return hostess->CurrentState() == 1; }, 30));
+    EXPECT_TRUE(PassUntil([&] { return hostess->CurrentState() == 0; }, 7));
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

@@ -172,20 +172,7 @@ void AddGuests(StripClub& interior) {
 }
 
 void BuildClubScene() {
-    const auto club = SceneObject::Create("Club");
-    club->SetPosition(Places::SideLot(0));
-    BuildRoom(club);
-    club->AddComponent<NavSurface>([&](NavSurface& surface) {
-        surface.Plan.AddFloor(club->Position(), Room.x, Room.z);
-        surface.Plan.AddBlockersUnder(*club, LayerMask::Of({Layer::Building, Layer::Furniture}));
-    });
-    AddStaff(club);
-
-    const auto music = club->AddComponent<AudioSource>();
-    music->Clip = SongClip(Song::VelvetFloor);
-    music->Volume = 0.5f;
-    music->Loop = music->PlayWhenEnabled = true;
-
+    const auto club = FurnishClub(Places::SideLot(0));
     const auto interior = club->AddComponent<StripClub>();
     interior->locationInfo = ClubInfo();
     interior->enterPoint = club->AddChild("Arrival", ExitSpot + Vec3::Forward * 5);
@@ -201,8 +188,26 @@ Ref<Game::Events::GameEventListener> Listener(SceneObject& object, Ref<GameEvent
 
 }  // namespace
 
+Ref<SceneObject> FurnishClub(Vec3 place) {
+    const auto club = SceneObject::Create("Club");
+    club->SetPosition(place);
+    BuildRoom(club);
+    club->AddComponent<NavSurface>([&](NavSurface& surface) {
+        surface.Plan.AddFloor(club->Position(), Room.x, Room.z);
+        surface.Plan.AddBlockersUnder(*club, LayerMask::Of({Layer::Building, Layer::Furniture}));
+    });
+    AddStaff(club);
+
+    const auto music = club->AddComponent<AudioSource>();
+    music->Clip = SongClip(Song::VelvetFloor);
+    music->Volume = 0.5f;
+    music->Loop = music->PlayWhenEnabled = true;
+    return club;
+}
+
 void InstallClub() {
     Scenes::Register(SceneName, BuildClubScene);
+    InstallClubVenue();
 }
 
 void AddClubEntrance(CityStage& stage) {

@@ -12,4 +12,13 @@ void AddClubEntrance(CityStage& stage);
 /// Just inside the way out.
 Engine::Vec3 ClubExit();
 
+/// The club's room at a place off the map: walls, stage, sofas, staff, music and the floor's navigation.
+Engine::Ref<Engine::SceneObject> FurnishClub(Engine::Vec3 place);
+/// Registers the scene that a portal adds: the club, with the spot where the hero arrives on its floor.
+void InstallClubVenue();
+/// The id of that spot among the named locations.
+inline constexpr const char* ClubFloorLocation = "Club floor";
+/// The name of that scene.
+inline constexpr const char* ClubVenueScene = "ClubVenue";
+
 }  // namespace Content
