@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/system/DateTime.h"
 #include "engine/ui/Rectangle.h"
 #include "game/combat/ammo/AmmoManager.h"
@@ -571,6 +572,7 @@ TEST_F(PlayEconomy, AVipLevelIsBoughtForGemsOnceAndKept) {
         Tap("Skip tutorial");
         PlayerInfoManager::SetGems(20 + 49);
         Pause();
+        Shot("menu");
         TapEach({"Buy VIP"});
         Shot("vip");
         TapEach({"Buy VIP level"});
@@ -599,6 +601,21 @@ TEST_F(PlayEconomy, AVideoBuysAStackOfRoundsForTheWeaponInHand) {
     TapEach({"Watch"});
     EXPECT_TRUE(PassUntil([&] { return reserve->AmmoCount() == before + stack; }, 5));
     EXPECT_TRUE(PassUntil([] { return !Sees("More Rounds"); }, 2));
+}
+
+TEST_F(PlayEconomy, FourStarsForTheGameAreRememberedAndThreeAreNot) {
+    StartInCity();
+    Tap("Skip tutorial");
+    Pause();
+    TapEach({"Rate Us", "3 stars"});
+    EXPECT_TRUE(PassUntil([] { return !Sees("How do you like the game?"); }, 2));
+    EXPECT_EQ(Preferences::GetInt("Rate_Game"), 0);
+    TapEach({"Rate Us"});
+    Tap("4 stars");
+    Pass(0.1f);
+    Shot("rated");
+    EXPECT_TRUE(PassUntil([] { return !Sees("How do you like the game?"); }, 2));
+    EXPECT_EQ(Preferences::GetInt("Rate_Game"), 1);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/economy/rating/RateBox.h"
+#include "game/economy/rating/RateGame.h"
 #include "game/economy/rating/StarBox.h"
 #include "game/economy/rating/StarRate.h"
 #include "game/foundation/registry/GlobalVariables.h"
@@ -410,6 +411,24 @@ Ui::Element AddVipPurchase(CityStage& stage) {
         Ui::WithKey(Ui::Button(holder, "Buy VIP level", Ui::Palette::Good, Icon::Crown), Key::Enter)
             .OnClick(seller, &VipViewController::Upgrade);
     return popUp;
+}
+
+Ref<Game::GameAchievements::RateGame> AddRateGame(CityStage& stage) {
+    using Game::GameAchievements::RateGame;
+    const auto rate = stage.AddManager<RateGame>("Rate the game");
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Rate Tallgate", {900, 480});
+    dialog.Close.OnClick([rate] { rate->OpenPopUp(false); });
+    Ui::Label(dialog.Body, "How do you like the game?", Ui::Type::Heading).Top(70, {.Top = 20});
+    rate->starGold = Ui::BadgeSprite(Icon::Star, Ui::Palette::Accent);
+    rate->starFail = Ui::BadgeSprite(Icon::Star, Ui::Palette::Neutral);
+    const auto stars = Ui::Row(dialog.Body, 18).Named("Stars").Top(130, {.Top = 120}).Aligned(At::Centre);
+    for (int star = 1; star <= 5; ++star) {
+        const auto button = Ui::CardButton(stars, Color::Clear).Named(fmt::format("{} stars", star)).Size(120, 120);
+        rate->star.push_back(Ui::Picture(button, rate->starFail, {110, 110}));
+        button.OnClick([rate, star] { rate->ButtonStar(star); });
+    }
+    rate->main = dialog.Root.Hidden().Object();
+    return rate;
 }
 
 void AddRatingBox(CityStage& stage) {

@@ -4,6 +4,10 @@
 #include "content/scenes/CityStage.h"
 
 // What the city gives away or trades outside the shop. The catalogue, the pickups and the belt must be there.
+namespace Game::GameAchievements {
+class RateGame;
+}
+
 namespace Content {
 
 /// The calendar that offers a bonus on each new day of play.
@@ -20,6 +24,9 @@ Ui::Element AddExchange(CityStage& stage, Ui::Element wheel);
 
 /// The next level, sold for money.
 Ui::Element AddLevelPurchase(CityStage& stage);
+
+/// Five stars; four or five open the game's store page. Returns the pop-up's manager.
+Engine::Ref<Game::GameAchievements::RateGame> AddRateGame(CityStage& stage);
 
 /// The next VIP level for gems, with the catalogue's entries that grant each level.
 Ui::Element AddVipPurchase(CityStage& stage);

@@ -6,6 +6,7 @@
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
+#include "game/economy/rating/RateGame.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/views/QwestCompleteViewController.h"
 #include "game/ui/dialogs/BoxDialog.h"
@@ -54,6 +55,7 @@ void AddPauseMenu(CityStage& stage) {
     item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip = AddVipPurchase(stage)] { vip->Show(); });
     item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage)] { store->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
+    item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate = AddRateGame(stage)] { rate->OpenPopUp(true); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
 
     Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
