@@ -49,6 +49,8 @@ using Kr::Scripts::GPSController;
 using Tools::HeroPilot;
 
 // What opens each screen, and what closes it again.
+constexpr std::pair<const char*, const char*> OnTheHomeScreen[] = {
+    {"Shop", "Back"}, {"Daily Rewards", "Close"}, {"Settings", "Close"}};
 constexpr std::pair<const char*, const char*> OnTheHud[] = {
     {"Upgrades", "Close"},        {"Shop", "Back"},
     {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
@@ -140,7 +142,8 @@ protected:
 };
 
 TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
-    StartInCity();
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
     const auto openAndClose = [&](const char* opener, const char* closer) {
         SCOPED_TRACE(opener);
         const auto open = FindWidget(opener);
@@ -155,6 +158,13 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
         Pass(0.6f);
         EXPECT_FALSE(CanReach(close));
     };
+    for (const auto& [opener, closer] : OnTheHomeScreen) {
+        openAndClose(opener, closer);
+        EXPECT_TRUE(FindWidget("Play"));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+    }
+    EnterCity();
     for (const auto& [opener, closer] : OnTheHud) {
         openAndClose(opener, closer);
         ExpectBackInPlay();
