@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/Missions.h"
+#include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
@@ -39,11 +40,16 @@
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/Qwest.h"
 #include "game/quests/hub/QwestPoint.h"
+#include "game/quests/hub/QwestProfile.h"
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/quests/hub/StartSpontaiousQuest.h"
 #include "game/quests/hub/questTimer.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
+#include "game/quests/tasks/ComboTask.h"
+#include "game/quests/tasks/DriveToPointTask.h"
+#include "game/quests/tasks/MassacreTask.h"
+#include "game/quests/tasks/ReachPointTask.h"
 #include "game/quests/taxi/PassengerController.h"
 #include "game/quests/taxi/PickUpPoint.h"
 #include "game/quests/taxi/QuestTaxi.h"
@@ -887,6 +893,9 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     EXPECT_TRUE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
     Gun([](const auto&) { return true; }, [] { return JobStep("street_work") != "Take down three people"; });
     EXPECT_FALSE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
+    // Nothing was lent, so his own pistol stays in his hand.
+    EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList,
+              Game::Shop::WeaponNameList::Glock);
 
     // Each of the gang drops a case where he falls.
     ASSERT_EQ(JobStep("street_work"), "Take two cases from the gang");
@@ -1053,6 +1062,95 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
     Tap("Back");
     EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 300);
+}
+
+/// Jobs made on the spot, on the city's hub, for its rules that the city's own jobs rarely meet.
+TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombosBeReplayed) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto hub = GameEventManager::Instance();
+    const auto job = [](const std::string& name, float timer, std::vector<std::shared_ptr<BaseTask>> tasks) {
+        auto made = std::make_shared<Qwest>(std::move(tasks));
+        made->Name = made->QwestTitle = name;
+        made->TimerValue = timer;
+        made->StartPosition = Places::YardCentre() + Vec3(0, 0, 30);
+        made->MMMarkId = -1;
+        return made;
+    };
+    const auto start = [&](const std::shared_ptr<Qwest>& made) {
+        hub->ResetQwestCancel(made);  // Puts it on the map.
+        hub->StartQwest(made);
+    };
+    const auto active = [&](const std::shared_ptr<Qwest>& made) { return Contains(hub->ActiveQwests, made); };
+
+    // A timed job whose first task sends it back at once, having nowhere to go back to, is failed: it is neither
+    // followed nor timed, and its countdown has gone.
+    auto drive = std::make_shared<DriveToPointTask>();
+    drive->TaskText = "Drive there";
+    const auto setBack = job("Set back", 60, {drive});
+    start(setBack);
+    PassFrames(2);
+    EXPECT_FALSE(active(setBack));
+    EXPECT_FALSE(hub->CurrentTimeQwest);
+    EXPECT_NE(hub->MarkedQwest, setBack);
+    EXPECT_FALSE(Sees("01:00"));
+    EXPECT_TRUE(PassUntil([] { return Sees("'Set back' failed!"); }, 5));
+
+    // A job that ends while a timed one runs is paid and recorded, and the timed one runs on.
+    auto spree = std::make_shared<MassacreTask>();
+    spree->RequiredVictimsCount = 1;
+    const auto beside = job("Beside", 0, {spree});
+    start(beside);
+    auto walk = std::make_shared<ReachPointTask>();
+    walk->PointPosition = Places::ParkCentre();
+    const auto timed = job("Timed", 90, {walk});
+    start(timed);
+    ASSERT_EQ(hub->CurrentTimeQwest, timed);
+    const int money = PlayerInfoManager::Money();
+    beside->Rewards.MoneyReward = 100;
+    Gun([](const auto&) { return true; }, [&] { return !active(beside); });
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("Beside"));
+    EXPECT_GE(PlayerInfoManager::Money(), money + 100);
+    EXPECT_EQ(hub->CurrentTimeQwest, timed);
+    EXPECT_TRUE(active(timed));
+    hub->QwestCancel(timed);
+
+    // A combo job taken a second time can still be finished.
+    auto combo = std::make_shared<ComboTask>();
+    combo->WeaponDependent = false;
+    combo->RequiredComboCount = 1;
+    const auto once = job("Combo", 0, {combo});
+    once->RepeatableQuest = true;
+    for (int round = 0; round < 2; ++round) {
+        Pass(8);  // Lets the last run of kills lapse.
+        start(once);
+        ASSERT_TRUE(active(once)) << round;
+        Gun([](const auto&) { return true; }, [&] { return !active(once); });
+        EXPECT_FALSE(active(once)) << round;
+    }
+}
+
+TEST_F(PlayQuests, ACallAnsweredWhenEverythingOnOfferIsOwnedStartsNothing) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    const auto offers = StartSpontaiousQuest::Instance();
+    offers->probability = 1;
+    offers->timeBeforQuestRun = 1;
+    const auto timer = FindInScenes<questTimer>();
+    const auto holder = timer->Object().Parent();
+    Destroy(timer->Object());
+    holder->AddChild("Call now")->AddComponent<questTimer>();
+    ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
+    // Bought meanwhile, everything that could be offered.
+    for (const auto& list : {offers->bunchOfVehicleRewards, offers->bunchOfWeaponRewards})
+        for (const auto& item : list) Game::Shop::ShopManager::Instance()->Give(item, false);
+    Press(Key::Y);
+    Pass(1);
+    EXPECT_FALSE(Sees("Incoming call"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GameEventManager::Instance()->ActiveQwests.empty());
+    EXPECT_FALSE(offers->spontaneousQuestBranche);
 }
 
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
