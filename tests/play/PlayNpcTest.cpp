@@ -4,6 +4,8 @@
 #include "content/npc/GangCorner.h"
 #include "content/npc/WaveArena.h"
 #include "content/people/Cast.h"
+#include "content/people/HeroMotion.h"
+#include "content/people/Person.h"
 #include "content/places/Club.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/WorldLayers.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -26,6 +29,8 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/body/SpecificNPCLinks.h"
+#include "game/npc/body/VehicleNPC.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/ActionType.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
@@ -36,6 +41,7 @@
 #include "game/npc/waves/Borders.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/motion/TrajectoryGenerator.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -510,6 +516,70 @@ TEST_F(PlayNpc, APasserbyBackInTheStorageIsANewVictim) {
     Pass(0.1f);
     factions->PlayerAttackHuman(walker->StatusNpc);
     EXPECT_FLOAT_EQ(heat(), before - 4);
+}
+
+/// A man of the street who can take a car as the hero does: the hero's motion rig on a body of the crowd.
+Ref<Kr::Scripts::VehicleNPC> MakeValet(Vec3 at, float yaw) {
+    constexpr float Height = 1.8f;
+    const auto root = SceneObject::Create("Valet");
+    root->SetPose(at, Quat::FromYaw(yaw));
+    root->SetLayer(Content::Layer::Character);
+    const auto capsule = root->AddComponent<CharacterCapsule>([](CharacterCapsule& made) {
+        made.SetHeight(Height);
+        made.SetRadius(0.33f);
+        made.SetCenter({0, Height / 2, 0});
+    });
+    const auto model = root->AddChild("Model");
+    People::BuildPerson(model, People::Cast::Pedestrians().front());
+    const auto motion = People::AddHeroMotion(model);
+    const auto status = root->AddComponent<Game::Enemy::HumanoidStatusNPC>();
+    const auto links = root->AddComponent<Game::Enemy::SpecificNPCLinks>();
+    const auto body = root->AddComponent<HumanoidNPC>([&](HumanoidNPC& made) {
+        made.StatusNpc = status;
+        made.SpecificNpcLinks = links;
+    });
+    return root->AddComponent<Kr::Scripts::VehicleNPC>([&](Kr::Scripts::VehicleNPC& made) {
+        made.kinexAnimator = motion;
+        made.m_characterController = capsule;
+        made.kinexTrajectoryGenerator = model->GetComponent<Motion::TrajectoryGenerator>();
+        made.npc = body;
+    });
+}
+
+// Nothing in the city makes anyone but the hero take a car; played here, a man of the street gets into a parked car by
+// its left door, sits at the wheel and gets out again, free of the car and colliding once more; then he gets in by
+// the right door and slides across.
+TEST_F(PlayNpc, AManOfTheStreetGetsIntoACarAndOutAgain) {
+    StartInCity();
+    const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
+    car->Object().SetPose(Places::YardCentre(), {});
+    car->GetComponent<RigidBody>()->SetVelocity({});
+    hero.Place(car->Object().PointToWorld({-4, 0, 6}), 150);
+    const auto valet = MakeValet(car->Object().PointToWorld({-1.6f, 0, 0.3f}), 90);
+    Pass(0.5f);
+
+    valet->GetInOutVehicle(car, true, false, true, false, false, {});
+    ASSERT_TRUE(PassUntil([&] { return valet->Object().Parent() == car->Object(); }, 10));
+    EXPECT_FALSE(valet->CollisionEnabled());
+    EXPECT_TRUE(valet->kinexAnimator->RequiredTags.Has("Driving"));
+    Pass(0.5f);
+    Shot("seated");
+
+    valet->GetInOutVehicle(car, false, false, true, false, false, {});
+    ASSERT_TRUE(PassUntil([&] { return !valet->Object().Parent(); }, 10));
+    EXPECT_TRUE(valet->CollisionEnabled());
+    EXPECT_FALSE(valet->kinexAnimator->RequiredTags.Has("Driving"));
+    EXPECT_GT(Vec3::Distance(valet->Object().Position(), car->Object().Position()), 1);
+    Pass(0.5f);
+    Shot("out");
+
+    // From the passenger's side he slides across to the wheel.
+    valet->Object().SetPose(car->Object().PointToWorld({1.6f, 0, 0.3f}), Quat::FromYaw(car->Object().Euler().y - 90));
+    Pass(0.5f);
+    valet->GetInOutVehicle(car, true, false, false, false, false, {});
+    ASSERT_TRUE(PassUntil([&] { return valet->Object().Parent() == car->Object(); }, 10));
+    EXPECT_TRUE(valet->kinexAnimator->FavourTags.Has("Left"));
+    EXPECT_FALSE(valet->kinexAnimator->FavourTags.Has("Right"));
 }
 
 // In the club the dancers step up to their poles and dance, guests sit on the sofas, and the hostess goes from one
