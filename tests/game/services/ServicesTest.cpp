@@ -140,4 +140,23 @@ TEST_F(GameServices, TheStartUpAdsNetworkCountsOnlyTheImpressionsThatItWonByBidd
     EXPECT_TRUE(RemoteConfigControl::IdsAdmobBidding.empty());
 }
 
+TEST_F(GameServices, AnalyticsDropWhatComesBeforeTheServiceIsReadyAndAllOfItWhenItIsMissing) {
+    const auto shopEvents = [] { return CountReports("shop"); };
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        Script().AnalyticsUnavailable = missing;
+        if (missing) ExpectError("Could not resolve all Quorvel dependencies: Unavailable");
+        Spawn<Kr::Scripts::ManagerUpdateDispatcher>();
+        const auto tracker = Spawn<Analytics::TrackerController>();
+        const auto before = shopEvents();
+        AppEventTracker::Push_ClickSubTabOpenEvent(1, 3);
+        EXPECT_EQ(shopEvents(), before) << "asked before the service answered";
+        RunSeconds(1);
+        AppEventTracker::Push_ClickSubTabOpenEvent(1, 3);
+        EXPECT_EQ(shopEvents(), before + (missing ? 0 : 1));
+        Destroy(tracker->Object());
+        RunSeconds(0.1f);
+    }
+}
+
 }  // namespace
