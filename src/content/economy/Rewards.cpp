@@ -23,6 +23,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/levels/GameItemView.h"
 #include "game/economy/levels/LevelViewController.h"
+#include "game/economy/levels/RankViewController.h"
 #include "game/economy/levels/VipLevelView.h"
 #include "game/economy/levels/VipViewController.h"
 #include "game/economy/offers/RewardPanel.h"
@@ -160,6 +161,27 @@ Ref<Game::UI::GameItemView> UnlockIcon() {
     const auto view = root.Add<Game::UI::GameItemView>();
     view->m_Icon = Ui::Picture(root, Icon::Lock, 56);
     return view;
+}
+
+/// The three cards of the level now, next and after that, and the price with its button, of a level seller.
+void AddRankViews(const Ui::DialogFrame& dialog, Ref<Game::UI::RankViewController> seller, const std::string& atTop,
+                  const std::string& buy, Icon icon) {
+    seller->m_GemIconId = "<icon=gem>";
+    seller->m_MoneyIconId = "<icon=money>";
+    seller->m_GameItemViewObject = UnlockIcon();
+
+    const auto raise = Ui::Row(dialog.Body, 40).Named("Levels").Top(340).Aligned(At::Centre);
+    seller->m_VipRaisePanel = raise;
+    seller->m_CurrentVipView = LevelCard(raise, "Now");
+    seller->m_NextVipView = LevelCard(raise, "Next");
+    seller->m_AfterNextVipView = LevelCard(raise, "After that");
+    seller->m_VipMaxPanel = Ui::Label(dialog.Body, atTop, Ui::Type::Heading).Hidden().Object();
+
+    const auto holder = Ui::Row(dialog.Body, 30).Named("Price").Bottom(90).Aligned(At::Centre);
+    seller->m_UpgradeButtonHolder = holder;
+    seller->m_UpgradeCostLabel = Ui::Label(holder, "", Ui::Type::Heading).Size(300, 84);
+    seller->m_UpgradeButton = Ui::WithKey(Ui::Button(holder, buy, Ui::Palette::Good, icon), Key::Enter)
+                                  .OnClick(seller, &Game::UI::RankViewController::Upgrade);
 }
 
 }  // namespace
@@ -350,22 +372,7 @@ Ui::Element AddLevelPurchase(CityStage& stage) {
 
     const auto seller = dialog.Root.Add<LevelViewController>();
     seller->m_ExpCost = MoneyPerPoint;
-    seller->m_GemIconId = "<icon=gem>";
-    seller->m_MoneyIconId = "<icon=money>";
-    seller->m_GameItemViewObject = UnlockIcon();
-
-    const auto raise = Ui::Row(dialog.Body, 40).Named("Levels").Top(340).Aligned(At::Centre);
-    seller->m_VipRaisePanel = raise;
-    seller->m_CurrentVipView = LevelCard(raise, "Now");
-    seller->m_NextVipView = LevelCard(raise, "Next");
-    seller->m_AfterNextVipView = LevelCard(raise, "After that");
-    seller->m_VipMaxPanel = Ui::Label(dialog.Body, "You are at the top level", Ui::Type::Heading).Hidden().Object();
-
-    const auto holder = Ui::Row(dialog.Body, 30).Named("Price").Bottom(90).Aligned(At::Centre);
-    seller->m_UpgradeButtonHolder = holder;
-    seller->m_UpgradeCostLabel = Ui::Label(holder, "", Ui::Type::Heading).Size(300, 84);
-    seller->m_UpgradeButton = Ui::WithKey(Ui::Button(holder, "Buy level", Ui::Palette::Good, Icon::Upgrade), Key::Enter)
-                                  .OnClick(seller, &LevelViewController::Upgrade);
+    AddRankViews(dialog, seller, "You are at the top level", "Buy level", Icon::Upgrade);
     return popUp;
 }
 
@@ -381,9 +388,7 @@ Ui::Element AddVipPurchase(CityStage& stage) {
     dialog.Close.OnClick([popUp] { popUp->Close(); });
 
     const auto seller = dialog.Root.Add<VipViewController>();
-    seller->m_GemIconId = "<icon=gem>";
-    seller->m_MoneyIconId = "<icon=money>";
-    seller->m_GameItemViewObject = UnlockIcon();
+    AddRankViews(dialog, seller, "You are at the top VIP level", "Buy VIP level", Icon::Crown);
     SceneObject& catalogue = Game::Items::ItemsManager::Instance()->Object();
     for (int level = 0; level < SizeOf(prices); ++level) {
         const auto entry = AddItem<GameItemBonus>(catalogue, 900 + level, Game::Items::ItemsTypes::Bonus,
@@ -396,20 +401,6 @@ Ui::Element AddVipPurchase(CityStage& stage) {
         entry->ShopVariables.ItemIcon = Ui::IconSprite(Icon::Crown);
         seller->m_VipsGameItems.push_back(entry);
     }
-
-    const auto raise = Ui::Row(dialog.Body, 40).Named("Levels").Top(340).Aligned(At::Centre);
-    seller->m_VipRaisePanel = raise;
-    seller->m_CurrentVipView = LevelCard(raise, "Now");
-    seller->m_NextVipView = LevelCard(raise, "Next");
-    seller->m_AfterNextVipView = LevelCard(raise, "After that");
-    seller->m_VipMaxPanel = Ui::Label(dialog.Body, "You are at the top VIP level", Ui::Type::Heading).Hidden().Object();
-
-    const auto holder = Ui::Row(dialog.Body, 30).Named("Price").Bottom(90).Aligned(At::Centre);
-    seller->m_UpgradeButtonHolder = holder;
-    seller->m_UpgradeCostLabel = Ui::Label(holder, "", Ui::Type::Heading).Size(300, 84);
-    seller->m_UpgradeButton =
-        Ui::WithKey(Ui::Button(holder, "Buy VIP level", Ui::Palette::Good, Icon::Crown), Key::Enter)
-            .OnClick(seller, &VipViewController::Upgrade);
     return popUp;
 }
 
