@@ -121,7 +121,15 @@ protected:
         hero.WalkTo(station.Forecourt(3).Position);
         Shot("station");
         Press(Key::G);
+        Pass(0.8f);
+        Shot("going-down");
         ASSERT_TRUE(PassUntil([] { return Sees("Pick a station"); }));
+        // He walked to the head of the steps before the picture went dark.
+        const auto stairs =
+            FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(station.Name + " station");
+        ASSERT_TRUE(stairs);
+        EXPECT_LT(
+            Vec3::Distance(HeroPilot::Position().Flat(), stairs->FindChild("Head of the steps")->Position().Flat()), 1);
     }
 
     Vec2 PointOnMap(const Landmark& station) {

@@ -18,6 +18,7 @@
 #include "game/quests/cutscenes/AnimatePanel.h"
 #include "game/quests/cutscenes/CutsceneManager.h"
 #include "game/quests/cutscenes/CutscenePanel.h"
+#include "game/quests/cutscenes/CutscenePlayerMoveToPoint.h"
 #include "game/ui/minimap/MetroMarkForMiniMap.h"
 
 namespace Content {
@@ -49,6 +50,17 @@ void AddStairs(Ref<SceneObject> station) {
         AddSolidBox(station, "Rail", Layer::Furniture, {x, 0.5f, -0.4f}, {0.25f, 1, 2.9f});
 }
 
+/// Before the picture goes dark he walks to the head of the steps.
+void WalkDownFirst(CutsceneManager& cutscene, Ref<SceneObject> station) {
+    constexpr float WalkTime = 4;  // Seconds at most.
+    const auto walk = cutscene.Object().AddComponent<CutscenePlayerMoveToPoint>();
+    walk->IsMainAction = true;
+    walk->EndPosition = station->AddChild("Head of the steps", {0, 0, -0.6f});
+    walk->DistanceToPoint = 0.6f;
+    cutscene.Scenes.insert(cutscene.Scenes.begin(),
+                           {.Name = "Down the steps", .Scenes = {walk}, .Time = WalkTime, .EndMainAction = true});
+}
+
 void AddStation(CityStage& stage, const Places::Landmark& landmark) {
     const Pose place = landmark.Forecourt(2);
     const auto object = stage.Scenery->AddChild(landmark.Name + " station", place.Position, place.Rotation);
@@ -58,6 +70,7 @@ void AddStation(CityStage& stage, const Places::Landmark& landmark) {
     const auto station = object->AddComponent<Metro>();
     station->EnterPoint = object->AddChild("Arrival", {0, 0, 4.5f});
     station->MainEnterCutsceneManager = AddFade(*object, "Going down", Color::Clear, Color::Black);
+    WalkDownFirst(*station->MainEnterCutsceneManager, object);
     station->MainExitCutsceneManager = AddFade(*object, "Coming up", Color::Black, Color::Clear);
 
     const auto mark = station->MetroMark = object->AddComponent<Game::MiniMap::MetroMarkForMiniMap>();
