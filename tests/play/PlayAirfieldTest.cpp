@@ -10,13 +10,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/combat/ranged/RangedWeapon.h"
+#include "game/controls/ControlsType.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
 #include "pilot/HeroPilot.h"
@@ -26,7 +29,9 @@ namespace {
 
 using namespace Engine;
 using namespace Game::Vehicle;
+using Game::GlobalComponent::ControlsType;
 using Kr::Scripts::DummyRagdoll;
+using Kr::Scripts::HUDManager;
 using Tools::HeroPilot;
 namespace Places = Content::Places;
 
@@ -267,5 +272,42 @@ INSTANTIATE_TEST_SUITE_P(PlayAirfield, Machine,
                          testing::Values(VehicleList::Helicopter, VehicleList::Plane, VehicleList::Jet,
                                          VehicleList::WalkerMech),
                          NameOf);
+
+/// The thumbs' panels of the flyers: the helicopter climbs, flies, comes down and is left by touch alone.
+TEST_F(PlayAirfield, TheHelicopterIsFlownByTouch) {
+    StartInCity();
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+    Pass(1.5f);
+    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
+        if (parked->VehicleSpecificPrefab->Name == VehicleList::Helicopter) vehicle = parked;
+    }
+    ASSERT_TRUE(vehicle);
+    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
+    thumbs.Enter(vehicle);
+    start = Position();
+    EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Copter);
+
+    const auto holdWidget = [&](const std::string& name, const std::function<bool()>& until, float limit) {
+        constexpr int Finger = 7;
+        FingerDown(Finger, PointOf(name));
+        const bool met = PassUntil(until, limit);
+        FingerUp(Finger, PointOf(name));
+        return met;
+    };
+    ASSERT_TRUE(holdWidget(
+        "Climb", [&] { return Height() > 12; }, 20));
+    thumbs.Steer(Vec2::Up);
+    EXPECT_TRUE(PassUntil([&] { return Travelled() > 60; }, 20));
+    thumbs.Steer({});
+    Shot("flying");
+    EXPECT_TRUE(holdWidget(
+        "Descend", [&] { return vehicle->Controller().As<HelicopterController>()->IsGrounded(); }, 30));
+    Pass(1);
+    Tap("GetOutButton");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
+    EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Character);
+    EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+}
 
 }  // namespace
