@@ -310,4 +310,34 @@ TEST_F(PlayAirfield, TheHelicopterIsFlownByTouch) {
     EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
 }
 
+TEST_F(PlayAirfield, ThePlaneTakesOffByTouch) {
+    StartInCity();
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+    Pass(1.5f);
+    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
+        if (parked->VehicleSpecificPrefab->Name == VehicleList::Plane) vehicle = parked;
+    }
+    ASSERT_TRUE(vehicle);
+    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
+    thumbs.Enter(vehicle);
+    start = Position();
+    EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Aircraft);
+
+    // The throttle lever is pushed all the way, and the stick pulled back once she is fast enough.
+    const Vec2 lever = PointOf("Throttle");
+    Drag(lever, lever + Vec2(Screen::Size().x * 0.3f, 0));
+    ASSERT_TRUE(PassUntil([&] { return Speed() > 18; }, 20));
+    const bool airborne = PassUntil(
+        [&] {
+            const float pitch = std::asin(vehicle->Object().Forward().y) * Math::RadToDeg;
+            thumbs.Steer({0, pitch < 13 ? 1.0f : pitch > 17 ? -1.0f : 0.0f});
+            return Height() > 6;
+        },
+        20);
+    thumbs.Steer({});
+    EXPECT_TRUE(airborne);
+    Shot("airborne");
+}
+
 }  // namespace
