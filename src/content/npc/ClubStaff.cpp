@@ -31,12 +31,12 @@ using Kr::Scripts::AnimationConfig;
 namespace {
 
 // In metres.
-constexpr float HandHeight = 1.72f;   ///< Of the hand that holds the pole; her dance circles it.
-constexpr float WingDistance = 1.2f;  ///< From where a dancer comes on to her spot.
-constexpr float SeatSpacing = 1.4f;   ///< Between the two guests on a sofa.
-constexpr float SeatDepth = 0.25f;    ///< From the front of the seat back to a guest's hips.
-constexpr float HipsOverSeat = 0.05f;
-constexpr float TableGap = 1.7f;  ///< From the sofa to where the hostess dances.
+constexpr float HandHeight = 1.72f;    ///< Of the hand that holds the pole; her dance circles it.
+constexpr float WingDistance = 1.2f;   ///< From where a dancer comes on to her spot.
+constexpr float SeatSpacing = 1.4f;    ///< Between the two guests on a sofa.
+constexpr float SeatDepth = 0.25f;     ///< From the front of the seat back to a guest's hips.
+constexpr float HipsOverSeat = 0.05f;  ///< Of the hip joint above the cushion.
+constexpr float TableGap = 1.7f;       ///< From the sofa to where the hostess dances.
 
 /// Takes a character from the pool as the club opens, and gives it back when the club closes (unless the game itself
 /// is closing).
@@ -62,11 +62,15 @@ private:
     bool quitting = false;
 };
 
+/// One clip, or a sequence of several played in turn.
 AnimationConfig Clips(std::initializer_list<const char*> names, int weight = 1) {
     AnimationConfig config;
-    for (const char* name : names) config.clipSequence.push_back(People::Clip(name));
-    if (config.clipSequence.size() == 1) config.clip = config.clipSequence.front(), config.clipSequence.clear();
     config.weight = weight;
+    if (names.size() == 1) {
+        config.clip = People::Clip(*names.begin());
+    } else {
+        for (const char* name : names) config.clipSequence.push_back(People::Clip(name));
+    }
     return config;
 }
 
