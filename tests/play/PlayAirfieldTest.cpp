@@ -340,4 +340,45 @@ TEST_F(PlayAirfield, ThePlaneTakesOffByTouch) {
     Shot("airborne");
 }
 
+TEST_F(PlayAirfield, TheWalkerIsWalkedTurnedAndFiredByTouch) {
+    StartInCity();
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+    Pass(1.5f);
+    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
+        if (parked->VehicleSpecificPrefab->Name == VehicleList::WalkerMech) vehicle = parked;
+    }
+    ASSERT_TRUE(vehicle);
+    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
+    thumbs.Enter(vehicle);
+    start = Position();
+    EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Mech);
+
+    thumbs.Steer(Vec2::Up);
+    EXPECT_TRUE(PassUntil([&] { return Travelled() > 15; }, 20));
+    const float heading = Yaw();
+    thumbs.Steer(Vec2::Right);
+    EXPECT_TRUE(PassUntil([&] { return std::abs(Math::DeltaAngle(heading, Yaw())) > 45; }, 20));
+    thumbs.Steer({});
+
+    const auto guns = vehicle->Object().GetComponentsInChildren<Game::Weapons::RangedWeapon>();
+    ASSERT_GE(guns.size(), 2u);
+    const auto fired = std::make_shared<OrderedSet<Ref<Game::Weapons::Weapon>>>();
+    for (const auto& gun : guns) {
+        gun->PerformAttackEvent.Add(gun, [fired](Ref<Game::Weapons::Weapon> weapon) { fired->insert(weapon); });
+    }
+    FingerDown(8, PointOf("Fire"));
+    FingerDown(9, PointOf("Fire2"));
+    Pass(0.5f);
+    Shot("firing");
+    FingerUp(9, {});
+    FingerUp(8, {});
+    Pass(1);
+    EXPECT_EQ(fired->size(), guns.size());
+
+    Tap("GetOutButton");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
+    EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Character);
+}
+
 }  // namespace
