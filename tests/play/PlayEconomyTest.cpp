@@ -618,4 +618,26 @@ TEST_F(PlayEconomy, FourStarsForTheGameAreRememberedAndThreeAreNot) {
     EXPECT_EQ(Preferences::GetInt("Rate_Game"), 1);
 }
 
+TEST_F(PlayEconomy, TheRatingNoteComesOnceADayAfterTheFirstGame) {
+    constexpr const char* Note = "Having fun in Tallgate?";
+    InEarlierRun([&] {
+        StartInCity();
+        Pass(1);
+        EXPECT_FALSE(Sees(Note));
+        Quit();
+    });
+    WallClock::Set(DateTime(2027, 3, 11, 13));
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_TRUE(PassUntil([&] { return Sees(Note); }, 5));
+        Shot("note");
+        TapEach({"Not now"});
+        EXPECT_FALSE(Sees(Note));
+        Quit();
+    });
+    StartInCity();
+    Pass(1);
+    EXPECT_FALSE(Sees(Note));
+}
+
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/economy/rating/RateBox.h"
 #include "game/economy/rating/RateGame.h"
+#include "game/economy/rating/RateGamePanel.h"
 #include "game/economy/rating/StarBox.h"
 #include "game/economy/rating/StarRate.h"
 #include "game/foundation/registry/GlobalVariables.h"
@@ -422,6 +423,23 @@ Ref<Game::GameAchievements::RateGame> AddRateGame(CityStage& stage) {
     return rate;
 }
 
+namespace {
+
+/// Once, a day after the first game: a note that asks for a rating in the store.
+void AddRateGameNote(CityStage& stage) {
+    const auto note =
+        Ui::Panel(stage.Dialogs, Ui::Palette::Panel).Named("Rate note").Place(At::Bottom, {0, 130}, {900, 220});
+    const auto panel = note.Add<RateGamePanel>();
+    panel->canvasGroup = note.Add<Gui::CanvasGroup>();
+    Ui::Label(note, "Having fun in Tallgate? A rating in the store helps a lot.", Ui::Type::Strong)
+        .Top(70, {.Left = 30, .Right = 30, .Top = 24});
+    const auto buttons = Ui::Row(note, 30).Bottom(Ui::ControlHeight, {.Bottom = 30}).Aligned(At::Centre);
+    Ui::Button(buttons, "Rate it", Ui::Palette::Accent, Icon::Star).OnClick(panel, &RateGamePanel::OpenLink);
+    Ui::Button(buttons, "Not now", Ui::Palette::Neutral).OnClick(panel, &RateGamePanel::HidePanel);
+}
+
+}  // namespace
+
 void AddRatingBox(CityStage& stage) {
     constexpr float SmallHeight = 470;
     constexpr float BigHeight = 760;
@@ -468,6 +486,7 @@ void AddRatingBox(CityStage& stage) {
                         .Hidden();
     root.Hidden();
     Kr::Scripts::GlobalVariables::Instance()->openRateBoxEvent->Add(rating.Get(), &RateBox::OpenRateBox);
+    AddRateGameNote(stage);
 }
 
 }  // namespace Content
