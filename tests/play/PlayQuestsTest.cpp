@@ -813,6 +813,16 @@ TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     for (const auto& mission : dailies->DailyMissionInfo()) EXPECT_TRUE(!mission->claimed && mission->progress == 0);
 }
 
+TEST_F(PlayQuests, ADayWithOneDailyMissionToDrawFromIsReportedAndDrawsNoSet) {
+    StartInCity();
+    const auto dailies = FindInScenes<DailyMissionController>();
+    dailies->DailyMissionConfig->missions.resize(1);
+    ExpectError("Daily missions need at least two to draw from");
+    WallClock::Advance(TimeSpan::FromDays(1));
+    PassFrames(2);
+    EXPECT_TRUE(dailies->DailyMissionInfo().empty());
+}
+
 TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
     StartInCity();
     Game::DialogSystem::DialogManager::Instance()->StartDialog(
@@ -1151,6 +1161,17 @@ TEST_F(PlayQuests, ACallAnsweredWhenEverythingOnOfferIsOwnedStartsNothing) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(GameEventManager::Instance()->ActiveQwests.empty());
     EXPECT_FALSE(offers->spontaneousQuestBranche);
+}
+
+TEST_F(PlayQuests, AForcedMissionGiverWithNothingToGiveGivesNothing) {
+    StartInCity();
+    Tap("Skip tutorial");
+    ForceMissionGiver::Instance()->quest = {};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    Pass(3);
+    EXPECT_TRUE(std::ranges::none_of(Quests::QuestJournal::OfPlayer()->Quests(), [](const auto& quest) {
+        return quest->State() == QuestState::Active && quest->Group != "Daily";
+    }));
 }
 
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
