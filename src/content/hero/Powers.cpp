@@ -16,6 +16,7 @@
 #include "game/player/abilities/SuperKick.h"
 #include "game/player/body/Player.h"
 #include "game/ui/styling/ActivableImageComponent.h"
+#include "game/ui/styling/ImageTransition.h"
 #include "packages/events/Variable.h"
 
 namespace Content {
@@ -52,6 +53,7 @@ Ref<Velmo::CustomizableUI::ActivableImageComponent> FadesWhenShut(Ref<Gui::Image
     const auto look = image->Object().AddComponent<Velmo::CustomizableUI::ActivableImageComponent>();
     look->activableImage.image = image;
     look->Transitor().SetColorTintTransition({Ui::Swatch(image->Tint), Ui::Swatch(Shut)});
+    look->Transitor().SetTransition(ImageTransition::ColorTint);
     return look;
 }
 
