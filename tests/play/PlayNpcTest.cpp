@@ -638,6 +638,21 @@ TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
     hero.Face(poles.at(1)->Object().Position());
     Shot("stage");
     EXPECT_TRUE(PassUntil([&] { return dancingAtATable() && visited.size() >= 2; }, 30));
+
+    // A guest who is shot at jumps up from the sofa and runs, on his feet rather than still seated.
+    const auto guest = FindAllInScenes<Kr::Scripts::ChairObject>().front()->SpawnedHuman().front();
+    const auto body = guest->GetComponent<HumanoidNPC>();
+    const Vec3 seat = guest->Position();
+    hero.Place(seat + guest->Forward() * 4, guest->Euler().y + 180);
+    hero.AimAt(seat + Vec3::Up * 0.9f, 1.5f);
+    hero.Use(HeroPilot::Control::Fire, 0.15f);
+    ASSERT_TRUE(PassUntil([&] { return IsFleeing(*body); }, 3));
+    ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(guest->Position(), seat) > 2; }, 5));
+    auto& animator = *body->NPCAnimator;
+    const float feet =
+        std::min(animator.Bone(HumanBone::LeftFoot)->Position().y, animator.Bone(HumanBone::RightFoot)->Position().y);
+    EXPECT_LT(feet - guest->Position().y, 0.25f);
+    Shot("guest runs");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/venue/RandomAnimation.h"
 #include "game/player/posing/CharacterHipIK.h"
@@ -14,6 +15,7 @@
 namespace Kr::Scripts {
 
 using namespace Engine;
+using Game::Character::CharacterController::HitEntity;
 using Game::Enemy::BaseNPC;
 using Game::Enemy::HumanoidNPC;
 using Game::GlobalComponent::PoolManager;
@@ -44,11 +46,21 @@ void ChairObject::Seat(const SitObject& seat) {
     animation->clips = seat.animations;
     animation->Stop();
     animation->Play();
+    // A guest who is hit turns fighter and leaves the seat, so he must not go on sitting in the air.
+    body->StatusNpc->OnHitEvent.Add(this, [this, guest](Ref<HitEntity>) { StandUp(guest); });
     PoolManager::Instance()->AddBeforeReturnEvent(guest, this, &ChairObject::ForgetGuest);
+}
+
+void ChairObject::StandUp(Ref<SceneObject> guest) {
+    const auto body = guest->GetComponent<HumanoidNPC>();
+    body->StatusNpc->OnHitEvent.RemoveAll(this);
+    body->SetDefaultKinematic(false);
+    if (const auto animation = guest->GetComponent<RandomAnimation>()) animation->Stop();
 }
 
 void ChairObject::ForgetGuest(Ref<SceneObject> guest) {
     RemoveFirst(spawnedHuman, guest);
+    if (const auto body = guest->GetComponent<HumanoidNPC>()) body->StatusNpc->OnHitEvent.RemoveAll(this);
 }
 
 void ChairObject::WhenDisabled() {

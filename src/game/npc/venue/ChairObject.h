@@ -30,6 +30,7 @@ public:
 
 private:
     void Seat(const SitObject& seat);
+    void StandUp(Engine::Ref<Engine::SceneObject> guest);
     /// A guest who died may be sitting on another chair by the time that this one is cleared.
     void ForgetGuest(Engine::Ref<Engine::SceneObject> guest);
 
