@@ -1,5 +1,6 @@
 #include "content/city/Places.h"
 #include "content/quests/DeedReporter.h"
+#include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
 #include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
@@ -21,6 +22,8 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/actions/Kr_SetNavigator.h"
+#include "game/quests/actions/Kr_SpawnEnemy.h"
 #include "game/quests/boss/MissionManager.h"
 #include "game/quests/boss/MissionManagerVariables.h"
 #include "game/quests/boss/TriggerPoint.h"
@@ -821,6 +824,28 @@ TEST_F(PlayQuests, ADayWithOneDailyMissionToDrawFromIsReportedAndDrawsNoSet) {
     WallClock::Advance(TimeSpan::FromDays(1));
     PassFrames(2);
     EXPECT_TRUE(dailies->DailyMissionInfo().empty());
+}
+
+TEST_F(PlayQuests, EnemiesWithNoWaypointInReachComeBesideTheHeroAndAMarkerForNoPlaceIsSkipped) {
+    StartInCity();
+    hero.Place(Places::YardCentre());
+    Pass(0.5f);
+    Kr_SpawnEnemy spawn;
+    spawn.id = "yard enemy";
+    auto wave = Wave(Crew::Brawlers, 2);
+    wave.radius = 1;
+    spawn.waves = {wave};
+    spawn.Execute();
+    Pass(0.5f);
+    auto enemies = FindAllInScenes<HumanoidNPC>();
+    std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id() != "yard enemy"; });
+    ASSERT_EQ(enemies.size(), 2u);
+    for (const auto& enemy : enemies) EXPECT_LT(Vec3::Distance(enemy->Object().Position(), HeroPilot::Position()), 9);
+
+    Kr_SetNavigator marker;
+    marker.location = "nowhere";
+    marker.active = true;
+    marker.Execute();
 }
 
 TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
