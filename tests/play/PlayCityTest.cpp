@@ -5,6 +5,8 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Avatar.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
@@ -19,6 +21,8 @@
 #include "game/city/locations/ClubPortal.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
+#include "game/city/optimizer/AnimationGroup.h"
+#include "game/city/optimizer/AnimationGroupProxy.h"
 #include "game/city/props/ObjectProps.h"
 #include "game/city/props/PseudoDynamicObject.h"
 #include "game/city/roads/TrafficLight.h"
@@ -545,6 +549,21 @@ TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {
     EXPECT_TRUE(Testing::Walkers().empty());
     ExpectInControl();
     Shot("club-floor");
+
+    // The crowd on the dance floor moves as one: only the leader is animated, and the others take her pose.
+    const auto leader = FindInScenes<Culvane::AnimationGroupProxy>()->GetComponent<Animator>();
+    const auto followers = FindAllInScenes<Culvane::AnimationGroup>();
+    ASSERT_EQ(followers.size(), 5u);
+    const auto chest = [](const Component& dancer) {
+        return dancer.GetComponent<Animator>()->Bone(HumanBone::Chest)->LocalRotation();
+    };
+    const Quat before = chest(*followers.front());
+    Pass(0.5f);
+    EXPECT_GT(Quat::Angle(before, chest(*followers.front())), 1);
+    for (const auto& follower : followers) {
+        EXPECT_FALSE(follower->GetComponent<Animator>()->IsEnabled());
+        EXPECT_LT(Quat::Angle(chest(*follower), chest(*leader)), 15);
+    }
 
     // The hostess walks from table to table and dances at each.
     const auto hostesses = FindAllInScenes<Kr::Scripts::ClubModel>();
