@@ -464,6 +464,21 @@ TEST_F(PlayNpcBrains, APasserbyWithNobodyToFightGoesBackToHisQuietBrain) {
     Pass(1);
 }
 
+// Feuding factions fight on sight with nobody to set them on; a passer-by takes no part.
+TEST_F(PlayNpcBrains, FeudingFactionsFightOnSight) {
+    const Vec3 at = WaveLot() + Vec3(-10, 0, -20);
+    const auto gangster = Stand(Fighters(Faction::Gang).front(), at);
+    const auto officer = Stand(Fighters(Faction::Police).front(), at + Vec3(0, 0, 10));
+    const auto passerby = Stand(Passerby(), at + Vec3(6, 0, 5));
+    const auto hurt = [](const Ref<BaseNPC>& person) {
+        return person->StatusNpc->IsDead() || person->StatusNpc->Health->Current < person->StatusNpc->Health->Max;
+    };
+    EXPECT_TRUE(PassUntil([&] { return hurt(gangster) && hurt(officer); }, 20));
+    EXPECT_FALSE(hurt(passerby));
+    hero.Face(at + Vec3(0, 0, 5));
+    Shot("feud");
+}
+
 // A crash that kills a passer-by leaves one body lying where he was, and no second one where his pooled body went.
 TEST_F(PlayNpcBrains, ACrashThatKillsLeavesOneBodyLying) {
     const Vec3 at = WaveLot() + Vec3(-10, 0, -10);
