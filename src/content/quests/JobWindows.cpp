@@ -56,7 +56,9 @@ Ref<QwestCompleteViewController> AddJobDone(CityStage& stage) {
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "JOB DONE", {760, 600});
     dialog.Close.Hidden();
     view->m_ViewPanel = dialog.Root.Hidden();
-    view->m_RewardContent = Ui::Column(dialog.Body, 10).Aligned(At::Centre).Stretch(Ui::Margins::All(10));
+    const auto rows = Ui::Column(dialog.Body, 10).Aligned(At::Centre).Stretch(Ui::Margins::All(10));
+    rows->StretchAcross = false;
+    view->m_RewardContent = rows;
     view->m_InfoPrimitiveMoneyObject = RewardLine(Ui::Icon::Cash);
     view->m_InfoPrimitiveGemObject = RewardLine(Ui::Icon::Gem);
     view->m_InfoPrimitiveEXPObject = RewardLine(Ui::Icon::Star);
