@@ -442,6 +442,27 @@ TEST_F(PlayNpcBrains, APersonalGrudgeLapsesAfterTenSecondsAndOneWithoutAReasonNe
     EXPECT_EQ(duel.Brain->EnemyTarget(), farther->StatusNpc);
 }
 
+// A grudge that the police hold for the stars outlasts a personal one threefold, and then lapses only once more police
+// cars are out than the stars call for, handing back a car's place.
+TEST_F(PlayNpcBrains, APoliceGrudgeLapsesOnlyWhenThereAreTooManyPolice) {
+    const auto police = Kr::Scripts::KrTrafficManager::Instance();
+    const auto officer = Stand(Fighters(Faction::Police).front(), WaveLot() + Vec3(10, 0, -20));
+    const auto brain = officer->BecomeFighter();
+    brain->SetActionType(ActionType::Agressive);
+    // He stays where he is and cannot reach the hero, so that no attack renews the grudge.
+    brain->RunSpeed = 0;
+    brain->RangeAttackDistance = brain->MeleeAttackDistance = 1;
+    brain->AddPersonalTarget(HeroPilot::Hero(), TargetInfo::ReasonTarget::Star);
+    Pass(35);
+    ASSERT_FALSE(police->IsCopOverStar());
+    EXPECT_TRUE(brain->IsHaveTarget());
+
+    police->TakeCopVehicleSlot();
+    ASSERT_TRUE(police->IsCopOverStar());
+    EXPECT_TRUE(PassUntil([&] { return !brain->IsHaveTarget(); }, 1));
+    EXPECT_FALSE(police->IsCopOverStar());
+}
+
 // An enemy that the fighter only sees, with no grudge against him, is the one that he shoots at.
 TEST_F(PlayNpcBrains, AFighterAimsAtAnEnemyThatHeOnlySees) {
     const auto duel = Face(Fighters(Faction::Police).front(), 8, ActionType::Agressive);
