@@ -7,7 +7,6 @@
 #include "content/economy/Catalogue.h"
 #include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
-#include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/combat/screen/BlackWhiteAmimation.h"
 #include "game/economy/daily/DailyBonusUIButton.h"
@@ -38,6 +37,7 @@
 #include "game/player/progress/PlayerInfoType.h"
 #include "game/ui/effects/UIColorBlackWhite.h"
 #include "packages/events/AssetEvent.h"
+#include "packages/ui_effects/Shaders.h"
 
 namespace Content {
 
@@ -70,14 +70,6 @@ const std::vector<CalendarDay>& Calendar() {
     return days;
 }
 
-constexpr const char* GreyShader = "UI/Greyed";
-constexpr const char* GreyEffect =
-    "uniform float _MixFactor;"
-    "vec4 Effect(vec4 color, vec2 uv) {"
-    "  float grey = dot(color.rgb, vec3(0.3, 0.59, 0.11));"
-    "  return vec4(mix(color.rgb, vec3(grey * 0.7), _MixFactor), color.a);"
-    "}";
-
 Ref<DailyBonusUIButton> DayButton() {
     const auto root = Ui::Frame(SceneObject::CreateTemplate("Day")).Size(170, 230);
     const auto day = root.Add<DailyBonusUIButton>();
@@ -89,8 +81,7 @@ Ref<DailyBonusUIButton> DayButton() {
     day->m_TextReward = Ui::Label(holder, "", Ui::Type::Strong).Top(56);
     const auto icon = Ui::Picture(holder, Icon::Gift, 100).Place(At::Centre, {0, -20});
     day->m_Icon = icon;
-    icon.Add<UIColorBlackWhite>()->m_Shader =
-        Shader::Define(GreyShader, {.Lit = false, .Blend = Blending::Alpha, .Effect = GreyEffect});
+    icon.Add<UIColorBlackWhite>()->m_Shader = UiEffects::Shaders::BlackWhite();
     day->m_GrayAnimation = icon.Add<BlackWhiteAmimation>();
     day->m_GrayAnimation->speed = 6;
     day->m_Checkmark =

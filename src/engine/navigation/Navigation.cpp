@@ -60,10 +60,6 @@ int Navigation::AreaMaskNamed(const std::string& name) {
     return area < 0 ? 0 : 1 << area;
 }
 
-int Navigation::DefineAgentType(const std::string& name) {
-    return Define(AgentTypeNames(), name);
-}
-
 int Navigation::AgentTypeNamed(const std::string& name) {
     return NumberOf(AgentTypeNames(), name);
 }

@@ -50,8 +50,6 @@ public:
     /// The mask that holds only this area; 0 for an unknown name.
     static int AreaMaskNamed(const std::string& name);
 
-    /// Returns the id of the agent type with this name, adding it when it is new. Type 0 is "Humanoid".
-    static int DefineAgentType(const std::string& name);
     /// -1 for an unknown name.
     static int AgentTypeNamed(const std::string& name);
 

@@ -54,11 +54,6 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
     return Object().Position() + Object().DirectionToWorld(local);
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 size = PixelSize();
-    return ViewportToWorld({point.x / size.x, point.y / size.y, point.z});
-}
-
 Ray Camera::ViewportRay(Vec2 point) const {
     // A long baseline keeps the direction exact far from the world's origin.
     constexpr float Baseline = 100;

@@ -75,8 +75,4 @@ Bitmap Graphics::Photograph(Ref<SceneObject> model, const PhotoSetup& setup) {
     return CanDraw() && model ? Detail::Photograph(*model, setup) : Bitmap(setup.Width, setup.Height);
 }
 
-Graphics::Statistics Graphics::LastStatistics() {
-    return Context::Tally();
-}
-
 }  // namespace Engine

@@ -50,13 +50,6 @@ public:
     static void SaveScreenshot(std::filesystem::path file, int factor = 1, std::function<void()> saved = {});
     /// The meshes of a template or live object alone, in studio light on a clear ground.
     static Bitmap Photograph(Ref<SceneObject> model, const PhotoSetup& setup);
-
-    /// What the last picture took.
-    struct Statistics {
-        int DrawCalls = 0;
-        int Triangles = 0;
-    };
-    static Statistics LastStatistics();
 };
 
 }  // namespace Engine

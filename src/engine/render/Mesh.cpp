@@ -88,12 +88,6 @@ void MeshData::RecalculateNormals() {
     for (Vec3& normal : Normals) normal = normal.Normalized();
 }
 
-int MeshData::TriangleCount() const {
-    std::size_t count = 0;
-    for (const std::vector<int>& triangles : SubMeshes) count += triangles.size() / 3;
-    return static_cast<int>(count);
-}
-
 Ref<Mesh> Mesh::Create(std::string name, MeshData data) {
     const Ref<Mesh> mesh = MakeAsset<Mesh>(std::move(name));
     mesh->data = std::move(data);

@@ -32,7 +32,6 @@ struct MeshData {
     void Append(const MeshData& other, const Matrix& placement, int from, int into);
     /// Smooth across the triangles that share a vertex.
     void RecalculateNormals();
-    int TriangleCount() const;
 };
 
 /// A shape that renderers and colliders share.

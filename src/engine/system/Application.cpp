@@ -98,10 +98,6 @@ void Application::SetFocused(bool focused) {
     if (std::exchange(isFocused, focused) != focused) Frame::SetFocused(focused);
 }
 
-bool Application::IsFocused() {
-    return isFocused;
-}
-
 void Application::Quit() {
     Frame::RequestQuit();
 }

@@ -33,7 +33,6 @@ public:
     static bool IsPaused();
     /// Runs the focus hooks when the state changes.
     static void SetFocused(bool focused);
-    static bool IsFocused();
 
     /// Asks the frame loop to end after this frame.
     static void Quit();

@@ -19,8 +19,4 @@ void Workers::Run(std::function<void()> task) {
     tasks.push_back(std::async(std::launch::async, std::move(task)));
 }
 
-void Workers::WaitForAll() {
-    tasks.clear();
-}
-
 }  // namespace Engine

@@ -9,8 +9,6 @@ class Workers {
 public:
     /// Starts the task and forgets it. An exception ends only that task.
     static void Run(std::function<void()> task);
-    /// Waits for the tasks started so far. This also happens when the program ends.
-    static void WaitForAll();
 };
 
 }  // namespace Engine

@@ -13,10 +13,6 @@ Ref<Canvas> Canvas::RootOf(Ref<SceneObject> object) {
     return outermost;
 }
 
-void Canvas::ArrangeAll() {
-    Canvases::Arrange();
-}
-
 bool Canvas::IsRoot() const {
     return RootOf(Object()) == this;
 }

@@ -19,8 +19,6 @@ public:
 
     /// The outermost canvas above an object, or on it.
     static Ref<Canvas> RootOf(Ref<SceneObject> object);
-    /// Lays out every canvas now, for code that cannot wait for the end of the frame.
-    static void ArrangeAll();
 
     bool IsRoot() const;
     /// Pixels per unit.

@@ -34,10 +34,6 @@ Vec3 WaypointManager::TargetPosition(int agent) const {
     return TargetOrBlank(agent).Position;
 }
 
-Quat WaypointManager::TargetRotation(int agent) const {
-    return TargetOrBlank(agent).Rotation;
-}
-
 int WaypointManager::NextOnLane(int agent, AgentKind kind) const {
     return DrawOpen(TargetOrBlank(agent).neighbors, kind);
 }

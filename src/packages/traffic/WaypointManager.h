@@ -24,7 +24,6 @@ public:
     int TargetOf(int agent) const;
     /// The pose of the agent's target; the origin when it has none.
     Engine::Vec3 TargetPosition(int agent) const;
-    Engine::Quat TargetRotation(int agent) const;
 
     /// A random open waypoint that follows the agent's target and allows the kind, or `NoWaypoint`.
     int NextOnLane(int agent, AgentKind kind) const;

@@ -1,6 +1,5 @@
 #include "PhysicsTest.h"
 #include "engine/math/Random.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SurfaceMaterial.h"
 
 using namespace Engine;
@@ -119,23 +118,22 @@ TEST_F(Bodies, PassThroughWhatTheyIgnore) {
     EXPECT_LT(byPair->Position().y, -3);
 }
 
-TEST_F(Bodies, RestOnAMeshSlopeUntilTheirFrictionGoes) {
-    const auto ramp = MakeObjectAt({5, 0, 0})->AddComponent<MeshCollider>();
-    ramp->SetTriangles({{-9, -2, -10}, {9, -2, -10}, {9, 2, 10}, {-9, 2, 10}}, {0, 2, 1, 0, 3, 2});
+TEST_F(Bodies, RestOnASlopeUntilTheirFrictionGoes) {
+    const Quat tilt = Quat::AngleAxis(12, Vec3::Right);
+    const auto ramp = MakeBlock({5, -1, 0}, {18, 2, 22});
+    ramp->Object().SetRotation(tilt);
     const auto material = MakeAsset<SurfaceMaterial>();
-    const auto box = MakeBlock({8, 0.6f, 0}, Vec3::One);
+    const auto box = MakeBlock({5, 0.6f, 0}, Vec3::One);
+    box->Object().SetRotation(tilt);
     box->SetSurface(material);
     const auto crate = GiveBody(box, 10);
-    const auto walker = MakePedestrian({2, 0.1f, 0});
     Simulate(2);
-    EXPECT_CLOSE(crate->Position(), Vec3(8, 0.5f, 0), 0.25f);
-    EXPECT_CLOSE(walker->Position(), Vec3(2, 0, 0), 0.1f);
-    EXPECT_NEAR(Physics::Raycast({{5, 9, 5}, Vec3::Down}).value().Point.y, 1, 1e-3f);
+    EXPECT_CLOSE(crate->Position(), Vec3(5, 0.51f, 0), 0.25f);
 
     material->StaticFriction = material->DynamicFriction = 0;
     crate->WakeUp();
     Simulate(2);
-    EXPECT_LT(crate->Position().z, -3);
+    EXPECT_GT(crate->Position().z, 3);
 }
 
 TEST_F(Bodies, APedestrianMovedByHandTakesAKerbAndStopsAtAWall) {

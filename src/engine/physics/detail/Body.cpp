@@ -81,7 +81,7 @@ void Body::Weigh() {
     if (!std::exchange(MassStale, false)) return;
     const auto forEachLump = [&](auto visit) {
         for (const Proxy* proxy : Proxies) {
-            if (!proxy->Trigger && !proxy->Mesh) visit(Lump(*proxy, Placement), *proxy);
+            if (!proxy->Trigger) visit(Lump(*proxy, Placement), *proxy);
         }
     };
 

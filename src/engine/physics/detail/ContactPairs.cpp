@@ -79,18 +79,16 @@ void ContactPairs::FindRoundPoints(Pair& pair) {
     result.refreshContactPoints();
 
     const Capsule capsule = pair.One->Volume.AsCapsule();
-    pair.Other->ForEachPiece(capsule.Bounds().Grown(Range), {}, [&](const auto& piece) {
-        const auto add = [&](const Capsule& part) {
-            const SurfacePoint gap = GapBetween(part, piece);
-            if (gap.Distance < Range) result.addContactPoint(ToBullet(gap.Normal), ToBullet(gap.Point), gap.Distance);
-            return gap.Distance < Range;
-        };
-        // A capsule that lies flat needs a point at each end.
-        if (add(capsule) && capsule.Start != capsule.End) {
-            add(Capsule::Sphere(capsule.Start, capsule.Radius));
-            add(Capsule::Sphere(capsule.End, capsule.Radius));
-        }
-    });
+    const auto add = [&](const Capsule& part) {
+        const SurfacePoint gap = GapBetween(part, pair.Other->Volume);
+        if (gap.Distance < Range) result.addContactPoint(ToBullet(gap.Normal), ToBullet(gap.Point), gap.Distance);
+        return gap.Distance < Range;
+    };
+    // A capsule that lies flat needs a point at each end.
+    if (add(capsule) && capsule.Start != capsule.End) {
+        add(Capsule::Sphere(capsule.Start, capsule.Radius));
+        add(Capsule::Sphere(capsule.End, capsule.Radius));
+    }
 }
 
 void ContactPairs::FindSharpPoints(Pair& pair) {

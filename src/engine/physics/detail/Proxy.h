@@ -13,7 +13,6 @@ struct btDbvtNode;
 namespace Engine::Detail {
 
 struct Body;
-class TriangleSet;
 
 /// What the world knows of a collider: its shape in world space, and where it is filed.
 struct Proxy {
@@ -24,21 +23,12 @@ struct Proxy {
 
     /// Reads the collider's pose and size. Says whether the size has changed.
     bool Place();
-    /// The box or mesh, standing at `Placement`. Made on first use, and again after a change.
+    /// The box, standing at `Placement`. Made on first use, and again after a change.
     btCollisionShape& BulletShape();
 
     /// Whether the two have nothing to do with each other: they are parts of one body, or told to ignore each other.
     bool Disregards(const Proxy& other) const;
 
-    /// Visits the convex pieces that a box may meet as it moves by `travel`.
-    template <class Visit>
-    void ForEachPiece(const Aabb& box, Vec3 travel, Visit&& visit) const {
-        if (Mesh) {
-            ForEachTriangle(box, travel, visit);
-        } else {
-            visit(Volume);
-        }
-    }
     std::optional<SurfacePoint> Sweep(const Capsule& probe, Vec3 direction, float length) const;
     /// The least gap to any piece within `range`.
     std::optional<SurfacePoint> GapTo(const Capsule& probe, float range) const;
@@ -55,9 +45,8 @@ struct Proxy {
 
     Pose Placement;  ///< Of the collider's centre.
     Vec3 Scale;
-    RoundedBox Volume;  ///< For a mesh, the box around it.
+    RoundedBox Volume;
     Aabb Bounds;
-    std::shared_ptr<TriangleSet> Mesh;
 
     btDbvtNode* Leaf = nullptr;
     bool Queued = false;   ///< Waits to be placed again.
@@ -65,8 +54,6 @@ struct Proxy {
     bool Shoving = false;  ///< Moved since the last step by something other than the simulation.
 
 private:
-    void ForEachTriangle(const Aabb& box, Vec3 travel, const std::function<void(const Triangle&)>& visit) const;
-
     std::unique_ptr<btCollisionShape> shape;
 };
 

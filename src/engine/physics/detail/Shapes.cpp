@@ -46,10 +46,6 @@ SurfacePoint ShortestWayOut(const Capsule& probe, const RoundedBox& box) {
     return best;
 }
 
-SurfacePoint ShortestWayOut(const Capsule& probe, const Triangle& triangle) {
-    return WayOut(probe, triangle.Corners[0], triangle.Normal(), 0);
-}
-
 template <class Piece>
 SurfacePoint GapTo(const Capsule& probe, const Piece& piece) {
     const Vec3 onProbe = SegmentPointNearest(probe, piece);
@@ -103,17 +99,6 @@ std::optional<SurfacePoint> RayToBox(Vec3 origin, Vec3 direction, float length, 
     return entry;
 }
 
-std::optional<SurfacePoint> RayToTriangle(Vec3 origin, Vec3 direction, float length, const Triangle& triangle) {
-    const Vec3 normal = triangle.Normal();
-    const float closing = Vec3::Dot(direction, normal);
-    if (std::abs(closing) < Parallel) return std::nullopt;
-    const float distance = Vec3::Dot(triangle.Corners[0] - origin, normal) / closing;
-    if (distance < 0 || distance > length) return std::nullopt;
-    const Vec3 point = origin + direction * distance;
-    if (Vec3::Distance(point, triangle.NearestTo(point)) > TouchTolerance) return std::nullopt;
-    return SurfacePoint{point, closing < 0 ? normal : -normal, distance};
-}
-
 float ReachAlong(const RoundedBox& box, Vec3 axis) {
     return Vec3::Dot(Abs(box.ToLocal(axis)), box.HalfSize);
 }
@@ -148,39 +133,12 @@ Aabb RoundedBox::Bounds() const {
     return Aabb{Centre - reach, Centre + reach}.Grown(Radius);
 }
 
-Vec3 Triangle::Normal() const {
-    return Vec3::Cross(Corners[1] - Corners[0], Corners[2] - Corners[0]).Normalized();
-}
-
-Vec3 Triangle::NearestTo(Vec3 point) const {
-    const Vec3 normal = Normal();
-    bool inside = normal.SqrLength() > 0;
-    Vec3 nearest = Corners[0];
-    for (size_t i = 0; i < 3; ++i) {
-        const Vec3 edge = Corners[(i + 1) % 3] - Corners[i];
-        const Vec3 offset = point - Corners[i];
-        if (Vec3::Dot(Vec3::Cross(edge, offset), normal) < 0) inside = false;
-        const Vec3 onEdge = Corners[i] + edge * Math::InverseLerp(0, edge.SqrLength(), Vec3::Dot(offset, edge));
-        if ((point - onEdge).SqrLength() < (point - nearest).SqrLength()) nearest = onEdge;
-    }
-    return inside ? point - normal * Vec3::Dot(point - Corners[0], normal) : nearest;
-}
-
 SurfacePoint GapBetween(const Capsule& probe, const RoundedBox& piece) {
-    return GapTo(probe, piece);
-}
-
-SurfacePoint GapBetween(const Capsule& probe, const Triangle& piece) {
     return GapTo(probe, piece);
 }
 
 std::optional<SurfacePoint> Sweep(const Capsule& probe, Vec3 direction, float length, const RoundedBox& piece) {
     if (IsPoint(probe) && !piece.IsRound()) return RayToBox(probe.Start, direction, length, piece);
-    return Advance(probe, direction, length, piece);
-}
-
-std::optional<SurfacePoint> Sweep(const Capsule& probe, Vec3 direction, float length, const Triangle& piece) {
-    if (IsPoint(probe)) return RayToTriangle(probe.Start, direction, length, piece);
     return Advance(probe, direction, length, piece);
 }
 
@@ -190,18 +148,6 @@ bool Overlap(const RoundedBox& probe, const RoundedBox& piece) {
     return NoAxisSeparates(probe, piece.Axes, piece.Axes, [&](Vec3 axis) {
         return std::abs(Vec3::Dot(piece.Centre - probe.Centre, axis)) >
                ReachAlong(probe, axis) + ReachAlong(piece, axis);
-    });
-}
-
-bool Overlap(const RoundedBox& probe, const Triangle& piece) {
-    if (probe.IsRound()) return GapTo(probe.AsCapsule(), piece).Distance <= 0;
-    const auto& [a, b, c] = piece.Corners;
-    const std::array normals{piece.Normal()};
-    const std::array edges{b - a, c - b, a - c};
-    return NoAxisSeparates(probe, normals, edges, [&](Vec3 axis) {
-        const auto along = [&](size_t corner) { return Vec3::Dot(piece.Corners[corner] - probe.Centre, axis); };
-        const auto [low, high] = std::minmax({along(0), along(1), along(2)});
-        return low > ReachAlong(probe, axis) || high < -ReachAlong(probe, axis);
     });
 }
 

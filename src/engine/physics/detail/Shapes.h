@@ -57,15 +57,6 @@ struct RoundedBox {
     }
 };
 
-struct Triangle {
-    static constexpr float Radius = 0;
-
-    std::array<Vec3, 3> Corners;
-
-    Vec3 Normal() const;
-    Vec3 NearestTo(Vec3 point) const;
-};
-
 /// A place on a piece's surface, found from a probe.
 struct SurfacePoint {
     Vec3 Point;
@@ -74,14 +65,11 @@ struct SurfacePoint {
 };
 
 SurfacePoint GapBetween(const Capsule& probe, const RoundedBox& piece);
-SurfacePoint GapBetween(const Capsule& probe, const Triangle& piece);
 
 /// Where a probe that moves along a unit direction first touches. One that overlaps from the start hits only when it
 /// moves further in, with a negative distance.
 std::optional<SurfacePoint> Sweep(const Capsule& probe, Vec3 direction, float length, const RoundedBox& piece);
-std::optional<SurfacePoint> Sweep(const Capsule& probe, Vec3 direction, float length, const Triangle& piece);
 
 bool Overlap(const RoundedBox& probe, const RoundedBox& piece);
-bool Overlap(const RoundedBox& probe, const Triangle& piece);
 
 }  // namespace Engine::Detail

@@ -16,7 +16,7 @@ void TriggerPairs::Record(const World& world) {
         world.Index.ForEachIn(trigger->Bounds, world.LayersMeeting[trigger->Layer], Triggers::Hit, [&](Proxy& other) {
             const bool foundByOther = other.Trigger && other.Serial < trigger->Serial;
             if (foundByOther || trigger->Disregards(other)) return;
-            if (!(trigger->Mesh ? trigger->Overlaps(other.Volume) : other.Overlaps(trigger->Volume))) return;
+            if (!other.Overlaps(trigger->Volume)) return;
             const Proxy& first = trigger->Serial < other.Serial ? *trigger : other;
             const Proxy& second = trigger->Serial < other.Serial ? other : *trigger;
             overlaps.push_back({{first.Serial, second.Serial}, first.Owner, second.Owner});

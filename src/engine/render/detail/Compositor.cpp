@@ -116,7 +116,6 @@ Bitmap Compositor::RenderCamera(Camera& camera) {
 }
 
 void Compositor::Compose(Ref<RenderTexture> screen, Resolution pictureSize, int pixelScale) {
-    Context::Tally() = {};
     overlay.Clear();
     Shielded(nullptr, "painting the overlay", [this] { Overlay::Painting().Raise(overlay); });
 

@@ -135,15 +135,7 @@ void Context::Present() {
     }
 }
 
-Graphics::Statistics& Context::Tally() {
-    static Graphics::Statistics tally;
-    return tally;
-}
-
 void Context::CountDraw(int vertexCount) {
-    ++Tally().DrawCalls;
-    Tally().Triangles += vertexCount / 3;
-
     // A software rasteriser fills pixels on other threads, but only once it is told to begin. Handing the work over
     // in portions lets it do so while this thread transforms the next vertices.
     constexpr int VerticesPerPortion = 60'000;

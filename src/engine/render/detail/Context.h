@@ -22,7 +22,6 @@ public:
     /// Shows the window's picture; without a window, waits until drawing is done.
     static void Present();
 
-    static Graphics::Statistics& Tally();
     static void CountDraw(int vertexCount);
 };
 
