@@ -215,8 +215,8 @@ TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {
 TEST_F(PlayCombat, ARocketThrowsACarAndFellsBystandersButNotOneBehindAWall) {
     StartInYard();
     GiveAndDraw(WeaponId::RPG);
-    const auto car = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(Vehicles::Models().front()), Spot(0, 17),
-                                                          Quat::FromYaw(90));
+    const auto car = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan),
+                                                          Spot(0, 17), Quat::FromYaw(90));
     AddSolidBox(SceneObject::Create("Range"), "Wall", Layer::Furniture, Spot(3.5f, 15) + Vec3::Up * 2, {0.3f, 4, 6});
     Pass(1);
     hero.AimAt(Spot(0, 15));

@@ -46,12 +46,6 @@ const OrderedMap<VehicleList, Builder>& Builders() {
 
 }  // namespace
 
-std::vector<VehicleList> Models() {
-    std::vector<VehicleList> models;
-    for (const auto& [model, builder] : Builders()) models.push_back(model);
-    return models;
-}
-
 Ref<DrivableVehicle> Prefab(VehicleList model) {
     return Remembered(model, [model] { return Builders().at(model)(model); });
 }

@@ -19,9 +19,6 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Game::Vehicle::VehicleList;
 
-/// The models that the functions below know.
-std::vector<VehicleList> Models();
-
 /// The template to take from the pool.
 Ref<Game::Vehicle::DrivableVehicle> Prefab(VehicleList model);
 /// The police's own machines, sent after a wanted hero: they are not for sale and stand nowhere.
