@@ -641,3 +641,40 @@ TEST_F(PlayEconomy, TheRatingNoteComesOnceADayAfterTheFirstGame) {
 }
 
 }  // namespace
+
+TEST_F(PlayEconomy, GoodsThatNeedALevelAndVipLeadToWhereTheyAreBought) {
+    constexpr int Price = 750;
+    StartInCity();
+    Tap("Skip tutorial");
+    const int levelPrice = 3 * Game::Character::Stats::LevelManager::Instance()->ExpForNextLevel;
+    PlayerInfoManager::SetMoney(Price + levelPrice);
+    PlayerInfoManager::SetGems(20);
+    Pause();
+    TapEach({"Store", "Accessories", "Bandana"});
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("LVL - 2"));
+    EXPECT_TRUE(Sees("VIP - 1"));
+    Shot("needs");
+    EXPECT_EQ(FindWidget("Buy"), nullptr);
+
+    TapEach({"Needs level"});
+    ASSERT_TRUE(PassUntil([] { return Sees("Buy a Level"); }, 2));
+    TapEach({"Buy level", "Close"});
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    Pass(0.5f);
+    // Only the VIP level is still missing.
+    EXPECT_FALSE(Sees("LVL - 2"));
+    EXPECT_EQ(FindWidget("Needs level"), nullptr);
+
+    TapEach({"Needs VIP"});
+    ASSERT_TRUE(PassUntil([] { return Sees("Buy VIP level"); }, 2));
+    TapEach({"Buy VIP level", "Close"});
+    EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    Pass(0.5f);
+    EXPECT_FALSE(Sees("VIP - 1"));
+    Shot("met");
+    TapEach({"Buy"});
+    EXPECT_EQ(Owned("Bandana"), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+}

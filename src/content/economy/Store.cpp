@@ -99,6 +99,8 @@ struct Accessory {
     SkinSlot Slot;
     Color Colour;
     void (*Shape)(MeshBuilder&);
+    int Level = 0;  ///< The player's level that it needs.
+    int Vip = 0;    ///< The VIP level that it needs.
 };
 
 void Cap(MeshBuilder& mesh) {
@@ -120,7 +122,8 @@ const std::vector<Accessory>& Accessories() {
     static const std::vector<Accessory> rows = {
         {810, "Red Cap", "Keeps the sun out of your eyes.", 600, SkinSlot::Hat, Color::Hex(0xD6423A), Cap},
         {811, "Shades", "Nobody knows where you are looking.", 900, SkinSlot::Glass, Color::Hex(0x1B1F29), Shades},
-        {812, "Bandana", "For dusty roads and dustier deals.", 750, SkinSlot::Mask, Color::Hex(0x2F6FD0), Bandana},
+        {812, "Bandana", "For dusty roads and dustier deals.", 750, SkinSlot::Mask, Color::Hex(0x2F6FD0), Bandana, 2,
+         1},
     };
     return rows;
 }
@@ -143,6 +146,8 @@ void AddAccessories(SceneObject& catalogue) {
         const auto item = AddItem<Game::Items::GameItemAccessory>(division->Object(), row.Id, ItemsTypes::Accessory,
                                                                   row.Name, row.Price);
         item->ShopVariables.Description = row.Description;
+        item->ShopVariables.playerLvl = row.Level;
+        item->ShopVariables.VipLvl = row.Vip;
         item->OccupiedSlots = {row.Slot};
         item->ModelPrefab = AccessoryModel(row);
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = ModelIcon(row.Name, item->ModelPrefab);
@@ -243,17 +248,22 @@ Ref<Game::Shop::ShopInfoRequirementPanel> Requirement(Ui::Parent parent) {
     panel->m_Panel = row;
     panel->m_AlphaCurve = Curve::Linear({{0, 0}, {1, 1}});
     panel->m_AnimationSpeed = 4;
-    panel->m_LvlText = Ui::Label(row, "", Ui::Type::Strong).Size(160, 60).Tinted(Ui::Palette::Danger);
-    panel->m_LvlObject = panel->m_LvlText->Object();
+    // Each need is a button that opens the panel where it is bought.
+    const auto need = [&](const std::string& name, void (Game::Shop::ShopInfoRequirementPanel::*jump)()) {
+        const auto button = Ui::Button(row, "", Ui::Palette::Danger).Named(name).Size(200, 60).OnClick(panel, jump);
+        return Ui::CaptionOf(button);
+    };
+    panel->m_LvlText = need("Needs level", &Game::Shop::ShopInfoRequirementPanel::JumpToExp);
+    panel->m_LvlObject = panel->m_LvlText->Object().Parent();
     panel->m_SeparatorObject = Ui::Label(row, "and", Ui::Type::Caption).Size(70, 60).Object();
-    panel->m_VIPText = Ui::Label(row, "", Ui::Type::Strong).Size(160, 60).Tinted(Ui::Palette::Danger);
-    panel->m_VIPObject = panel->m_VIPText->Object();
+    panel->m_VIPText = need("Needs VIP", &Game::Shop::ShopInfoRequirementPanel::JumpToVIP);
+    panel->m_VIPObject = panel->m_VIPText->Object().Parent();
     return panel;
 }
 
 }  // namespace
 
-Ui::Element AddStore(CityStage& stage) {
+Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     AddAccessories(Game::Items::ItemsManager::Instance()->Object());
     const auto sales = stage.AddManager<Game::Shop::SalesManager>("Sales");
     sales->SalesText = {"-10%", "-20%", "-30%"};
@@ -289,6 +299,15 @@ Ui::Element AddStore(CityStage& stage) {
     links.EquipButtonLabel = equip->GetComponentInChildren<Gui::Label>();
     shop->ShopIcons.AvailablePriceColor = Ui::Swatch(Ui::Palette::Text);
     shop->ShopIcons.NotAvailablePriceColor = Ui::Swatch(Ui::Palette::Danger);
+
+    // A level or VIP level bought from the requirement panel makes the chosen goods buyable at once.
+    shop->BuyLevelPanel = levels->Object();
+    shop->BuyVipPanel = vip->Object();
+    for (const Ui::Element& seller : {levels, vip}) {
+        seller->onHideEvent.Bind([view] {
+            if (view->Object().IsActiveInScene()) view->Refresh();
+        });
+    }
 
     shop->BlankCategory = BlankTab(view);
     shop->BlankContainer = BlankShelf();

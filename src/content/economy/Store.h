@@ -7,7 +7,7 @@ namespace Content {
 
 /// The store behind the pause menu: tabs of goods built from the catalogue's divisions, with what the chosen one is,
 /// what it needs, and buttons to buy and to wear it. Its own goods are the accessories. Also the day's
-/// sales, which lower prices in every shop. Needs the shop.
-Ui::Element AddStore(CityStage& stage);
+/// sales, which lower prices in every shop. What the goods need leads to the level and VIP panels. Needs the shop.
+Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip);
 
 }  // namespace Content

@@ -49,11 +49,11 @@ void AddPauseMenu(CityStage& stage) {
     item("Exchange Gems", Ui::Palette::Neutral, Icon::Gem).OnClick([exchange = AddExchange(stage, wheel)] {
         exchange->Show();
     });
-    item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels = AddLevelPurchase(stage)] {
-        levels->Show();
-    });
-    item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip = AddVipPurchase(stage)] { vip->Show(); });
-    item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage)] { store->Show(); });
+    const Ui::Element levels = AddLevelPurchase(stage);
+    item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels] { levels->Show(); });
+    const Ui::Element vip = AddVipPurchase(stage);
+    item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip] { vip->Show(); });
+    item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage, levels, vip)] { store->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate = AddRateGame(stage)] { rate->OpenPopUp(true); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);

@@ -15,6 +15,7 @@
 #include "game/player/progress/PlayerInfoType.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/kit/UIElement.h"
 #include "packages/events/AssetEvent.h"
 #include "packages/save_file/SaveFile.h"
 
@@ -275,12 +276,25 @@ void ShopManager::ActivateMoneyPanel(bool /*value*/) {
     if (buyMoneyEvent) buyMoneyEvent->Raise();
 }
 
+namespace {
+
+/// A panel that shows itself is shown as it would be anywhere else, tween and all; a bare object is switched on.
+void Activate(SceneObject& panel, bool value) {
+    if (const auto shown = panel.GetComponent<OmbrixEngine::UI::UIElement>()) {
+        shown->ShowBool(value, false);
+    } else {
+        panel.SetActive(value);
+    }
+}
+
+}  // namespace
+
 void ShopManager::ActivateVipPanel(bool value) {
-    BuyVipPanel->SetActive(value);
+    Activate(*BuyVipPanel, value);
 }
 
 void ShopManager::ActivateLevelPanel(bool value) {
-    BuyLevelPanel->SetActive(value);
+    Activate(*BuyLevelPanel, value);
 }
 
 void ShopManager::Hack() {
