@@ -39,6 +39,7 @@
 #include "game/npc/factions/Faction.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -496,22 +497,27 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     EXPECT_TRUE(PassUntil([&] { return bin->MainBody()->IsKinematic(); }, 10));
     EXPECT_CLOSE(bin->Object().Position(), binPlace, 0.01f);
 
-    // A car at speed tears a hydrant loose; it stands again once its sector has been put away, here by his death.
+    // A car at speed tears a hydrant loose. It stands again once its sector has been put away, here by his death.
+    DrivingPilot driver(*this);
+    const auto ramInto = [&](const SceneObject& prop) {
+        const Vec3 runUp = prop.PointToWorld({-30, 0, 3.6f});
+        const Vec3 beyond = prop.PointToWorld({15, 0, -1.8f});
+        const Quat towards = Quat::LookRotation((beyond - runUp).Flat());
+        const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), runUp, towards);
+        hero.Place(runUp + towards * Vec3(-3, 0, 0), towards.Euler().y + 90);
+        hero.Enter(car);
+        try {
+            driver.DriveTo(beyond, 60, 1, 15);
+        } catch (const std::runtime_error&) {
+            // The prop may stop the car short of the point beyond it.
+        }
+        driver.Stop();
+        hero.Leave();
+    };
     const auto hydrant = nearest(FindAllInScenes<PseudoDynamicObject>());
     const Vec3 hydrantPlace = hydrant->Object().Position();
-    const Vec3 runUp = hydrant->Object().PointToWorld({-30, 0, 3.6f});
-    const Vec3 beyond = hydrant->Object().PointToWorld({15, 0, -1.8f});
-    const Quat towards = Quat::LookRotation((beyond - runUp).Flat());
-    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), runUp, towards);
-    hero.Place(runUp + towards * Vec3(-3, 0, 0), towards.Euler().y + 90);
-    hero.Enter(car);
-    DrivingPilot driver(*this);
-    try {
-        driver.DriveTo(beyond, 60, 1, 15);
-    } catch (const std::runtime_error&) {
-        // The hydrant may stop the car short of the point beyond it.
-    }
+    ramInto(hydrant->Object());
     EXPECT_TRUE(hydrant->Body());
     EXPECT_GT(Vec3::Distance(hydrant->Object().Position(), hydrantPlace), 0.3f);
     Shot("hydrant-loose");

@@ -97,9 +97,11 @@ Ref<SceneObject> MakeProp(Ref<SceneObject> parent, const char* name, const Pose&
     return prop;
 }
 
-/// Held still until a car shoves it or a blow or a shot knocks it over; then it flies, and hurts whoever it hits.
+/// Held still until a blow or a shot (or the hero's vehicle, by its tag) knocks it over; then it flies, and hurts
+/// whoever it hits.
 void AddBin(Ref<SceneObject> parent, const Pose& pose) {
     const auto bin = MakeProp(parent, "Litter bin", pose, Layer::SmallDynamic, BinMesh(), BinSize, Surface::Metal);
+    bin->SetTag("Props");  // The tag by which the hero's vehicle knows what it may knock over.
     bin->AddComponent<RigidBody>([](RigidBody& body) {
         body.SetMass(BinMass);
         body.SetKinematic(true);

@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// Litter bins that a car or a blow knocks over and that are back in place once nobody looks, and hydrants that stand
+/// Litter bins that blows and shots knock over and that are back in place once nobody looks, and hydrants that stand
 /// firm until something heavy hits them. They thin out with distance and are switched on by the activation grid.
 void AddStreetProps(CityStage& stage);
 
