@@ -5,6 +5,7 @@
 #include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedRenderer.h"
@@ -21,6 +22,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
+#include "game/economy/rewards/MissionSuccessPanel.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
@@ -34,9 +36,12 @@
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/taxi/QuestTaxi.h"
+#include "game/quests/taxi/StartQuestEvent.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "packages/events/Bus.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -677,4 +682,60 @@ TEST_F(PlayEconomy, GoodsThatNeedALevelAndVipLeadToWhereTheyAreBought) {
     TapEach({"Buy"});
     EXPECT_EQ(Owned("Bandana"), 1);
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
+}
+
+TEST_F(PlayEconomy, TheWheelAlwaysStopsInASectorAndPaysWhatIsUnderThePointer) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(0);
+    PlayerInfoManager::SetGems(0);
+    Pause();
+    TapEach({"Prize Wheel"});
+    const auto spin = FindInScenes<SpinManager>();
+    // Clockwise from rest: kit, money or gems, gems, ammunition, armour, money; a degree between two sectors is
+    // in neither.
+    const std::vector<std::vector<RewardType>> underPointer = {
+        {RewardType::hp},    {RewardType::money, RewardType::gem},
+        {RewardType::gem},   {RewardType::patron},
+        {RewardType::armor}, {RewardType::money},
+    };
+    for (int round = 0; round < 24; ++round) {
+        TapEach({"Spin"});
+        ASSERT_TRUE(PassUntil([] { return Sees("Take it"); }, 15)) << round;
+        const int degrees = (static_cast<int>(std::round(-spin->Wheel->LocalEuler().z)) % 360 + 360) % 360;
+        EXPECT_TRUE(degrees != 0 && degrees % 60 != 59) << degrees;
+        const auto& allowed = underPointer.at(degrees / 60);
+        EXPECT_NE(std::ranges::find(allowed, spin->dataReward.rewardType), allowed.end()) << degrees;
+        TapEach({"Take it"});
+    }
+
+    // The wheel already resting where the next draw falls: the prize shows at once and the wheel can spin again.
+    constexpr std::uint64_t seed = 7;
+    Random::Seed(seed);
+    const int target = Random::Range(-358, 0);
+    ASSERT_TRUE(target != 0 && (-target) % 60 != 59);
+    Random::Seed(seed);
+    spin->Wheel->SetLocalEuler({0, 0, static_cast<float>(target)});
+    spin->GetSpinRating(TypeSpinReward::random);
+    EXPECT_TRUE(Sees("Take it"));
+    EXPECT_TRUE(spin->canClick);
+    TapEach({"Take it", "Spin"});
+    EXPECT_TRUE(PassUntil([&] { return spin->click; }, 1));
+}
+
+TEST_F(PlayEconomy, ATaxiFareReportedTwiceHoldsInputOnceAndOneClaimFreesIt) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto taxi = FindInScenes<Kr::Scripts::QuestTaxi>(Inactive::Include);
+    ASSERT_TRUE(taxi);
+    const int before = GlobalVariables::blockInput;
+    Events::Bus::Raise(Kr::Scripts::QuestTaxiCompleteEvent{taxi});
+    Pass(0.3f);
+    Events::Bus::Raise(Kr::Scripts::QuestTaxiCompleteEvent{taxi});
+    ASSERT_TRUE(PassUntil([] { return Sees("TAXI DRIVER"); }, 2));
+    EXPECT_EQ(GlobalVariables::blockInput, before + 1);
+    Shot("fare");
+    TapEach({"Claim"});
+    EXPECT_TRUE(PassUntil([] { return !Sees("TAXI DRIVER"); }, 3));
+    EXPECT_EQ(GlobalVariables::blockInput, before);
 }
