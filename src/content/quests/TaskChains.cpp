@@ -93,6 +93,18 @@ Ref<Game::PickUps::QuestPickUp> DroppedCase() {
     return pickup;
 }
 
+/// A job's start: a flag on the map, and over the start itself once it is near.
+Ref<Markers::MarkerSettings> JobStartMark() {
+    constexpr float SeenFrom = 80;  // Metres.
+    const auto kind = MakeAsset<Markers::MarkerSettings>("Job start");
+    kind->Icon = Ui::BadgeSprite(Ui::Icon::Flag, Ui::Palette::Good);
+    kind->MapIconSize = 44;
+    kind->ShowIndicator = true;
+    kind->IndicatorRange = SeenFrom;
+    kind->ShowOffScreen = false;
+    return kind;
+}
+
 Ref<Game::MiniMap::MarkForMiniMap> MapMark(Ref<SceneObject> parent, const std::string& name, Ui::Icon icon) {
     const auto mark = parent->AddChild(name)->AddComponent<Game::MiniMap::MarkForMiniMap>();
     mark->IconImage = Ui::BadgeSprite(icon, Ui::Palette::Good);
@@ -322,7 +334,7 @@ void AddPhoneOffers(Ref<GameEventManager> hub, ChainBuilder& chains) {
 
 void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddTargetMarks(stage);
-    hub->QwestStartPrefab = Target<QwestStart>("Job start", StartRadius, Globals()->navigatorMiniMapOnly);
+    hub->QwestStartPrefab = Target<QwestStart>("Job start", StartRadius, JobStartMark());
     hub->QwestPointPrefab = Target<QwestPoint>("Job point", 1.5f, Globals()->navigatorAll);
     hub->QwestVehiclePointPrefab =
         Target<QwestVehiclePoint>("Job drive point", DrivePointRadius, Globals()->navigatorAll);
