@@ -34,6 +34,7 @@
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/markers/Marker.h"
 #include "packages/markers/MarkerSystem.h"
 #include "packages/services/Mediation.h"
 #include "pilot/DrivingPilot.h"
@@ -375,7 +376,8 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     ASSERT_EQ(step(), "Take a car");
     ASSERT_NO_FATAL_FAILURE(TakeAStandingCar(hero));
     ASSERT_TRUE(PassUntil([&] { return step() == "Drive to the harbour car park"; }, 3));
-    const Vec3 target = FindInScenes<QwestVehiclePoint>()->Object().Position();
+    const auto drivePoint = FindInScenes<QwestVehiclePoint>();
+    const Vec3 target = drivePoint->Object().Position();
     const auto gps = FindInScenes<Game::GPS::GPSManager>();
     const auto& line = gps->qwestLine;
     Pass(1);
@@ -409,6 +411,11 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     EXPECT_TRUE(near(mark.x, edge.x) || near(mark.x, edge.Max().x) || near(mark.y, edge.y) ||
                 near(mark.y, edge.Max().y))
         << mark.x << ", " << mark.y;
+    // It is the only guide to the car park on the screen: no indicator with a readout of its own lies on it.
+    for (const auto& marker : drivePoint->GetComponentsInChildren<Markers::Marker>(Inactive::Include)) {
+        EXPECT_FALSE(marker->Settings->ShowIndicator) << marker->Object().Name();
+        EXPECT_TRUE(marker->Settings->ShowOnMap && marker->Settings->StayOnMapEdge) << marker->Object().Name();
+    }
 
     // And the route shortens as he drives along it.
     const float before = routeLength();

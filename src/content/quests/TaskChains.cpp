@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/economy/Catalogue.h"
 #include "content/foundation/Globals.h"
+#include "content/interface/HudMap.h"
 #include "content/interface/Panels.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
@@ -110,6 +111,14 @@ Ref<Game::MiniMap::MarkForMiniMap> MapMark(Ref<SceneObject> parent, const std::s
     mark->IconImage = Ui::BadgeSprite(icon, Ui::Palette::Good);
     mark->Color = Ui::Palette::Good;
     return mark;
+}
+
+/// The points that a job leads to. On the screen the quest mark already shows the way and the distance, so a
+/// second indicator would sit on top of it with a readout of its own: these show on the map, at its edge if far.
+Ref<Markers::MarkerSettings> JobPointMark() {
+    const auto kind = Content::MapMark(Ui::Icon::Target, Ui::Palette::Accent);
+    kind->StayOnMapEdge = true;
+    return kind;
 }
 
 /// The task-chain quest marks of the screen: one that leads to the marked target, and those of the searches.
@@ -335,9 +344,9 @@ void AddPhoneOffers(Ref<GameEventManager> hub, ChainBuilder& chains) {
 void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddTargetMarks(stage);
     hub->QwestStartPrefab = Target<QwestStart>("Job start", StartRadius, JobStartMark());
-    hub->QwestPointPrefab = Target<QwestPoint>("Job point", 1.5f, Globals()->navigatorAll);
-    hub->QwestVehiclePointPrefab =
-        Target<QwestVehiclePoint>("Job drive point", DrivePointRadius, Globals()->navigatorAll);
+    const auto jobPoint = JobPointMark();
+    hub->QwestPointPrefab = Target<QwestPoint>("Job point", 1.5f, jobPoint);
+    hub->QwestVehiclePointPrefab = Target<QwestVehiclePoint>("Job drive point", DrivePointRadius, jobPoint);
     hub->questPickUps = {DroppedCase()};
     hub->MapMarksListTransform = hub->Object().AddChild("Job marks");
     hub->MMMark = MapMark(hub->Object().AddChild("Job target"), "Target", Ui::Icon::Pin);
