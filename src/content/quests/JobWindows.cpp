@@ -19,14 +19,14 @@ namespace {
 /// A card among the objectives that rings for a while.
 Ref<PhonePanel> AddPhone(CityStage& stage) {
     const auto card =
-        Ui::Plate(stage.Objectives, Ui::Palette::Info.Shaded(0.6f).WithAlpha(0.92f)).Named("Phone").Size(460, 150);
+        Ui::Plate(stage.Objectives, Ui::Palette::Info.Shaded(0.6f).WithAlpha(0.92f)).Named("Phone").Size(460, 170);
     const auto phone = card.Add<PhonePanel>();
     Ui::Picture(card, Ui::Icon::Chat, 56).Place(At::TopLeft, {18, -14});
     Ui::Label(card, "Incoming call", Ui::Type::Strong).Aligned(At::Left).Place(At::TopLeft, {90, -12}, {340, 40});
     Ui::Label(card, "Someone has a job for you.", Ui::Type::Caption)
         .Aligned(At::Left)
         .Place(At::TopLeft, {90, -50}, {340, 30});
-    const auto buttons = Ui::Row(card, 12).Place(At::Bottom, {0, 12}, {420, 60});
+    const auto buttons = Ui::Row(card, 12).Place(At::Bottom, {0, 14}, {420, 60});
     Ui::WithKey(Ui::Button(buttons, "Answer (Y)", Ui::Palette::Good, Ui::Icon::Check).Size(204, 60), Key::Y)
         .OnClick(phone, &PhonePanel::AnswerCall);
     Ui::WithKey(Ui::Button(buttons, "Hang up (N)", Ui::Palette::Danger, Ui::Icon::Close).Size(204, 60), Key::N)
