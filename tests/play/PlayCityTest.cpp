@@ -497,11 +497,11 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     EXPECT_TRUE(PassUntil([&] { return bin->MainBody()->IsKinematic(); }, 10));
     EXPECT_CLOSE(bin->Object().Position(), binPlace, 0.01f);
 
-    // A car at speed tears a hydrant loose. It stands again once its sector has been put away, here by his death.
     DrivingPilot driver(*this);
-    const auto ramInto = [&](const SceneObject& prop) {
-        const Vec3 runUp = prop.PointToWorld({-30, 0, 3.6f});
-        const Vec3 beyond = prop.PointToWorld({15, 0, -1.8f});
+    // From the road, over the kerb, and on through the prop; the props' own frame runs along the kerb.
+    const auto ramInto = [&](const SceneObject& prop, Vec3 runUp, Vec3 beyond) {
+        runUp = prop.PointToWorld(runUp);
+        beyond = prop.PointToWorld(beyond);
         const Quat towards = Quat::LookRotation((beyond - runUp).Flat());
         const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
             Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), runUp, towards);
@@ -515,9 +515,17 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
         driver.Stop();
         hero.Leave();
     };
+    // The hero's car shoves a bin aside. It comes in steeply, as the lamp post stands 8 m before the bin.
+    const auto rammed = nearest(FindAllInScenes<ObjectProps>());
+    const Vec3 rammedPlace = rammed->Object().Position();
+    ramInto(rammed->Object(), {-14, 0, 4.5f}, {6, 0, -2});
+    EXPECT_FALSE(rammed->MainBody()->IsKinematic());
+    EXPECT_GT(Vec3::Distance(rammed->Object().Position(), rammedPlace), 1);
+
+    // A car at speed tears a hydrant loose. It stands again once its sector has been put away, here by his death.
     const auto hydrant = nearest(FindAllInScenes<PseudoDynamicObject>());
     const Vec3 hydrantPlace = hydrant->Object().Position();
-    ramInto(hydrant->Object());
+    ramInto(hydrant->Object(), {-30, 0, 3.6f}, {15, 0, -1.8f});
     EXPECT_TRUE(hydrant->Body());
     EXPECT_GT(Vec3::Distance(hydrant->Object().Position(), hydrantPlace), 0.3f);
     Shot("hydrant-loose");
