@@ -284,7 +284,8 @@ void AddKitUp(ChainBuilder& chains) {
     buy->AddMoneyBeforeStartTask = PlatePrice;
 }
 
-/// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price.
+/// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price. One given up is
+/// offered again at the garage.
 Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
     const Places::Landmark garage = Places::LandmarksOf(Places::Venue::Garage).front();
     const auto node = chains.Quest<QuestNodeBuyItem>("test_drive", "Test Drive", garage.Parking().Position, 150);
@@ -304,7 +305,9 @@ Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
 
 /// The phone's weapon offer: a gunsmith lends a weapon to try on a few people, then asks a third of its price.
 Ref<SceneObject> AddFieldTrial(ChainBuilder& chains) {
-    const auto node = chains.Quest<QuestNodeBuyItem>("field_trial", "Field Trial", {}, 150);
+    // A trial given up is offered again at the yard.
+    const auto node =
+        chains.Quest<QuestNodeBuyItem>("field_trial", "Field Trial", Places::YardCentre() + Vec3(14, 0, 0), 150);
     node->BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = false};
     node->StartDialog = Talk("Gunsmith", {"I've put something new in your hands. Try it on three people.",
                                           "Then come to the yard and tell me if you want it."});
