@@ -36,7 +36,8 @@ void AddHudPlaces(CityStage& stage) {
     stage.MiniMap = Ui::Group(stage.Displays, "MiniMap").Place(At::TopLeft, {Margin, -Margin}, {280, 280});
     stage.Vitals = column("Vitals").Place(At::TopLeft, {324, -Margin}, {380, 200});
     stage.Objectives = column("Objectives").Place(At::TopLeft, {Margin, -324}, {460, 280});
-    stage.Banners = column("Banners").Place(At::Top, {0, -120}, {520, 300});
+    // Below the row of offers, which reaches under the middle of the top from the right.
+    stage.Banners = column("Banners").Place(At::Top, {0, -208}, {520, 300});
     stage.TopBar = row("TopBar", At::Right).Place(At::TopRight, {-Margin, -Margin}, {900, 72});
     stage.Status = column("Status").Place(At::TopRight, {-Margin, -112}, {320, 260});
     stage.Offers = row("Offers", At::Right).Place(At::TopRight, {-364, -112}, {330, 84});
