@@ -739,3 +739,37 @@ TEST_F(PlayEconomy, ATaxiFareReportedTwiceHoldsInputOnceAndOneClaimFreesIt) {
     EXPECT_TRUE(PassUntil([] { return !Sees("TAXI DRIVER"); }, 3));
     EXPECT_EQ(GlobalVariables::blockInput, before);
 }
+
+TEST_F(PlayEconomy, TheLockedWeaponSlotOpensForGemsOnlyWhenBoughtAndStaysOpen) {
+    constexpr int ExtraSlot = 6;
+    constexpr int Price = 30;
+    const auto open = [] { return HeroPilot::Hero()->WeaponController()->WeaponSet.Slots.at(ExtraSlot).Available(); };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetGems(Price + 5);
+        ASSERT_FALSE(open());
+        TapEach({"Open the ring"});
+        Shot("ring");
+        TapEach({"Slot 6"});
+        ASSERT_TRUE(Sees("BUY SLOT?"));
+        EXPECT_TRUE(Sees("Extra Slot for 30 gems"));
+        Shot("offer");
+        TapEach({"No"});
+        EXPECT_EQ(PlayerInfoManager::Gems(), Price + 5);
+        EXPECT_FALSE(open());
+
+        TapEach({"Open the ring", "Slot 6", "Yes"});
+        EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+        EXPECT_TRUE(open());
+        // Bought once: tapping it again picks the slot and charges nothing.
+        TapEach({"Open the ring", "Slot 6"});
+        EXPECT_FALSE(Sees("BUY SLOT?"));
+        EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+        Shot("opened");
+        Quit();
+    });
+    StartInCity();
+    EXPECT_TRUE(open());
+    EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+}

@@ -136,7 +136,8 @@ void ArmHero(Ref<WeaponController> holder) {
 
     std::vector<WeaponSlot>& slots = holder->WeaponSet.Slots;
     slots.clear();
-    for (const WeaponSlotTypes kind : {None, Melee, Additional, Main, Heavy, Universal}) {
+    // The second spare slot is sold: the catalogue names what opens it.
+    for (const WeaponSlotTypes kind : {None, Melee, Additional, Main, Heavy, Universal, Universal}) {
         slots.emplace_back().WeaponSlotType = kind;
         slots.back().Placeholder = hand;
     }

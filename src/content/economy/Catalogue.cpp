@@ -6,6 +6,7 @@
 #include "content/hero/RobotBody.h"
 #include "content/ui_kit/Icons.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemBodyArmor.h"
 #include "game/economy/items/GameItemHealth.h"
@@ -13,6 +14,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/player/body/Player.h"
 
 namespace Content {
 
@@ -97,6 +99,19 @@ void AddSupplies(SceneObject& parent) {
     robot->ModelSizeVector = {};
 }
 
+/// The hero's last weapon slot, and the robot's, stay locked until this is bought for gems from the weapon ring.
+void AddWeaponSlotForSale(const CityStage& stage, SceneObject& parent) {
+    constexpr int ExtraSlotId = 850;
+    constexpr int PriceInGems = 30;
+    const auto slot = AddItem<GameItem>(parent, ExtraSlotId, ItemsTypes::None, "Extra Slot", PriceInGems);
+    slot->ShopVariables.gemPrice = true;
+    slot->ShopVariables.HideInShop = true;
+    slot->ShopVariables.ItemIcon = slot->ShopVariables.IconIngame = Ui::IconSprite(Ui::Icon::Lock);
+    for (const auto& body : {stage.Hero->GetComponent<Game::Weapons::WeaponController>(),
+                             RobotBody()->GetComponent<Game::Weapons::WeaponController>()})
+        body->WeaponSet.Slots.back().BuyToUnlock = slot;
+}
+
 }  // namespace
 
 void AddCatalogue(CityStage& stage) {
@@ -108,6 +123,7 @@ void AddCatalogue(CityStage& stage) {
     AddClothes(catalogue->Object());
     AddVehiclesForSale(catalogue->Object());
     AddPowers(stage, catalogue->Object());
+    AddWeaponSlotForSale(stage, catalogue->Object());
     catalogue->defaultItems = {WeaponItem(StartingWeapon)};
 
     stage.AddManager<StuffManager>("Equipment");

@@ -223,7 +223,7 @@ Ref<Velmo::CustomizableUI::ActivableImageComponent> DimmedWhenInactive(Ref<Gui::
 }
 
 void AddSlotDialog(Ref<ShopPanel> screen, CityStage& stage) {
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Choose a slot", {1260, 400}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Choose a slot", {1480, 400}, Ui::Footer::None);
     screen->chooseSlotWeapon = Ui::AsPopUp(dialog);
     dialog.Close.OnClick([panel = screen->chooseSlotWeapon] { panel->Close(); });
     const auto rules = dialog.Root.Add<WeaponDialogPanel>();
@@ -231,7 +231,7 @@ void AddSlotDialog(Ref<ShopPanel> screen, CityStage& stage) {
 
     const auto row = Ui::Row(dialog.Body).Aligned(At::Centre);
     int index = 1;  // The first slot holds the fists.
-    for (const char* name : {"Close combat", "Sidearm", "Main", "Big guns", "Spare"}) {
+    for (const char* name : {"Close combat", "Sidearm", "Main", "Big guns", "Spare", "Extra"}) {
         const auto button = Ui::CardButton(row, Ui::Palette::Neutral).Place(At::Centre, {}, {215, 200});
         Ui::Label(button, name, {24, true}).Bottom(50);
         const auto slot = button.Add<Game::Weapons::DialogWeaponSlotHelper>();

@@ -22,7 +22,7 @@ namespace At = Ui::At;
 
 namespace {
 
-constexpr int SlotCount = 6;
+constexpr int SlotCount = 7;
 constexpr float Radius = 290;  ///< Canvas units to the middle of a slot.
 constexpr float SlotSize = 210;
 
