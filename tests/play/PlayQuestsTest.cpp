@@ -399,8 +399,8 @@ protected:
         }
     }
 
-    /// Makes the phone ring at once, and answers it.
-    void AnswerTheNextCall(const std::string& picture) {
+    /// Makes the phone ring at once.
+    void RingNow() {
         using namespace Game::GlobalComponent::Qwest;
         const auto offers = StartSpontaiousQuest::Instance();
         offers->probability = 1;
@@ -411,6 +411,12 @@ protected:
         Destroy(timer->Object());
         holder->AddChild("Call now")->AddComponent<questTimer>();
         ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
+    }
+
+    /// Makes the phone ring at once, and answers it.
+    void AnswerTheNextCall(const std::string& picture) {
+        using namespace Game::GlobalComponent::Qwest;
+        ASSERT_NO_FATAL_FAILURE(RingNow());
         Shot(picture);
         Press(Key::Y);
         ReadTheLines();
@@ -1169,14 +1175,8 @@ TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombo
 TEST_F(PlayQuests, ACallAnsweredWhenEverythingOnOfferIsOwnedStartsNothing) {
     using namespace Game::GlobalComponent::Qwest;
     StartInCity();
+    ASSERT_NO_FATAL_FAILURE(RingNow());
     const auto offers = StartSpontaiousQuest::Instance();
-    offers->probability = 1;
-    offers->timeBeforQuestRun = 1;
-    const auto timer = FindInScenes<questTimer>();
-    const auto holder = timer->Object().Parent();
-    Destroy(timer->Object());
-    holder->AddChild("Call now")->AddComponent<questTimer>();
-    ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
     // Bought meanwhile, everything that could be offered.
     for (const auto& list : {offers->bunchOfVehicleRewards, offers->bunchOfWeaponRewards})
         for (const auto& item : list) Game::Shop::ShopManager::Instance()->Give(item, false);
