@@ -1,6 +1,5 @@
 #include "packages/input_map/Sampler.h"
 
-#include "engine/core/Containers.h"
 #include "engine/core/Frame.h"
 #include "engine/input/Input.h"
 #include "packages/input_map/Player.h"
@@ -10,22 +9,11 @@ namespace InputMap {
 
 using namespace Engine;
 
-namespace {
-
-std::vector<Ref<KeyBindings>> sceneBindings;
-
-}  // namespace
-
 void Sampler::Start() {
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     Input::Start();
     Frame::Join(Phase::Input, Sample, Input::MappingOrder);
-}
-
-void Sampler::Add(Ref<KeyBindings> bindings) {
-    Start();
-    if (!Contains(sceneBindings, bindings)) sceneBindings.push_back(bindings);
 }
 
 void Sampler::Sample() {
@@ -36,8 +24,6 @@ void Sampler::Sample() {
     for (const ControlMap& map : player.setup.Maps) {
         if (map.Enabled) Read(map.Table);
     }
-    std::erase_if(sceneBindings, [](const Ref<KeyBindings>& each) { return !each || !each->IsActiveAndEnabled(); });
-    for (const Ref<KeyBindings>& bindings : sceneBindings) Read(bindings->Table);
 
     VirtualInput::EndSampling();
     player.EndSampling();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/input_map/KeyBindings.h"
+#include "packages/input_map/Bindings.h"
 
 namespace InputMap {
 
@@ -8,7 +8,6 @@ namespace InputMap {
 class Sampler {
 public:
     static void Start();
-    static void Add(Engine::Ref<KeyBindings> bindings);
 
 private:
     static void Sample();

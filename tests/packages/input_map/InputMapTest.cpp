@@ -3,7 +3,6 @@
 #include "packages/input_map/ButtonHandler.h"
 #include "packages/input_map/CursorCapture.h"
 #include "packages/input_map/Joystick.h"
-#include "packages/input_map/KeyBindings.h"
 #include "packages/input_map/Player.h"
 #include "support/WidgetTest.h"
 
@@ -51,22 +50,20 @@ TEST_F(InputMapTest, AKeyFeedsBothRoadsUntilItsMapIsSwitchedOff) {
     EXPECT_EQ(player.Axis("Unknown") + player.Axis(99) + VirtualInput::Axis("Unknown"), 0);
 }
 
-TEST_F(InputMapTest, ClosingAPanelReleasesItsKeysAndWidgets) {
+TEST_F(InputMapTest, ClosingAPanelReleasesItsWidgets) {
     const auto panel = AddArea({0, 0, 100, 100});
-    panel->AddComponent<KeyBindings>()->Table.Virtual = {{Key::E, "Action"}};
     panel->AddComponent<ButtonHandler>()->Element = "Trigger";
     panel->AddComponent<AxisButton>()->Axis = "Lean";
     int presses = 0;
     player.ButtonHeld.Add([&](const ActionEvent& event) { presses += event.Name == "Fire" && event.Pressed; });
 
-    Input::PostKey(Key::E, true);
     Touch(Began, {50, 50});
-    EXPECT_TRUE(VirtualInput::Pressed("Action") && player.Pressed("Fire"));
+    EXPECT_TRUE(player.Pressed("Fire"));
     EXPECT_EQ(VirtualInput::Axis("Lean"), 1);
     RunFrames(3);
     panel->SetActive(false);
     RunFrames();
-    EXPECT_TRUE(VirtualInput::Released("Action") && player.Released(4));
+    EXPECT_TRUE(player.Released(4));
     EXPECT_EQ(VirtualInput::Axis("Lean"), 0);
     EXPECT_EQ(presses, 1);
 }
