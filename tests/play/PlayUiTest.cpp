@@ -383,6 +383,9 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     Pass(1);
     Shot("route");
 
+    // At the wheel the radio is up, and no button of the HUD lies over its own.
+    for (const char* station : {"Previous station", "Next station"}) EXPECT_TRUE(FindWidget(station)) << station;
+
     // The line lies on the road from the car to the road by the car park, one street at a time.
     ASSERT_TRUE(line.RendererObject->IsActiveInScene());
     ASSERT_TRUE(line.PathArray && line.PathArray->size() >= 2);

@@ -33,14 +33,20 @@ void AddHudPlaces(CityStage& stage) {
     const auto row = [&](const char* name, Vec2 alignment) {
         return Ui::Row(stage.Displays, Spacing).Named(name).Aligned(alignment);
     };
-    stage.MiniMap = Ui::Group(stage.Displays, "MiniMap").Place(At::TopLeft, {Margin, -Margin}, {280, 280});
-    stage.Vitals = column("Vitals").Place(At::TopLeft, {324, -Margin}, {380, 200});
+    constexpr float MapSide = 280;
+    constexpr float OffersTop = 112;
+    constexpr float OfferButton = 84;
+    constexpr int OfferButtons = 5;  // Journal, daily missions, jobs, video gifts and help.
+    stage.MiniMap = Ui::Group(stage.Displays, "MiniMap").Place(At::TopLeft, {Margin, -Margin}, {MapSide, MapSide});
+    stage.Vitals = column("Vitals").Place(At::TopLeft, {Margin + MapSide + Spacing, -Margin}, {380, 200});
     stage.Objectives = column("Objectives").Place(At::TopLeft, {Margin, -324}, {460, 280});
-    // Below the row of offers, which reaches under the middle of the top from the right.
-    stage.Banners = column("Banners").Place(At::Top, {0, -208}, {520, 300});
+    // Below the row of offers, which reaches in over the middle of a wide screen.
+    stage.Banners = column("Banners").Place(At::Top, {0, -(OffersTop + OfferButton + Spacing)}, {520, 300});
     stage.TopBar = row("TopBar", At::Right).Place(At::TopRight, {-Margin, -Margin}, {900, 72});
-    stage.Status = column("Status").Place(At::TopRight, {-Margin, -112}, {320, 260});
-    stage.Offers = row("Offers", At::Right).Place(At::TopRight, {-364, -112}, {330, 84});
+    stage.Status = column("Status").Place(At::TopRight, {-Margin, -OffersTop}, {320, 260});
+    stage.Offers = row("Offers", At::Right)
+                       .Place(At::TopRight, {-364, -OffersTop},
+                              {OfferButtons * OfferButton + (OfferButtons - 1) * Spacing, OfferButton});
     stage.Prompts = row("Prompts", At::Centre).Place(At::Bottom, {0, 190}, {800, 110});
     stage.Belt = row("Belt", At::Centre).Place(At::Bottom, {0, Margin}, {700, 84});
 }
