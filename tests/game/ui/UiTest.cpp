@@ -3,14 +3,18 @@
 #include "engine/ui/Label.h"
 #include "game/city/roads/RoadMapPoint.h"
 #include "game/city/sectors/SectorManager.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/combat/weapons/WeaponEvents.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/ui/gps/AlgorithmDijkstra.h"
 #include "game/ui/gps/GPSCalculator.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/ui/kit/UIElement.h"
 #include "game/ui/kit/UIGrid.h"
 #include "game/ui/state/UIManager.h"
 #include "game/ui/weapons/ChooseWeaponPanel.h"
 #include "packages/events/AssetEvent.h"
+#include "packages/events/Bus.h"
 #include "packages/events/Variable.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +86,14 @@ TEST_F(Ui, RingPicksBySectorAndReleasesItsBlockOnce) {
     ring->showWeaponEvent->Raise(false);
     EXPECT_EQ(GlobalVariables::blockInput, 0);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Ui, AnotherFightersWeaponLeavesTheHerosReloadButtonAlone) {
+    const auto hud = Spawn<HUDManager>([](HUDManager& manager) { manager.btnReload = SceneObject::Create("Reload"); });
+    hud->btnReload->SetActive(true);
+    // A passer-by puts his gun away: the hero still holds his.
+    Events::Bus::Raise(Game::Weapons::ChangeSlotWeaponEvent{Spawn<Game::Weapons::WeaponController>(), nullptr, 0});
+    EXPECT_TRUE(hud->btnReload->IsActive());
 }
 
 TEST_F(Ui, RouteEndsOnTheProjectionsAndStaysFinite) {
