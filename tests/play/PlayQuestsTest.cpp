@@ -1199,6 +1199,26 @@ TEST_F(PlayQuests, AForcedMissionGiverWithNothingToGiveGivesNothing) {
     }));
 }
 
+TEST_F(PlayQuests, ACallForACarWhenEveryCarOnOfferIsOwnedStartsNothingOnAWeaponDay) {
+    using namespace Game::GlobalComponent::Qwest;
+    InEarlierRun([&] {
+        StartInCity();
+        for (const auto& item : StartSpontaiousQuest::Instance()->bunchOfVehicleRewards)
+            Game::Shop::ShopManager::Instance()->Give(item, false);
+        Quit();
+    });
+    StartInCity();
+    const auto offers = StartSpontaiousQuest::Instance();
+    EXPECT_FALSE(offers->rewardItemCar);
+    // The day's branch offers a weapon, which can still be drawn, while the next quest is the car's.
+    offers->spontaneousQuestBranche = offers->spontaneousQuestBranches.at(1);
+    ASSERT_NO_FATAL_FAILURE(RingNow());
+    Press(Key::Y);
+    Pass(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GameEventManager::Instance()->ActiveQwests.empty());
+}
+
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
     InEarlierRun([&] {
         StartInCity();

@@ -13,6 +13,7 @@
 #include "game/player/body/PlayerManager.h"
 #include "game/quests/authoring/QwestMaker.h"
 #include "game/quests/boss/MissionManager.h"
+#include "game/quests/hub/QuestForBuyItem.h"
 #include "game/quests/hub/Qwest.h"
 #include "game/quests/hub/QwestProfile.h"
 #include "game/quests/hub/QwestStart.h"
@@ -266,8 +267,13 @@ bool GameEventManager::TryStartSpontaiousQuest() {
 }
 
 void GameEventManager::StartNextSpontaneousQuest() {
-    startSpontaniousQuest->RandomiseTheRewards();
-    if (!startSpontaniousQuest->spontaneousQuestBranche) return;  // Nothing is left to offer.
+    const auto offers = startSpontaniousQuest;
+    offers->RandomiseTheRewards();
+    if (!offers->spontaneousQuestBranche) return;  // Nothing is left to offer.
+    // The draw covers the branch of the day, which need not be the quest's own: its item may be missing still.
+    if (const auto selling = std::dynamic_pointer_cast<QuestForBuyItem>(nextSpontaneousQuest);
+        selling && !(selling->buyItemReward.rewardIsACarNotAWeapon ? offers->rewardItemCar : offers->rewardItemWeapon))
+        return;
     availableQwests.push_back(nextSpontaneousQuest);
     StartQwest(nextSpontaneousQuest);
 }
