@@ -74,6 +74,11 @@ TEST_F(Profile, ADamagedElementOrLengthLosesNothingElse) {
     Preferences::SetString("v1_3_A1", "[]");
     BaseProfile::StoreValue(2000000000, "ALength");
     EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3}));
+    // A length below 0 is an array that was stored empty, not one that never was.
+    BaseProfile::StoreValue(-1, "BLength");
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("B"), std::vector<int>{});
+    BaseProfile::StoreLastElementOfArray(8, "B");
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("B"), std::vector{8});
 }
 
 TEST_F(Profile, AQuickRelaunchIsNoNewSession) {

@@ -77,11 +77,12 @@ public:
         for (int index = 0; index < count; ++index) StoreValue<T>(values[index], ElementKey(key, index));
     }
 
-    /// None when the stored length is 0. A missing element reads as T's default.
+    /// None when the stored length is 0; empty when it is below 0 and no element is left. A missing element reads as
+    /// T's default.
     template <class T>
     static std::optional<std::vector<T>> ResolveArray(const std::string& key) {
         const int count = StoredLength(key);
-        if (count == 0) return std::nullopt;
+        if (count == 0 && !HasNegativeLength(key)) return std::nullopt;
         std::vector<T> values;
         for (int index = 0; index < count; ++index) {
             values.push_back(ResolveValueWitoutDefault<T>(ElementKey(key, index)).value_or(T{}));
@@ -108,6 +109,8 @@ private:
 
     /// A length that no array can have is damaged; the elements are counted instead.
     static int StoredLength(const std::string& key);
+    /// A length below 0 still says that the array was stored, so it does not read as none.
+    static bool HasNegativeLength(const std::string& key) { return ResolveValue(LengthKey(key), 0) < 0; }
     static void StoreText(const std::string& text, const std::string& key);
     /// The stored value with its tags; none when the key is missing or its text is not JSON.
     static std::optional<JsonValue> Load(const std::string& key);
