@@ -81,6 +81,26 @@ TEST_F(Profile, ADamagedElementOrLengthLosesNothingElse) {
     EXPECT_EQ(BaseProfile::ResolveArray<int>("B"), std::vector{8});
 }
 
+TEST_F(Profile, TheResetClearsProgressAndKeepsTheSettings) {
+    for (const std::string key : {"QualityLevel", "FarClipPlane", "cameraSensitivity", "LocalizationCurrentLanguage",
+                                  "Health", "Stamina", "Glock", "PlasmaBlades", "QwestStatus", "SkipTraining"}) {
+        BaseProfile::StoreValue(7, key);
+    }
+    BaseProfile::SetSoundVolume(0.25f);
+    Preferences::SetInt("Graphic", 2);
+
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+
+    for (const std::string key : {"Health", "Stamina", "Glock", "PlasmaBlades", "QwestStatus", "SkipTraining"}) {
+        EXPECT_FALSE(BaseProfile::HasKey(key)) << key;
+    }
+    for (const std::string key : {"QualityLevel", "FarClipPlane", "cameraSensitivity", "LocalizationCurrentLanguage"}) {
+        EXPECT_EQ(BaseProfile::GetValue<int>(key), 7) << key;
+    }
+    EXPECT_EQ(BaseProfile::SoundVolume(), 0.25f);
+    EXPECT_EQ(Preferences::GetInt("Graphic"), 2);
+}
+
 TEST_F(Profile, AQuickRelaunchIsNoNewSession) {
     const auto playAndQuit = [this] {
         const auto manager = Spawn<Data_Manager>();
