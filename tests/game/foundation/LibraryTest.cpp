@@ -1,9 +1,12 @@
+#include "engine/system/Device.h"
 #include "game/foundation/library/FastMath.h"
 #include "game/foundation/library/PoissonDiscSampling.h"
 #include "game/foundation/library/StringUtils.h"
 #include "game/foundation/library/Tweener.h"
 #include "game/foundation/library/text/objExtend.h"
 #include "game/foundation/localisation/LocalizationFileManager.h"
+#include "game/foundation/localisation/LocalizationManager.h"
+#include "game/foundation/save/BaseProfile.h"
 
 #include "support/EngineTest.h"
 
@@ -57,6 +60,22 @@ TEST(Library, LanguageFilesKeepTheirLineBreaks) {
     using Files = Managers::Localization::LocalizationFileManager;
     EXPECT_EQ(Files::ParseDictToCSV(Files::ParseCSVToDict("a;x\\ny;dropped\n  \nb")), "a;x\\ny\nb;\n");
     EXPECT_ANY_THROW(Files::ParseCSVToDict("a;1\na;2"));
+}
+
+using Languages = Testing::EngineTest;
+
+TEST_F(Languages, AnAutomaticChoiceStaysAutomaticAndTextsComeBackAsTheyAre) {
+    using namespace Managers::Localization;
+    Device::Facts().Language = "de";
+    const auto manager = Spawn<LocalizationManager>();
+    EXPECT_EQ(manager->GetCurrentLanguageType(), LanguageType::En);
+    EXPECT_EQ(BaseProfile::GetValue<LanguageType>(LocalizationManager::LanguageKey), LanguageType::None);
+    EXPECT_EQ(manager->GetLanguageName(LanguageType::None), "Auto");
+
+    // The table is empty, so only a text of blanks and separators changes: the separators go.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"Play~Shop", "Play~Shop"}, {" ~ ", "  "}, {"~~", ""}, {"Line\\nbreak", "Line\\nbreak"}};
+    for (const auto& [text, shown] : cases) EXPECT_EQ(manager->Translate(text), shown) << text;
 }
 
 }  // namespace
