@@ -773,3 +773,52 @@ TEST_F(PlayEconomy, TheLockedWeaponSlotOpensForGemsOnlyWhenBoughtAndStaysOpen) {
     EXPECT_TRUE(open());
     EXPECT_EQ(PlayerInfoManager::Gems(), 5);
 }
+
+TEST_F(PlayEconomy, FreeGemsRiseOverFiveVideosStartOverAndKeepTheirStepAcrossARestart) {
+    const auto claim = [&](int gems) {
+        TapEach({fmt::format("Watch for {} gems", gems)});
+        Pass(0.5f);
+    };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetGems(0);
+        TapEach({"Free gems"});
+        Shot("free gems");
+        int total = 0;
+        for (const int gems : {25, 30, 35, 45, 50, 25}) {
+            claim(gems);
+            total += gems;
+            EXPECT_EQ(PlayerInfoManager::Gems(), total) << gems;
+        }
+        Quit();
+    });
+    StartInCity();
+    TapEach({"Free gems"});
+    EXPECT_TRUE(Sees("Watch for 30 gems"));
+    EXPECT_FALSE(Sees("Watch for 25 gems"));
+    EXPECT_EQ(PlayerInfoManager::Gems(), 210);
+}
+
+TEST_F(PlayEconomy, TheFirstSocialPageOpenedPaysItsBonusOnceAlsoAcrossARestart) {
+    constexpr int Bonus = 15000;
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(100);
+        TapEach({"Follow us"});
+        EXPECT_TRUE(Sees("Follow us to get bonuses 15000 money"));
+        Shot("follow");
+        TapEach({"Community"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 100 + Bonus);
+        EXPECT_FALSE(Sees("to get bonuses"));
+        TapEach({"News", "Videos"});
+        EXPECT_EQ(PlayerInfoManager::Money(), 100 + Bonus);
+        Quit();
+    });
+    StartInCity();
+    TapEach({"Follow us"});
+    EXPECT_FALSE(Sees("to get bonuses"));
+    TapEach({"Community"});
+    EXPECT_EQ(PlayerInfoManager::Money(), 100 + Bonus);
+}

@@ -1,5 +1,6 @@
 #include "content/economy/BelongingsDisplays.h"
 
+#include "content/economy/FreeOffers.h"
 #include "content/interface/Panels.h"
 #include "content/ui_kit/UiKit.h"
 #include "engine/ui/GridLayout.h"
@@ -111,6 +112,7 @@ void AddBelongingsDisplays(CityStage& stage) {
     AddBeltButton(stage, pickups->BodyArmorGameItem, Ui::Icon::Shield);
     AddPowerUpTiles(stage);
     AddRoundsOffer(stage);
+    AddFreeOffers(stage);
 }
 
 }  // namespace Content
