@@ -36,7 +36,7 @@ void AddHudPlaces(CityStage& stage) {
     constexpr float MapSide = 280;
     constexpr float OffersTop = 112;
     constexpr float OfferButton = 84;
-    constexpr int OfferButtons = 5;  // Journal, daily missions, jobs, video gifts and help.
+    constexpr int OfferButtons = 7;  // Free gems, social pages, journal, daily missions, jobs, video gifts and help.
     stage.MiniMap = Ui::Group(stage.Displays, "MiniMap").Place(At::TopLeft, {Margin, -Margin}, {MapSide, MapSide});
     stage.Vitals = column("Vitals").Place(At::TopLeft, {Margin + MapSide + Spacing, -Margin}, {380, 200});
     stage.Objectives = column("Objectives").Place(At::TopLeft, {Margin, -324}, {460, 280});
