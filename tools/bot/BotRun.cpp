@@ -84,6 +84,13 @@ BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
     Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
     Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;
 
+    if (!settings.Journal.empty()) {
+        if (settings.DataFolder.empty()) throw std::runtime_error("A journal needs a data folder");
+        journal = std::make_unique<SaveJournal>(settings.Journal);
+        journal->Check(settings.DataFolder);
+        fmt::print(stderr, "The {} saved values are those of {}\n", journal->Found(),
+                   journal->WereBeingCommitted() ? "the frame that was being committed" : "the last finished frame");
+    }
     const bool draws = settings.Render || !settings.Shots.empty();
     game = std::make_unique<App::GameRunner>(App::Options{
         .DataFolder = settings.DataFolder, .Seed = settings.Seed, .Output = draws ? Output::Offscreen : Output::None});
@@ -92,6 +99,7 @@ BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
         FindInScenes<Kr::Scripts::KrTrafficManager>()->countNPC *= crowd;
     });
     if (!settings.Shots.empty()) std::filesystem::create_directories(settings.Shots);
+    if (journal) journal->Follow();
 }
 
 void BotRun::Begin() {

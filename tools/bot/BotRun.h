@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "bot/SaveJournal.h"
 #include "pilot/Pilot.h"
 
 namespace Bot {
@@ -18,6 +19,8 @@ struct Settings {
     bool Render = false;
     std::filesystem::path Shots;
     int Crowd = 1;  ///< Times the usual cars and pedestrians.
+    /// Checks the saves against this file at the start, and records in it what each frame commits.
+    std::filesystem::path Journal;
 };
 
 /// Ends the play, from however deep in a step. It is no `std::exception`, so a step that gives up cannot swallow it.
@@ -48,6 +51,7 @@ private:
     void ShowProgress() const;
 
     Settings settings;
+    std::unique_ptr<SaveJournal> journal;
     std::unique_ptr<App::GameRunner> game;
     bool playing = false;
     std::string failure;

@@ -155,4 +155,30 @@ void Errands::Monkey() {
     }
 }
 
+void Errands::BuyThings() {
+    constexpr int Looks = 12;
+    run.Tap("Shop");
+    run.Pass(0.5f);
+    for (int look = 0; look < Looks; ++look) {
+        if (BotRun::FindWidget("Buy") && dice.Value() < 0.4f) {
+            run.Tap("Buy");
+            run.Pass(0.4f);
+        } else {
+            TapAnything();
+        }
+    }
+    run.Tap("Back");
+}
+
+void Errands::Shopping() {
+    constexpr int StepsOfPlay = 10;
+    for (;;) {
+        Try([&] { ClosePanels(); });
+        Try([&] { BuyThings(); });
+        for (int step = 0; step < StepsOfPlay; ++step) {
+            Try([&] { dice.Value() < 0.7f ? Wander() : Fight(); });
+        }
+    }
+}
+
 }  // namespace Bot

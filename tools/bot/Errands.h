@@ -16,6 +16,8 @@ public:
     [[noreturn]] void Tour();
     /// Plays at random.
     [[noreturn]] void Monkey();
+    /// Opens the shop, looks through it and buys whatever it can pay for, then plays a little, over and over.
+    [[noreturn]] void Shopping();
 
 private:
     /// The city may always spoil a plan: a step that cannot be finished is given up, and the next one is tried.
@@ -29,6 +31,7 @@ private:
     void PressAnyKey();
     void TapAnything();
     void GoElsewhere();
+    void BuyThings();
 
     BotRun& run;
     Tools::HeroPilot hero;

@@ -151,4 +151,9 @@ void SaveStore::EraseSection(const std::string& section) {
     }
 }
 
+void SaveStore::ForEach(
+    const std::function<void(const std::string& section, const std::string& key, const StoredValue& value)>& visit) {
+    for (const auto& [key, value] : saves.Values) visit(key.first, key.second, value);
+}
+
 }  // namespace Engine

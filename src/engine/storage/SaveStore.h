@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -36,6 +37,9 @@ public:
     static void Set(const std::string& section, const std::string& key, StoredValue value);
     static void Erase(const std::string& section, const std::string& key);
     static void EraseSection(const std::string& section);
+    /// Every value, in order of section and key. Right after a commit that did not fail, this is what the file holds.
+    static void ForEach(
+        const std::function<void(const std::string& section, const std::string& key, const StoredValue& value)>& visit);
 };
 
 }  // namespace Engine
