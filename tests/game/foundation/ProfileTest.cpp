@@ -72,7 +72,13 @@ TEST_F(Profile, KeepsArraysElementByElement) {
 TEST_F(Profile, ADamagedElementOrLengthLosesNothingElse) {
     BaseProfile::StoreArray<int>({1, 2, 3}, "A");
     Preferences::SetString("v1_3_A1", "[]");
-    BaseProfile::StoreValue(2000000000, "ALength");
+    for (const std::string& length : {R"({"$content":2000000000,"$type":"System.Int32"})"s, ""s, "null"s, "{\"$con"s,
+                                      "\xff\x00\x80"s, R"({"$content":"3","$type":"System.String"})"s}) {
+        Preferences::SetString("v1_3_ALength", length);
+        EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3})) << length;
+        EXPECT_EQ(BaseProfile::GetValue<int>("ALength"), 3);
+    }
+    Preferences::SetInt("v1_3_ALength", 12345);
     EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3}));
     // A length below 0 is an array that was stored empty, not one that never was.
     BaseProfile::StoreValue(-1, "BLength");

@@ -61,10 +61,21 @@ void BaseProfile::ClearArray(const std::string& key) {
 
 int BaseProfile::StoredLength(const std::string& key) {
     constexpr int MostElements = 10000;
-    int count = ResolveValue(LengthKey(key), 0);
-    if (count >= 0 && count <= MostElements) return count;
-    ReportUnreadable(LengthKey(key));
-    for (count = 0; HasKey(ElementKey(key, count));) ++count;
+    const std::string lengthKey = LengthKey(key);
+    if (!HasKey(lengthKey)) return ResolveValue(lengthKey, 0);
+    if (const auto stored = Load(lengthKey); stored && !stored->IsNull()) {
+        try {
+            const int count = Restore<int>(*stored);
+            if (count >= 0 && count <= MostElements) return count;
+        } catch (const Game::GlobalComponent::JsonError&) {
+            // Damaged, like an impossible length.
+        }
+    }
+    // Read as no array, a damaged length would lose every element that is still there.
+    ReportUnreadable(lengthKey);
+    int count = 0;
+    while (HasKey(ElementKey(key, count))) ++count;
+    StoreValue(count, lengthKey);
     return count;
 }
 
