@@ -76,7 +76,6 @@ TEST_F(Profile, ADamagedElementOrLengthLosesNothingElse) {
                                       "\xff\x00\x80"s, R"({"$content":"3","$type":"System.String"})"s}) {
         Preferences::SetString("v1_3_ALength", length);
         EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3})) << length;
-        EXPECT_EQ(BaseProfile::GetValue<int>("ALength"), 3);
     }
     Preferences::SetInt("v1_3_ALength", 12345);
     EXPECT_EQ(BaseProfile::ResolveArray<int>("A"), (std::vector{1, 0, 3}));

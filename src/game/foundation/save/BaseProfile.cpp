@@ -75,7 +75,6 @@ int BaseProfile::StoredLength(const std::string& key) {
     ReportUnreadable(lengthKey);
     int count = 0;
     while (HasKey(ElementKey(key, count))) ++count;
-    StoreValue(count, lengthKey);
     return count;
 }
 

@@ -107,8 +107,7 @@ private:
     static std::string LengthKey(const std::string& key) { return key + "Length"; }
     static std::string ElementKey(const std::string& key, int index) { return key + std::to_string(index); }
 
-    /// A length that cannot be read, or that no array can have, is damaged: the elements are counted instead, and
-    /// that count is stored.
+    /// A length that cannot be read, or that no array can have, is damaged: the elements are counted instead.
     static int StoredLength(const std::string& key);
     /// A length below 0 still says that the array was stored, so it does not read as none.
     static bool HasNegativeLength(const std::string& key) { return ResolveValue(LengthKey(key), 0) < 0; }
