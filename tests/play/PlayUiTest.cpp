@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,7 @@
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/displays/ProgressBar.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/map/GPSController.h"
@@ -254,6 +256,15 @@ TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
     const auto reloading = FindInScenes<Kr::Scripts::HUDManager>()->progressBar;
     hero.Use(HeroPilot::Control::Reload);
     EXPECT_TRUE(PassUntil([&] { return reloading->IsActiveInScene(); }, 1));
+    // Halfway through, the bar's drawn fill stands at the reload's progress, not full.
+    const auto bar = reloading->GetComponentInChildren<Kr::Scripts::ProgressBar>(Inactive::Include);
+    ASSERT_TRUE(bar);
+    const auto fill = bar->GetComponent<Gui::Image>();
+    EXPECT_TRUE(PassUntil([&] { return gun->GetRechargeStatus() >= 0.5f; }, 4));
+    ASSERT_TRUE(fill->Material) << "the bar's fill must be drawn by its material";
+    const float shown = fill->Material->GetFloat("_FillAmount");
+    EXPECT_GT(shown, 0.3f);
+    EXPECT_LT(shown, 0.8f);
     Shot("reloading");
     EXPECT_TRUE(PassUntil([&] { return !reloading->IsActiveInScene(); }, 4));
     EXPECT_EQ(weapons->AmmoText->Text, gun->AmmoCountText());

@@ -2,6 +2,7 @@
 
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Skin.h"
+#include "engine/render/Material.h"
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/player/body/Player.h"
 #include "game/player/stats/StatText.h"
@@ -11,6 +12,7 @@
 #include "game/ui/state/UIManager.h"
 #include "game/ui/styling/GroupColorUI.h"
 #include "game/ui/weapons/CrosshairAnimation.h"
+#include "packages/ui_effects/Shaders.h"
 
 namespace Content {
 
@@ -40,7 +42,12 @@ Ref<SceneObject> AddCrosshair(const CityStage& stage) {
 Ref<SceneObject> AddReloadBar(const CityStage& stage) {
     const auto holder = Ui::Group(stage.Marks, "Reloading").Place(At::Centre, {0, -70}, {160, 12}).Hidden();
     Ui::AsPanel(holder);
-    Ui::Bar(holder).Stretch()->Object().AddComponent<ProgressBar>()->colorFill.Keys = {{0, Ui::Palette::Accent}};
+    // The bar's component steers its fill through the material, so the fill is a plain rectangle whose left part
+    // that material keeps; the image's own fill stays whole.
+    const auto fill = Ui::Bar(holder).Stretch().Get();
+    fill->Sprite = nullptr;
+    fill->Material = Material::Create(UiEffects::Shaders::Fill());
+    fill->Object().AddComponent<ProgressBar>()->colorFill.Keys = {{0, Ui::Palette::Accent}};
     return holder;
 }
 

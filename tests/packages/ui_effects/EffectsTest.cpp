@@ -27,6 +27,11 @@ TEST_F(EffectsTest, EffectsGiveTheRightColoursInTheRightPlaces) {
     greyed->Tint = Color::Red;
     greyed->Material = Material::Create(Shaders::BlackWhite());
     greyed->Material->SetFloat("_MixFactor", 1);
+    // A plain rectangle filled to a third shows its left third only.
+    const auto third = AddArea({500, 100, 300, 100})->GetComponent<Gui::Image>();
+    third->Tint = Color::Green;
+    third->Material = Material::Create(Shaders::Fill());
+    third->Material->SetFloat("_FillAmount", 1.0f / 3);
 
     const Bitmap picture = Graphics::Capture();
     const std::pair<Vec2, Vec3> samples[] = {
@@ -35,6 +40,8 @@ TEST_F(EffectsTest, EffectsGiveTheRightColoursInTheRightPlaces) {
         const Color found = picture.At(Math::RoundToInt(point.x), Math::RoundToInt(point.y));
         EXPECT_CLOSE(Vec3(found.r, found.g, found.b), wanted, 0.03f);
     }
+    EXPECT_GT(picture.At(550, 150).g, 0.9f);
+    EXPECT_LT(picture.At(650, 150).g, 0.1f);
 }
 
 }  // namespace
