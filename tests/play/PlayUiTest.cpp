@@ -17,6 +17,7 @@
 #include "game/economy/items/GameItem.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/hub/BaseTask.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/Qwest.h"
@@ -27,6 +28,7 @@
 #include "game/ui/displays/ProgressBar.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/hud/Speedometer.h"
 #include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/marks/UIMarkManager.h"
@@ -435,6 +437,13 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     const float before = routeLength();
     Tools::DrivingPilot driver(*this);
     driver.DriveTo((*line.PathArray)[line.PathArray->size() - 4], 35, 5);
+    // On the way the speedometer reads what the car does.
+    const auto car = Game::Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle();
+    const auto speedometer = FindInScenes<Kr::Scripts::Speedometer>();
+    ASSERT_TRUE(car && speedometer);
+    EXPECT_GT(car->Speed(), 10);
+    EXPECT_TRUE(Sees("km/h"));
+    EXPECT_NEAR(std::stof(speedometer->speedText->Text), car->Speed(), 3);
     driver.Stop();
     Pass(1);
     Shot("driven");

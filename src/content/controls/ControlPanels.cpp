@@ -16,6 +16,7 @@
 #include "game/controls/widgets/TouchLook.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/hud/Speedometer.h"
 #include "game/vehicles/controllers/AircraftControlPanel.h"
 #include "packages/input_map/CursorCapture.h"
 #include "packages/input_map/SliderKeys.h"
@@ -140,11 +141,21 @@ void AddDrivingControls(Ref<SceneObject> touch) {
     Ui::PushesAction(ThumbButton(touch, "Brake", Icon::Brake, SecondPlace, 150), "MoveVertical", -1);
 }
 
+/// The speed of what he drives, right of the belt, where neither thumb rests.
+void AddSpeedometer(Ref<SceneObject> panel) {
+    const auto plate =
+        Ui::Plate(panel, Ui::Palette::Glass).Named("Speedometer").Place(At::Bottom, {300, 24}, {220, 84});
+    plate.Add<Kr::Scripts::Speedometer>()->speedText =
+        Ui::Label(plate, "0", {44, true}).Named("Speed").Place(At::Left, {12, 0}, {110, 64});
+    Ui::Label(plate, "km/h", Ui::Type::Caption).Place(At::Right, {-14, 0}, {80, 40});
+}
+
 void AddCarPanel(const CityStage& stage, HUDManager& hud) {
     const auto panel = AddPanel<CarControlPanel>(
         stage, hud, ControlsType::Car,
         {{"W / S", "Drive, brake"}, {"A / D", "Steer"}, {"Z / X", "Radio"}, {"F", "Get out"}});
     AddDrivingControls(panel.Touch);
+    AddSpeedometer(panel.Root);
 
     hud.getOutCarButton = AddExitButton(panel.Touch);
     AddTransformButton(panel.Root);
@@ -155,6 +166,7 @@ void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {
         stage, hud, ControlsType::Moto,
         {{"W / S", "Ride, brake"}, {"A / D", "Steer"}, {"Shift / Space", "Lean"}, {"F", "Get off"}});
     AddDrivingControls(panel.Touch);
+    AddSpeedometer(panel.Root);
     Ui::PushesAction(ThumbButton(panel.Touch, "LeanForward", Icon::Up, UpperPlace, SmallSize), "Lean", 1);
     Ui::PushesAction(ThumbButton(panel.Touch, "LeanBack", Icon::Down, ThirdPlace, SmallSize), "Lean", -1);
     AddExitButton(panel.Touch);
