@@ -404,6 +404,23 @@ TEST_F(PlayServices, HelpIsBoughtWithAVideoThroughTheRewardedQuestion) {
     EXPECT_TRUE(GameplayUtils::OnPause());
     EXPECT_EQ(Purse::Money(), money);
     GameplayUtils::ResumeGame();
+
+    // An answer that fails is logged, and the question still closes and gives the game back.
+    Script().AdDisplayFails = Script().AdLoadFails = false;
+    ExpectError("the shop is out of stock");
+    ASSERT_TRUE(PassUntil([] { return AdsManager::instance->IsRewardedAdsReady(); }, 60));
+    for (const char* button : {"Yes", "No"}) {
+        const auto fails = [] { throw std::runtime_error("the shop is out of stock"); };
+        Game::UI::UniversalYesNoPanelRewarded::Instance->DisplayOffer("", "Fail for a video?", fails, false, fails,
+                                                                      false);
+        Pass(0.5f);
+        ASSERT_TRUE(Sees("Fail for a video?"));
+        EXPECT_TRUE(GameplayUtils::OnPause());
+        Tap(button);
+        Pass(1);
+        EXPECT_FALSE(Sees("Fail for a video?")) << button;
+        EXPECT_FALSE(GameplayUtils::OnPause()) << button;
+    }
 }
 
 TEST_F(PlayServices, TheStartUpAdGreetsAPlayerWhoStaysOnTheHomeScreen) {

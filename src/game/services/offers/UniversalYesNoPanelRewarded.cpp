@@ -1,5 +1,6 @@
 #include "game/services/offers/UniversalYesNoPanelRewarded.h"
 
+#include "engine/core/Log.h"
 #include "engine/system/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,8 @@ void UniversalYesNoPanelRewarded::NoClick() {
 }
 
 void UniversalYesNoPanelRewarded::Answer(std::function<void()> action) {
-    if (action) action();
+    // The game must resume even when the action fails.
+    if (action) Shielded(this, "the answer to an offer", action);
     HidePanel();
 }
 
