@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DateTime.h"
@@ -821,4 +822,29 @@ TEST_F(PlayEconomy, TheFirstSocialPageOpenedPaysItsBonusOnceAlsoAcrossARestart) 
     EXPECT_FALSE(Sees("to get bonuses"));
     TapEach({"Community"});
     EXPECT_EQ(PlayerInfoManager::Money(), 100 + Bonus);
+}
+
+TEST_F(PlayEconomy, ANewLevelOnFootShowsStarsThatEndByThemselvesAndNoneAtTheWheel) {
+    using Game::Character::Stats::LevelManager;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto stars = HeroPilot::Hero()->Object().FindChild("Level-up stars");
+    ASSERT_TRUE(stars);
+    EXPECT_FALSE(stars->IsActive());
+    const auto levelUp = [] { LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel); };
+
+    levelUp();
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_TRUE(stars->IsActive());
+    Pass(0.4f);
+    EXPECT_GT(stars->GetComponent<ParticleEmitter>()->ParticleCount(), 0);
+    Shot("stars");
+    EXPECT_TRUE(PassUntil([&] { return !stars->IsActive(); }, 4));
+
+    HeroPilot hero(*this);
+    hero.Enter(SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle());
+    ASSERT_TRUE(HeroPilot::IsDriving());
+    levelUp();
+    EXPECT_EQ(PlayerInfoManager::Level(), 3);
+    EXPECT_FALSE(stars->IsActive());
 }

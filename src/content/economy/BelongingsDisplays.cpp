@@ -1,6 +1,7 @@
 #include "content/economy/BelongingsDisplays.h"
 
 #include "content/economy/FreeOffers.h"
+#include "content/economy/LevelUpEffect.h"
 #include "content/interface/Panels.h"
 #include "content/ui_kit/UiKit.h"
 #include "engine/ui/GridLayout.h"
@@ -113,6 +114,7 @@ void AddBelongingsDisplays(CityStage& stage) {
     AddPowerUpTiles(stage);
     AddRoundsOffer(stage);
     AddFreeOffers(stage);
+    AddLevelUpEffect(stage);
 }
 
 }  // namespace Content

@@ -10,6 +10,10 @@ void OnLevelUpEffectEnabler::WhenAwake() {
     Stats::LevelManager::Instance()->OnLevelUpAction.Add(this, &OnLevelUpEffectEnabler::Activate);
 }
 
+void OnLevelUpEffectEnabler::WhenDestroyed() {
+    if (const auto levels = Stats::LevelManager::Instance()) levels->OnLevelUpAction.RemoveAll(this);
+}
+
 void OnLevelUpEffectEnabler::Activate() {
     if (!PlayerInteractionsManager::Instance()->inVehicle) Effect->SetActive(true);
 }

@@ -12,6 +12,7 @@ public:
     void Activate();
 
     void WhenAwake() override;
+    void WhenDestroyed() override;
 };
 
 }  // namespace Game::Character
