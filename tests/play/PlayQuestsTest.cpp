@@ -24,6 +24,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/actions/Kr_SetNavigator.h"
 #include "game/quests/actions/Kr_SpawnEnemy.h"
+#include "game/quests/boss/MissionConfigBase.h"
 #include "game/quests/boss/MissionManager.h"
 #include "game/quests/boss/MissionManagerVariables.h"
 #include "game/quests/boss/TriggerPoint.h"
@@ -614,6 +615,36 @@ TEST_F(PlayQuests, ALostBossFightEndsAtHome) {
 
 TEST_F(PlayQuests, ADeathBeforeTheBossFightBeginsLosesIt) {
     ASSERT_NO_FATAL_FAILURE(LoseToTheBoss(Game::Mission::MissionState::TimedTransition));
+}
+
+TEST_F(PlayQuests, ADeathOnTheWayHomeFromABeatenBossDoesNotLoseTheFight) {
+    using Game::Character::CharacterController::DamageType;
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
+    ASSERT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Playing; }, 6));
+    const auto fight = FindInScenes<Game::Mission::MissionManager>()->m_Variables->m_CurrentMission;
+    const int wins = fight->CompleteCount();
+    const int gems = PlayerInfoManager::Instance()->GetInfoValue(Game::Character::PlayerInfoType::Gems);
+    const auto boss = Boss();
+    ASSERT_TRUE(boss);
+    boss->m_HitEntity->OnHit(DamageType::Instant, nullptr, 1e6f, {}, {});
+    ASSERT_TRUE(boss->m_HitEntity->IsDead());
+    // A last shot still in the air brings the hero down while he is being paid.
+    Pass(1.5f);
+    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    bool lost = false;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            lost |= Sees("YOU LOST");
+            return FightState() == Game::Mission::MissionState::Inactive && !Boss();
+        },
+        15));
+    Pass(1);
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(PlayerInfoManager::Instance()->GetInfoValue(Game::Character::PlayerInfoType::Gems), gems + 25);
+    EXPECT_EQ(fight->CompleteCount(), wins + 1);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {

@@ -192,12 +192,12 @@ void MissionManager::UnloadBoss() {
 }
 
 void MissionManager::UserDieHadler() {
-    // The boss fights from the moment he is loaded, so a death in the lead-in loses the fight too. Only the way
-    // home after a win is left alone.
+    // The boss fights from the moment he is loaded, so a death in the lead-in loses the fight too. Once he is
+    // beaten the fight is won: a death while the rewards are paid and on the way home loses nothing.
     const bool fighting = m_State == MissionState::StartUp || m_State == MissionState::Preplay ||
                           m_State == MissionState::Playing ||
                           (m_State == MissionState::TimedTransition && m_NextState != MissionState::End);
-    if (fighting) MissionDefeat();
+    if (fighting && !won) MissionDefeat();
 }
 
 void MissionManager::MissionDefeatHandler() {
