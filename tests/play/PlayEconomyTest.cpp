@@ -848,3 +848,23 @@ TEST_F(PlayEconomy, ANewLevelOnFootShowsStarsThatEndByThemselvesAndNoneAtTheWhee
     EXPECT_EQ(PlayerInfoManager::Level(), 3);
     EXPECT_FALSE(stars->IsActive());
 }
+
+TEST_F(PlayEconomy, ALockedSlotBoughtFromTheSlotDialogThenTakesTheNewRifle) {
+    constexpr int ExtraSlot = 6;
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(6000);
+    PlayerInfoManager::SetGems(30);
+    TapEach({"Shop", "Rifles", "Carbine", "Buy"});
+    ASSERT_TRUE(Sees("Choose a slot"));
+    TapEach({"Extra"});
+    ASSERT_TRUE(Sees("BUY SLOT?"));
+    TapEach({"Yes"});
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    Shot("bought slot");
+    TapEach({"Extra"});
+    LeaveShop();
+    const auto weapon = HeroPilot::Hero()->WeaponController()->WeaponSet.Slots.at(ExtraSlot).WeaponInstance;
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->GameItem, Item("Carbine"));
+}
