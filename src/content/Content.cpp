@@ -13,6 +13,7 @@
 #include "content/quests/Quests.h"
 #include "content/scenes/CityScene.h"
 #include "content/services/Advertising.h"
+#include "content/traffic/SideStreets.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Scene.h"
 
@@ -35,6 +36,7 @@ void Install() {
     Engine::Scenes::Register(CameraRigSceneName, BuildCameraRigScene);
     Engine::Scenes::Register(HouseAdsSceneName, BuildHouseAdsScene);
     Engine::Scenes::Register(OlderGameMenuSceneName, BuildOlderGameMenuScene);
+    InstallTrafficScenes();
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/places/Club.h"
+#include "content/traffic/SideStreets.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
@@ -23,6 +24,7 @@
 #include "game/city/metro/MetroManager.h"
 #include "game/city/optimizer/AnimationGroup.h"
 #include "game/city/optimizer/AnimationGroupProxy.h"
+#include "game/city/optimizer/Optimizer.h"
 #include "game/city/props/ObjectProps.h"
 #include "game/city/props/PseudoDynamicObject.h"
 #include "game/city/roads/TrafficLight.h"
@@ -43,7 +45,10 @@
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
+#include "packages/traffic/RendererVisibility.h"
+#include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
@@ -641,3 +646,124 @@ TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
 }
 
 }  // namespace
+
+/// People whom the road graph's traffic sent out to walk its pavements.
+std::vector<Ref<Game::Enemy::BaseNPC>> PavementWalkers() {
+    auto walkers = Testing::Walkers();
+    const auto road = Game::Traffic::TrafficManager::Instance();
+    std::erase_if(walkers, [&](const auto& walker) { return !walker->Object().IsUnder(road->Object()); });
+    return walkers;
+}
+
+TEST_F(PlayCity, OnTheRoadGraphWalkersKeepToThePavementsAndThePoliceComeByRoad) {
+    using Content::CityPlan::PavementWidth;
+    using Content::CityPlan::RoadWidth;
+    Launch(Content::PavementWalkersScene);
+    EnterCity();
+    const auto road = Game::Traffic::TrafficManager::Instance();
+
+    OrderedMap<Ref<Game::Enemy::BaseNPC>, Vec3> firstSeen;
+    OrderedMap<Ref<Game::Enemy::BaseNPC>, float> secondsSeen;
+    OrderedSet<Ref<Game::Enemy::BaseNPC>> walked;
+    int onPavement = 0, offPavement = 0, mostAtOnce = 0;
+    for (int step = 0; step < 80; ++step) {
+        Pass(0.5f);
+        const auto walkers = PavementWalkers();
+        ASSERT_LE(std::ssize(walkers), road->MaxCountPedestrians);
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(walkers.size()));
+        for (const auto& walker : walkers) {
+            const Vec3 at = walker->Object().Position();
+            secondsSeen[walker] += 0.5f;
+            if (Vec3::Distance(firstSeen.try_emplace(walker, at).first->second, at) > 5) walked.insert(walker);
+            // Outside the junctions, off the car lanes and short of the house fronts. He walks to the far end of his
+            // stretch, so one who has just turned a corner comes in at a slant.
+            if (const auto offset = OffsetFromCentreLine(at, walker->Object().Forward())) {
+                const float side = std::abs(*offset);
+                ++(side > RoadWidth / 2 - 1 && side < RoadWidth / 2 + PavementWidth ? onPavement : offPavement);
+            }
+        }
+    }
+    EXPECT_GE(mostAtOnce, 8);
+    EXPECT_GT(onPavement, 100);
+    EXPECT_LE(offPavement, onPavement / 20);
+    int longSeen = 0;
+    for (const auto& [walker, seconds] : secondsSeen) longSeen += seconds >= 15;
+    EXPECT_GE(walked.size() * 10, static_cast<std::size_t>(longSeen) * 6) << "most of them walk on";
+    // They come out beyond 100 m of him, so he goes up behind one to look.
+    const auto walkers = PavementWalkers();
+    ASSERT_FALSE(walkers.empty());
+    const auto& ahead = walkers.front()->Object();
+    hero.Place(ahead.PointToWorld({1.5f, 0, -6}), ahead.Euler().y);
+    hero.Face(ahead.Position());
+    Pass(0.5f);
+    Shot("pavements");
+
+    // The police come by road, a car a star.
+    ASSERT_TRUE(Testing::ShootAPedestrian(hero));
+    ASSERT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 2);
+    const auto byRoad = [&] {
+        return std::ranges::count_if(PoliceCarsOut(),
+                                     [&](const auto& car) { return car->Object().IsUnder(road->Object()); });
+    };
+    EXPECT_TRUE(PassUntil([&] { return byRoad() == 2; }, 20));
+    EXPECT_EQ(std::ssize(PoliceCarsOut()), byRoad()) << "no police from the waypoints";
+    hero.Face(PoliceCarsOut().front()->Object().Position());
+    Pass(0.3f);
+    Shot("police-by-road");
+}
+
+TEST_F(PlayCity, TheWaypointTrafficsOwnCarsKeepTheirLanesAndAreStrippedWhileUnseen) {
+    Launch(Content::WaypointCarsScene);
+    EnterCity();
+    const auto system = Waypoints::TrafficSystem::Instance();
+    ASSERT_TRUE(system);
+
+    OrderedSet<Ref<Waypoints::TrafficCar>> seenNear, moving;
+    int inLane = 0, astray = 0, seen = 0, unseen = 0, mismatched = 0, inViewWithDriver = 0, inViewAlone = 0;
+    for (int step = 0; step < 80; ++step) {
+        Pass(0.5f);
+        EXPECT_TRUE(FindAllInScenes<TrafficDriver>().empty()) << "the road graph sends no cars";
+        int driven = 0;
+        for (const Ref<Waypoints::TrafficCar>& car : FindAllInScenes<Waypoints::TrafficCar>()) {
+            if (!car->IsDriven()) continue;
+            ++driven;
+            const auto vehicle = car->GetComponent<DrivableVehicle>();
+            const Vec3 at = car->Object().Position();
+            if (Vec3::Distance(at, HeroPilot::Position()) < 150) seenNear.insert(car);
+            if (car->GetCurrentSpeed() > 15) {
+                moving.insert(car);
+                if (const auto offset = OffsetFromCentreLine(at, car->Object().Forward()))
+                    ++(std::abs(*offset - Content::CityPlan::LaneOffset) < 1.2f ? inLane : astray);
+            }
+            // Unseen by its optimizer, a car has its body put away and counts as unseen to the traffic.
+            const bool inSight = car->GetComponent<Culvane::Optimizer>()->IsVisible();
+            ++(inSight ? seen : unseen);
+            mismatched += vehicle->SimpleModel->IsActive() != inSight || car->IsVisible() != inSight;
+            // One whose body is on the screen has a driver at the wheel.
+            const auto watch = vehicle->SimpleModel->GetComponentInChildren<Waypoints::RendererVisibility>();
+            if (watch && watch->IsVisible() && watch->Object().IsActiveInScene()) {
+                const bool hasDriver = vehicle->DummyDriver() && vehicle->DummyDriver()->Object().IsActiveInScene();
+                ++(hasDriver ? inViewWithDriver : inViewAlone);
+            }
+        }
+        EXPECT_LE(driven, system->CarCount);
+    }
+    EXPECT_GE(seenNear.size(), 4u);
+    EXPECT_GE(moving.size(), 3u);
+    EXPECT_GT(inLane, 30);
+    EXPECT_LE(astray, inLane / 20);
+    EXPECT_GT(seen, 10);
+    EXPECT_GT(unseen, 10);
+    EXPECT_LE(mismatched, (seen + unseen) / 20);
+    EXPECT_GT(inViewWithDriver, 10);
+    EXPECT_LE(inViewAlone, inViewWithDriver / 20);
+
+    // He waits on the pavement for one to come by.
+    ASSERT_FALSE(moving.empty());
+    const auto& coming =
+        (*std::ranges::max_element(moving, {}, [](const auto& car) { return car->GetCurrentSpeed(); }))->Object();
+    hero.Place(coming.PointToWorld({5.5f, Content::CityPlan::KerbHeight, 14}), 0);
+    hero.Face(coming.Position());
+    Pass(0.8f);
+    Shot("waypoint-car");
+}

@@ -8,6 +8,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/SurfaceMaterial.h"
+#include "game/npc/brains/PedestrianHumanoidController.h"
 #include "game/npc/brains/SimpleHumanoidController.h"
 #include "game/npc/crowd/AIHumanTraffic.h"
 #include "game/npc/fighting/ForceGetOutReset.h"
@@ -90,6 +91,14 @@ Ref<BaseControllerNPC> MakeWalkingBrain() {
 
 Ref<BaseControllerNPC> WalkingBrain() {
     static const auto brain = MakeWalkingBrain();
+    return brain;
+}
+
+Ref<BaseControllerNPC> RoadWalkingBrain() {
+    static const auto brain = SceneObject::CreateTemplate("Road walking brain")
+                                  ->AddComponent<PedestrianHumanoidController>([](PedestrianHumanoidController& made) {
+                                      made.AnimatorWithController = Carrier(People::CalmGraph());
+                                  });
     return brain;
 }
 
