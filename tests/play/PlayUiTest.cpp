@@ -35,6 +35,7 @@
 #include "game/ui/marks/UIMarkViewBase.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/weapons/AttackIcon.h"
+#include "game/ui/weapons/ChooseWeaponPanel.h"
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -235,6 +236,14 @@ TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
 
     Press(Key::Tab);
     Pass(0.3f);
+    // Each of the ring's six places lies in the direction in which a drag picks it.
+    const Vec2 middle =
+        Gui::Rectangle::Of(FindInScenes<Kr::Scripts::ChooseWeaponPanel>()->center)->ScreenRect().Center();
+    for (int slot = 0; slot < 6; ++slot) {
+        const Vec2 way = MiddleOf(FindWidget(fmt::format("Slot {}", slot))) - middle;
+        const float clockwise = std::fmod(std::atan2(way.x, way.y) * Math::RadToDeg + 360, 360);
+        EXPECT_LT(std::abs(std::remainder(clockwise - 60.0f * static_cast<float>(slot), 360.0f)), 25) << slot;
+    }
     const auto gun = weapons->WeaponSet.WeaponInstancedInSlot(2).As<RangedWeapon>();
     ASSERT_TRUE(gun);
     EXPECT_EQ(preview->icon->Sprite, picked->image) << "first the weapon in hand";

@@ -23,14 +23,23 @@ namespace At = Ui::At;
 namespace {
 
 constexpr int SlotCount = 7;
+/// A drag picks one of six directions, 60 degrees apart and clockwise from the top, so the ring has six places; the
+/// slot that is sold stands beside it, where a tap reaches it.
+constexpr int RingPlaces = 6;
 constexpr float Radius = 290;  ///< Canvas units to the middle of a slot.
 constexpr float SlotSize = 210;
+constexpr Vec2 BesideTheRing{590, 0};
+
+Vec2 PlaceOfSlot(int index) {
+    if (index >= RingPlaces) return BesideTheRing + Vec2(0, -SlotSize * static_cast<float>(index - RingPlaces));
+    return (Quat::FromEuler(0, 0, -360.0f * static_cast<float>(index) / RingPlaces) * Vec3::Up * Radius).XY();
+}
 
 void AddSlot(Ui::Parent wheel, Ref<Ring> ring, int index) {
-    const Vec3 place = Quat::FromEuler(0, 0, -360.0f * static_cast<float>(index) / SlotCount) * Vec3::Up * Radius;
+    const Vec2 place = PlaceOfSlot(index);
     const auto button = Ui::CardButton(wheel, Ui::Palette::Neutral)
                             .Named(fmt::format("Slot {}", index))
-                            .Place(At::Centre, place.XY(), {SlotSize, SlotSize * 0.75f});
+                            .Place(At::Centre, place, {SlotSize, SlotSize * 0.75f});
     const auto slot = button.Add<UIWeaponHelper>();
     slot->RelatedSlotIndex = index;
     slot->Button = button;
