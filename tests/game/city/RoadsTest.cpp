@@ -5,6 +5,7 @@
 #include "game/city/roads/TrafficLight.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/sectors/StashManager.h"
+#include "game/city/tools/CreatNodeLink.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "support/EngineTest.h"
 
@@ -117,3 +118,29 @@ TEST_F(Roads, SectorsReachAheadOfAFastCameraAndTheStashFollows) {
 }
 
 }  // namespace
+
+TEST_F(Roads, TheChainToolLinksARowIntoARingAndAShortOrMisnamedRowAsFarAsItGoes) {
+    // The names of the nodes under the tool, and the positions in the row of the nodes that each one links to.
+    struct Row {
+        std::vector<std::string> names;
+        std::vector<std::vector<int>> links;
+    };
+    const std::vector<Row> rows{
+        {{"Node (0)", "Node (1)", "Node (2)", "Node (3)"}, {{1}, {0, 2}, {1, 3}, {0}}},
+        {{"Node (0)"}, {{}}},
+        {{"Kerb", "Corner"}, {{1}, {0}}},
+    };
+    for (const Row& row : rows) {
+        const auto tool = Spawn<CreatNodeLink>();
+        for (const std::string& name : row.names) tool->Object().AddChild(name)->AddComponent<Node>();
+        tool->GetLinks();
+        ASSERT_EQ(tool->nodeList.size(), row.names.size());
+        for (std::size_t index = 0; index < row.names.size(); ++index) {
+            std::vector<int> linked;
+            for (const auto& target : tool->nodeList[index]->Links) {
+                linked.push_back(static_cast<int>(std::ranges::find(tool->nodeList, target) - tool->nodeList.begin()));
+            }
+            EXPECT_EQ(linked, row.links[index]) << row.names.front() << " row, node " << index;
+        }
+    }
+}

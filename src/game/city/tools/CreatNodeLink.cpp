@@ -24,15 +24,21 @@ void CreatNodeLink::GetLinks() {
 }
 
 void CreatNodeLink::GetElementLink(const std::vector<Ref<Node>>& nodes) {
-    for (int index = 0; index < SizeOf(nodes); ++index) {
+    const int count = SizeOf(nodes);
+    // A neighbour beyond either end of the row is left out, so that a short or misnamed row is linked as far as it
+    // goes.
+    const auto link = [&](Node& node, int neighbour) {
+        if (neighbour >= 0 && neighbour < count) node.Links.push_back(nodes[neighbour]);
+    };
+    for (int index = 0; index < count; ++index) {
         Node& node = *nodes[index];
         if (node.Object().Name() == ID(0)) {
-            node.Links.push_back(nodes.at(index + 1));
-        } else if (node.Object().Name() == ID(SizeOf(nodes) - 1)) {
-            node.Links.push_back(nodes.front());
+            link(node, index + 1);
+        } else if (node.Object().Name() == ID(count - 1)) {
+            link(node, 0);
         } else {
-            node.Links.push_back(nodes.at(index - 1));
-            node.Links.push_back(nodes.at(index + 1));
+            link(node, index - 1);
+            link(node, index + 1);
         }
     }
 }
