@@ -21,6 +21,7 @@
 #include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/economy/offers/OneTimeOffer.h"
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
@@ -867,4 +868,39 @@ TEST_F(PlayEconomy, ALockedSlotBoughtFromTheSlotDialogThenTakesTheNewRifle) {
     const auto weapon = HeroPilot::Hero()->WeaponController()->WeaponSet.Slots.at(ExtraSlot).WeaponInstance;
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->GameItem, Item("Carbine"));
+}
+
+TEST_F(PlayEconomy, AOneTimeOfferShowsOnlyForAnAffordableGemItemNotYetOwnedAndSellsAtItsDiscount) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto offer = OneTimeOffer::Instance();
+    ASSERT_TRUE(offer);
+    const auto slot = Item("Extra Slot");
+    const int price = (100 - offer->discountPercentage) * slot->ShopVariables.price / 100;
+    ASSERT_EQ(price, 21);
+    const auto shown = [] { return Sees("-30% OFF!"); };
+
+    PlayerInfoManager::SetGems(price - 1);
+    offer->OfferItem(slot);
+    offer->OfferItem(Item("Carbine"));  // Priced in money.
+    Pass(0.3f);
+    EXPECT_FALSE(shown());
+
+    PlayerInfoManager::SetGems(price);
+    offer->OfferItem(slot);
+    Pass(0.3f);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(Sees("21"));
+    Shot("offer");
+    TapEach({"Buy it"});
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    EXPECT_EQ(Owned("Extra Slot"), 1);
+
+    // Owned now: offered no more.
+    PlayerInfoManager::SetGems(100);
+    offer->OfferItem(slot);
+    Pass(0.3f);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(PlayerInfoManager::Gems(), 100);
 }

@@ -5,6 +5,7 @@
 #include "content/interface/Panels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/economy/offers/OneTimeOffer.h"
 #include "game/economy/offers/Pn_FreeCash.h"
 #include "game/economy/rating/FollowUs.h"
 #include "game/services/offers/AdOffers.h"
@@ -58,11 +59,30 @@ void AddFollowUs(const CityStage& stage) {
     Ui::Button(pages, "Videos", Ui::Palette::Info, Icon::Video).OnClick(follow, &FollowUs::openYouTubePage);
 }
 
+/// A gem-priced item offered once at a discount, when a job that lent it hands it back.
+void AddOneTimeOffer(CityStage& stage) {
+    constexpr int Discount = 30;
+    const auto offer = stage.AddManager<OneTimeOffer>("One-time offer");
+    offer->discountPercentage = Discount;
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Only Now", {900, 620});
+    offer->panel = dialog.Root.Hidden();
+    dialog.Close.OnClick(offer, &OneTimeOffer::MissOut);
+    offer->itemImage = Ui::Picture(dialog.Body, Icon::Gift, 200).Place(At::Centre, {0, 40});
+    const auto badge = Ui::Plate(dialog.Body, Ui::Palette::Danger, 20).Place(At::TopRight, {-30, -20}, {220, 60});
+    offer->discountText = Ui::Label(badge, "", Ui::Type::Strong).Stretch();
+    const auto price = Ui::Row(dialog.Body, 12).Bottom(60, {.Bottom = 10}).Aligned(At::Centre);
+    Ui::Picture(price, Icon::Gem, 52);
+    offer->priceText = Ui::Label(price, "", Ui::Type::Heading).Size(160, 60);
+    Ui::Button(dialog.Buttons, "No thanks", Ui::Palette::Neutral).OnClick(offer, &OneTimeOffer::MissOut);
+    Ui::Button(dialog.Buttons, "Buy", Ui::Palette::Good).Named("Buy it").OnClick(offer, &OneTimeOffer::Buy);
+}
+
 }  // namespace
 
 void AddFreeOffers(CityStage& stage) {
     AddFreeGems(stage);
     AddFollowUs(stage);
+    AddOneTimeOffer(stage);
 }
 
 }  // namespace Content
