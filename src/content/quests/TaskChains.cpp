@@ -132,7 +132,8 @@ void AddTargetMarks(CityStage& stage) {
     const auto mark = view.Add<Game::GlobalComponent::UIMarkView>();
     mark->m_Image = Ui::Picture(view, Ui::Icon::Pin, 56);
     mark->m_CanvasGroup = view->Object().AddComponent<Gui::CanvasGroup>();
-    mark->m_DistanceLabel = Ui::HudLabel(view, "", Ui::Type::Caption).Place(At::Bottom, {0, -30}, {120, 30});
+    // The only distance to the job on the screen, so it reads as clearly as the HUD's own figures.
+    mark->m_DistanceLabel = Ui::HudLabel(view, "", Ui::Type::Strong).Place(At::Bottom, {0, -38}, {150, 42});
     mark->m_ColorA = Ui::Swatch(Ui::Palette::Accent);
     mark->m_ColorB = Ui::Swatch(Color::White);
     mark->m_Curve = Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}});
