@@ -617,6 +617,27 @@ TEST_F(PlayQuests, ADeathBeforeTheBossFightBeginsLosesIt) {
     ASSERT_NO_FATAL_FAILURE(LoseToTheBoss(Game::Mission::MissionState::TimedTransition));
 }
 
+TEST_F(PlayQuests, ALostBossFightIsTriedAgainFromTheDefeatWindow) {
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
+    ASSERT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Playing; }, 6));
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return Sees("YOU LOST"); }, 6)) << testing::PrintToString(VisibleTexts());
+    Tap("Try again");
+    ASSERT_TRUE(PassUntil([] { return Sees("BOSS FIGHT"); }, 2)) << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(Sees("YOU LOST"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Fight");
+    ASSERT_TRUE(PassUntil([] { return Sees("THE FOREMAN"); }, 20)) << testing::PrintToString(VisibleTexts());
+    ASSERT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Playing; }, 6));
+    Pass(1);
+    Shot("again");
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+    EXPECT_TRUE(Boss());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), Boss()->Object().Position()), 80);
+}
+
 TEST_F(PlayQuests, ADeathOnTheWayHomeFromABeatenBossDoesNotLoseTheFight) {
     using Game::Character::CharacterController::DamageType;
     StartInCity();

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/foundation/channels/GameEvent.h"
+#include "game/player/body/Player.h"
+#include "game/player/body/PlayerManager.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/boss/MissionList.h"
 #include "game/quests/boss/MissionManagerVariables.h"
@@ -16,6 +18,7 @@ namespace Game::Mission {
 
 using namespace Engine;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::CharacterController::PlayerManager;
 
 namespace {
 
@@ -114,6 +117,9 @@ void MissionManager::TimedTransition() {
 }
 
 void MissionManager::StartUp() {
+    // A fight taken again from the defeat window waits until the hero has been brought back, or he would be sent
+    // home from the arena as he comes round.
+    if (const auto hero = PlayerManager::Instance()->Player; hero && hero->IsDead()) return;
     SetTimedTransition(MissionState::Preplay, LoadingTime);
     TeleportPlayerToMission();
     LazyLoadItems();
