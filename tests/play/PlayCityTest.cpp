@@ -707,7 +707,19 @@ TEST_F(PlayCity, OnTheRoadGraphWalkersKeepToThePavementsAndThePoliceComeByRoad) 
     };
     EXPECT_TRUE(PassUntil([&] { return byRoad() == 2; }, 20));
     EXPECT_EQ(std::ssize(PoliceCarsOut()), byRoad()) << "no police from the waypoints";
-    hero.Face(PoliceCarsOut().front()->Object().Position());
+    // They come from beyond 100 m, and catch up with him within half a minute or so.
+    const auto nearest = [] {
+        Ref<DrivableVehicle> found;
+        for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) {
+            if (!found || Vec3::Distance(car->Object().Position(), HeroPilot::Position()) <
+                              Vec3::Distance(found->Object().Position(), HeroPilot::Position()))
+                found = car;
+        }
+        return found;
+    };
+    EXPECT_TRUE(
+        PassUntil([&] { return Vec3::Distance(nearest()->Object().Position(), HeroPilot::Position()) < 40; }, 45));
+    hero.Face(nearest()->Object().Position());
     Pass(0.3f);
     Shot("police-by-road");
 }
