@@ -425,6 +425,26 @@ TEST_F(PlayNpcBrains, FightOrRunByTemperamentAndHealth) {
     }
 }
 
+// A fighter who has been chasing along a path and then loses his nerve runs straight away from his enemy: the old
+// chase path must not pull him back.
+TEST_F(PlayNpcBrains, AChaserWhoLosesHisNerveRunsAway) {
+    const auto duel = Face(Passerby(), 30, ActionType::Neutral);
+    duel.Brain->AddPersonalTarget(duel.Other->StatusNpc, TargetInfo::ReasonTarget::NoReason);
+    const auto apart = [&] {
+        return Vec3::Distance(duel.Gangster->Object().Position(), duel.Other->Object().Position());
+    };
+    Pass(3);
+    ASSERT_EQ(duel.Brain->CurrentActionState(), ActionState::Enemy);
+    ASSERT_LT(apart(), 28) << "he chases first";
+    const auto& health = duel.Gangster->StatusNpc->Health;
+    health->Current = 0.2f * health->Max;
+    ASSERT_TRUE(PassUntil([&] { return duel.Brain->CurrentActionState() == ActionState::RunOut; }, 1));
+    const float fleeFrom = apart();
+    Pass(3);
+    EXPECT_EQ(duel.Brain->CurrentActionState(), ActionState::RunOut);
+    EXPECT_GT(apart(), fleeFrom + 4) << "he runs off rather than standing";
+}
+
 // A personal grudge that nothing renews lapses at the 21st tick, a little over ten seconds; one with no reason stays.
 TEST_F(PlayNpcBrains, APersonalGrudgeLapsesAfterTenSecondsAndOneWithoutAReasonNever) {
     // Both beyond a gun's reach, so that no attack renews the grudge.

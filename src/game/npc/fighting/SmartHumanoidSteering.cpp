@@ -90,15 +90,20 @@ void SmartHumanoidController::ProceedMove() {
     DropSensorStatus();
 }
 
+// A flight feeds the last chase path into the smoothing before the way out. The way out is the newest sample, so it
+// outweighs the path when the two point apart, and a path that bends away from the enemy still shapes the flight.
 Vec3 SmartHumanoidController::SteerOnTheMove() {
     const Vec3 position = rootTransform->Position();
+    Vec3 v;
+    if (NavMeshAgent->HasPath()) {
+        const Vec3 along = SmoothVelocityVector((NavMeshAgent->SteeringTarget() - position).Normalized());
+        v = attackEnemy ? along : CalculateMoveVectorWithObstaclesAvoid(along, EvadeTime);
+    }
     if (currentActionState == ActionState::RunOut && enemyTarget) {
         const Vec3 away = SmoothVelocityVector((position - enemyTarget->Object().Position()).Normalized());
-        return CalculateMoveVectorWithObstaclesAvoid(away, RunOutEvadeTime);
+        v = CalculateMoveVectorWithObstaclesAvoid(away, RunOutEvadeTime);
     }
-    if (!NavMeshAgent->HasPath()) return {};
-    const Vec3 along = SmoothVelocityVector((NavMeshAgent->SteeringTarget() - position).Normalized());
-    return attackEnemy ? along : CalculateMoveVectorWithObstaclesAvoid(along, EvadeTime);
+    return v;
 }
 
 Vec3 SmartHumanoidController::SmoothVelocityVector(Vec3 direction) {
