@@ -8,6 +8,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -220,6 +221,24 @@ TEST_F(PlayVehicles, AParkedCarGoesRoundTheBlockByTouch) {
     }
     pedals.Stop();
     thumbs.Leave();
+}
+
+TEST_F(PlayVehicles, ThePilotFreesACarBoxedInFrontAndBehindOnceTheWayAheadOpens) {
+    StartInCity();
+    Board(Sedan, 1);
+    const auto behind = BuildWall(0.5f);
+    const auto ahead = BuildWall(9);
+    // Stuck against the front wall, he backs into the rear one, which holds the car; then the front one goes.
+    const float opens = Time::Now() + 6;
+    driver.OnTheWay = [&] {
+        if (Time::Now() > opens) ahead->SetActive(false);
+    };
+    EXPECT_NO_THROW(driver.DriveTo(OnRunway(40), 45, 7, 25));
+    EXPECT_FALSE(ahead->IsActive()) << "the way was open before the car moved";
+    driver.OnTheWay = nullptr;
+    driver.Stop();
+    Destroy(behind);
+    Destroy(ahead);
 }
 
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {

@@ -80,7 +80,12 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
         pilot.PassFrames();
         if (OnTheWay) OnTheWay();
 
-        if (Time::RealNow() - lastMoved > StuckTime) BackAwayFrom(point);
+        // After backing away, forward gets its full time again, even when what is behind kept the car from moving;
+        // else one frame forward between backings would never free a car that is boxed in behind.
+        if (Time::RealNow() - lastMoved > StuckTime) {
+            BackAwayFrom(point);
+            lastMoved = Time::RealNow();
+        }
         if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::RealNow();
     }
     Steer({});
