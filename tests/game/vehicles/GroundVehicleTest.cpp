@@ -1,4 +1,6 @@
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/player/damage/HitEntity.h"
@@ -19,6 +21,12 @@ using GlobalComponent::PoolManager;
 class GroundVehicle : public Testing::EngineTest {
 protected:
     GroundVehicle() {
+        // The layers a car sorts its contacts by, which the content names in the game.
+        int number = 8;
+        for (const char* name : {"Terrain", "Character", "SimpleStaticObject", "SmallDynamic", "ComplexStaticObject",
+                                 "BigDynamic", "Default"}) {
+            Layers::SetName(number++, name);
+        }
         prefab->AddComponent<RigidBody>()->SetUsesGravity(false);
         prefab->AddComponent<BoxCollider>();
         prefab->AddComponent<VehicleStatus>()->SmokePoint = prefab->AddChild("Smoke");
@@ -82,6 +90,22 @@ TEST_F(GroundVehicle, EveryRobotCarHasAHealthOfItsOwn) {
     EXPECT_FLOAT_EQ(first->VehStatus()->Health->Current, 200);
     EXPECT_FLOAT_EQ(second->VehStatus()->Health->Current, 300);
     EXPECT_FLOAT_EQ(model->Current, 300);
+}
+
+TEST_F(GroundVehicle, AWallMovingAwayNeverRepairsTheCar) {
+    const auto wall = SceneObject::Create("Wall");
+    wall->SetLayer(Layers::ByName("SimpleStaticObject"));
+    Contact contact;
+    contact.OtherCollider = wall->AddComponent<BoxCollider>();
+    contact.OtherObject = wall;
+    contact.Normal = Vec3{0, 0, 1};
+    car->DamagePerSpeed = 1;
+    Hit(30);
+    for (const auto& [approach, health] : {std::pair{-20.0f, 70.0f}, {20.0f, 50.0f}}) {
+        contact.RelativeVelocity = contact.Normal * approach;
+        car->WhenContactBegins(contact);
+        EXPECT_FLOAT_EQ(car->VehStatus()->Health->Current, health) << approach;
+    }
 }
 
 struct StuckAutopilot : Autopilot {
