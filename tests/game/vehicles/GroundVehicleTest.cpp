@@ -2,13 +2,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "game/economy/items/GameItemVehicle.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop_screen/ShopPanel.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/transformer/CarTransformer.h"
+#include "packages/save_file/SaveFile.h"
 #include "support/EngineTest.h"
 
 namespace Game::Vehicle {
@@ -105,6 +113,40 @@ TEST_F(GroundVehicle, AWallMovingAwayNeverRepairsTheCar) {
         contact.RelativeVelocity = contact.Normal * approach;
         car->WhenContactBegins(contact);
         EXPECT_FLOAT_EQ(car->VehStatus()->Health->Current, health) << approach;
+    }
+}
+
+TEST_F(GroundVehicle, APaintIndexOutsideTheCatalogueGivesTheFirstPaint) {
+    MakeAsset<Kr::Scripts::GlobalVariables>()->SetPlayerSpawnVehicle(car);
+    FinishLoadingAssets();
+    ASSERT_TRUE(car->IsPlayerVehicle());
+    const auto shader = Shader::Find("Vehicle") ? Shader::Find("Vehicle") : Shader::Define("Vehicle", {});
+    const auto offer = SceneObject::Create("Catalogue")
+                           ->AddComponent<Items::ItemsManager>()
+                           ->Object()
+                           .AddChild("Offer")
+                           ->AddComponent<Items::GameItemVehicle>();
+    offer->ID = 41;
+    offer->VehiclePrefab = prefab->GetComponent<DrivableVehicle>();
+    offer->catalogs = {{{}, Material::Create(shader)}, {{}, Material::Create(shader)}};
+    Items::ItemsManager::Instance()->AddItem(offer);
+    const auto factory = Material::Create(shader);
+    const auto body = car->SimpleModel->AddComponent<MeshRenderer>();
+    car->defaultMaterial = {factory};
+    car->variantColor = true;
+
+    const struct {
+        int Default;
+        std::vector<Kr::Scripts::ShopPanel::VehicleSave> Saved;
+        int Expected;
+    } cases[] = {{5, {}, 0}, {-1, {}, 0}, {1, {}, 1}, {1, {{41, 2}}, 0}, {0, {{41, -3}}, 0}, {0, {{41, 1}}, 1}};
+    for (const auto& row : cases) {
+        offer->defaultCatalog = row.Default;
+        SaveFile::Save(Kr::Scripts::ShopPanel::VehiclesKey, row.Saved);
+        body->Materials = {factory};
+        car->IsInitilizedColor = false;
+        car->InitColor();
+        EXPECT_EQ(body->Materials.at(0), offer->catalogs[row.Expected].mat) << row.Default << " " << row.Saved.size();
     }
 }
 
