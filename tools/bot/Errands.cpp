@@ -81,22 +81,26 @@ void Errands::DriveOn() {
 }
 
 void Errands::Tour() {
+    // A panel that opens during one step, as the day's bonus does soon after the start, pauses the game; the next
+    // step would wait out its whole time limit behind it.
+    const auto step = [&](const std::function<void()>& errand) {
+        Try([&] {
+            ClosePanels();
+            errand();
+        });
+    };
     for (;;) {
         nextCorner = 0;
-        Try([&] { ClosePanels(); });
-        Try([&] { hero.WalkTo(Places::Landmarks().front().Forecourt(9, 8).Position, 1, 10); });
-        Try([&] { hero.Use(HeroPilot::Control::NextWeapon); });
-        Try([&] { Fight(); });
-        Try([&] { TakeVehicle(); });
+        step([&] { hero.WalkTo(Places::Landmarks().front().Forecourt(9, 8).Position, 1, 10); });
+        step([&] { hero.Use(HeroPilot::Control::NextWeapon); });
+        step([&] { Fight(); });
+        step([&] { TakeVehicle(); });
         for (std::size_t leg = 0; leg < 2 * std::size(Route) && nextCorner < std::size(Route) && HeroPilot::IsDriving();
              ++leg) {
-            Try([&] {
-                ClosePanels();
-                DriveOn();
-            });
+            step([&] { DriveOn(); });
         }
         if (!HeroPilot::IsDriving()) continue;
-        Try([&] {
+        step([&] {
             driver.Stop();
             hero.Leave();
         });
