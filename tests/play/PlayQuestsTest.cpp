@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
+#include "engine/ui/Image.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -58,6 +59,7 @@
 #include "game/quests/taxi/PickUpPoint.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/TaxiGoalPoint.h"
+#include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -607,6 +609,41 @@ TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
     EXPECT_LT(PlayerInfoManager::Money(), money + 10000);
     EXPECT_EQ(PlayerInfoManager::Instance()->GetInfoValue(PlayerInfoType::Gems), gems + 25);
     EXPECT_FALSE(Sees("THE FOREMAN"));
+}
+
+TEST_F(PlayQuests, TheScreensEdgesBeatRedWhileTheBossFightLasts) {
+    using Game::UI::DangerIndicator;
+    StartInCity();
+    const auto danger = DangerIndicator::Instance();
+    ASSERT_TRUE(danger);
+    const auto glow = danger->Panel->GetComponent<Gui::Image>();
+    EXPECT_FALSE(danger->Panel->IsActiveInScene());
+
+    ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
+    ASSERT_TRUE(PassUntil([&] { return danger->Panel->IsActiveInScene(); }, 6));
+    // It swings between its two strengths, and keeps swinging.
+    float faintest = 1, strongest = 0;
+    for (int step = 0; step < 40; ++step) {
+        Pass(0.1f);
+        faintest = std::min(faintest, glow->RenderAlpha());
+        strongest = std::max(strongest, glow->RenderAlpha());
+        if (step == 25) Shot("danger");
+    }
+    EXPECT_LT(faintest, danger->MinAlpha + 0.1f);
+    EXPECT_GT(strongest, danger->MaxAlpha - 0.1f);
+    EXPECT_TRUE(danger->Panel->IsActiveInScene());
+
+    // Beaten, he sees the defeat window without it, and leaves the fight.
+    HeroPilot::Hero()->Health->Current = 1;
+    const auto boss = Boss();
+    hero.Place(boss->Object().PointToWorld({0, 0, 4}), boss->Object().Euler().y + 180);
+    ASSERT_TRUE(PassUntil([] { return Sees("YOU LOST"); }, 36)) << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(danger->IsActive);
+    EXPECT_FALSE(danger->Panel->IsActive());
+    Tap("Leave");
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::IsOnHisFeet() && !Boss(); }, 20));
+    Pass(1);
+    EXPECT_FALSE(danger->Panel->IsActiveInScene());
 }
 
 TEST_F(PlayQuests, ALostBossFightEndsAtHome) {

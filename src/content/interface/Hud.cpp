@@ -1,12 +1,14 @@
 #include "content/interface/Hud.h"
 
 #include "content/interface/Panels.h"
+#include "content/ui_kit/Painter.h"
 #include "content/ui_kit/Skin.h"
 #include "engine/render/Material.h"
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/player/body/Player.h"
 #include "game/player/stats/StatText.h"
 #include "game/ui/displays/ProgressBar.h"
+#include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/InGameLogManager.h"
 #include "game/ui/state/UIManager.h"
@@ -49,6 +51,22 @@ Ref<SceneObject> AddReloadBar(const CityStage& stage) {
     fill->Material = Material::Create(UiEffects::Shaders::Fill());
     fill->Object().AddComponent<ProgressBar>()->colorFill.Keys = {{0, Ui::Palette::Accent}};
     return holder;
+}
+
+/// A red glow at the screen's edges that beats while the hero is in mortal danger. The fights that bring it
+/// switch it on and off.
+void AddDangerOverlay(const CityStage& stage) {
+    const auto edge = Ui::PaintSprite("Danger edge", 256, 256, [](Ui::Painter& p) {
+        p.Box({0, 0}, {100, 100}).Erase().Blur(20).Box({12, 12}, {88, 88}, 20);
+    });
+    const auto holder = Ui::Group(stage.Marks, "Danger").Stretch();
+    const auto glow = Ui::Picture(holder, edge).Named("Danger glow").Stretch().Tinted(Ui::Palette::Danger);
+    glow->KeepAspect = false;
+    const auto overlay =
+        holder.Add<Game::UI::DangerIndicator>([&](Game::UI::DangerIndicator& danger) { danger.Panel = glow.Object(); });
+    overlay->Duration = 0.6f;
+    overlay->MaxAlpha = 0.7f;
+    overlay->MinAlpha = 0.15f;
 }
 
 void AddMessageLog(const CityStage& stage) {
@@ -108,6 +126,7 @@ void AddHud(CityStage& stage) {
         hud->targetAim->SetActive(type != Car && type != Moto && type != Bike && type != Aircraft);
     });
     hud->progressBar = AddReloadBar(stage);
+    AddDangerOverlay(stage);
     AddMessageLog(stage);
 }
 

@@ -52,6 +52,7 @@
 #include "game/quests/boss/views/MissionViewController.h"
 #include "game/quests/boss/views/RewardView.h"
 #include "game/quests/boss/views/StartMissionView.h"
+#include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/minimap/MarkForMiniMap.h"
 #include "packages/markers/Marker.h"
 
@@ -386,6 +387,16 @@ void AddViews(CityStage& stage, Ref<MissionManager> manager) {
     Listen(views->Object(), manager->OnMissionComplete)
         ->Response.Bind(views, &MissionViewController::MissionCompleteHandler);
     Listen(views->Object(), manager->OnMissionEnded)->Response.Bind(views, &MissionViewController::MissionEndHandler);
+
+    // The screen's edges beat red from the first round until the fight is won, lost or left.
+    using Game::UI::DangerIndicator;
+    Listen(views->Object(), manager->OnMissionStarted)->Response.Bind([] {
+        if (const auto danger = DangerIndicator::Instance()) danger->Activate();
+    });
+    for (const auto& over : {manager->OnMissionComplete, manager->OnMissionDefeate, manager->OnMissionEnded})
+        Listen(views->Object(), over)->Response.Bind([] {
+            if (const auto danger = DangerIndicator::Instance()) danger->Deactivate();
+        });
 }
 
 Ref<TriggerPoint> StartPoint() {
