@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Slider.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/controls/ControlsType.h"
 #include "game/foundation/pool/PoolManager.h"
@@ -19,6 +20,7 @@
 #include "game/player/hero/KrCharacterController.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/controllers/AircraftControlPanel.h"
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/rigs/VehicleSpecific.h"
@@ -195,6 +197,16 @@ TEST_P(Aircraft, TurnsInTheAirAndFallsWithoutItsPilot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::Values(VehicleList::Plane, VehicleList::Jet), NameOf);
+
+TEST_F(PlayAirfield, EveryFlightOfTheJetHasTheSameTopSpeedOnItsThrottle) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Jet));
+    const auto panel = AircraftControlPanel::Instance();
+    const float top = panel->AircraftSpeedSlider->Max();
+    EXPECT_GT(top, panel->AuthoredMaxSpeed());
+    LeaveUnharmed();
+    LeaveUnharmed();
+    EXPECT_FLOAT_EQ(panel->AircraftSpeedSlider->Max(), top);
+}
 
 class Mech : public PlayAirfield, public testing::WithParamInterface<VehicleList> {};
 
