@@ -2,6 +2,7 @@
 
 #include "content/city/Places.h"
 #include "content/npc/Characters.h"
+#include "content/npc/LookoutYard.h"
 #include "content/people/Cast.h"
 #include "engine/core/Containers.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -18,9 +19,8 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
-// The older pieces of the crowd that nothing in the city reaches on its own: a lookout whose thinking is a state
-// machine, an alarm that reaches one person only, and the call that puts a lost passer-by back on his way. They are
-// staged here in a corner of the city yard.
+// The older pieces of the crowd that nothing in the city reaches on its own: the yard's lookout, whose thinking is a
+// state machine, an alarm that reaches one person only, and the call that puts a lost passer-by back on his way.
 namespace {
 
 using namespace Engine;
@@ -30,34 +30,17 @@ using Game::Enemy::SmartHumanoidController;
 using Tools::HeroPilot;
 using Brain = BaseNPC::NPCControllerType;
 
-constexpr float NoticeRange = 6;
-constexpr float ForgetRange = 10;
-
-/// A lookout who stands still until the hero comes near, then keeps turned to him until he goes away again.
-Ref<Kr::Scripts::Kr_AIBrainController> LookoutBrain() {
-    const auto root = SceneObject::CreateTemplate("Lookout brain");
-    const auto machine = root->AddComponent<Events::AiBrain>();
-    const auto heroWithin = [](float range) {
-        return [range](Events::AiBrain& self) {
-            return Vec3::Distance(self.Owner->Position(), HeroPilot::Position()) < range;
-        };
-    };
-    machine->States = {
-        {"Watch", {}, {{heroWithin(NoticeRange), "Face", ""}}},
-        {"Face",
-         {[](Events::AiBrain& self) {
-             const Vec3 to = (HeroPilot::Position() - self.Owner->Position()).Flat();
-             if (to.Length() > 0.1f) self.Owner->SetRotation(Quat::LookRotation(to.Normalized()));
-         }},
-         {{heroWithin(ForgetRange), "", "Watch"}}},
-    };
-    return root->AddComponent<Kr::Scripts::Kr_AIBrainController>(
-        [&](Kr::Scripts::Kr_AIBrainController& made) { made.brain = machine; });
-}
+using Content::LookoutForgetRange;
+using Content::LookoutNoticeRange;
 
 class PlayNpcOlder : public Testing::PlayTest {
 protected:
     HeroPilot hero{*this};
+
+    void StartInYard() {
+        Launch(Content::LookoutYardSceneName);
+        EnterCity();
+    }
 
     static Ref<BaseNPC> Stand(Ref<HumanoidNPC> character, Vec3 at, float yaw) {
         return Game::GlobalComponent::PoolManager::Instance()->GetFromPool(character, at, Quat::FromYaw(yaw));
@@ -71,12 +54,17 @@ protected:
 // The hero walks up to the lookout: at a distance he looks away; close by his state machine turns him to the hero and
 // keeps him turned while the hero steps round him; once the hero has walked off he no longer turns when the hero moves.
 TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
-    StartInCity();
-    const auto character = Passerby();
-    character->QuietControllerType = Brain::Custom;
-    character->customController = LookoutBrain();
+    StartInYard();
     const Vec3 post = Content::Places::YardCentre();
-    const auto lookout = Stand(character, post, 0);
+    Ref<BaseNPC> lookout;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& person : FindAllInScenes<BaseNPC>())
+                if (person->CurrentController().Is<Kr::Scripts::Kr_AIBrainController>()) lookout = person;
+            return static_cast<bool>(lookout);
+        },
+        1));
+    EXPECT_LT(Vec3::Distance(lookout->Object().Position(), post), 0.5f);
     const auto brain = lookout->CurrentController().As<Kr::Scripts::Kr_AIBrainController>();
     ASSERT_TRUE(brain);
     ASSERT_TRUE(brain->brain);
@@ -93,7 +81,7 @@ TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
 
     hero.Face(post);
     hero.Steer({0, 1});
-    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), post) < NoticeRange - 1; }, 10));
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), post) < LookoutNoticeRange - 1; }, 10));
     hero.Steer({});
     EXPECT_TRUE(PassUntil(facingHero, 1));
     hero.Face(lookout->Object().Position() + Vec3::Up * 1.5f);
@@ -109,13 +97,13 @@ TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
     const Vec3 lastLook = lookout->Object().Forward();
     hero.Face(HeroPilot::Position() + (HeroPilot::Position() - post).Flat());
     hero.Steer({0, 1});
-    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), post) > ForgetRange + 2; }, 10));
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), post) > LookoutForgetRange + 2; }, 10));
     // Out there the hero steps aside; the lookout no longer turns with him.
     hero.Steer({1, 0});
     Pass(1.5f);
     hero.Steer({});
     Pass(0.5f);
-    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), post), ForgetRange);
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), post), LookoutForgetRange);
     EXPECT_GT(Vec3::Dot(lookout->Object().Forward(), lastLook), 0.9f);
     EXPECT_FALSE(facingHero());
 }
@@ -123,8 +111,9 @@ TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
 // An alarm given to one person reaches him alone: the passer-by who is alarmed takes fright, while his neighbour two
 // steps away, who would have been stirred by the alarm of a whole street, stays calm.
 TEST_F(PlayNpcOlder, AnAlarmForOnePersonStirsHimAlone) {
-    StartInCity();
-    const Vec3 at = Content::Places::YardCentre();
+    StartInYard();
+    // Away from the lookout, who is not in this.
+    const Vec3 at = Content::Places::YardCentre() + Vec3(0, 0, 14);
     hero.Place(at + Vec3(0, 0, -8), 0);
     const auto alarmed = Stand(Passerby(), at, 180);
     const auto neighbour = Stand(Passerby(), at + Vec3(2, 0, 0), 180);
@@ -147,10 +136,11 @@ TEST_F(PlayNpcOlder, AnAlarmForOnePersonStirsHimAlone) {
     Shot("only the alarmed one runs");
 }
 
-// A passer-by who has lost his way on the pavements stands still; the call to put him back sends him to the nearest
-// waypoint, and he walks on. One who still has his way is left as he is.
+// A passer-by who was turned from his way (here into a fighter) and has no waypoint left stands where he is; the call
+// to put him back sets him on the nearest waypoint with his walking brain at once, and he walks on. One who still has
+// his way is left as he is.
 TEST_F(PlayNpcOlder, ALostPasserbyIsPutBackOnHisWay) {
-    StartInCity();
+    StartInYard();
     const auto traffic = FindInScenes<Kr::Scripts::KrTrafficManager>();
     ASSERT_TRUE(traffic);
     const auto waypoints = traffic->WaypointManager();
@@ -171,13 +161,20 @@ TEST_F(PlayNpcOlder, ALostPasserbyIsPutBackOnHisWay) {
 
     // Still on his way: the call changes nothing.
     const int target = waypoints->TargetOf(agent);
+    const Vec3 walking = walker->Object().Position();
     Events::Bus::Raise(Kr::Scripts::SpawnHumanEvent{walker});
-    Pass(0.2f);
+    Pass(0.1f);
     EXPECT_EQ(waypoints->TargetOf(agent), target);
+    EXPECT_LT(Vec3::Distance(walker->Object().Position(), walking), 1);
 
+    ASSERT_TRUE(walker->BecomeFighter());
     waypoints->RemoveTarget(agent);
+    Pass(0.2f);
+    ASSERT_EQ(walker->CurrentControllerType(), Brain::Smart);
     Events::Bus::Raise(Kr::Scripts::SpawnHumanEvent{walker});
-    ASSERT_TRUE(PassUntil([&] { return waypoints->TargetOf(agent) >= 0; }, 3));
+    ASSERT_TRUE(PassUntil([&] { return waypoints->TargetOf(agent) >= 0; }, 0.5f));
+    EXPECT_EQ(walker->CurrentControllerType(), Brain::Pedestrian);
+    EXPECT_LT(Vec3::Distance(walker->Object().Position(), waypoints->TargetPosition(agent)), 1.5f);
     const Vec3 from = walker->Object().Position();
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(walker->Object().Position(), from) > 1.5f; }, 6));
     hero.Place(walker->Object().Position() - walker->Object().Forward() * 5, walker->Object().Euler().y);

@@ -3,9 +3,11 @@
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "content/npc/Characters.h"
+#include "content/npc/LookoutYard.h"
 #include "content/people/Cast.h"
 #include "content/traffic/Traffic.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "game/city/culling/CullActions.h"
 #include "game/city/culling/CullBehaviour.h"
 #include "game/city/culling/NPCOptimize.h"
@@ -77,6 +79,7 @@ void AddWantedStars(CityStage& stage) {
 
 void InstallPeople() {
     Resources::Register("OptimizerNPC", MakeVisibilityWatch);
+    Scenes::Register(LookoutYardSceneName, BuildLookoutYardScene);
 }
 
 void AddCrowd(CityStage& stage) {
