@@ -8,7 +8,9 @@
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/transformer/Transformer.h"
 #include "pilot/DrivingPilot.h"
@@ -124,6 +126,33 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     }
     item->Deactivate();
     ExpectToWalkOn();
+}
+
+TEST_F(PlayRobot, IsNotOfferedTheVanHeLeftJustBeforeTheSuit) {
+    StartOnRunway();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto van = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Van), OnRunway(16), Quat::Identity);
+    hero.Enter(van);
+    hero.Use(HeroPilot::Control::Leave, 0.1f);
+    Pass(2.5f);
+    ASSERT_TRUE(interactions->GetInVehicleButton()->IsActive());
+    // The button waits a few seconds after an exit; by then he is a robot, who cannot leave a seat again.
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    Pass(8);
+    Shot("beside the van");
+    EXPECT_FALSE(interactions->GetInVehicleButton()->IsActive());
+    hero.Use(HeroPilot::Control::Enter);
+    Pass(3);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(van->Controller());
+    // Folding and the suit running out at the wheel leave nothing bound to the robot's body.
+    ASSERT_NO_FATAL_FAILURE(Fold());
+    item->Deactivate();
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 4));
+    Pass(2);
+    Shot("himself again");
+    EXPECT_FALSE(van->Controller());
 }
 
 }  // namespace

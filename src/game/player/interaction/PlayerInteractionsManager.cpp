@@ -191,7 +191,11 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool /
 Routine PlayerInteractionsManager::SettleButtonLater() {
     co_await Seconds(waitingTimeForVehicleButtons);
     const auto button = GetInVehicleButton();
-    if (button && IsOnShownPanel(*button)) button->SetActive(currentStateForGetInButton);
+    // The wait may have begun before he put on the robot suit: a robot is never offered a seat, which he could not
+    // leave again.
+    const auto hero = Player();
+    const bool robot = hero && hero->IsTransformer;
+    if (button && IsOnShownPanel(*button) && !robot) button->SetActive(currentStateForGetInButton);
     outFromCar = false;
 }
 
