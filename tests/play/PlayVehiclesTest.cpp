@@ -17,6 +17,8 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
+#include "game/economy/items/GameItemVehicle.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
@@ -32,8 +34,11 @@
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
+#include "game/vehicles/garage/GarageManager.h"
+#include "game/vehicles/garage/GarageSensor.h"
 #include "game/vehicles/kinds/DrivableTank.h"
 #include "game/vehicles/transformer/Transformer.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -399,6 +404,38 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     EXPECT_EQ(status->HealthProcent(), 1);
     EXPECT_FALSE(plume());
     EXPECT_TRUE(car->SimpleModel->IsActive() && car->OnGround);
+}
+
+TEST_F(PlayVehicles, AGarageWithNowhereNearTheHeroToGoStaysWhereItIs) {
+    StartInCity();
+    const auto garage = GarageManager::Instance();
+    Ref<Game::Items::GameItemVehicle> offer;
+    for (const auto& item : Game::Items::ItemsManager::Instance()->AllItems()) {
+        if (!offer) offer = item.As<Game::Items::GameItemVehicle>();
+    }
+    ASSERT_TRUE(garage && offer);
+    const Vec3 home = garage->GarageSensor->Object().Position();
+
+    // High in the air no waypoint is near; in a closed room on the square every one is out of sight.
+    const Vec3 square = Content::Places::CivicSquare() + Vec3(12, 0, 0);
+    const auto room = SceneObject::Create("Room");
+    for (const auto& [centre, size] : {std::pair{Vec3(3, 6, 0), Vec3(1, 12, 7)},
+                                       {Vec3(-3, 6, 0), Vec3(1, 12, 7)},
+                                       {Vec3(0, 6, 3), Vec3(7, 12, 1)},
+                                       {Vec3(0, 6, -3), Vec3(7, 12, 1)},
+                                       {Vec3(0, 12, 0), Vec3(7, 1, 7)}}) {
+        Content::AddSolidBox(room, "Wall", Content::Layer::Building, square + centre, size);
+    }
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    for (const Vec3 place : {home + Vec3(0, 400, 0), square}) {
+        ASSERT_GT(Vec3::Distance(place, home), 50);
+        hero.Place(place);
+        Pass(0.2f);
+        EXPECT_EQ(traffic->WaypointsWithin(place, 50).empty(), place != square);
+        garage->SetVehicle(offer);  // Only the first call changes the model; the second brings the same back.
+        garage->ResetVehicle(false);
+        EXPECT_EQ(garage->GarageSensor->Object().Position(), home);
+    }
 }
 
 class PlayPolice : public PlayVehicles {
