@@ -30,6 +30,7 @@
 #include "game/vehicles/ai/AutopilotCopter.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/controllers/CarController.h"
+#include "game/vehicles/controllers/TankController.h"
 #include "game/vehicles/damage/DestroyedCar.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
@@ -404,6 +405,35 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     EXPECT_EQ(status->HealthProcent(), 1);
     EXPECT_FALSE(plume());
     EXPECT_TRUE(car->SimpleModel->IsActive() && car->OnGround);
+}
+
+TEST_F(PlayVehicles, TheTankRaisesTrackDustOnlyWhileDrivenHoweverOftenItIsEntered) {
+    StartInCity();
+    const auto tank = Board(Tank);
+    const auto dust = SceneObject::CreateTemplate("TrackDust");
+    dust->AddComponent<AudioSource>();
+    for (const auto& controller : {tank->Controller()->GetComponent<TankController>(),
+                                   tank->VehicleControllerPrefab->GetComponent<TankController>()}) {
+        ASSERT_TRUE(controller);
+        controller->WheelSlipPrefab = dust;
+    }
+    const auto dustOnTheTank = [&] {
+        int count = 0;
+        for (const auto& source : tank->Object().GetComponentsInChildren<AudioSource>()) {
+            count += source->Object().Name().starts_with("TrackDust");
+        }
+        return count;
+    };
+    const int wheels = SizeOf(tank->GetComponent<DrivableTank>()->WheelCollidersLeft) +
+                       SizeOf(tank->GetComponent<DrivableTank>()->WheelCollidersRight);
+    ASSERT_GT(wheels, 0);
+    for (int ride = 0; ride < 3; ++ride) {
+        hero.Leave();
+        Pass(3);
+        EXPECT_EQ(dustOnTheTank(), 0) << ride;
+        hero.Enter(tank);
+        EXPECT_EQ(dustOnTheTank(), wheels) << ride;
+    }
 }
 
 TEST_F(PlayVehicles, AGarageWithNowhereNearTheHeroToGoStaysWhereItIs) {
