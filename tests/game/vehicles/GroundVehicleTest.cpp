@@ -1,4 +1,5 @@
 #include "engine/core/Layers.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
@@ -167,6 +168,30 @@ TEST_F(GroundVehicle, AStuckAutopilotBacksOutAndThenPullsForward) {
         EXPECT_EQ(throttle, expectedThrottle);
         EXPECT_EQ(steer, expectedThrottle);
     }
+}
+
+struct RemovablePilot : Autopilot {
+    using Autopilot::RemoveWithVehicle;
+};
+
+TEST_F(GroundVehicle, APilotRemovedWithItsCarPoolsBothAndEndsOnce) {
+    const auto pilotTemplate = SceneObject::CreateTemplate("Pilot");
+    pilotTemplate->AddComponent<RemovablePilot>()->NavMeshAgent =
+        pilotTemplate->AddChild("Navigator")->AddComponent<NavAgent>();
+    const auto pilot = pool->GetFromPool<RemovablePilot>(pilotTemplate);
+    pilot->Init(Autopilot::Tactic::Chase, car->MainRigidbody());
+    ASSERT_EQ(car->AutoPilot(), pilot);
+    int endings = 0;
+    pilot->m_DeInit.Add([&] { ++endings; });
+
+    pilot->RemoveWithVehicle();
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(car->Object().IsActive());
+    EXPECT_FALSE(pilot->Object().IsActive());
+    EXPECT_FALSE(pilot->Vehicle());
+    EXPECT_FALSE(car->AutoPilot());
+    pilot->DeInit();
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace
