@@ -10,6 +10,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -29,6 +30,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
+#include "game/vehicles/bikes/MotorcycleController.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/controllers/TankController.h"
 #include "game/vehicles/damage/DestroyedCar.h"
@@ -405,6 +407,24 @@ TEST_F(PlayVehicles, ARammedCarSmokesBurnsExplodesOnceAndComesBackWhole) {
     EXPECT_EQ(status->HealthProcent(), 1);
     EXPECT_FALSE(plume());
     EXPECT_TRUE(car->SimpleModel->IsActive() && car->OnGround);
+}
+
+TEST_F(PlayVehicles, TheCruiserRiddenIntoAWallTakesTheBlowWithoutAnError) {
+    StartInCity();
+    const auto bike = Board(Motorbike);
+    ASSERT_TRUE(bike->Controller()->GetComponent<MotorcycleController>());
+    const auto wall = BuildWall(20);
+    Contact contact;
+    contact.OtherCollider = wall->GetComponentInChildren<Collider>();
+    contact.OtherObject = contact.OtherCollider->Object();
+    contact.PointCount = 1;
+    contact.Point = bike->Object().Position();
+    contact.Normal = -bike->Object().Forward();
+    contact.RelativeVelocity = bike->Object().Forward() * -15;
+    const float before = bike->VehStatus()->Health->Current;
+    bike->WhenContactBegins(contact);
+    EXPECT_FLOAT_EQ(bike->VehStatus()->Health->Current, before - 15 * bike->DamagePerSpeed);
+    Pass(0.5f);
 }
 
 TEST_F(PlayVehicles, TheTankRaisesTrackDustOnlyWhileDrivenHoweverOftenItIsEntered) {
