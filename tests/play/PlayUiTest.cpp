@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/save/BaseProfile.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/hub/BaseTask.h"
@@ -25,6 +27,7 @@
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/dialogs/NewContentInfoView.h"
 #include "game/ui/displays/ProgressBar.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
@@ -196,6 +199,48 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
         ExpectBackInPlay();
         EXPECT_FALSE(Sees(text));
     }
+}
+
+TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
+    using Game::UI::NewContentInfoView;
+    // The pages were read on an older version.
+    SaveStore::Open(TempFolder());
+    BaseProfile::StoreValue(std::string("0.0.1"), NewContentInfoView::VersionSaveKey);
+    SaveStore::Close();
+    const auto shows = [] {
+        const auto popup = SceneObject::Find("What's new");
+        return popup && popup->IsActiveInScene() && popup->GetComponent<Gui::CanvasGroup>()->Alpha == 1;
+    };
+    Launch();
+    ASSERT_TRUE(PassUntil(shows, 30));
+    // It waits under the loading picture until the home screen is there.
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Next")); }, 30));
+    EXPECT_TRUE(Sees("The Foreman"));
+    EXPECT_FALSE(FindWidget("Play")) << "the pages cover the home screen";
+    EXPECT_FALSE(FindWidget("Close"));
+    Shot("first page");
+
+    // The next button turns the pages; on the last the close button takes its place.
+    Tap("Next");
+    ASSERT_TRUE(PassUntil([] { return Sees("The casino"); }, 2));
+    Tap("Next");
+    ASSERT_TRUE(PassUntil([] { return Sees("A seventh weapon"); }, 2));
+    Pass(0.5f);
+    EXPECT_FALSE(Sees("The casino")) << "only the page shown speaks";
+    EXPECT_FALSE(FindWidget("Next"));
+    Shot("last page");
+    Tap("Close");
+    Pass(0.5f);
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(FindWidget("Play"));
+
+    // The same version starts without it.
+    Quit();
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
+    Pass(1);
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(FindWidget("Play"));
 }
 
 TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {

@@ -7,6 +7,9 @@ namespace Content {
 /// The pause menu with its HUD button, the two yes-or-no dialogs and the tooltip.
 void AddMenus(CityStage& stage);
 
+/// The pages about what is new in this version, shown over the home screen until they are closed.
+void AddWhatsNew(CityStage& stage);
+
 /// The ring on which a weapon is picked in slow motion. The HUD's weapon display, which opens it, must be there.
 void AddWeaponRing(CityStage& stage);
 

@@ -98,6 +98,7 @@ void BuildCityScene() {
     AddDailyBonuses(stage);
     AddRatingBox(stage);
     AddHomeScreen(stage);
+    AddWhatsNew(stage);
     AddSettingsScreen(stage);
     AddDebugPanel(stage);
     FinishInterface(stage);

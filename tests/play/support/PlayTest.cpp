@@ -7,10 +7,12 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/system/Application.h"
 #include "engine/system/DateTime.h"
 #include "game/economy/daily/DailyBonusesManager.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/foundation/save/BaseProfile.h"
+#include "game/ui/dialogs/NewContentInfoView.h"
 #include "packages/services/Outcomes.h"
 #include "packages/services/RemoteConfig.h"
 
@@ -34,6 +36,8 @@ PlayTest::PlayTest() {
     // The same for the day's sales: none, so that every price stands as listed.
     BaseProfile::StoreValue(WallClock::Today().ToFileTime(), Game::Shop::SalesManager::lastSalesUpdateKey);
     BaseProfile::StoreValue(OrderedMap<int, int>(), Game::Shop::SalesManager::currentSalesKey);
+    // This version's what's-new pages have been read. Their own test forgets that.
+    BaseProfile::StoreValue(Application::Version(), Game::UI::NewContentInfoView::VersionSaveKey);
     SaveStore::Close();
     Services::Script().Consent = Services::Outcomes::ConsentAnswer::Accept;
     Services::Script().Viewer = Services::Outcomes::AdViewer::WatchesAtOnce;

@@ -3,6 +3,7 @@
 #include "engine/core/Containers.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pager.h"
 #include "game/foundation/save/BaseProfile.h"

@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::Gui::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Gui::Pager> horizontalPageView;
     Engine::Ref<NewContentInfoContainerHelper> containerSample;
-    Engine::Ref<NewContentInfoContainerHelper> toggleSample;
+    Engine::Ref<Engine::Gui::Button> toggleSample;  ///< The first page button.
     Engine::Ref<Engine::SceneObject> closeButton;
     Engine::Ref<Engine::SceneObject> nextButton;
     std::vector<Engine::Ref<NewContentInfoContainerHelper>> existingHelpers;
