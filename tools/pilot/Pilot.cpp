@@ -157,7 +157,15 @@ bool Pilot::Sees(const std::string& text) {
 void Pilot::EnterCity() {
     constexpr float StartUpPatience = 30;
     constexpr float ArrivalSeconds = 1.5f;  // For the home screen to close and the camera to arrive.
-    for (float waited = 0; waited < StartUpPatience && !FindWidget("Play"); waited += 0.5f) Pass(0.5f);
+    for (float waited = 0; waited < StartUpPatience && !FindWidget("Play"); waited += 0.5f) {
+        // A new version's pages of news stand over the home screen until they are read through.
+        if (FindWidget("Next")) {
+            Tap("Next");
+        } else if (FindWidget("Close")) {
+            Tap("Close");
+        }
+        Pass(0.5f);
+    }
     Tap("Play");
     Pass(ArrivalSeconds);
 }

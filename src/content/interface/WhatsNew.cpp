@@ -1,4 +1,5 @@
 #include "content/interface/Menus.h"
+#include "content/interface/Panels.h"
 #include "content/ui_kit/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,8 +66,12 @@ void AddWhatsNew(CityStage& stage) {
     dots->Alignment = At::Centre;
     view->toggleSample = Ui::Button(dots, "", Ui::Palette::Neutral).Size(28, 28).Get();
 
-    view->nextButton = Ui::Button(dialog.Buttons, "Next").OnClick(pager.Get(), &Gui::Pager::NextPage).Object();
-    view->closeButton = Ui::Button(dialog.Buttons, "Close").OnClick(view, &NewContentInfoView::CloseView).Object();
+    view->nextButton = Ui::WithKey(Ui::Button(dialog.Buttons, "Next"), Key::Enter)
+                           .OnClick(pager.Get(), &Gui::Pager::NextPage)
+                           .Object();
+    view->closeButton = Ui::WithKey(Ui::Button(dialog.Buttons, "Close"), Key::Enter)
+                            .OnClick(view, &NewContentInfoView::CloseView)
+                            .Object();
     pager->PageChanged.Bind([view](int) { view->OnPageChanged(); });
 
     view->RebuildView();
