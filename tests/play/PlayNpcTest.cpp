@@ -7,9 +7,12 @@
 #include "content/people/HeroMotion.h"
 #include "content/people/Person.h"
 #include "content/places/Club.h"
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/detail/Mixer.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,6 +33,7 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/body/SpecificNPCLinks.h"
+#include "game/npc/body/TalkingObject.h"
 #include "game/npc/body/VehicleNPC.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/ActionType.h"
@@ -712,3 +716,33 @@ TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
 }
 
 }  // namespace
+
+// A calm man standing in the yard says hello, now and then, when the hero walks up to him: the hero comes and goes
+// until the greeting is heard from the man's own mouth.
+TEST_F(PlayNpc, ACalmPasserbyGreetsTheHeroWhoWalksUpToHim) {
+    StartInCity();
+    const Vec3 yard = Places::YardCentre();
+    hero.Place(yard + Vec3(0, 0, -8));
+    const auto man = Stand(MakeCharacter(People::Cast::Pedestrians().front()), yard);
+    Pass(0.5f);
+    ASSERT_EQ(man->CurrentControllerType(), Brain::Simple);
+    const auto mouth = man->NPCPhrases->GetComponent<AudioSource>();
+    const auto greeting = SoundClip(Sound::Greeting);
+    const auto greets = [&] {
+        return std::ranges::any_of(Detail::Mixer::Instance().Voices, [&](const Detail::Voice& voice) {
+            return voice.Source == mouth && voice.Clip == greeting;
+        });
+    };
+
+    bool heard = false;
+    for (int visit = 0; visit < 8 && !heard; ++visit) {
+        ASSERT_FALSE(greets());
+        hero.WalkTo(yard + Vec3(0, 0, -1.5f), 0.4f);
+        heard = PassUntil(greets, 1);
+        if (heard) Shot("hello");
+        hero.WalkTo(yard + Vec3(0, 0, -8));
+        Pass(1);
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(man->CurrentControllerType(), Brain::Simple);
+}

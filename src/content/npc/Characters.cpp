@@ -49,14 +49,16 @@ Ref<HumanoidStatusNPC> AddStatus(SceneObject& root, const People::Looks& looks, 
     return status;
 }
 
-/// Shouts when trouble starts or when running, and grunts now and then in a fight.
+/// Says hello now and then to the hero walking up, shouts when trouble starts or when running, and grunts now and
+/// then in a fight.
 Ref<TalkingObject> AddVoice(SceneObject& root, float size) {
     using enum TalkingObject::PhraseType;
     constexpr float HearingDistance = 40;  ///< Metres.
     const auto mouth = root.AddChild("Voice", Vec3::Up * (0.9f * Height * size));
     AddWorldSound(mouth, 0.8f, HearingDistance);
     const auto voice = mouth->AddComponent<TalkingObject>();
-    voice->Phrases = {{Alarm, {SoundClip(Sound::Shout)}, 0.3f},
+    voice->Phrases = {{Greeting, {SoundClip(Sound::Greeting)}, 0.5f},
+                      {Alarm, {SoundClip(Sound::Shout)}, 0.3f},
                       {RunOut, {SoundClip(Sound::Shout)}, 0.6f},
                       {Attack, {SoundClip(Sound::Grunt)}, 0.15f}};
     return voice;

@@ -121,6 +121,12 @@ std::vector<Recipe> Recipes() {
         {Sound::RopeShot, "Rope shot", 0.45f, {{Noise, 0, 0.25f, 1500, 7000}, {Triangle, 0, 0.2f, 300, 1400, 0.5f}}},
         {Sound::Grunt, "Grunt", 0.4f, {{Saw, 0, 0.22f, 165, 105, 1, 2, 0.02f, 700}}},
         {Sound::Shout, "Shout", 0.4f, {{Saw, 0, 0.4f, 330, 230, 1, 1.5f, 0.05f, 1100, 9, 0.03f}}},
+        // Two bright syllables, the second rising: a cheerful hello.
+        {Sound::Greeting,
+         "Greeting",
+         0.35f,
+         {{Saw, 0, 0.16f, 250, 290, 1, 1.5f, 0.02f, 1400, 6, 0.02f},
+          {Saw, 0.18f, 0.3f, 300, 380, 1, 2.5f, 0.03f, 1500, 6, 0.03f}}},
 
         {Sound::EngineLoop, "Engine", 0.35f, Motor(56, 420, 0.25f), 1},
         {Sound::SportEngineLoop, "Sport engine", 0.38f, Motor(76, 750, 0.2f), 1},

@@ -11,7 +11,7 @@ enum class Sound {
     Pistol, HeavyPistol, Rifle, MachineGun, Shotgun, RocketLaunch, Cannon, Blaster, Laser, Railgun, Reload, DrawWeapon,
     Swing, Punch, Kick, Slash, BulletHit, MetalHit, Explosion, FireLoop,
     // Bodies.
-    Step, OtherStep, Splash, Landing, HardLanding, Whoosh, RopeShot, Grunt, Shout,
+    Step, OtherStep, Splash, Landing, HardLanding, Whoosh, RopeShot, Grunt, Shout, Greeting,
     // Vehicles.
     EngineLoop, SportEngineLoop, TruckEngineLoop, BikeEngineLoop, TankEngineLoop, RotorLoop, PropellerLoop, SirenLoop,
     MechHumLoop, MechStep, Servo, Transformation, GearShift, Skid, Horn, CarBump, CarCrash, CarHitsPerson, Train,

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
+#include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/TalkingObject.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -14,7 +15,9 @@ namespace Game::Character {
 using namespace Engine;
 
 void CharacterSensor::ProceedOnEnter(Ref<Collider> other) {
-    const auto voice = other->GetComponentInParent<Enemy::TalkingObject>();
+    // A body's voice may sit on a child of the body, at the mouth, and not among the parents of its collider.
+    auto voice = other->GetComponentInParent<Enemy::TalkingObject>();
+    if (const auto body = voice ? nullptr : other->GetComponentInParent<Enemy::BaseNPC>()) voice = body->NPCPhrases;
     if (voice && voice->IsGreetingAvaible()) voice->TalkPhraseOfType(Enemy::TalkingObject::PhraseType::Greeting);
 }
 
