@@ -322,9 +322,27 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     EXPECT_TRUE(watch([&] { return arrivals > before; }, 15));
     Shot("replaced");
 
+    // His death calls the road police off: the cars that are near him go back at once (he has been offered a car
+    // on his walk), and any farther off lose their crew at his home and go once unseen.
+    count();
+    OrderedSet<Ref<DrivableVehicle>> near;
+    for (const Ref<DrivableVehicle>& car : seen) {
+        if ((car->Object().Position() - HeroPilot::Position()).Length() <= 160) near.insert(car);
+    }
+    ASSERT_TRUE(Game::Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle());
     HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Pass(0.1f);
+    count();
+    for (const Ref<DrivableVehicle>& car : near) EXPECT_FALSE(seen.contains(car));
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    EXPECT_EQ(waypointPolice->CurrStarsCount(), 0);
+    EXPECT_TRUE(watch([&] { return seen.empty(); }, 60));
+    const int afterwards = arrivals;
     Pass(10);
+    count();
+    EXPECT_EQ(arrivals, afterwards);
+    EXPECT_TRUE(seen.empty());
+    Shot("police-gone");
     count();
     EXPECT_EQ(waypointCars, 0);
 }
