@@ -3,8 +3,10 @@
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/audio/BackgroundMusic.h"
@@ -49,6 +51,21 @@ TEST_F(PlayFoundation, AFirstLaunchFillsTheBarAndReachesHomeAndTheCity) {
     EXPECT_FALSE(FindWidget("Play"));
 
     PointOf("Play");
+    // The Play button's glint and the rewards button's shine move over the home screen.
+    const auto playLook = FindWidget("Play")->GetComponent<Gui::Image>()->Material;
+    const auto rewardsLook = FindWidget("Daily Rewards")->GetComponent<Gui::Image>()->Material;
+    ASSERT_TRUE(playLook && rewardsLook);
+    EXPECT_EQ(rewardsLook->ShaderName(), "UI/Shine");
+    const float glint = playLook->GetFloat("_TimeController");
+    Pass(0.25f);
+    EXPECT_GT(playLook->GetFloat("_Width"), 0);
+    EXPECT_NE(playLook->GetFloat("_TimeController"), glint);
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            const float at = rewardsLook->GetFloat("_ShineLocation");
+            return at > 0.3f && at < 0.7f;
+        },
+        6));
     Shot("home");
     Tap("Play");
     Pass(1.5f);

@@ -16,12 +16,17 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/system/Application.h"
 #include "game/foundation/startup/HomeScene.h"
 #include "game/foundation/startup/LoadingData.h"
 #include "game/foundation/startup/SplashScene.h"
 #include "game/foundation/updates/ManagerUpdateDispatcher.h"
+#include "game/ui/effects/ShineAnimation.h"
+#include "game/ui/effects/Shining.h"
+#include "game/ui/effects/UIColorShine.h"
 #include "game/ui/state/TransitionManager.h"
+#include "packages/ui_effects/Shaders.h"
 
 namespace Content {
 
@@ -75,6 +80,20 @@ Ref<SceneObject> BuildShowcase(Ref<Kr::Scripts::HomeScene> home) {
     return showcase;
 }
 
+/// A shine that crosses its picture in 1.2 s and comes back every 5 s, for as long as a player stays on a menu.
+Curve RepeatedGlint() {
+    constexpr float Period = 5, Crossing = 1.2f, Passes = 240;
+    Curve glint;
+    for (float pass = 0; pass < Passes; ++pass) {
+        const float start = 0.5f + pass * Period;
+        const float slope = 1.4f / Crossing;
+        glint.Keys.push_back({start, -0.2f, 0, slope});
+        glint.Keys.push_back({start + Crossing, 1.2f, slope, 0});
+        glint.Keys.push_back({start + Crossing + 0.01f, -0.2f, 0, 0});
+    }
+    return glint;
+}
+
 }  // namespace
 
 Ui::Built<Gui::Label> Title(Ui::Parent parent, float size) {
@@ -125,15 +144,23 @@ void AddHomeScreen(CityStage& stage) {
     const auto menu = Ui::Plate(screen, Ui::Palette::Glass, 32).Named("Menu").Place(At::Left, {70, -60}, {620, 880});
     Title(menu, 96).Place(At::Top, {0, -40}, {560, 130});
     const auto buttons = Ui::Column(menu).Stretch({50, 50, 50, 210});
-    Ui::Button(buttons, "Play", Ui::Palette::Accent, Ui::Icon::Play)
-        .Size(0, 130)
-        .OnClick([panel = home->homeContainer] { panel->Close(); });
+    const auto play = Ui::Button(buttons, "Play", Ui::Palette::Accent, Ui::Icon::Play)
+                          .Size(0, 130)
+                          .OnClick([panel = home->homeContainer] { panel->Close(); });
+    // A glint crosses the Play button every few seconds, and a slower shine runs over the rewards button.
+    play.Object()->GetComponent<Gui::Image>()->Material = Material::Create(UiEffects::Shaders::Sweep());
+    play.Add<Shining>()->shiningTime = 1.5f;
     Ui::Button(buttons, "Shop", Ui::Palette::Info, Ui::Icon::Cart).Size(0, 100).OnClick([] {
         OpenShopEvent()->Raise();
     });
-    Ui::Button(buttons, "Daily Rewards", Ui::Palette::Good, Ui::Icon::Calendar)
-        .Size(0, 100)
-        .OnClick([rewards = AddDailyRewards(stage)] { rewards->Show(); });
+    const auto rewards = Ui::Button(buttons, "Daily Rewards", Ui::Palette::Good, Ui::Icon::Calendar)
+                             .Size(0, 100)
+                             .OnClick([rewards = AddDailyRewards(stage)] { rewards->Show(); });
+    const auto glint = rewards.Add<UIColorShine>();
+    glint->m_Shader = UiEffects::Shaders::Shine();
+    glint->shineWidth = 0.12f;
+    glint->shineEmission = 0.35f;
+    rewards.Add<ShineAnimation>()->animCurve = RepeatedGlint();
     Ui::Button(buttons, "Settings", Ui::Palette::Neutral, Ui::Icon::Settings).Size(0, 100).OnClick([] {
         OpenSettingsEvent()->Raise();
     });
