@@ -26,11 +26,18 @@ void TabViewController::WhenEnabled() {
     DeselectAll();
 }
 
+void TabViewController::WhenStarted() {
+    tempObserver = {};
+}
+
 void TabViewController::EachFrame() {
     if (m_AnimationBlocker && m_AnimationBlocker->IsActive()) return;
     for (int index = 0; index < SizeOf(m_Images); ++index) {
         tempObserver = m_Images[index];
-        const bool open = m_AutoControlTabs ? tempObserver.observeObject->IsActiveInScene() : index == m_CurrentTab;
+        // A tab added without a page to watch stays closed while the strip follows the pages.
+        const bool open = m_AutoControlTabs
+                              ? tempObserver.observeObject && tempObserver.observeObject->IsActiveInScene()
+                              : index == m_CurrentTab;
         transitor.UpdateViewState(tempObserver, open, Time::UnscaledDelta() * m_AnimationDurationScale);
     }
 }

@@ -30,6 +30,7 @@ public:
                         Engine::Ref<Engine::SceneObject> observobject);
 
     void WhenEnabled() override;
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:
