@@ -1,5 +1,4 @@
 #include "content/city/Places.h"
-#include "content/economy/Catalogue.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
@@ -16,7 +15,6 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
-#include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/pickups/QuestPickUp.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/library/StringsUtility.h"
@@ -1049,58 +1047,6 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     Tap("Continue");
     Pass(1);
     EXPECT_GE(PlayerInfoManager::Money(), money + 600);
-}
-
-TEST_F(PlayQuests, TheLoanerLendsTheBlasterTakesItBackAndOffersItOnceForGems) {
-    using Game::GlobalComponent::Qwest::GameEventManager;
-    using Game::Shop::ShopManager;
-    using Game::Shop::WeaponNameList;
-    StartInCity();
-    const auto weapons = HeroPilot::Hero()->WeaponController();
-    const auto blaster = WeaponItem(WeaponId::Blaster);
-    ASSERT_TRUE(blaster->ShopVariables.gemPrice);
-    ASSERT_EQ(blaster->ShopVariables.price, 50);
-    // Enough for the blaster at 30 % off (35), not at its full price.
-    PlayerInfoManager::SetGems(40);
-    const int money = PlayerInfoManager::Money();
-
-    ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
-    ReadTheLines("loaner");
-    ASSERT_EQ(JobStep("loaner"), "Take down three people with the blaster");
-    EXPECT_EQ(weapons->CurrentWeapon()->WeaponNameInList, WeaponNameList::Blaster);
-    // Lent, not given: the loadout may not change while it is out.
-    EXPECT_TRUE(weapons->WeaponSet.Locked);
-    Shot("loaner lent");
-    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(blaster));
-
-    bool shotWithBlaster = true;
-    Gun(
-        [&](const auto&) {
-            shotWithBlaster &= weapons->CurrentWeapon()->WeaponNameInList == WeaponNameList::Blaster;
-            return true;
-        },
-        [] { return JobStep("loaner").empty(); });
-    EXPECT_TRUE(shotWithBlaster);
-    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
-    EXPECT_FALSE(GameEventManager::Instance()->MassacreTaskActive);
-    // Handed back: his own pistol is in the slot again, and the blaster is offered once.
-    EXPECT_FALSE(weapons->WeaponSet.Locked);
-    EXPECT_EQ(weapons->CurrentWeapon()->WeaponNameInList, WeaponNameList::Glock);
-    EXPECT_TRUE(Sees("Only Now"));
-    EXPECT_TRUE(Sees("-30% OFF!"));
-    EXPECT_TRUE(Sees("35"));
-    Shot("loaner paid");
-    Tap("Continue");
-    Pass(1);
-    EXPECT_GE(PlayerInfoManager::Money(), money + 300);
-    ASSERT_TRUE(Sees("Only Now"));
-    Shot("loaner offer");
-    Tap("Buy it");
-    Pass(0.5f);
-    EXPECT_FALSE(Sees("Only Now"));
-    EXPECT_EQ(PlayerInfoManager::Gems(), 5);
-    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(blaster));
-    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PlayQuests, TheFishVanIsTailedForItsTimeAndLostByComingTooClose) {

@@ -50,11 +50,6 @@ void AddWeapons(SceneObject& parent) {
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
         ExhibitWeapon(*item, WeaponModel(listing.Id));
     }
-    // The blaster is sold for gems, and offered at a discount by the gunsmith who lends it for a job.
-    constexpr int BlasterInGems = 50;
-    const auto blaster = FindItem<GameItemWeapon>(IdOf(WeaponId::Blaster));
-    blaster->ShopVariables.price = BlasterInGems;
-    blaster->ShopVariables.gemPrice = true;
 }
 
 void AddAmmunition(SceneObject& parent) {
