@@ -2,6 +2,7 @@
 #include "content/services/Advertising.h"
 #include "engine/core/Time.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/Links.h"
@@ -23,6 +24,7 @@
 #include "game/services/offers/WatchToRentCar.h"
 #include "game/services/promotion/CrossPromotionPanel.h"
 #include "game/services/promotion/OfflineAdsBanner.h"
+#include "game/ui/effects/CircleHighlight.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/services/AdCard.h"
 #include "packages/services/Outcomes.h"
@@ -338,6 +340,14 @@ TEST_F(PlayServices, ThePickupsGiveMoneyHealthAndACar) {
     StartInCity();
     const int money = Purse::Money();
     const auto cash = FindInScenes<WatchToCollectCash>();
+    // A ring of light keeps swelling over the pad and fading.
+    const auto pulse = cash->Object().FindChild("Pulse")->GetComponent<CircleHighlight>();
+    ASSERT_TRUE(pulse);
+    const float before = pulse->m_Renderer->Properties.GetFloat("_Progress");
+    Pass(0.3f);
+    const float after = pulse->m_Renderer->Properties.GetFloat("_Progress");
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after >= 0 && after < 1);
     WalkOnto(cash);
     Shot("coins");
     Pass(3);

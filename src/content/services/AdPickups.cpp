@@ -9,14 +9,18 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/services/offers/WatchToCollectCash.h"
 #include "game/services/offers/WatchToHeal.h"
 #include "game/services/offers/WatchToRentCar.h"
+#include "game/ui/effects/CircleHighlight.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/ui_effects/Attractor.h"
 #include "packages/ui_effects/ParticleBurst.h"
+#include "packages/ui_effects/Shaders.h"
 
 namespace Content {
 
@@ -43,6 +47,12 @@ Ref<ParticleEmitter> AddPad(Ref<SceneObject> parent, std::string name, const Pos
         MeshBuilder().Paint(Palette::Yellow).Torus({0, 0.05f, 0}, Vec3::Up, Reach, 0.05f, 20).Build("Pad");
     const auto pad = parent->AddChild(std::move(name), place.Position, place.Rotation);
     ShowMesh(pad, ring, {Materials::Glowing()});
+    // A ring of light swells from the middle of the pad and fades, again and again, to draw the eye to it.
+    const auto glow = pad->AddChild("Pulse", Vec3::Up * 0.04f, Quat::FromEuler(90, 0, 0));
+    glow->SetLocalScale(Vec3::One * Reach * 2);
+    const auto pulse = Material::Create(UiEffects::Shaders::Pulse());
+    pulse->SetMainColor(Palette::Yellow);
+    glow->AddComponent<CircleHighlight>()->m_Renderer = ShowMesh(glow, Mesh::Quad(), {pulse});
     MakeTriggerSphere(pad, Layer::Zone, Reach, Vec3::Up);
     return pad->AddChild("Sign", Vec3::Up * 1.2f)->AddComponent<ParticleEmitter>([](ParticleEmitter& sign) {
         constexpr float ForEver = 1e9f;
