@@ -59,6 +59,7 @@
 #include "game/quests/taxi/PickUpPoint.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/TaxiGoalPoint.h"
+#include "game/quests/views/DirectionArrow.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
@@ -957,9 +958,26 @@ TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
 TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) {
     StartInCity();
     const int money = PlayerInfoManager::Money();
+    // The arrow over the hero waits, hidden, for a job to point to.
+    const auto hub = Game::GlobalComponent::Qwest::GameEventManager::Instance();
+    const auto pointer = hub->Object().GetComponentInChildren<Game::GlobalComponent::Qwest::DirectionArrow>();
+    ASSERT_TRUE(pointer);
+    const auto pointerModel = pointer->Object().Children().front();
+    const auto pointsAtTarget = [&] {
+        const auto target = hub->MarkedQwest ? hub->MarkedQwest->GetQwestTarget() : nullptr;
+        if (!target || !pointerModel->IsActiveInScene()) return false;
+        const Vec3 way = (target->Position() - pointer->Object().Position()).Normalized();
+        return Vec3::Dot(pointer->Object().Forward(), way) > 0.95f &&
+               Vec3::Distance(pointer->Object().Position(), HeroPilot::Position()) < 4;
+    };
+    Pass(0.5f);
+    EXPECT_FALSE(pointerModel->IsActiveInScene());
     ASSERT_NO_FATAL_FAILURE(StartJob("errands"));
     ReadTheLines("errands");
     EXPECT_TRUE(Sees("'Harbour Errands' starting."));
+    Pass(0.3f);
+    EXPECT_TRUE(pointsAtTarget());
+    Shot("direction arrow");
     // The arrow to the target can be switched off in the settings, and on again.
     const auto arrow = Game::GlobalComponent::UIMarkManager::Instance()->m_StaticMark.mark;
     EXPECT_TRUE(arrow->Object().IsActive());
@@ -982,6 +1000,8 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
         hero.Steer(Vec2::Up);
         EXPECT_TRUE(PassUntil([&] { return JobStep("errands") != step; }, 8)) << walk;
         hero.Steer({});
+        // The last walk ends in the lift, and stealing a car has no place to point to.
+        if (walk < 3) EXPECT_TRUE(PassUntil(pointsAtTarget, 1)) << walk;
     }
     // The lift leaves him on the kerb by his home, where he stops a car.
     ASSERT_EQ(JobStep("errands"), "Take a car");
@@ -996,6 +1016,10 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     ASSERT_EQ(JobStep("errands"), "Drive to the harbour car park");
     const auto drivePoint = Shown<Game::GlobalComponent::Qwest::QwestVehiclePoint>();
     ASSERT_TRUE(drivePoint);
+    // At the wheel the arrow floats over the car's roof.
+    EXPECT_TRUE(PassUntil(pointsAtTarget, 1));
+    EXPECT_GT(pointer->Object().Position().y, car->Object().Position().y + 1.5f);
+    Shot("direction arrow over the car");
     DriveOnto(drivePoint->Position(), [] { return JobStep("errands") == "Leave the car at the far end"; });
     const Vec3 quay = Shown<Game::GlobalComponent::Qwest::QwestVehiclePoint>()->Position();
     DriveOnto(quay, [&] { return Vec3::Distance(car->Object().Position(), quay) < 4; });
@@ -1009,6 +1033,7 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     Pass(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(PlayerInfoManager::Money(), money + 400);
+    EXPECT_FALSE(pointerModel->IsActiveInScene());
     // Taken back once he was out; traffic may have put it elsewhere since.
     EXPECT_TRUE(!car->Object().IsActiveInScene() || Vec3::Distance(car->Object().Position(), quay) > 20);
 }

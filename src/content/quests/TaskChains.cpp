@@ -42,6 +42,7 @@
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/quests/hub/StartSpontaiousQuest.h"
 #include "game/quests/hub/questTimer.h"
+#include "game/quests/views/DirectionArrow.h"
 #include "game/quests/views/SpyingSlider.h"
 #include "game/ui/marks/MarkListBase.h"
 #include "game/ui/marks/UIMarkManager.h"
@@ -149,6 +150,20 @@ void AddTargetMarks(CityStage& stage) {
     marks->m_MarksData->m_Details = {kind("Kill", Ui::Icon::Target, Ui::Palette::Danger),
                                      kind("Pickup", Ui::Icon::Gift, Ui::Palette::Money),
                                      kind("Car", Ui::Icon::Car, Ui::Palette::Info)};
+}
+
+/// The gold arrow that floats over the hero's head (or his car's roof) and turns towards the job's next target.
+void AddDirectionArrow(Ref<GameEventManager> hub) {
+    const auto arrow = hub->Object().AddChild("Job direction arrow")->AddComponent<DirectionArrow>();
+    arrow->Shift = Vec3::Up * 1.0f;  // Over the hero's chest height, so just clear of his head.
+    // One flat outline and one upright, crossed, so that it reads from behind and above as from the side.
+    const std::vector<Vec2> outline = {{-0.07f, -0.3f}, {0.07f, -0.3f},  {0.07f, 0.03f}, {0.22f, 0.03f},
+                                       {0, 0.33f},      {-0.22f, 0.03f}, {-0.07f, 0.03f}};
+    std::vector<Vec2> upright;
+    for (const Vec2 corner : outline) upright.push_back({corner.y, corner.x});
+    MeshBuilder model;
+    model.Paint(Palette::Gold).Prism(outline, -0.04f, 0.04f).Extrusion(upright, 0.08f);
+    AddMesh(arrow->Object(), "Arrow", model.Build("Job direction arrow"));
 }
 
 Ref<SpyingSlider> AddSpyingGauge(CityStage& stage) {
@@ -355,6 +370,7 @@ void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     hub->MapMarksListTransform = hub->Object().AddChild("Job marks");
     hub->MMMark = MapMark(hub->Object().AddChild("Job target"), "Target", Ui::Icon::Pin);
     hub->SpyingSlider = AddSpyingGauge(stage);
+    AddDirectionArrow(hub);
     hub->SpyingQuestVehiclePrefab = Vehicles::Prefab(VehicleList::Van);
     hub->SpyingQuestDuration = static_cast<int>(SpyingSeconds);
     hub->MissionManager = stage.Managers->GetComponentInChildren<Game::Mission::MissionManager>();

@@ -138,6 +138,7 @@ void FitRig(Ref<DrivableVehicle> vehicle, Ref<VehicleSpecific> rig, const Chassi
     rig->MaxWidth = chassis.Size.x;
     rig->MaxHeight = chassis.Size.y;
     rig->MaxLength = chassis.Size.z;
+    rig->ArrowPosOffset = Vec3::Up * (chassis.Size.y + 0.9f);  // Clear of the roof.
     rig->Skeleton = rig->Object().AddChild("Skeleton", chassis.Seat);
     People::AddPosedSkeleton(rig->Skeleton, seatClip);
     rig->SkeletonDead = rig->Object().AddChild("SkeletonDead", chassis.Seat);

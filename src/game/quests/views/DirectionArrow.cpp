@@ -25,12 +25,19 @@ void DirectionArrow::WhenStarted() {
 void DirectionArrow::EachStep() {
     const auto qwest = GameEventManager::Instance()->MarkedQwest;
     const Ref<SceneObject> target = qwest ? qwest->GetQwestTarget() : nullptr;
-    if (!target) return Object().SetActive(false);
+    // The arrow keeps running while there is nothing to point at, so that the next job's target brings it back.
+    ShowModel(target != nullptr);
+    if (!target) return;
 
     Object().SetPosition(NextPosition(Object().Forward() * (std::cos(animValue) * AmpValue)));
     Object().LookAt(target->Position());
     animValue += AnimSpeed;
     if (animValue > Math::Pi) animValue = -Math::Pi;
+}
+
+void DirectionArrow::ShowModel(bool shown) {
+    for (const auto& part : Object().Children())
+        if (part->IsActive() != shown) part->SetActive(shown);
 }
 
 Vec3 DirectionArrow::NextPosition(Vec3 bob) const {

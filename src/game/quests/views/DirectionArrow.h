@@ -5,7 +5,8 @@
 
 namespace Game::GlobalComponent::Qwest {
 
-/// The bobbing arrow that points at the marked quest's target.
+/// The bobbing arrow that points at the marked quest's target. Its model is its children, hidden while the marked
+/// quest has no target.
 class DirectionArrow : public Engine::Component {
 public:
     Engine::Vec3 Shift;
@@ -18,6 +19,7 @@ public:
 
 private:
     Engine::Vec3 NextPosition(Engine::Vec3 bob) const;
+    void ShowModel(bool shown);
 
     static constexpr float AmpValue = 0.3f;
 
