@@ -44,4 +44,37 @@ TEST_F(EffectsTest, EffectsGiveTheRightColoursInTheRightPlaces) {
     EXPECT_LT(picture.At(650, 150).g, 0.1f);
 }
 
+TEST_F(EffectsTest, ShineSweepAndPulseLightTheirBandAndRing) {
+    Graphics::Open(Output::Offscreen);
+    constexpr Color grey{0.2f, 0.2f, 0.2f, 1};
+    const auto effect = [&](Rect area, Ref<Shader> shader, Color tint) {
+        const auto image = AddArea(area)->GetComponent<Gui::Image>();
+        image->Tint = tint;
+        image->Material = Material::Create(shader);
+        return image->Material;
+    };
+    const auto shine = effect({100, 100, 200, 200}, Shaders::Shine(), grey);
+    shine->SetFloat("_ShineLocation", 0.5f);
+    shine->SetFloat("_ShineWidth", 0.1f);
+    shine->SetFloat("_EmissionGain", 0.5f);
+    const auto sweep = effect({400, 100, 200, 200}, Shaders::Sweep(), grey);
+    sweep->SetFloat("_Width", 0.3f);
+    sweep->SetFloat("_TimeController", 0.5f);
+    const auto pulse = effect({700, 100, 200, 200}, Shaders::Pulse(), Color::White);
+    pulse->SetFloat("_Progress", 0.5f);
+
+    const Bitmap picture = Graphics::Capture();
+    // Each band crosses the middle on the diagonal; one pair of opposite corners lies off it, the picture's own grey.
+    for (const int left : {100, 400}) {
+        EXPECT_GT(picture.At(left + 100, 200).r, 0.55f) << left;
+        const float corners[] = {picture.At(left + 4, 104).r, picture.At(left + 196, 104).r};
+        EXPECT_NEAR(std::min(corners[0], corners[1]), 0.2f, 0.03f) << left;
+    }
+    // Half way through, the ring is 0.44 of the way out and half faded; the middle is left clear.
+    const Color outside = picture.At(20, 20);
+    EXPECT_NEAR(picture.At(800, 200).r, outside.r, 0.03f);
+    EXPECT_LT(outside.r, 0.6f);
+    EXPECT_NEAR(picture.At(844, 200).r, Math::Lerp(outside.r, 1, 0.5f), 0.05f);
+}
+
 }  // namespace
