@@ -665,6 +665,10 @@ TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
 
     hero.Face(hero.Position() * 2 - helicopter->Object().Position());
     EXPECT_TRUE(PassUntil([&] { return !helicopter->Object().IsActive(); }, 8));
+    // The pilot goes back with it, and so is not carried into the copter's next loan.
+    EXPECT_FALSE(pool->PrefabOf(pilot));
+    EXPECT_FALSE(pilot->Object().IsUnder(helicopter->Object()));
+    EXPECT_FALSE(helicopter->AutoPilot());
 }
 
 TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {

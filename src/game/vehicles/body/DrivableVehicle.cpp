@@ -20,6 +20,7 @@
 #include "game/player/sensors/WaterSensor.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/vehicles/Driving.h"
+#include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/VehicleSource.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/damage/VehicleStatus.h"
@@ -104,6 +105,12 @@ void DrivableVehicle::RestoreAppearance() {
 }
 
 void DrivableVehicle::DeInit() {
+    // A vehicle that leaves unseen takes its autopilot along: parked inside it, the autopilot would never run again
+    // to give itself back, and the vehicle's next loan would carry it.
+    if (const auto pilot = std::exchange(autoPilot, nullptr);
+        pilot && pilot->Object().IsUnder(Object()) && PoolManager::Instance()->ReturnToPool(pilot)) {
+        pilot->DeInit();
+    }
     removeOnInVisible = false;
     currentVehicleState = VehicleState::None;
     animateGetInOut = true;
