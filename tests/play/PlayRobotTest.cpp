@@ -72,6 +72,9 @@ TEST_F(PlayRobot, FoldsIntoHisCarAndBack) {
     Shot("robot");
     for (const float goal : {120.0f, 180.0f}) {
         ASSERT_NO_FATAL_FAILURE(Fold());
+        // He has no seat to leave, so the keys name the fold back out in place of the exit.
+        EXPECT_TRUE(Sees("Transform"));
+        EXPECT_FALSE(Sees("Get out"));
         Press(Key::F);
         driver.DriveTo(OnRunway(goal), 70);
         Shot("car");
@@ -108,6 +111,9 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     StartOnRunway();
     hero.Enter(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
         Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity));
+    Pass(1);
+    EXPECT_TRUE(Sees("Get out"));
+    EXPECT_FALSE(Sees("Transform"));
     ASSERT_NO_FATAL_FAILURE(BecomeRobot());
     hero.WalkTo(hero.Position() + Vec3::Back * 8);
     for (const bool asCar : {false, true}) {

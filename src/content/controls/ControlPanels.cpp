@@ -151,9 +151,14 @@ void AddSpeedometer(Ref<SceneObject> panel) {
 }
 
 void AddCarPanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<CarControlPanel>(
-        stage, hud, ControlsType::Car,
-        {{"W / S", "Drive, brake"}, {"A / D", "Steer"}, {"Z / X", "Radio"}, {"F", "Get out"}});
+    const std::vector<Ui::KeyUse> driving{{"W / S", "Drive, brake"}, {"A / D", "Steer"}, {"Z / X", "Radio"}};
+    auto leaving = driving;
+    leaving.push_back({"F", "Get out"});
+    const auto panel = AddPanel<CarControlPanel>(stage, hud, ControlsType::Car, leaving);
+    // A hero who is the car himself has no seat to leave: he folds back out of it.
+    auto folding = driving;
+    folding.push_back({"T", "Transform"});
+    Ui::KeyHint(panel.Root, folding, "TransformKeyHint").Hidden();
     AddDrivingControls(panel.Touch);
     AddSpeedometer(panel.Root);
 

@@ -81,12 +81,12 @@ Built<Gui::Button> PromptButton(Parent parent, const std::string& name, Icon ico
     return button;
 }
 
-void KeyHint(Parent parent, const std::vector<KeyUse>& uses) {
+Built<Gui::Image> KeyHint(Parent parent, const std::vector<KeyUse>& uses, const std::string& name) {
     constexpr float Line = 30;
     constexpr float Rim = 12;
     const float height = Line * static_cast<float>(uses.size()) + 2 * Rim;
     const auto plate =
-        Plate(KeysOnly(parent), Palette::Glass, 14).Named("KeyHint").Place(At::BottomLeft, {24, 24}, {330, height});
+        Plate(KeysOnly(parent), Palette::Glass, 14).Named(name).Place(At::BottomLeft, {24, 24}, {330, height});
     float top = -Rim;
     for (const KeyUse& use : uses) {
         Label(plate, use.Keys, {22, true, Palette::Accent})
@@ -95,6 +95,7 @@ void KeyHint(Parent parent, const std::vector<KeyUse>& uses) {
         Label(plate, use.Use, {22}).Aligned(At::Left).Place(At::TopLeft, {174, top}, {146, Line});
         top -= Line;
     }
+    return plate;
 }
 
 }  // namespace Content::Ui

@@ -34,6 +34,6 @@ struct KeyUse {
 };
 
 /// A small table in the lower left corner, shown to a player at a keyboard.
-void KeyHint(Parent parent, const std::vector<KeyUse>& uses);
+Built<Engine::Gui::Image> KeyHint(Parent parent, const std::vector<KeyUse>& uses, const std::string& name = "KeyHint");
 
 }  // namespace Content::Ui

@@ -69,6 +69,11 @@ void ShowTransformationButtons(Ref<SceneObject> screen, const std::vector<Contro
         } else if (std::ranges::count(allControlsPanels, type) > 0) {
             ShowAll({buttons.FindDescendant("Transformation")}, Contains(forms, type));
             ShowAll({buttons.FindDescendant("GetOutButton")}, forms.empty());
+            // The keyboard table follows the buttons: a panel with a second table names the fold in place of the exit.
+            if (const auto folding = buttons.FindDescendant("TransformKeyHint")) {
+                folding->SetActive(Contains(forms, type));
+                ShowAll({buttons.FindDescendant("KeyHint")}, !Contains(forms, type));
+            }
         }
     }
 }
