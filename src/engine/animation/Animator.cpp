@@ -52,11 +52,6 @@ Ref<SceneObject> Animator::Bone(HumanBone bone) {
     return found;
 }
 
-Ref<SceneObject> Animator::AvatarRoot() {
-    const Ref<SceneObject> hips = Bone(HumanBone::Hips);
-    return hips ? hips->Parent() : nullptr;
-}
-
 void Animator::SetFloat(NameId name, float value, float dampTime, float deltaTime) {
     const float share = dampTime > 0 ? 1 - std::exp(-deltaTime / dampTime) : 1;
     SetFloat(name, Math::Lerp(GetFloat(name), value, share));

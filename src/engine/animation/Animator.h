@@ -64,8 +64,6 @@ public:
     void SetAvatar(Ref<Engine::Avatar> value);
     /// Empty when the avatar or the model lacks it. Works on inactive objects and templates.
     Ref<SceneObject> Bone(HumanBone bone);
-    /// The object that the whole skeleton hangs on: the parent of the hips.
-    Ref<SceneObject> AvatarRoot();
 
     void SetBool(NameId name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(NameId name, int value) { SetFloat(name, static_cast<float>(value)); }

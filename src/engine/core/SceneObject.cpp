@@ -63,12 +63,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view name) {
     return nullptr;
 }
 
-std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<SceneObject>> objects = ActiveObjects();
-    std::erase_if(objects, [tag](const Ref<SceneObject>& object) { return object->tag != tag; });
-    return objects;
-}
-
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= Layers::Count) return Log::Error("\"{}\" cannot go on layer {}", name, value);
     if (std::exchange(layer, value) != value)
@@ -226,11 +220,6 @@ void SceneObject::Rotate(Vec3 euler, Space space) {
 
 void SceneObject::Rotate(Vec3 axis, float angle, Space space) {
     SetRotation(Quat::AngleAxis(angle, space == Space::Local ? DirectionToWorld(axis) : axis) * Rotation());
-}
-
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = Quat::AngleAxis(angle, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
 Vec3 SceneObject::PointToWorld(Vec3 point) const {

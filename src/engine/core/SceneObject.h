@@ -65,7 +65,6 @@ public:
     static Ref<SceneObject> CreateTemplate(std::string name);
     /// The first active object of that name in any scene. A name with slashes is a path from such an object.
     static Ref<SceneObject> Find(std::string_view name);
-    static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 
     /// A new last child, on this object's layer.
     Ref<SceneObject> AddChild(std::string childName, Vec3 position = {}, Quat rotation = {});
@@ -146,7 +145,6 @@ public:
     void Translate(Vec3 offset, Space space = Space::Local);
     void Rotate(Vec3 euler, Space space = Space::Local);
     void Rotate(Vec3 axis, float angle, Space space = Space::Local);
-    void RotateAround(Vec3 point, Vec3 axis, float angle);
 
     /// Points take position, rotation and scale; directions only the rotation.
     Vec3 PointToWorld(Vec3 point) const;

@@ -82,13 +82,6 @@ Vec3 Quat::Euler() const {
             TidyDegrees(std::atan2(2 * (qx * qy + qw * qz), norm - 2 * (qx * qx + qz * qz)))};
 }
 
-void Quat::ToAngleAxis(float& angle, Vec3& axis) const {
-    const Vec3 v{x, y, z};
-    const float sine = v.Length();
-    angle = 2 * std::atan2(sine, w) * Math::RadToDeg;
-    axis = sine > 1e-8f ? v / sine : Vec3::Right;
-}
-
 Quat Quat::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
     if (length < 1e-10f) return Identity;

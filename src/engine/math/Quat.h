@@ -24,7 +24,6 @@ struct Quat {
 
     /// Each from 0 to below 360.
     Vec3 Euler() const;
-    void ToAngleAxis(float& angle, Vec3& axis) const;
     constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     bool IsFinite() const { return std::isfinite(x + y + z + w); }

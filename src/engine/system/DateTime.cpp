@@ -118,10 +118,6 @@ std::optional<ClockSetting> clockSetting;
 
 }  // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    return SpanOf(milliseconds, TicksPerMillisecond);
-}
-
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     return SpanOf(seconds, TicksPerSecond);
 }
@@ -305,10 +301,6 @@ void WallClock::Set(const DateTime& now) {
 
 void WallClock::Advance(TimeSpan span) {
     Set(UtcNow() + span);
-}
-
-void WallClock::FollowSystem() {
-    clockSetting.reset();
 }
 
 }  // namespace Engine

@@ -20,7 +20,6 @@ public:
     constexpr TimeSpan() = default;
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
-    static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromHours(double hours);
@@ -123,7 +122,6 @@ public:
     static void Set(const DateTime& now);
     /// Jumps ahead, as if the player had been away.
     static void Advance(TimeSpan span);
-    static void FollowSystem();
 };
 
 }  // namespace Engine

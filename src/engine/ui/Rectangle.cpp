@@ -14,10 +14,6 @@ bool IsSame(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-Rect Margins::Shrink(const Rect& rect) const {
-    return Rect::FromCorners(rect.Min() + Vec2{Left, Bottom}, rect.Max() - Vec2{Right, Top});
-}
-
 Ref<Rectangle> Rectangle::Of(Ref<SceneObject> object) {
     return object->GetOrAddComponent<Rectangle>();
 }
@@ -62,9 +58,6 @@ void Rectangle::SetSize(Vec2 size) {
 
 Vec2 Rectangle::OffsetMin() const {
     return AnchoredPosition() - Vec2::Scale(sizeDelta, pivot);
-}
-Vec2 Rectangle::OffsetMax() const {
-    return OffsetMin() + sizeDelta;
 }
 
 void Rectangle::SetOffsets(Vec2 min, Vec2 max) {

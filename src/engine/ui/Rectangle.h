@@ -15,7 +15,6 @@ struct Margins {
 
     static constexpr Margins All(float distance) { return {distance, distance, distance, distance}; }
     static constexpr Margins Sides(float x, float y) { return {x, y, x, y}; }
-    Rect Shrink(const Rect& rect) const;
 };
 
 /// Points of a rectangle as fractions of its size, for anchors, pivots and alignments.
@@ -61,9 +60,8 @@ public:
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
 
-    /// The bottom-left corner's offset from the lower anchor, and the top-right corner's from the upper one.
+    /// The bottom-left corner's offset from the lower anchor.
     Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// Anchors and pivots at one point of the parent: `Place(At::TopRight, {-20, -20}, {200, 60})`.
