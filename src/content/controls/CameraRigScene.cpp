@@ -2,10 +2,10 @@
 
 #include "content/controls/Cameras.h"
 #include "content/controls/ControlWidgets.h"
-#include "content/kit/Daylight.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Yard.h"
 #include "content/ui_kit/Skin.h"
 #include "content/ui_kit/UiKit.h"
 #include "content/world/Colliders.h"
@@ -61,24 +61,17 @@ constexpr float ViewDistance = 320;
 constexpr float NearShare = 0.3f;
 
 void AddYard() {
-    SetDaylight();
-    AddSun(SceneObject::Create("Sun"));
-    const auto yard = SceneObject::Create("Yard");
-    constexpr Vec3 Centre{0, -0.5f, 0};
-    constexpr Vec3 Size{700, 1, 700};
-    AddSolidBox(yard, "Ground", Layer::Terrain, Centre, Size);
-    MeshBuilder lawn;
-    lawn.Paint(Palette::Grass).Box(Centre, Size);
-    // The course, so that one sees where the runner goes.
-    lawn.Paint(Palette::Sand);
-    for (const auto& [from, to] : {std::pair{Vec3(-8, 0, CourseNorth), Vec3(-8, 0, -10)},
-                                   {Vec3(-8, 0, -10), Vec3(12, 0, -10)},
-                                   {Vec3(12, 0, -10), Vec3(12, 0, CourseNorth)},
-                                   {Vec3(12, 0, CourseNorth), Vec3(-8, 0, CourseNorth)}}) {
-        lawn.Box((from + to) / 2 + Vec3(0, 0.01f, 0),
-                 Vec3::Max(Vec3::Max(to - from, from - to), {1.6f, 0, 1.6f}).WithY(0.02f));
-    }
-    AddScenery(yard, "Lawn", lawn.Build("Lawn"));
+    const auto yard = AddSunlitYard(700, [](MeshBuilder& lawn) {
+        // The course, so that one sees where the runner goes.
+        lawn.Paint(Palette::Sand);
+        for (const auto& [from, to] : {std::pair{Vec3(-8, 0, CourseNorth), Vec3(-8, 0, -10)},
+                                       {Vec3(-8, 0, -10), Vec3(12, 0, -10)},
+                                       {Vec3(12, 0, -10), Vec3(12, 0, CourseNorth)},
+                                       {Vec3(12, 0, CourseNorth), Vec3(-8, 0, CourseNorth)}}) {
+            lawn.Box((from + to) / 2 + Vec3(0, 0.01f, 0),
+                     Vec3::Max(Vec3::Max(to - from, from - to), {1.6f, 0, 1.6f}).WithY(0.02f));
+        }
+    });
 
     // Far away, for the stacked camera to draw.
     MeshBuilder towers;

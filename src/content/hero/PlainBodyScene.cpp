@@ -3,17 +3,15 @@
 #include "content/controls/Cameras.h"
 #include "content/foundation/Foundation.h"
 #include "content/hero/Hero.h"
-#include "content/kit/Daylight.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
+#include "content/kit/Yard.h"
 #include "content/npc/Factions.h"
 #include "content/npc/Ragdolls.h"
 #include "content/people/Cast.h"
 #include "content/people/HeroMotion.h"
 #include "content/people/Person.h"
 #include "content/ui_kit/UiKit.h"
-#include "content/world/Colliders.h"
-#include "content/world/WorldLayers.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/render/Camera.h"
 #include "game/camera/config/ThirdPersonConfigBIG.h"
@@ -33,13 +31,7 @@ using Ui::Icon;
 namespace {
 
 void AddYard() {
-    SetDaylight();
-    AddSun(SceneObject::Create("Sun"));
-    const auto yard = SceneObject::Create("Yard");
-    constexpr Vec3 Centre{0, -0.5f, 0};
-    constexpr Vec3 Size{400, 1, 400};
-    AddSolidBox(yard, "Ground", Layer::Terrain, Centre, Size);
-    AddScenery(yard, "Lawn", MeshBuilder().Paint(Palette::Grass).Box(Centre, Size).Build("Lawn"));
+    AddSunlitYard(400);
 }
 
 Ref<Player> AddPlainBody() {
