@@ -109,8 +109,7 @@ Ref<BonusInfoPrimitive> RewardLine(Icon icon) {
 Ui::Element AddAchievementList(CityStage& stage) {
     SceneObject::Create("Achievements")->AddComponent<Managers::QuestsManager::AchievementsInfoGetter>();
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Achievements", {1440, 940}, Ui::Footer::None);
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
 
     const auto list = dialog.Root.Add<Game::GameAchievements::AchievmentPanel>();
     list->m_ContentHolder = Ui::ScrollList(dialog.Body, 12).Inside();

@@ -230,8 +230,7 @@ Ui::Element AddDailyRewards(CityStage& stage) {
     }
 
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Daily Rewards", {1500, 720});
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
     Ui::Label(dialog.Body, "Come back every day: each day also pays money.", Ui::Type::Caption).Top(40);
     const auto list = dialog.Root.Add<PopupDailyRewards>();
     list->dailyRewardsConfigVar = config;
@@ -254,8 +253,7 @@ Ui::Element AddDailyRewards(CityStage& stage) {
 Ui::Element AddPrizeWheel(CityStage& stage) {
     constexpr float Size = 560;
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Prize Wheel", {1000, 960});
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
 
     const auto spin = dialog.Root.Add<SpinManager>();
     const auto wheel =
@@ -303,8 +301,7 @@ Ui::Element AddExchange(CityStage& stage, Ui::Element wheel) {
     constexpr int MoneyPerGem = 100;
 
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Exchange Gems", {1100, 760});
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
 
     const auto view = dialog.Root.Add<ExchangeViewController>();
     view->m_InCurrencyType = PlayerInfoType::Gems;
@@ -359,8 +356,7 @@ Ui::Element AddLevelPurchase(CityStage& stage) {
     constexpr int MoneyPerPoint = 3;
 
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Buy a Level", {1180, 760});
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
 
     const auto seller = dialog.Root.Add<LevelViewController>();
     seller->m_ExpCost = MoneyPerPoint;
@@ -376,8 +372,7 @@ Ui::Element AddVipPurchase(CityStage& stage) {
     const std::vector<int> prices = {0, 20, 50, 100, 200, 400};
 
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "VIP", {1180, 760});
-    const Ui::Element popUp = Ui::AsPopUp(dialog);
-    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    const Ui::Element popUp = Ui::AsClosablePopUp(dialog);
 
     const auto seller = dialog.Root.Add<VipViewController>();
     AddRankViews(dialog, seller, "You are at the top VIP level", "Buy VIP level", Icon::Crown);

@@ -32,6 +32,12 @@ Element AsPopUp(const DialogFrame& dialog) {
     return panel;
 }
 
+Element AsClosablePopUp(const DialogFrame& dialog) {
+    const Element popUp = AsPopUp(dialog);
+    dialog.Close.OnClick([popUp] { popUp->Close(); });
+    return popUp;
+}
+
 Built<Gui::Button> WithKey(Built<Gui::Button> button, Key key) {
     button.Add<InputMap::KeyClick>()->Key = key;
     return button;

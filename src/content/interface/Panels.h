@@ -22,6 +22,8 @@ Element AsPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState ro
 Element AsFadingPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UIState role = Kr::Scripts::UIState::None);
 /// A fading panel whose window pops up. It starts closed, and its close button is left unbound.
 Element AsPopUp(const DialogFrame& dialog);
+/// A pop-up as above whose close button shuts it.
+Element AsClosablePopUp(const DialogFrame& dialog);
 
 /// Lets a key click the button.
 Built<Engine::Gui::Button> WithKey(Built<Engine::Gui::Button> button, Engine::Key key);
