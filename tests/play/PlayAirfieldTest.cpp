@@ -40,17 +40,20 @@ namespace Places = Content::Places;
 class PlayAirfield : public Testing::PlayTest {
 protected:
     /// Has the hero walk up to the machine that is parked at the airfield, and get in.
-    void Board(VehicleList model) {
+    void Board(VehicleList model) { Board(model, hero); }
+
+    /// The same, played through the given pilot (the thumbs' panels, say).
+    void Board(VehicleList model, HeroPilot& pilot) {
         StartInCity();
-        hero.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+        pilot.Place(Places::Apron(0).Position + Vec3::Forward * 12);
         Pass(1.5f);
         for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
             if (parked->VehicleSpecificPrefab->Name == model) vehicle = parked;
         }
         ASSERT_TRUE(vehicle);
-        hero.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
+        pilot.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
         Shot("parked");
-        hero.Enter(vehicle);
+        pilot.Enter(vehicle);
         start = Position();
     }
 
@@ -287,17 +290,8 @@ INSTANTIATE_TEST_SUITE_P(PlayAirfield, Machine,
 
 /// The thumbs' panels of the flyers: the helicopter climbs, flies, comes down and is left by touch alone.
 TEST_F(PlayAirfield, TheHelicopterIsFlownByTouch) {
-    StartInCity();
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
-    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
-    Pass(1.5f);
-    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
-        if (parked->VehicleSpecificPrefab->Name == VehicleList::Helicopter) vehicle = parked;
-    }
-    ASSERT_TRUE(vehicle);
-    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
-    thumbs.Enter(vehicle);
-    start = Position();
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter, thumbs));
     EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Copter);
 
     const auto holdWidget = [&](const std::string& name, const std::function<bool()>& until, float limit) {
@@ -323,17 +317,8 @@ TEST_F(PlayAirfield, TheHelicopterIsFlownByTouch) {
 }
 
 TEST_F(PlayAirfield, ThePlaneTakesOffByTouch) {
-    StartInCity();
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
-    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
-    Pass(1.5f);
-    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
-        if (parked->VehicleSpecificPrefab->Name == VehicleList::Plane) vehicle = parked;
-    }
-    ASSERT_TRUE(vehicle);
-    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
-    thumbs.Enter(vehicle);
-    start = Position();
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Plane, thumbs));
     EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Aircraft);
 
     // The throttle lever is pushed all the way, and the stick pulled back once she is fast enough.
@@ -353,17 +338,8 @@ TEST_F(PlayAirfield, ThePlaneTakesOffByTouch) {
 }
 
 TEST_F(PlayAirfield, TheWalkerIsWalkedTurnedAndFiredByTouch) {
-    StartInCity();
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
-    thumbs.Place(Places::Apron(0).Position + Vec3::Forward * 12);
-    Pass(1.5f);
-    for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
-        if (parked->VehicleSpecificPrefab->Name == VehicleList::WalkerMech) vehicle = parked;
-    }
-    ASSERT_TRUE(vehicle);
-    thumbs.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
-    thumbs.Enter(vehicle);
-    start = Position();
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::WalkerMech, thumbs));
     EXPECT_EQ(HUDManager::currentControlType.Value(), ControlsType::Mech);
 
     thumbs.Steer(Vec2::Up);
