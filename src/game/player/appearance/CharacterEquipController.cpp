@@ -3,6 +3,7 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "game/economy/equipment/LoadoutCompleteEvent.h"
 #include "game/economy/equipment/PlayerStoreProfile.h"
+#include "game/economy/items/GameItem.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
 #include "packages/events/Bus.h"
@@ -25,12 +26,18 @@ void CharacterEquipController::OnLoadoutComplete() {
     BackToNormal();
 }
 
-void CharacterEquipController::BackToNormal() {
+std::vector<Ref<Game::Items::GameItem>> CharacterEquipController::ItemsWorn() {
+    std::vector<Ref<Game::Items::GameItem>> items;
     const auto& loadout = Game::Shop::PlayerStoreProfile::CurrentLoadout;
-    if (!loadout) return;
-    for (const int id : loadout->GetEquipedSkinIDs()) {
-        if (const auto clothes = Game::Items::ItemsManager::Instance()->GetItem(id).As<GameItemClothes>())
-            EquipSkin(clothes);
+    if (!loadout) return items;
+    for (const int id : loadout->GetEquipedSkinIDs())
+        items.push_back(Game::Items::ItemsManager::Instance()->GetItem(id));
+    return items;
+}
+
+void CharacterEquipController::BackToNormal() {
+    for (const auto& item : ItemsWorn()) {
+        if (const auto clothes = item.As<GameItemClothes>()) EquipSkin(clothes);
     }
 }
 

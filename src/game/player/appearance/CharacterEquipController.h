@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "game/player/appearance/ClothesType.h"
 
 class GameItemClothes;
+namespace Game::Items {
+class GameItem;
+}
 
 namespace Kr::Scripts {
 
@@ -26,6 +31,10 @@ public:
     virtual void OnLoadoutComplete();
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+protected:
+    /// The items the current loadout has on, or none when there is no loadout yet.
+    static std::vector<Engine::Ref<Game::Items::GameItem>> ItemsWorn();
 
 private:
     struct Part {

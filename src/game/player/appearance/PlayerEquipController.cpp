@@ -2,11 +2,9 @@
 
 #include "engine/render/SkinnedRenderer.h"
 #include "game/economy/equipment/EquipEvent.h"
-#include "game/economy/equipment/PlayerStoreProfile.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/GameItemClothes.h"
-#include "game/economy/items/ItemsManager.h"
 #include "game/player/appearance/StuffHelper.h"
 #include "packages/events/Bus.h"
 
@@ -33,11 +31,8 @@ void PlayerEquipController::OnLoadoutComplete() {
 }
 
 void PlayerEquipController::WearAccessories() {
-    const auto& loadout = Game::Shop::PlayerStoreProfile::CurrentLoadout;
-    if (!loadout) return;
-    for (const int id : loadout->GetEquipedSkinIDs()) {
-        if (const auto accessory = Game::Items::ItemsManager::Instance()->GetItem(id).As<GameItemAccessory>())
-            Wear(accessory, true);
+    for (const auto& item : ItemsWorn()) {
+        if (const auto accessory = item.As<GameItemAccessory>()) Wear(accessory, true);
     }
 }
 
