@@ -8,8 +8,6 @@
 #include "content/traffic/Traffic.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "game/city/culling/CullActions.h"
-#include "game/city/culling/CullBehaviour.h"
 #include "game/city/culling/NPCOptimize.h"
 #include "game/city/optimizer/Optimizer.h"
 #include "game/foundation/channels/GameEventListener.h"
@@ -35,12 +33,7 @@ Ref<Referent> MakeVisibilityWatch() {
     sphere->_radius = 2;
     sphere->_offset = Vec3::Up;
 
-    const auto person = root->AddComponent<Kr::Scripts::NPCOptimize>();
-    auto& action = root->AddComponent<Culvane::Cull::CullBehaviour>()
-                       ->actions.emplace_back()
-                       ._action.Emplace<Culvane::Cull::CullActionEditorEvent>();
-    action.onVisibleEvent.Bind(person, &Kr::Scripts::NPCOptimize::Visible);
-    action.onInvisibleEvent.Bind(person, &Kr::Scripts::NPCOptimize::Invisible);
+    SleepOutOfSight<Kr::Scripts::NPCOptimize>(root);
     return root;
 }
 

@@ -6,14 +6,13 @@
 #include "content/people/Cast.h"
 #include "content/scenes/CityScene.h"
 #include "content/traffic/RoadGraph.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/city/culling/CarOptimize.h"
-#include "game/city/culling/CullActions.h"
-#include "game/city/culling/CullBehaviour.h"
 #include "game/city/spawning/CivilianWeightObject.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficManager.h"
@@ -89,12 +88,7 @@ Ref<SceneObject> WaypointCar(Game::Vehicle::VehicleList model) {
     vehicle->SetAllowDummyDriver(true);
     AddCutOff(*vehicle);
     car->AddComponent<Waypoints::TrafficCar>()->CruiseSpeed = WaypointCruiseSpeed;
-    const auto optimize = car->AddComponent<Kr::Scripts::CarOptimize>();
-    auto& action = car->AddComponent<Culvane::Cull::CullBehaviour>()
-                       ->actions.emplace_back()
-                       ._action.Emplace<Culvane::Cull::CullActionEditorEvent>();
-    action.onVisibleEvent.Bind(optimize, &Kr::Scripts::CarOptimize::Visible);
-    action.onInvisibleEvent.Bind(optimize, &Kr::Scripts::CarOptimize::Invisible);
+    SleepOutOfSight<Kr::Scripts::CarOptimize>(car);
     return car;
 }
 
