@@ -1,5 +1,6 @@
 #include "content/interface/Panels.h"
 
+#include "content/ui_kit/Controls.h"
 #include "game/ui/kit/OmbrixTabKanvi.h"
 #include "packages/input_map/KeyClick.h"
 #include "packages/tween/TweenPlayer.h"
@@ -35,6 +36,15 @@ Element AsPopUp(const DialogFrame& dialog) {
 Element AsClosablePopUp(const DialogFrame& dialog) {
     const Element popUp = AsPopUp(dialog);
     dialog.Close.OnClick([popUp] { popUp->Close(); });
+    return popUp;
+}
+
+Element AsToggledPopUp(const DialogFrame& dialog, Parent hud, Icon icon, Key key, const std::string& name,
+                       const std::string& closeName) {
+    const Element popUp = AsPopUp(dialog);
+    const auto toggle = [popUp] { popUp->Toggle(); };
+    WithKey(dialog.Close, key).Named(closeName).OnClick(toggle);
+    WithKey(HudButton(hud, icon, 84), key).Named(name).OnClick(toggle);
     return popUp;
 }
 

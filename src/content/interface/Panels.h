@@ -24,6 +24,10 @@ Element AsFadingPanel(Engine::Ref<Engine::SceneObject> object, Kr::Scripts::UISt
 Element AsPopUp(const DialogFrame& dialog);
 /// A pop-up as above whose close button shuts it.
 Element AsClosablePopUp(const DialogFrame& dialog);
+/// A pop-up that `key`, its close button (named `closeName`) and a button on the HUD's row (named `name`) each open
+/// and shut.
+Element AsToggledPopUp(const DialogFrame& dialog, Parent hud, Icon icon, Engine::Key key, const std::string& name,
+                       const std::string& closeName);
 
 /// Lets a key click the button.
 Built<Engine::Gui::Button> WithKey(Built<Engine::Gui::Button> button, Engine::Key key);

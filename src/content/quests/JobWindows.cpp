@@ -101,10 +101,7 @@ Ref<QwestUIRecord> JobRow() {
 /// The running jobs, of which one is followed by the arrow and the map.
 void AddJobList(CityStage& stage) {
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "JOBS", {1160, 760}, Ui::Footer::None);
-    const Ui::Element page = Ui::AsPopUp(dialog);
-    const auto toggle = [page] { page->Toggle(); };
-    Ui::WithKey(dialog.Close, Key::U).Named("Close jobs").OnClick(toggle);
-    Ui::WithKey(Ui::HudButton(stage.Offers, Ui::Icon::Flag, 84), Key::U).Named("Jobs").OnClick(toggle);
+    Ui::AsToggledPopUp(dialog, stage.Offers, Ui::Icon::Flag, Key::U, "Jobs", "Close jobs");
 
     const auto holder = Ui::Group(dialog.Body, "Job list").Stretch();
     const auto list = holder.Add<QwestPanelManager>();

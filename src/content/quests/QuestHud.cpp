@@ -51,10 +51,7 @@ void AddMissionCard(CityStage& stage) {
 
 void AddJournal(CityStage& stage) {
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "JOURNAL", {900, 700}, Ui::Footer::None);
-    const Ui::Element page = Ui::AsPopUp(dialog);
-    const auto toggle = [page] { page->Toggle(); };
-    Ui::WithKey(dialog.Close, Key::L).Named("Close journal").OnClick(toggle);
-    Ui::WithKey(Ui::HudButton(stage.Offers, Ui::Icon::Quest, 84), Key::L).Named("Journal").OnClick(toggle);
+    Ui::AsToggledPopUp(dialog, stage.Offers, Ui::Icon::Quest, Key::L, "Journal", "Close journal");
     Ui::Label(dialog.Body, "Look for the ! markers on the map to find work.", Ui::Type::Caption).Bottom(40);
     const auto journal = dialog.Root.Add<Kr::Scripts::Kr_QuestJournalUI>();
     journal->Container = Ui::ScrollList(dialog.Body, 12).Stretch({0, 50, 0, 0}).Inside();
