@@ -166,13 +166,28 @@ protected:
         Pass(2);
     }
 
+    /// Has the hero take his next weapon if he holds only his fists.
+    void TakeAGun() {
+        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
+            Game::Shop::WeaponNameList::Fists)
+            hero.Use(Control::NextWeapon);
+    }
+
+    /// Puts the hero `stand` in front of the body when he is farther than `reach` or too close, and fires at it.
+    template <class Body>
+    void CloseInAndFire(const Body& body, float reach, float stand) {
+        const float distance = Vec3::Distance(body.Object().Position(), HeroPilot::Position());
+        if (distance > reach || distance < 2.5f)
+            hero.Place(body.Object().PointToWorld({0, 0, stand}), body.Object().Euler().y + 180);
+        hero.AimAt(body.Object().Position() + Vec3::Up * 1.1f, 2);
+        hero.Use(Control::Fire, 0.15f);
+    }
+
     /// Shoots at the mission's enemies for as long as the objective shows.
     void Fight(const std::string& objective) {
         HeroPilot::Hero()->Immortal = true;
         ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 3)) << testing::PrintToString(VisibleTexts());
-        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
-            Game::Shop::WeaponNameList::Fists)
-            hero.Use(Control::NextWeapon);
+        TakeAGun();
         for (int round = 0; round < 300 && Sees(objective) && !Sees("MISSION COMPLETE"); ++round) {
             auto enemies = FindAllInScenes<HumanoidNPC>();
             std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
@@ -182,12 +197,7 @@ protected:
                 Pass(0.5f);
                 continue;
             }
-            const float distance = Vec3::Distance(enemy->Object().Position(), HeroPilot::Position());
-            if (distance > 12 || distance < 2.5f)
-                hero.Place(enemy->Object().PointToWorld({0, 0, 6}), enemy->Object().Euler().y + 180);
-            if (!enemy) continue;
-            hero.AimAt(enemy->Object().Position() + Vec3::Up * 1.1f, 2);
-            hero.Use(Control::Fire, 0.15f);
+            CloseInAndFire(*enemy, 12, 6);
         }
     }
 
@@ -384,9 +394,7 @@ protected:
              const std::function<bool()>& done) {
         using Game::Enemy::HumanoidStatusNPC;
         HeroPilot::Hero()->Immortal = true;
-        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
-            Game::Shop::WeaponNameList::Fists)
-            hero.Use(Control::NextWeapon);
+        TakeAGun();
         for (int round = 0; round < 300 && !done(); ++round) {
             auto people = FindAllInScenes<HumanoidStatusNPC>();
             std::erase_if(people, [&](const auto& person) { return person->IsDead() || !chosen(*person); });
@@ -395,11 +403,7 @@ protected:
                 Pass(0.5f);
                 continue;
             }
-            const float distance = Vec3::Distance(victim->Object().Position(), HeroPilot::Position());
-            if (distance > 10 || distance < 2.5f)
-                hero.Place(victim->Object().PointToWorld({0, 0, 5}), victim->Object().Euler().y + 180);
-            hero.AimAt(victim->Object().Position() + Vec3::Up * 1.1f, 2);
-            hero.Use(Control::Fire, 0.15f);
+            CloseInAndFire(*victim, 10, 5);
         }
     }
 
