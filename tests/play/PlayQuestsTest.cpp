@@ -292,6 +292,39 @@ protected:
         driver.Steer({});
     }
 
+    /// Walks into the taxi stand by the metro, starts the job from its offer and takes the wheel of its taxi.
+    Ref<DrivableVehicle> TakeTheTaxi(const std::string& picture) {
+        const Pose kerb =
+            Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
+        hero.Place(kerb.Position + kerb.Rotation * Vec3(0, 0, -5), kerb.Rotation.Euler().y);
+        hero.Steer(Vec2::Up);
+        EXPECT_TRUE(PassUntil([] { return Sees("Start"); }, 4)) << testing::PrintToString(VisibleTexts());
+        hero.Steer({});
+        Pass(0.6f);
+        Shot(picture);
+        EXPECT_TRUE(Sees(fmt::format("${} - ${}", QuestTaxi::Fare(0), QuestTaxi::Fare(1))));
+        Tap("Start");
+        EXPECT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == QuestTaxiState::WAIT_ENTER_VEHICLE; }, 2));
+        const auto taxi = Nearest(FindAllInScenes<DrivableVehicle>());
+        if (!taxi) return nullptr;
+        hero.Place(taxi->Object().PointToWorld({-3, 0, 0}), taxi->Object().Euler().y + 90);
+        hero.Enter(taxi);
+        EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::GO_PICKUP_POINT);
+        EXPECT_TRUE(Sees("Pick up the fare"));
+        return taxi;
+    }
+
+    /// Drives the taxi to the fare at the kerb and waits until the passenger is seated.
+    void PickUpTheFare() {
+        const auto pickUp = Shown<PickUpPoint>();
+        ASSERT_TRUE(pickUp);
+        DriveInto(*pickUp, QuestTaxiState::WAIT_PASSENGER_ENTER);
+        EXPECT_GT(GlobalVariables::blockInput, 0);
+        Pass(1.5f);
+        Shot("boarding");
+        ASSERT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == QuestTaxiState::GO_GOAL; }, 20));
+    }
+
     /// Steps onto the start of the boss fight and takes it on.
     void ChallengeTheBoss() {
         const auto start = FindInScenes<Game::Mission::MissionManager>()->m_Variables->Item(0).startPointTrigger;
@@ -507,30 +540,10 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
 TEST_F(PlayQuests, AFareIsCarriedAndPaidByTheMoodAndTheNextIsDeclined) {
     using State = QuestTaxiState;
     StartInCity();
-    const Pose kerb =
-        Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
-    hero.Place(kerb.Position + kerb.Rotation * Vec3(0, 0, -5), kerb.Rotation.Euler().y);
-    hero.Steer(Vec2::Up);
-    ASSERT_TRUE(PassUntil([] { return Sees("Start"); }, 4)) << testing::PrintToString(VisibleTexts());
-    hero.Steer({});
-    Pass(0.6f);
-    Shot("offer");
-    EXPECT_TRUE(Sees(fmt::format("${} - ${}", QuestTaxi::Fare(0), QuestTaxi::Fare(1))));
-    Tap("Start");
-    ASSERT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == State::WAIT_ENTER_VEHICLE; }, 2));
-
-    const auto taxi = Nearest(FindAllInScenes<DrivableVehicle>());
-    hero.Place(taxi->Object().PointToWorld({-3, 0, 0}), taxi->Object().Euler().y + 90);
-    hero.Enter(taxi);
+    const auto taxi = TakeTheTaxi("offer");
+    ASSERT_TRUE(taxi);
     ASSERT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
-    EXPECT_TRUE(Sees("Pick up the fare"));
-    const auto pickUp = Shown<PickUpPoint>();
-    ASSERT_TRUE(pickUp);
-    DriveInto(*pickUp, State::WAIT_PASSENGER_ENTER);
-    EXPECT_GT(GlobalVariables::blockInput, 0);
-    Pass(1.5f);
-    Shot("boarding");
-    ASSERT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == State::GO_GOAL; }, 20));
+    ASSERT_NO_FATAL_FAILURE(PickUpTheFare());
     const auto passenger = FindInScenes<Kr::Scripts::PassengerController>();
     ASSERT_TRUE(passenger);
     EXPECT_TRUE(passenger->CurrentControlledNpc->Object().IsUnder(taxi->Object()));
@@ -566,6 +579,65 @@ TEST_F(PlayQuests, AFareIsCarriedAndPaidByTheMoodAndTheNextIsDeclined) {
     EXPECT_EQ(GlobalVariables::blockInput, 0);
     EXPECT_FALSE(Sees("Next fare"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTheOneRestart) {
+    using State = QuestTaxiState;
+    StartInCity();
+    const auto taxi = TakeTheTaxi("offer");
+    ASSERT_TRUE(taxi);
+    ASSERT_NO_FATAL_FAILURE(PickUpTheFare());
+    const auto passenger = FindInScenes<Kr::Scripts::PassengerController>();
+    ASSERT_TRUE(passenger);
+    const Ref<SceneObject> rider = passenger->CurrentControlledNpc->Object();
+    // The fare's clock is nearly out: a fare left running would fail on its own while he lies dead.
+    FindInScenes<QuestTaxi>()->timeOutValue->SetValue(6);
+
+    HeroPilot::Hero()->Die();
+    int failures = 0;
+    bool failing = false;
+    const auto countFailures = [&] {
+        const bool shown = Sees("DEFEATED") || Sees("MISSION FAILED");
+        failures += shown && !failing;
+        failing = shown;
+    };
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            countFailures();
+            return failures > 0;
+        },
+        3));
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
+    EXPECT_FALSE(FindInScenes<QuestTaxi>()->IsPlaying());
+    Pass(2);
+    Shot("dead");
+    EXPECT_FALSE(rider->IsUnder(taxi->Object()));
+    // Woken at home, and left alone there.
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            countFailures();
+            return !failing && HeroPilot::IsOnHisFeet();
+        },
+        15));
+    for (int second = 0; second < 10; ++second) {
+        Pass(1);
+        countFailures();
+    }
+    Shot("home");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(QuestTaxi::HasFare());
+    EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    const Vec3 woke = HeroPilot::Position();
+    hero.Steer(Vec2::Up);
+    Pass(1.5f);
+    hero.Steer({});
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), woke), 2);
+
+    ASSERT_TRUE(TakeTheTaxi("again"));
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
+    EXPECT_TRUE(Shown<PickUpPoint>());
 }
 
 TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {

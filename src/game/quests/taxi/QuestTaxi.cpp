@@ -10,6 +10,7 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/groups/Kr_RidaziviUtility.h"
 #include "game/npc/groups/NavigatorType.h"
+#include "game/player/body/PlayerDieManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/framework/Kr_MainMenuManager.h"
@@ -33,6 +34,7 @@ namespace Kr::Scripts {
 
 using namespace Engine;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::CharacterController::PlayerDieManager;
 using Game::Enemy::BaseNPC;
 using Game::Vehicle::DrivableVehicle;
 
@@ -84,6 +86,7 @@ void QuestTaxi::WhenEnabled() {
         this, [this](const EnterGoalPointEvent& event) { Advance(event.vehicle, GO_GOAL, WAIT_PASSENGER_EXIT); });
     Bus::Add<PassengerExitInCar>(
         this, [this](const PassengerExitInCar& event) { Advance(event.vehicle, WAIT_PASSENGER_EXIT, COMPLETE); });
+    Bus::Add<PlayerDieManager::PlayerDieEvent>(this, &QuestTaxi::OnHeroDied);
 }
 
 void QuestTaxi::WhenDisabled() {
@@ -97,6 +100,7 @@ void QuestTaxi::WhenDisabled() {
     Bus::RemoveAll<EnterPickUpPointEvent>(this);
     Bus::RemoveAll<EnterGoalPointEvent>(this);
     Bus::RemoveAll<PassengerExitInCar>(this);
+    Bus::RemoveAll<PlayerDieManager::PlayerDieEvent>(this);
 }
 
 void QuestTaxi::WhenDestroyed() {
@@ -316,6 +320,16 @@ void QuestTaxi::EndEarly(bool failed) {
     if (state == NONE) return;
     const auto interactions = PlayerInteractionsManager::Instance();
     if (interactions->IsDrivingAVehicle()) interactions->GetOutFromVehicle(false);
+    WindUp(failed);
+}
+
+void QuestTaxi::OnHeroDied() {
+    // The fare dies with him. His death shows its own banner and restart, and sees to the car he dies in.
+    isPlaying = false;
+    if (state != NONE) WindUp(false);
+}
+
+void QuestTaxi::WindUp(bool failed) {
     DropPassengers();
     ChangeState(NONE);
     if (failed) GlobalVariables::Instance()->missionFailEvent->Raise();

@@ -93,6 +93,8 @@ private:
     void HoldInput();
     void ReleaseInput();
     void EndEarly(bool failed);
+    void OnHeroDied();
+    void WindUp(bool failed);
 
     static inline QuestTaxiState state = QuestTaxiState::NONE;
     static inline int totalPrice = 0;
