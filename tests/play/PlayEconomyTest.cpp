@@ -12,6 +12,7 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DateTime.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
@@ -24,6 +25,7 @@
 #include "game/economy/offers/OneTimeOffer.h"
 #include "game/economy/offers/SpinManager.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
+#include "game/economy/power_ups/PowerUpTimeStatusItem.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -81,6 +83,37 @@ protected:
     void LeaveShop() {
         TapEach({"Back"});
         EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    }
+
+    static constexpr int IronSkinPrice = 2000;
+
+    static Ref<Game::Items::GameItemPowerUp> IronSkin() { return Item("Iron Skin").As<Game::Items::GameItemPowerUp>(); }
+    static int IronSkinLeft() { return IronSkin()->RemainingDuration(); }
+
+    /// The HUD's tile for the skin, while there is one.
+    static Ref<Game::Items::PowerUpTimeStatusItem> IronSkinTile() {
+        for (const auto& tile : FindAllInScenes<Game::Items::PowerUpTimeStatusItem>()) {
+            if (tile->Object().IsActiveInScene() && tile->CurrentPowerUp() == IronSkin()) return tile;
+        }
+        return nullptr;
+    }
+
+    void OpenIronSkinInStore() {
+        Pause();
+        TapEach({"Store", "Power-ups", "Iron Skin"});
+    }
+
+    void BackToPlay() {
+        TapEach({"Back", "Resume"});
+        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    }
+
+    /// What a bullet does to the hero: how much of his health and armour it took.
+    static float HurtByABullet() {
+        const auto hero = HeroPilot::Hero();
+        const float before = hero->Health->Current + BodyArmorManager::Instance()->BodyArmor.Current;
+        hero->OnHit(DamageType::Bullet, nullptr, 40, hero->Object().Position(), Vec3::Back);
+        return before - hero->Health->Current - BodyArmorManager::Instance()->BodyArmor.Current;
     }
 };
 
@@ -309,6 +342,106 @@ TEST_F(PlayEconomy, APowerUpRunsDownButRestsWhileTheShopIsOpen) {
     Pass(6.5f);
     EXPECT_LT(left(), beforeShop);
     EXPECT_TRUE(Sees(fmt::format("{}m", left() / 60)));
+}
+
+TEST_F(PlayEconomy, AnIronSkinIsBoughtInTheStoreGuardsHimRunsDownRestsInTheShopAndEndsByItself) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(IronSkinPrice - 1);
+    OpenIronSkinInStore();
+    TapEach({"Buy"});
+    EXPECT_TRUE(Sees("Not enough money"));
+    EXPECT_EQ(PlayerInfoManager::Money(), IronSkinPrice - 1);
+    EXPECT_EQ(Owned("Iron Skin"), 0);
+    TapEach({"OK"});
+
+    PlayerInfoManager::SetMoney(IronSkinPrice + 100);
+    TapEach({"Buy"});
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_EQ(Owned("Iron Skin"), 1);
+    // Bought, it waits to be started.
+    EXPECT_FALSE(IronSkin()->isActive());
+    EXPECT_EQ(IronSkinLeft(), 60);
+    TapEach({"Equip"});
+    EXPECT_TRUE(IronSkin()->isActive());
+    EXPECT_TRUE(Sees("UNEQUIP"));
+    Shot("started");
+    BackToPlay();
+
+    ASSERT_TRUE(PassUntil([] { return IronSkinTile() != nullptr; }, 3));
+    Pass(4);
+    Shot("running");
+    const std::string shown = IronSkinTile()->TimerText->Text;
+    EXPECT_TRUE(shown >= "50" && shown <= "57") << shown;
+    EXPECT_EQ(HurtByABullet(), 0);
+
+    // The shop's own screen stops the clock.
+    const int beforeShop = IronSkinLeft();
+    Press(Key::B);
+    Pass(9);
+    EXPECT_EQ(IronSkinLeft(), beforeShop);
+    Press(Key::B);
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1; }));
+
+    ASSERT_TRUE(PassUntil([] { return !IronSkin()->isActive(); }, 60));
+    EXPECT_GT(HurtByABullet(), 0);
+    EXPECT_TRUE(PassUntil([] { return IronSkinTile() == nullptr; }, 3));
+    Shot("ended");
+
+    // Spent, it rests; more of it is bought at once and runs for longer.
+    OpenIronSkinInStore();
+    EXPECT_EQ(FindWidget("Equip"), nullptr);
+    EXPECT_GT(IronSkin()->RemainingCooldawn(), 590);
+    Shot("resting");
+    PlayerInfoManager::SetMoney(IronSkinPrice);
+    TapEach({"Buy"});
+    EXPECT_EQ(Owned("Iron Skin"), 2);
+    EXPECT_EQ(IronSkinLeft(), 120);
+    EXPECT_TRUE(FindWidget("Equip"));
+}
+
+TEST_F(PlayEconomy, AnIronSkinStoppedEarlyKeepsItsTimeAcrossARestartAndStartsAgainFromTheStore) {
+    const auto record = std::filesystem::path(TempFolder()) / "time kept";
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(IronSkinPrice);
+        OpenIronSkinInStore();
+        TapEach({"Buy", "Equip"});
+        BackToPlay();
+        Pass(7);
+        OpenIronSkinInStore();
+        TapEach({"Equip"});
+        EXPECT_FALSE(IronSkin()->isActive());
+        const int kept = IronSkinLeft();
+        EXPECT_LT(kept, 60);
+        std::ofstream(record) << kept;
+        // Stopped, it rests, but what is left may be run.
+        EXPECT_TRUE(Sees("EQUIP"));
+        Quit();
+    });
+    int kept = 0;
+    std::ifstream(record) >> kept;
+    ASSERT_GT(kept, 0);
+
+    StartInCity();
+    EXPECT_FALSE(IronSkin()->isActive());
+    EXPECT_EQ(Owned("Iron Skin"), 1);
+    OpenIronSkinInStore();
+    EXPECT_EQ(IronSkinLeft(), kept);
+    Shot("kept");
+    TapEach({"Equip"});
+    EXPECT_TRUE(IronSkin()->isActive());
+    BackToPlay();
+    EXPECT_EQ(HurtByABullet(), 0);
+    ASSERT_TRUE(PassUntil([] { return IronSkinTile() != nullptr; }, 3));
+    EXPECT_LE(IronSkinLeft(), kept);
+
+    // Past its rest it is filled again from what he owns.
+    IronSkin()->Deactivate();
+    WallClock::Set(WallClock::Now() + TimeSpan::FromSeconds(601));
+    OpenIronSkinInStore();
+    EXPECT_EQ(IronSkinLeft(), 60);
 }
 
 TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {

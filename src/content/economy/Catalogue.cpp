@@ -12,6 +12,7 @@
 #include "game/economy/items/GameItemHealth.h"
 #include "game/economy/items/GameItemPack.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/economy/power_ups/GameItemIronSkin.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/player/body/Player.h"
@@ -97,6 +98,14 @@ void AddSupplies(SceneObject& parent) {
     robot->ShopVariables.InstantEquip = true;
     robot->Cooldawn = 0;
     robot->ModelSizeVector = {};
+
+    // Sold in the store only, where it is started and stopped; what is left of it waits there across restarts.
+    const auto skin = AddItem<GameItemIronSkin>(powerUps->Object(), 304, ItemsTypes::PowerUp, "Iron Skin", 2000);
+    skin->ShopVariables.MaxAmount = 0;
+    skin->ShopVariables.ItemIcon = skin->ShopVariables.IconIngame = Ui::IconSprite(Ui::Icon::Star);
+    skin->ShopVariables.Description = "Nothing can hurt you while it runs.";
+    skin->Duration = 60;
+    skin->Cooldawn = 600;
 }
 
 /// The hero's last weapon slot, and the robot's, stay locked until this is bought for gems from the weapon ring.
