@@ -24,6 +24,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/offers/OneTimeOffer.h"
 #include "game/economy/offers/SpinManager.h"
+#include "game/economy/pickups/CollectionPickup.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
 #include "game/economy/power_ups/PowerUpTimeStatusItem.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
@@ -629,6 +630,48 @@ TEST_F(PlayEconomy, ATankDrivenIntoTheSeaEarnsItsAchievementOnce) {
     Pass(1);
     EXPECT_EQ(PlayerInfoManager::Money(), Reward);
     EXPECT_FALSE(Sees("Sunk Cost"));
+}
+
+TEST_F(PlayEconomy, ASetFoundOverSeveralRunsPaysItsAchievementOnce) {
+    using Game::GlobalComponent::CollectionPickUpsManager;
+    const auto eggs = [] {
+        std::vector<Vec3> places;
+        for (const auto& piece : FindAllInScenes<Game::PickUps::CollectionPickup>()) {
+            if (piece->CollectionType == CollectionPickUpsManager::CollectionTypes::Gildegg)
+                places.push_back(piece->Object().Position());
+        }
+        return places;
+    };
+    const auto fetch = [this](Vec3 place) {
+        HeroPilot(*this).Place(place + Vec3::Back * 4);
+        Shot("found");
+        Press(Key::W, 1.2f);
+    };
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_EQ(eggs().size(), 6u);
+        fetch(eggs().front());
+        EXPECT_EQ(eggs().size(), 5u);
+    });
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_EQ(eggs().size(), 5u);
+        for (const Vec3 egg : eggs()) fetch(egg);
+        EXPECT_TRUE(Sees("Nest Egg"));
+        Shot("achievement");
+        Press(Key::Enter);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(PlayerInfoManager::Money(), 2500 + 6 * 2000);
+    });
+    StartInCity();
+    Pass(1);
+    EXPECT_TRUE(eggs().empty());
+    EXPECT_EQ(PlayerInfoManager::Money(), 2500 + 6 * 2000);
+    Tap("Pause");
+    Tap("Achievements");
+    Pass(0.5f);
+    Shot("list");
+    EXPECT_TRUE(Sees("PUBLIC ENEMY"));
 }
 
 TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
