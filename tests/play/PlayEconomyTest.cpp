@@ -401,7 +401,7 @@ TEST_F(PlayEconomy, AnIronSkinIsBoughtInTheStoreGuardsHimRunsDownRestsInTheShopA
     EXPECT_TRUE(FindWidget("Equip"));
 }
 
-TEST_F(PlayEconomy, AnIronSkinStoppedEarlyKeepsItsTimeAcrossARestartAndStartsAgainFromTheStore) {
+TEST_F(PlayEconomy, AnIronSkinKeepsItsTimeAcrossARestartAndStartsAgainFromTheStore) {
     const auto record = std::filesystem::path(TempFolder()) / "time kept";
     InEarlierRun([&] {
         StartInCity();
@@ -414,11 +414,18 @@ TEST_F(PlayEconomy, AnIronSkinStoppedEarlyKeepsItsTimeAcrossARestartAndStartsAga
         OpenIronSkinInStore();
         TapEach({"Equip"});
         EXPECT_FALSE(IronSkin()->isActive());
-        const int kept = IronSkinLeft();
-        EXPECT_LT(kept, 60);
-        std::ofstream(record) << kept;
-        // Stopped, it rests, but what is left may be run.
+        const int stopped = IronSkinLeft();
+        EXPECT_LT(stopped, 60);
+        // Stopped early, it rests, but what is left may still be run.
         EXPECT_TRUE(Sees("EQUIP"));
+        TapEach({"Equip"});
+        EXPECT_TRUE(IronSkin()->isActive());
+        EXPECT_EQ(IronSkinLeft(), stopped);
+        BackToPlay();
+        Pass(4);
+        EXPECT_LT(IronSkinLeft(), stopped);
+        // The game is closed while it runs.
+        std::ofstream(record) << IronSkinLeft();
         Quit();
     });
     int kept = 0;
@@ -438,11 +445,14 @@ TEST_F(PlayEconomy, AnIronSkinStoppedEarlyKeepsItsTimeAcrossARestartAndStartsAga
     ASSERT_TRUE(PassUntil([] { return IronSkinTile() != nullptr; }, 3));
     EXPECT_LE(IronSkinLeft(), kept);
 
-    // Past its rest it is filled again from what he owns.
-    IronSkin()->Deactivate();
-    WallClock::Set(WallClock::Now() + TimeSpan::FromSeconds(601));
+    // Stopped again and past its rest, it is filled again from what he owns.
     OpenIronSkinInStore();
+    TapEach({"Equip"});
+    EXPECT_FALSE(IronSkin()->isActive());
+    WallClock::Set(WallClock::Now() + TimeSpan::FromSeconds(601));
+    TapEach({"Iron Skin"});
     EXPECT_EQ(IronSkinLeft(), 60);
+    EXPECT_TRUE(FindWidget("Equip"));
 }
 
 TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
