@@ -1,3 +1,4 @@
+#include "engine/system/Application.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/save/JsonValue.h"
 #include "game/quests/authoring/CounterTaskNode.h"
@@ -6,6 +7,7 @@
 #include "game/quests/authoring/QwestNode.h"
 #include "game/quests/authoring/ReachPointTaskNode.h"
 #include "game/quests/dialog/DialogManager.h"
+#include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/Qwest.h"
 #include "game/quests/tasks/CounterTask.h"
 #include "game/quests/views/QwestTimerManager.h"
@@ -46,6 +48,27 @@ TEST_F(TaskChain, NodesBecomeLinkedAndNumberedQuests) {
 
     loop->NextTask = Spawn<TaskNode>();
     EXPECT_THROW(maker->BuildQwests(), std::runtime_error);
+}
+
+TEST_F(TaskChain, TheExportNeedsAHubAndAContainerAndWritesTheQuestsToTheUserFolder) {
+    Application::OpenUserFolder(TempFolder());
+    const auto file = Application::UserFolder() / "Texts" / "DataQwest.json";
+    ExpectError("GameEventManager not found");
+    Spawn<QwestMaker>()->Rebuild();
+    const auto hub = Spawn<GameEventManager>();
+    const auto maker = hub->Object().AddChild("Maker")->AddComponent<QwestMaker>();
+    ExpectError("QwestContainer not found");
+    maker->Rebuild();
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    const auto container = maker->Object().AddChild("Container");
+    maker->Rebuild();
+    EXPECT_EQ(Game::GlobalComponent::JsonValue::Parse(Application::ReadFile(file).value()).Items.size(), 0u);
+    container->AddChild("Errand")->AddComponent<QwestNode>()->QwestTitle = "Errand";
+    maker->Rebuild();
+    const auto json = Game::GlobalComponent::JsonValue::Parse(Application::ReadFile(file).value());
+    ASSERT_EQ(json.Items.size(), 1u);
+    EXPECT_EQ(json.Items[0].Find("Name")->AsText(), "Errand");
 }
 
 TEST_F(TaskChain, CountdownShowsMinutesAndEndsOnlyForItsQuest) {
