@@ -401,6 +401,32 @@ TEST_F(PlayEconomy, AnIronSkinIsBoughtInTheStoreGuardsHimRunsDownRestsInTheShopA
     EXPECT_TRUE(FindWidget("Equip"));
 }
 
+TEST_F(PlayEconomy, AnIronSkinGuardsWhicheverBodyHeIsIn) {
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetMoney(IronSkinPrice + 5000);
+    OpenIronSkinInStore();
+    TapEach({"Buy", "Equip"});
+    BackToPlay();
+    const auto players = PlayerManager::Instance();
+    const auto hero = players->DefaulPlayer();
+    EXPECT_TRUE(hero->Immortal);
+
+    TapEach({"Shop", "Supplies", "Robot Suit"});
+    LeaveShop();
+    Pass(1);
+    ASSERT_NE(players->Player, hero);
+    EXPECT_EQ(HurtByABullet(), 0);
+    EXPECT_FALSE(hero->Immortal);
+    Shot("robot");
+
+    OpenIronSkinInStore();
+    TapEach({"Equip"});
+    BackToPlay();
+    EXPECT_GT(HurtByABullet(), 0);
+    EXPECT_FALSE(hero->Immortal);
+}
+
 TEST_F(PlayEconomy, AnIronSkinKeepsItsTimeAcrossARestartAndStartsAgainFromTheStore) {
     const auto record = std::filesystem::path(TempFolder()) / "time kept";
     InEarlierRun([&] {
