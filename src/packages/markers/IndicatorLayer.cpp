@@ -1,5 +1,7 @@
 #include "packages/markers/IndicatorLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/Camera.h"
@@ -12,11 +14,35 @@ namespace Markers {
 
 using namespace Engine;
 
-void IndicatorLayer::Build(Gui::Shape& shape) const {
+namespace {
+
+Rect BoundsOf(const Gui::Shape& shape) {
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Gui::Quad& quad : shape) {
+        for (const auto& corner : quad.Corners) {
+            low = {std::min(low.x, corner.Position.x), std::min(low.y, corner.Position.y)};
+            high = {std::max(high.x, corner.Position.x), std::max(high.y, corner.Position.y)};
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void Move(IndicatorLayer::Placed& placed, Vec2 by) {
+    placed.Area.x += by.x;
+    placed.Area.y += by.y;
+    for (Gui::Quad& quad : placed.Quads)
+        for (auto& corner : quad.Corners) corner.Position += by;
+}
+
+}  // namespace
+
+std::vector<IndicatorLayer::Placed> IndicatorLayer::Indicators() const {
+    std::vector<Placed> placed;
     const Ref<MarkerSystem> system = MarkerSystem::Instance();
-    if (!system || !system->Player) return;
+    if (!system || !system->Player) return placed;
     const Ref<Camera> camera = system->Camera ? system->Camera : Camera::Main();
-    if (!camera) return;
+    if (!camera) return placed;
 
     for (const Ref<Marker>& marker : Marker::All()) {
         const MarkerSettings* settings = marker->Settings.Get();
@@ -24,22 +50,32 @@ void IndicatorLayer::Build(Gui::Shape& shape) const {
         const Vec3 position = marker->Object().Position();
         const float distance = Vec3::Distance(position, system->Player->Position());
         if (settings->IndicatorRange > 0 && distance > settings->IndicatorRange) continue;
-        AddIndicator(shape, *settings, camera->WorldToViewport(position + marker->IndicatorOffset), distance);
+        if (auto indicator = Lay(*settings, camera->WorldToViewport(position + marker->IndicatorOffset), distance))
+            placed.push_back(std::move(*indicator));
     }
+    SetApart(placed);
+    return placed;
 }
 
-void IndicatorLayer::AddIndicator(Gui::Shape& shape, const MarkerSettings& settings, Vec3 viewportPoint,
-                                  float distance) const {
+void IndicatorLayer::Build(Gui::Shape& shape) const {
+    for (Placed& indicator : Indicators()) shape.insert(shape.end(), indicator.Quads.begin(), indicator.Quads.end());
+}
+
+std::optional<IndicatorLayer::Placed> IndicatorLayer::Lay(const MarkerSettings& settings, Vec3 viewportPoint,
+                                                          float distance) const {
     const Rect view = Box()->LocalRect();
     const bool isBehind = viewportPoint.z <= 0;
     const bool isOutOfView = isBehind || !Rect{0, 0, 1, 1}.Contains(viewportPoint.XY());
-    if (!viewportPoint.IsFinite() || (isOutOfView && !settings.ShowOffScreen)) return;
+    if (!viewportPoint.IsFinite() || (isOutOfView && !settings.ShowOffScreen)) return std::nullopt;
 
     Vec2 offset = Gui::PointIn(view, viewportPoint.XY()) - view.Center();
     // What is behind the player belongs on the lower edge, on the side to which he should turn.
     if (isBehind) offset = {-offset.x, -std::max(std::abs(offset.y), 1.0f)};
     if (isOutOfView) offset /= EdgeReach(offset, view.Size() / 2 - EdgeMargin, true);
 
+    Placed indicator;
+    indicator.Metres = distance;
+    Gui::Shape& shape = indicator.Quads;
     const Vec2 centre = view.Center() + offset;
     const Vec2 size = Vec2::One * settings.IndicatorSize;
     const Color tint = settings.Tint * Tint;
@@ -49,14 +85,40 @@ void IndicatorLayer::AddIndicator(Gui::Shape& shape, const MarkerSettings& setti
         shape.push_back(Gui::Quad::OfSprite(Gui::RectAround(centre + Vec2{0, size.y * 0.8f}, size / 2), Arrow, tint));
         shape.back().Turn(centre, Vec2::SignedAngle(Vec2::Up, offset));
     }
-    if (!settings.ShowDistance) return;
+    if (settings.ShowDistance) {
+        static Gui::TextLayout caption;
+        indicator.Distance = fmt::format("{} m", Math::RoundToInt(distance));
+        caption.Set(indicator.Distance, {.Size = FontSize, .Bold = true});
+        const Vec2 place = centre + Vec2{0, (size.y + caption.Size().y) / (arrowIsBelow ? 2 : -2)};
+        caption.Build(shape, Gui::RectAround(place + Vec2{2, -2}, {}), Gui::At::Centre, Color::Black.WithAlpha(0.7f),
+                      Object());
+        caption.Build(shape, Gui::RectAround(place, {}), Gui::At::Centre, Tint, Object());
+    }
+    indicator.Area = BoundsOf(shape);
+    return indicator;
+}
 
-    static Gui::TextLayout caption;
-    caption.Set(fmt::format("{} m", Math::RoundToInt(distance)), {.Size = FontSize, .Bold = true});
-    const Vec2 place = centre + Vec2{0, (size.y + caption.Size().y) / (arrowIsBelow ? 2 : -2)};
-    caption.Build(shape, Gui::RectAround(place + Vec2{2, -2}, {}), Gui::At::Centre, Color::Black.WithAlpha(0.7f),
-                  Object());
-    caption.Build(shape, Gui::RectAround(place, {}), Gui::At::Centre, Tint, Object());
+void IndicatorLayer::SetApart(std::vector<Placed>& placed) const {
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.Metres < b.Metres; });
+    const float middle = Box()->LocalRect().Center().y;
+    for (std::size_t next = 1; next < placed.size(); ++next) {
+        Placed& indicator = placed[next];
+        // Always the same way, so that it never steps back onto one that it has passed.
+        const bool down = indicator.Area.Center().y >= middle;
+        for (std::size_t step = 0; step < next; ++step) {
+            const auto covered = std::find_if(
+                placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(next), [&](const Placed& earlier) {
+                    const Rect kept{earlier.Area.x - Gap, earlier.Area.y - Gap, earlier.Area.Width + 2 * Gap,
+                                    earlier.Area.Height + 2 * Gap};
+                    return kept.Overlaps(indicator.Area);
+                });
+            if (covered == placed.begin() + static_cast<std::ptrdiff_t>(next)) break;
+            const Rect& other = covered->Area;
+            Move(indicator,
+                 {0, down ? other.y - Gap - indicator.Area.Max().y : other.Max().y + Gap - indicator.Area.y});
+        }
+    }
 }
 
 }  // namespace Markers

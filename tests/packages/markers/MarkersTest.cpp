@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -70,6 +74,50 @@ TEST_F(MarkersTest, IndicatorsShowTheWayAndHideByKind) {
 
     system->SetIndicatorsHidden(settings, true);
     EXPECT_FALSE(FirstIcon(layer));
+}
+
+// Two marks in one direction would draw their icons and distances on top of each other. The nearer keeps its place;
+// the farther stands clear of it, still on the screen, and both distances read.
+TEST_F(MarkersTest, IndicatorsInOneDirectionStandApart) {
+    system->Camera = Spawn<Camera>();
+    settings->ShowIndicator = true;
+    const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
+    layer->Box()->Stretch();
+    layer->Arrow = MakeAsset<Sprite>();
+    const Rect screen = layer->Box()->LocalRect();
+    const auto other = Spawn<Marker>();
+    other->Settings = settings;
+
+    struct Case {
+        const char* name;
+        Vec3 nearer, farther;
+    };
+    for (const Case& c : {Case{"ahead", {0, 0, 12}, {0, 0, 57}}, Case{"off to the right", {56.7f, 0, 1}, {567, 0, 10}},
+                          Case{"behind", {-3, 0, -20}, {-6, 0, -40}}, Case{"above", {0, 30, 10}, {0, 60, 20}}}) {
+        SCOPED_TRACE(c.name);
+        marker->Object().SetPosition(c.farther);
+        other->SetEnabled(false);
+        const Rect alone = layer->Indicators().at(0).Area;
+        marker->Object().SetPosition(c.nearer);
+        const Rect nearerAlone = layer->Indicators().at(0).Area;
+        ASSERT_TRUE(nearerAlone.Overlaps(alone)) << "the case does not put the two in one place";
+
+        other->SetEnabled(true);
+        other->Object().SetPosition(c.farther);
+        const auto shown = layer->Indicators();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].Area, nearerAlone);
+        EXPECT_FALSE(shown[0].Area.Overlaps(shown[1].Area));
+        EXPECT_EQ(shown[0].Distance, fmt::format("{} m", Math::RoundToInt(Vec3::Distance(c.nearer, {}))));
+        EXPECT_EQ(shown[1].Distance, fmt::format("{} m", Math::RoundToInt(Vec3::Distance(c.farther, {}))));
+        for (const auto& indicator : shown) {
+            EXPECT_TRUE(screen.Contains(indicator.Area.Min()));
+            EXPECT_TRUE(screen.Contains(indicator.Area.Max()));
+        }
+        Gui::Shape drawn;
+        layer->Build(drawn);
+        EXPECT_EQ(drawn.size(), shown[0].Quads.size() + shown[1].Quads.size());
+    }
 }
 
 }  // namespace
