@@ -17,6 +17,7 @@
 #include "game/foundation/settings/QualityManager.h"
 #include "game/foundation/startup/Constants.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/ui/effects/GifAnimator.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -42,7 +43,23 @@ protected:
 TEST_F(PlayFoundation, AFirstLaunchFillsTheBarAndReachesHomeAndTheCity) {
     Launch();
     const auto bar = SceneObject::Find("Loading")->GetComponent<Gui::Slider>();
-    Pass(0.5f);
+    // The spinner beside the bar shows its frames in order, round and round.
+    const auto spinner = SceneObject::Find("Spinner")->GetComponent<GifAnimator>();
+    ASSERT_EQ(spinner->m_Images.size(), 8u);
+    const auto shownFrame = [&] {
+        for (std::size_t frame = 0; frame < spinner->m_Images.size(); ++frame)
+            if (spinner->m_TargetImage->Sprite == spinner->m_Images[frame].Frame) return static_cast<int>(frame);
+        return -1;
+    };
+    std::vector<int> frames{shownFrame()};
+    PassUntil(
+        [&] {
+            if (shownFrame() != frames.back()) frames.push_back(shownFrame());
+            return false;
+        },
+        0.5f);
+    ASSERT_GE(frames.size(), 4u);
+    for (std::size_t next = 1; next < frames.size(); ++next) EXPECT_EQ(frames[next], (frames[next - 1] + 1) % 8);
     Shot("splash");
     EXPECT_GT(bar->Value(), 0.2f);
     ASSERT_TRUE(PassUntil([&] { return bar->Value() == 1; }));

@@ -22,6 +22,7 @@
 #include "game/foundation/startup/LoadingData.h"
 #include "game/foundation/startup/SplashScene.h"
 #include "game/foundation/updates/ManagerUpdateDispatcher.h"
+#include "game/ui/effects/GifAnimator.h"
 #include "game/ui/effects/ShineAnimation.h"
 #include "game/ui/effects/Shining.h"
 #include "game/ui/effects/UIColorShine.h"
@@ -54,6 +55,29 @@ Ref<Sprite> Skyline() {
             }
         }
     });
+}
+
+/// A ring of dots whose bright one goes round, a frame at a time, on real time: the splash shows that it is at work
+/// even while a step of the loading holds the bar still.
+Ui::Built<Gui::Image> AddSpinner(Ui::Parent parent) {
+    constexpr int Dots = 8;
+    constexpr float FrameSeconds = 0.09f;
+    const auto image = Ui::Picture(parent, Ref<Sprite>{}, {64, 64}).Named("Spinner");
+    const auto animator = image.Add<GifAnimator>();
+    animator->m_TargetImage = image;
+    for (int lit = 0; lit < Dots; ++lit) {
+        const auto frame = Ui::PaintSprite("Spinner " + std::to_string(lit), 96, 96, [lit](Ui::Painter& painter) {
+            for (int dot = 0; dot < Dots; ++dot) {
+                // The dots behind the bright one fade, so that it seems to leave a trail.
+                const int behind = (lit - dot + Dots) % Dots;
+                painter.Ink(Color::White.WithAlpha(std::max(0.25f, 1 - 0.3f * static_cast<float>(behind))))
+                    .Circle(Ui::Painter::OnCircle({50, 50}, 36, 360.0f * static_cast<float>(dot) / Dots), 9);
+            }
+        });
+        animator->m_Images.push_back({frame, FrameSeconds});
+    }
+    image->Sprite = animator->m_Images.front().Frame;
+    return image;
 }
 
 void AddTransition() {
@@ -119,7 +143,9 @@ void BuildSplashScene() {
     const auto canvas = Ui::Canvas("Splash", SplashOrder);
     const auto splash = canvas.Add<SplashScene>();
     splash->rootObjectSplashScene = canvas;
-    splash->slider = ProgressBar(Poster(canvas)).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
+    const auto poster = Poster(canvas);
+    splash->slider = ProgressBar(poster).Named("Loading").Place(At::Bottom, {0, 70}, {900, 56});
+    AddSpinner(poster).Place(At::Bottom, {500, 66});
     canvas.Add<LoadingData>();
     SceneObject::Create("Dispatcher")->AddComponent<Kr::Scripts::ManagerUpdateDispatcher>();
     AddServiceObjects();
