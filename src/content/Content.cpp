@@ -8,6 +8,7 @@
 #include "content/hero/PlainBodyScene.h"
 #include "content/interface/HudMap.h"
 #include "content/interface/Menus.h"
+#include "content/interface/OlderLevel.h"
 #include "content/npc/Crowd.h"
 #include "content/places/Club.h"
 #include "content/quests/Quests.h"
@@ -29,8 +30,8 @@ void Install() {
     InstallClub();
     InstallQuests();
     Engine::Scenes::Register(CitySceneName, BuildCityScene);
-    // The older menus know the city by this name.
-    Engine::Scenes::Register("Game", BuildCityScene);
+    // The older menus know the city by this name, and play it as a level with a finish.
+    Engine::Scenes::Register("Game", BuildOlderLevelScene);
     Engine::Scenes::Register(PlainBodySceneName, BuildPlainBodyScene);
     Engine::Scenes::Register(GamesRoomSceneName, BuildGamesRoomScene);
     Engine::Scenes::Register(CameraRigSceneName, BuildCameraRigScene);

@@ -1,10 +1,13 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/interface/Menus.h"
+#include "content/interface/OlderLevel.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "game/economy/items/GameItem.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/save/BaseProfile.h"
+#include "game/foundation/save/SystemSettingsList.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/hub/BaseTask.h"
@@ -29,6 +33,7 @@
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/dialogs/NewContentInfoView.h"
 #include "game/ui/displays/ProgressBar.h"
+#include "game/ui/displays/WinnerStarsController.h"
 #include "game/ui/gps/GPSManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/Speedometer.h"
@@ -36,6 +41,9 @@
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkViewBase.h"
+#include "game/ui/menus/LevelButtonController.h"
+#include "game/ui/menus/LevelsProfile.h"
+#include "game/ui/menus/UIGame.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/weapons/AttackIcon.h"
 #include "game/ui/weapons/ChooseWeaponPanel.h"
@@ -580,3 +588,56 @@ TEST_F(PlayUi, TheOverheadMapsSmallFormFollowsHimNorthUpAndTurnsItsPointers) {
 }
 
 }  // namespace
+
+// The older level mode, as its level list loads it: he walks onto the finish flag in the yard. The game stops under
+// the win panel, which lights two of its three stars and stores them; the confetti over the flag goes on falling while
+// the game stands still; and the panel leads back to the level list, where level 1 shows its stars and level 2 opens.
+TEST_F(PlayUi, TheFlagOfAnOlderLevelWinsItWithStarsWhileTheConfettiFalls) {
+    Launch("Game");
+    EnterCity();
+    // As after the menu's first visit, so that the way back to it is not through the device benchmark.
+    BaseProfile::StoreValue(true, EnumName(Game::GlobalComponent::SystemSettingsList::PerformanceDetected));
+    HeroPilot hero(*this);
+    const auto flag = SceneObject::Find("Level/Finish");
+    ASSERT_TRUE(flag);
+    EXPECT_FALSE(Game::UI::UIGame::IsCompleted());
+    hero.Place(flag->Position() + Vec3(-9, 0, 0), 90);
+    hero.Face(flag->Position());
+    Pass(0.5f);
+    EXPECT_FALSE(Sees("LEVEL COMPLETE"));
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return Sees("LEVEL COMPLETE"); }, 6));
+    hero.Steer({});
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position().Flat(), flag->Position().Flat()), 6);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const auto stars = FindInScenes<WinnerStarsController>();
+    ASSERT_TRUE(stars);
+    ASSERT_EQ(stars->Stars.size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(stars->Stars, [](const auto& star) { return star->IsActiveInScene(); }), 2);
+    EXPECT_EQ(LevelsProfile::GetLevelInfo(1).StarsCount(), 2);
+    EXPECT_TRUE(LevelsProfile::GetLevelInfo(2).IsAvailable());
+
+    const auto confetti = flag->FindDescendant("Confetti")->GetComponent<ParticleEmitter>();
+    Pass(0.4f);
+    ASSERT_GT(confetti->ParticleCount(), 50);
+    const Bounds early = confetti->WorldBounds();
+    Pass(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_NE(confetti->WorldBounds().Center, early.Center);
+    EXPECT_GT(confetti->WorldBounds().Size.x, early.Size.x);
+    Shot("won");
+
+    Tap("Levels");
+    ASSERT_TRUE(PassUntil([&] { return Sees("Choose a level"); }, 10)) << testing::PrintToString(VisibleTexts());
+    if (Sees("Your privacy")) Tap("Confirm");
+    Pass(0.5f);
+    const auto buttons = FindAllInScenes<LevelButtonController>();
+    ASSERT_GE(buttons.size(), 2u);
+    const auto litStars = [](const LevelButtonController& button) {
+        return std::ranges::count_if(button.Stars, [](const auto& star) { return star->IsActiveInScene(); });
+    };
+    EXPECT_EQ(litStars(*buttons[0]), 2);
+    EXPECT_TRUE(buttons[1]->Button->Interactable);
+    Shot("level list");
+}

@@ -262,6 +262,8 @@ void BuildMenuScene() {
         .Stretch(Ui::Margins::Sides(24, 0));
     menu->UIRates = rate.Object();
 
+    // The panel manager opens the first page, which is this one unless the menu was asked for its level list.
+    main->Object().SetActive(false);
     AddYesNoPanel(canvas);
     AddPrivacyNotice(canvas);
 }

@@ -94,7 +94,9 @@ void AddEntryPrompts(const CityStage& stage) {
 }  // namespace
 
 void AddPlayerManagers(Ref<SceneObject> parent) {
-    parent->AddChild("PlayerInfoManager")->AddComponent<PlayerInfoManager>();
+    // It lives on when another scene is loaded in place of this one, and it takes its whole root with it, so it is a
+    // root of its own rather than one more of the scene's managers.
+    SceneObject::Create("PlayerInfoManager")->AddComponent<PlayerInfoManager>();
     parent->AddChild("LevelManager")->AddComponent<Stats::LevelManager>();
     parent->AddChild("PlayerInteractionsManager")->AddComponent<PlayerInteractionsManager>();
     const auto deaths = parent->AddChild("PlayerDieManager")->AddComponent<CharacterController::PlayerDieManager>();
