@@ -69,6 +69,8 @@
 #include "packages/quests/Messages.h"
 #include "packages/quests/QuestGiver.h"
 #include "packages/quests/QuestJournal.h"
+#include "packages/traffic/TrafficSystem.h"
+#include "packages/traffic/WaypointGraph.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -638,6 +640,38 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
     ASSERT_TRUE(TakeTheTaxi("again"));
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
     EXPECT_TRUE(Shown<PickUpPoint>());
+}
+
+TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
+    StartInCity();
+    // A pavement high above the city, where neither side is road.
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    const auto city = traffic->Graph;
+    const auto nowhere = MakeAsset<Waypoints::WaypointGraph>("Pavement in the air");
+    nowhere->AddLane({{0, 400, 0}, {0, 400, 40}}, {Waypoints::AgentKind::Human}, 4);
+    traffic->Graph = nowhere;
+    const Pose kerb =
+        Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
+    const auto atTheStand = [] { return static_cast<bool>(FindInScenes<QuestTaxi>()->PointEnter()); };
+    const auto walk = [&](Vec2 way, bool in) {
+        hero.Steer(way);
+        EXPECT_TRUE(PassUntil([&] { return atTheStand() == in; }, 4));
+        hero.Steer({});
+        Pass(0.5f);
+    };
+    hero.Place(kerb.Position + kerb.Rotation * Vec3(0, 0, -5), kerb.Rotation.Euler().y);
+    walk(Vec2::Up, true);
+    const bool offered = Sees("Start");
+    traffic->Graph = city;
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(QuestTaxi::HasFare());
+    EXPECT_FALSE(FindInScenes<PassengerController>());
+    EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::NONE);
+
+    walk(-Vec2::Up, false);
+    walk(Vec2::Up, true);
+    EXPECT_TRUE(Sees("Start")) << testing::PrintToString(VisibleTexts());
+    EXPECT_TRUE(QuestTaxi::HasFare());
 }
 
 TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
