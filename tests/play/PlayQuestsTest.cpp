@@ -4,6 +4,7 @@
 #include "content/quests/Missions.h"
 #include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/actions/Kr_SetNavigator.h"
 #include "game/quests/actions/Kr_SpawnEnemy.h"
@@ -41,6 +43,7 @@
 #include "game/quests/daily/DailyMissionController.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/quests/framework/Kr_MainMenuManager.h"
 #include "game/quests/hub/BaseTask.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/Qwest.h"
@@ -1491,6 +1494,46 @@ TEST_F(PlayQuests, TheCityTimersCallIsAnsweredWithAJob) {
     Pass(1);
     EXPECT_TRUE(StartSpontaiousQuest::Instance()->spontaneousQuestBranche);
     EXPECT_FALSE(Sees("Incoming call"));
+}
+
+TEST_F(PlayQuests, AHeroWithNoUsableHomeIsPutAtTheFirstHomeAndWithNoneAtAllStaysPut) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto results = FindInScenes<Kr_MainMenuManager>();
+    const auto homes = KrTrafficManager::GetLocations("Home");
+    ASSERT_GE(homes.size(), 2u);
+    const Ref<SceneObject> first = homes.front()->EntityObject();
+    const Vec3 away = Location("garage")->Position();
+    ASSERT_GT(Vec3::Distance(first->Position(), away), 50);
+    const auto respawnFromAway = [&] {
+        hero.Place(away, 0);
+        PassFrames(2);
+        results->LoadGame();
+        PassFrames(3);
+        return HeroPilot::Position();
+    };
+
+    // A saved home that is no longer in the list, then no home by the name a new game starts at.
+    Preferences::SetInt("RespawnPoint", static_cast<int>(homes.size()) + 4);
+    EXPECT_CLOSE(respawnFromAway(), first->Position(), 1.5f);
+    Preferences::SetInt("RespawnPoint", 0);
+    for (const auto& home : homes) home->EntityObject()->SetName("Flats");
+    EXPECT_CLOSE(respawnFromAway(), first->Position(), 1.5f);
+
+    // A restart far beyond the reach of every home: twelve kilometres up, hanging there.
+    HeroPilot::Hero()->ControllerWrapper()->gravityEnabled = false;
+    hero.Place(first->Position() + Vec3(0, 12000, 0), 0);
+    ASSERT_GT(HeroPilot::Position().y, 11000);
+    results->RestartClick();
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), first->Position()) < 2; }, 5));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
+    Pass(1);
+    Shot("first-home");
+
+    // No home at all.
+    for (const auto& home : homes) home->EntityObject()->SetActive(false);
+    ASSERT_TRUE(KrTrafficManager::GetLocations("Home").empty());
+    EXPECT_CLOSE(respawnFromAway(), away, 1.5f);
 }
 
 }  // namespace
