@@ -2,6 +2,7 @@
 #include "content/city/Places.h"
 #include "content/interface/Menus.h"
 #include "content/interface/OlderLevel.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
@@ -613,6 +614,7 @@ TEST_F(PlayUi, TheFlagOfAnOlderLevelWinsItWithStarsWhileTheConfettiFalls) {
 
     const auto stars = FindInScenes<WinnerStarsController>();
     ASSERT_TRUE(stars);
+    EXPECT_TRUE(stars->GetComponent<AudioSource>()->IsPlaying());
     ASSERT_EQ(stars->Stars.size(), 3u);
     EXPECT_EQ(std::ranges::count_if(stars->Stars, [](const auto& star) { return star->IsActiveInScene(); }), 2);
     EXPECT_EQ(LevelsProfile::GetLevelInfo(1).StarsCount(), 2);
