@@ -95,6 +95,13 @@ std::optional<IndicatorLayer::Placed> IndicatorLayer::Lay(const MarkerSettings& 
         caption.Build(shape, Gui::RectAround(place, {}), Gui::At::Centre, Tint, Object());
     }
     indicator.Area = BoundsOf(shape);
+    // One over an object at the screen's edge would hang off it.
+    const auto inside = [](float low, float high, float from, float to) {
+        return std::max(0.0f, from - low) - std::max(0.0f, high - to);
+    };
+    const Rect& area = indicator.Area;
+    Move(indicator,
+         {inside(area.x, area.Max().x, view.x, view.Max().x), inside(area.y, area.Max().y, view.y, view.Max().y)});
     return indicator;
 }
 

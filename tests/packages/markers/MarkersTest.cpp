@@ -72,6 +72,14 @@ TEST_F(MarkersTest, IndicatorsShowTheWayAndHideByKind) {
     EXPECT_GT(behind.x, 0);
     EXPECT_TRUE(layer->Box()->LocalRect().Contains(behind));
 
+    // Over an object at the screen's edge it stays whole on the screen.
+    marker->Object().SetPosition({10, 0, 10});
+    ASSERT_GT(system->Camera->WorldToViewport(marker->Object().Position()).x, 0.97f);
+    ASSERT_LT(system->Camera->WorldToViewport(marker->Object().Position()).x, 1);
+    const Rect edge = layer->Indicators().at(0).Area;
+    EXPECT_LE(edge.Max().x, layer->Box()->LocalRect().Max().x);
+    EXPECT_GT(edge.Max().x, layer->Box()->LocalRect().Max().x - 1);
+
     system->SetIndicatorsHidden(settings, true);
     EXPECT_FALSE(FirstIcon(layer));
 }
