@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/economy/Catalogue.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
@@ -16,6 +17,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/QuestPickUp.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/library/StringsUtility.h"
@@ -1185,6 +1187,85 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     Tap("Continue");
     Pass(1);
     EXPECT_GE(PlayerInfoManager::Money(), money + 600);
+}
+
+TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGemsThatBuyItToKeep) {
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    using Game::Shop::ShopManager;
+    using Game::Shop::WeaponNameList;
+    const auto gilded = [] { return Game::Items::ItemsManager::Instance()->GetItem(GildedBlasterId); };
+    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        const auto weapons = HeroPilot::Hero()->WeaponController();
+        ASSERT_TRUE(gilded()->ShopVariables.gemPrice);
+        ASSERT_EQ(gilded()->ShopVariables.price, 50);
+
+        // Too few gems for it even at 30 % off (35): given back, it is not offered.
+        PlayerInfoManager::SetGems(10);
+        ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
+        ReadTheLines("loaner");
+        ASSERT_EQ(JobStep("loaner"), "Take down three people with the gilded blaster");
+        PassFrames(2);
+        EXPECT_EQ(inHand()->Name, "Sunspark");
+        // Lent, not given: the loadout may not change while it is out, and it is not his.
+        EXPECT_TRUE(weapons->WeaponSet.Locked);
+        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        Shot("loaner lent");
+        hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
+        Press(Key::U);
+        Pass(0.6f);
+        Tap("Details");
+        Pass(0.5f);
+        Tap("Give up");
+        Pass(0.5f);
+        Press(Key::U);
+        Pass(0.6f);
+        EXPECT_EQ(JobStep("loaner"), "");
+        EXPECT_FALSE(weapons->WeaponSet.Locked);
+        EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+        EXPECT_FALSE(Sees("Only Now"));
+        EXPECT_EQ(PlayerInfoManager::Gems(), 10);
+
+        // Enough for the discount, not for the full price.
+        PlayerInfoManager::SetGems(40);
+        const int money = PlayerInfoManager::Money();
+        ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
+        ReadTheLines();
+        bool shotWithIt = true;
+        Gun(
+            [&](const auto&) {
+                shotWithIt &= inHand()->Name == "Sunspark";
+                return true;
+            },
+            [] { return JobStep("loaner").empty(); });
+        EXPECT_TRUE(shotWithIt);
+        ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+        EXPECT_FALSE(GameEventManager::Instance()->MassacreTaskActive);
+        // Handed back: his own pistol is in the slot again.
+        EXPECT_FALSE(weapons->WeaponSet.Locked);
+        EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+        Tap("Continue");
+        Pass(1);
+        EXPECT_GE(PlayerInfoManager::Money(), money + 300);
+        ASSERT_TRUE(Sees("Only Now")) << testing::PrintToString(VisibleTexts());
+        EXPECT_TRUE(Sees("-30% OFF!"));
+        EXPECT_TRUE(Sees("35"));
+        Shot("loaner offer");
+        Tap("Buy it");
+        Pass(0.5f);
+        EXPECT_FALSE(Sees("Only Now"));
+        EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+        EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        EXPECT_EQ(Time::Scale(), 1);
+        Quit();
+    });
+    StartInCity();
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(gilded()));
+    EXPECT_EQ(PlayerInfoManager::Gems(), 5);
+    // The blaster sold for money is another item, and still his to buy.
+    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(WeaponItem(WeaponId::Blaster)));
 }
 
 TEST_F(PlayQuests, TheFishVanIsTailedForItsTimeAndLostByComingTooClose) {

@@ -205,6 +205,15 @@ Vec3 Blaster(MeshBuilder& m) {
     return Barrel(m, Silver, 0.12f, 0.27f, 0.015f);
 }
 
+Vec3 GildedBlaster(MeshBuilder& m) {
+    // The blaster's own lines, so that it is held and fired the same way.
+    Grip(m, Ink);
+    m.Paint(Gold).Ellipsoid({0, Bore, 0.04f}, {0.042f, 0.045f, 0.11f});
+    m.Paint(White).Extrusion({{-0.07f, 0.15f}, {-0.03f, 0.1f}, {0.07f, 0.11f}}, 0.01f);
+    Coils(m, Color::Hex(0xFF6AD5), 0.15f, 3, 0.035f, 0.03f);
+    return Barrel(m, Gold, 0.12f, 0.27f, 0.015f);
+}
+
 Vec3 BeamRifle(MeshBuilder& m) {
     Grip(m, Slate);
     Stock(m, White);

@@ -34,6 +34,8 @@ Engine::Vec3 GrenadeLauncher(MeshBuilder& m);
 Engine::Vec3 RocketLauncher(MeshBuilder& m);
 Engine::Vec3 FireLauncher(MeshBuilder& m);
 Engine::Vec3 Blaster(MeshBuilder& m);
+/// The blaster in gold.
+Engine::Vec3 GildedBlaster(MeshBuilder& m);
 Engine::Vec3 BeamRifle(MeshBuilder& m);
 Engine::Vec3 Railgun(MeshBuilder& m);
 /// Without its barrels, which turn.

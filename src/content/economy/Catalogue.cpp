@@ -1,10 +1,14 @@
 #include "content/economy/Catalogue.h"
 
+#include "content/combat/WeaponShapes.h"
 #include "content/economy/Goods.h"
 #include "content/hero/HeroStats.h"
 #include "content/hero/Powers.h"
 #include "content/hero/RobotBody.h"
+#include "content/kit/Materials.h"
+#include "content/kit/Models.h"
 #include "content/ui_kit/Icons.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/equipment/StuffManager.h"
@@ -51,6 +55,30 @@ void AddWeapons(SceneObject& parent) {
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
         ExhibitWeapon(*item, WeaponModel(listing.Id));
     }
+}
+
+/// The blaster in gold, sold for gems alone; the gunsmith in the yard lends it for a job. Its template is its own, so
+/// that it is pooled, pictured and named apart from the blaster, whose figures it keeps.
+void AddGildedBlaster(SceneObject& parent) {
+    constexpr int PriceInGems = 50;
+    const std::string name = "Sunspark";
+    MeshBuilder mesh;
+    WeaponShapes::GildedBlaster(mesh);
+    const auto model = SceneObject::CreateTemplate(name + " model");
+    ShowMesh(model, mesh.Build(name), {Materials::Matte(), Materials::Glowing()});
+
+    const auto weapon =
+        CopyAsTemplate(WeaponTemplate(WeaponId::Blaster)->Object(), name)->GetComponent<Game::Weapons::Weapon>();
+    weapon->Name = name;
+    weapon->Object().FindChild("Model")->GetComponent<MeshRenderer>()->Mesh = model->GetComponent<MeshRenderer>()->Mesh;
+    weapon->image = ModelIcon(name, model, {.Width = 256, .Height = 128, .ViewAngles = {8, 262, 0}});
+
+    const auto item = AddItem<GameItemWeapon>(parent, GildedBlasterId, ItemsTypes::Weapon, name, PriceInGems);
+    item->ShopVariables.gemPrice = true;
+    item->ShopVariables.Description = "A blaster in gold, made to order. Money can't buy it.";
+    item->Weapon = weapon;
+    item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = weapon->image;
+    ExhibitWeapon(*item, model);
 }
 
 void AddAmmunition(SceneObject& parent) {
@@ -127,6 +155,7 @@ void AddCatalogue(CityStage& stage) {
     const auto catalogue = stage.AddManager<ItemsManager>("Catalogue");
     catalogue->playerUpgrades = StatTable();
     AddWeapons(catalogue->Object());
+    AddGildedBlaster(catalogue->Object());
     AddAmmunition(catalogue->Object());
     AddSupplies(catalogue->Object());
     AddClothes(catalogue->Object());

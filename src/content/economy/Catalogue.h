@@ -7,6 +7,9 @@
 
 namespace Content {
 
+/// The one weapon that is sold for gems alone.
+inline constexpr int GildedBlasterId = 150;
+
 /// The catalogue of what can be owned, with the managers that own and equip it. The hero must be armed.
 void AddCatalogue(CityStage& stage);
 

@@ -274,6 +274,18 @@ void AddStreetWork(ChainBuilder& chains) {
     combo->RequiredComboCount = 2;
 }
 
+/// A gunsmith lends his gilded blaster for a few shots; handed back, it is offered once at a discount, for gems.
+void AddLoaner(ChainBuilder& chains) {
+    chains.Quest("loaner", "The Loaner", Places::YardCentre() + Vec3(-14, 0, 0), 300, Ui::Icon::Pistol)->StartDialog =
+        Talk("Gunsmith", {"This gilded blaster is the best thing in my case. Borrow it.",
+                          "Three people, then it comes back to me. Unless you'd rather keep it."});
+    const auto trial = chains.Task<MassacreTaskNode>("Take down three people with the gilded blaster");
+    trial->RequiredVictimsCount = 3;
+    trial->WeaponItemID = GildedBlasterId;
+    trial->OfferWeapon = true;
+    trial->MarksCount = 3;
+}
+
 /// Follows the van from the harbour along the promenade, not too near and not too far.
 void AddTailing(ChainBuilder& chains) {
     const Vec3 harbour = Places::HarbourSquare();
@@ -379,6 +391,7 @@ void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     ChainBuilder chains(maker->Object().AddChild("Job list"), hub->MapMarksListTransform);
     AddErrands(chains);
     AddStreetWork(chains);
+    AddLoaner(chains);
     AddTailing(chains);
     AddKitUp(chains);
     AddPhoneOffers(hub, chains);
