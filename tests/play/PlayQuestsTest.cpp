@@ -65,6 +65,7 @@
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/TaxiGoalPoint.h"
 #include "game/quests/views/DirectionArrow.h"
+#include "game/quests/views/UIHighlightsManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
@@ -1411,6 +1412,75 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
     Tap("Back");
     EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 300);
+}
+
+TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchasePutsTheLightsOut) {
+    using Game::GlobalComponent::Qwest::UIHighlightsManager;
+    constexpr int Shades = 811;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto guide = UIHighlightsManager::Instance();
+    ASSERT_TRUE(guide);
+    const auto lit = [](const Ref<SceneObject>& light) { return light->IsActive(); };
+    const auto onIt = [](const Ref<SceneObject>& light, const std::string& widget) {
+        const auto target = FindWidget(widget);
+        return target && Vec2::Distance(Vec2(light->Position().x, light->Position().y), MiddleOf(target)) < 90;
+    };
+    ASSERT_EQ(guide->m_ShopButtons.size(), 2u);
+    EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));
+    const int money = PlayerInfoManager::Money();
+
+    ASSERT_NO_FATAL_FAILURE(StartJob("looking_sharp"));
+    ReadTheLines("looking sharp");
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 900);
+    // The pause button, and the store's button in the pause menu, show the way.
+    EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
+    Shot("pause lit");
+    Tap("Pause");
+    Pass(0.5f);
+    Shot("store button lit");
+    Tap("Store");
+    Pass(0.5f);
+    // Only the tab that sells them is left, and the pointer is on it.
+    EXPECT_TRUE(Sees("Accessories"));
+    EXPECT_FALSE(Sees("Power-ups"));
+    EXPECT_FALSE(Sees("Supplies"));
+    const auto pointer = guide->m_DinamicHighLights;
+    EXPECT_TRUE(pointer->IsActiveInScene());
+    EXPECT_TRUE(onIt(pointer, "Accessories"));
+    Shot("tab lit");
+    Tap("Accessories");
+    Pass(0.3f);
+    // The first goods of the tab are shown; the pointer moves on to the shades.
+    EXPECT_TRUE(pointer->IsActiveInScene());
+    EXPECT_TRUE(onIt(pointer, "Shades"));
+    EXPECT_FALSE(lit(guide->m_BuyShopButton));
+    Shot("goods lit");
+    Tap("Shades");
+    Pass(0.3f);
+    EXPECT_FALSE(pointer->IsActive());
+    EXPECT_TRUE(lit(guide->m_BuyShopButton));
+    Shot("buy lit");
+    Tap("Buy");
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    EXPECT_TRUE(Game::Shop::ShopManager::Instance()->BoughtAlredy(Shades));
+    EXPECT_EQ(JobStep("looking_sharp"), "");
+    // Bought: the way there goes dark, every tab is back, and the way out is lit.
+    EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));
+    EXPECT_FALSE(lit(guide->m_BuyShopButton));
+    EXPECT_FALSE(pointer->IsActive());
+    Tap("Continue");
+    Pass(0.4f);
+    EXPECT_TRUE(Sees("Power-ups"));
+    EXPECT_TRUE(Sees("Supplies"));
+    EXPECT_TRUE(lit(guide->m_ExitShopButton));
+    Shot("way out lit");
+    Tap("Back");
+    Pass(0.3f);
+    EXPECT_FALSE(lit(guide->m_ExitShopButton));
+    Tap("Resume");
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 200);
 }
 
 /// Jobs made on the spot, on the city's hub, for its rules that the city's own jobs rarely meet.

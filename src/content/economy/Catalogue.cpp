@@ -101,13 +101,18 @@ void AddSupplies(SceneObject& parent) {
         item->ShopVariables.packageTab = true;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
     };
-    const auto kit = AddItem<GameItemHealth>(parent, 300, ItemsTypes::HealthKit, "Health Kit", 250);
+    // The store behind the pause menu sells them too, in a tab of their own, so a job can show the way to them there.
+    const auto supplies = AddItem<GameItem>(parent, 802, ItemsTypes::HealthKit, "Supplies", 0);
+    supplies->ShopVariables.isDivision = true;
+    supplies->ShopVariables.ItemIcon = Ui::IconSprite(Ui::Icon::Medkit);
+    SceneObject& shelf = supplies->Object();
+    const auto kit = AddItem<GameItemHealth>(shelf, 300, ItemsTypes::HealthKit, "Health Kit", 250);
     stock(kit, Ui::Icon::Medkit);
-    const auto plate = AddItem<GameItemBodyArmor>(parent, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
+    const auto plate = AddItem<GameItemBodyArmor>(shelf, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
     stock(plate, Ui::Icon::Shield);
 
     // Three of each for the price of fewer than two and a half; it is opened as it is paid for.
-    const auto pack = AddItem<GameItemPack>(parent, 303, ItemsTypes::Pack, "Survival Pack", 1500);
+    const auto pack = AddItem<GameItemPack>(shelf, 303, ItemsTypes::Pack, "Survival Pack", 1500);
     stock(pack, Ui::Icon::Gift);
     pack->ShopVariables.Description = "Three health kits and three armour plates.";
     pack->ShopVariables.InstantEquip = true;

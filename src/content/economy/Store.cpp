@@ -18,6 +18,7 @@
 #include "game/economy/shop/ShopCategory.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/quests/views/UIHighlightsManager.h"
 #include "game/ui/styling/ActivableImageComponent.h"
 #include "game/ui/styling/ImageTransition.h"
 
@@ -36,19 +37,24 @@ namespace {
 /// Lays out the store's tabs, and keeps its buttons in step with the chosen goods.
 class StoreView : public Component {
 public:
+    /// Makes the tabs and their goods from the assembled catalogue. The city does so as it starts, so that a job can
+    /// point at goods in a store that was never opened.
+    void LayOut() {
+        const auto shop = ShopManager::Instance();
+        shop->GenerateUI();
+        shop->FillShopStuffDictionary();
+        for (const auto& button :
+             shop->Links.Categories->GetComponentsInChildren<Game::Shop::ShopElement>(Inactive::Include))
+            Caption(*button);
+        for (const auto& button :
+             shop->Links.Elements->GetComponentsInChildren<Game::Shop::ShopElement>(Inactive::Include))
+            Caption(*button);
+    }
+
     void Open() {
         const auto shop = ShopManager::Instance();
-        if (!std::exchange(laidOut, true)) {
-            shop->GenerateUI();
-            shop->FillShopStuffDictionary();
-            for (const auto& button : shop->Links.Categories->GetComponentsInChildren<Game::Shop::ShopElement>())
-                Caption(*button);
-            for (const auto& button :
-                 shop->Links.Elements->GetComponentsInChildren<Game::Shop::ShopElement>(Inactive::Include))
-                Caption(*button);
-        }
         shop->Enable();
-        if (const auto first = ShopManager::Instance()->GetFirstCategory()) Choose(first);
+        if (const auto first = shop->GetFirstCategory()) Choose(first);
     }
 
     void Close() { ShopManager::Instance()->Disable(); }
@@ -81,15 +87,36 @@ private:
     static void Caption(const Game::Shop::ShopElement& button) {
         button.GetComponentInChildren<Gui::Label>(Inactive::Include)->Text = button.GameItem->ShopVariables.Name;
     }
-
-    bool laidOut = false;  ///< The tabs are made when the store is first opened, from the assembled catalogue.
 };
 
-/// Draws the day's sales once the shop knows what the player owns.
-class SalesAtStart : public Component {
+/// Draws the day's sales once the shop knows what the player owns, then lays the store out with its sale prices.
+class StoreAtStart : public Component {
 public:
-    void WhenStarted() override { GetComponent<Game::Shop::SalesManager>()->Init(); }
+    Ref<StoreView> view;
+
+    void WhenStarted() override {
+        GetComponent<Game::Shop::SalesManager>()->Init();
+        view->LayOut();
+    }
 };
+
+/// A gold rim just round a control, off until a job lights it. The rounder, the thicker.
+Ref<SceneObject> GuideLight(Ref<SceneObject> control, float cornerRadius) {
+    constexpr float Outside = 6;  // Pixels.
+    return Ui::Border(control, Ui::Palette::Accent, cornerRadius)
+        .Named("Guide light")
+        .Stretch(Ui::Margins::All(-Outside))
+        .Hidden()
+        .Object();
+}
+
+/// The ring and hand that move to the tab, and then the goods, that a job asks for.
+Ref<SceneObject> GuidePointer(Ui::Parent parent) {
+    const auto pointer = Ui::Group(parent, "Guide pointer").Size(10, 10).Hidden();
+    Ui::Picture(pointer, Ui::Skin::Ring(), {200, 200}).Place(At::Centre, {}, {200, 200}).Tinted(Ui::Palette::Accent);
+    Ui::Picture(pointer, Icon::Pointer, 84).Place(At::Centre, {46, -56}, {84, 84}).Tinted(Ui::Palette::Accent);
+    return pointer.Object();
+}
 
 struct Accessory {
     int Id;
@@ -263,19 +290,27 @@ Ref<Game::Shop::ShopInfoRequirementPanel> Requirement(Ui::Parent parent) {
 
 }  // namespace
 
+void GuideToStore(Ref<SceneObject> way, float cornerRadius) {
+    const auto guide = FindInScenes<Game::GlobalComponent::Qwest::UIHighlightsManager>(Inactive::Include);
+    guide->m_ShopButtons.push_back(GuideLight(way, cornerRadius));
+}
+
 Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     AddAccessories(Game::Items::ItemsManager::Instance()->Object());
     const auto sales = stage.AddManager<Game::Shop::SalesManager>("Sales");
     sales->SalesText = {"-10%", "-20%", "-30%"};
-    sales->Object().AddComponent<SalesAtStart>();
     const auto shop = FindInScenes<ShopManager>(Inactive::Include);
+    const auto guide = stage.AddManager<Game::GlobalComponent::Qwest::UIHighlightsManager>("Store guide");
 
     const auto root = Ui::Group(stage.Screens, "Store");
     const auto view = root.Add<StoreView>();
+    sales->Object().AddComponent<StoreAtStart>()->view = view;
     const Ui::PageFrame page = Ui::Page(root, "Store");
     const Ui::Element panel = Ui::AsPanel(root.Hidden());
     panel->onShowEvent.Bind(view, &StoreView::Open);
-    Ui::WithKey(page.Back, Key::Escape).OnClick([panel, view] {
+    guide->m_ExitShopButton = GuideLight(page.Back.Object(), 22);
+    Ui::WithKey(page.Back, Key::Escape).OnClick([panel, view, guide] {
+        guide->ActivateExitShopButtonsHighlights(false);
         view->Close();
         panel->Close();
     });
@@ -308,6 +343,10 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
             if (view->Object().IsActiveInScene()) view->Refresh();
         });
     }
+
+    guide->m_BuyShopButton = GuideLight(links.BuySelectedItemButton->Object(), 26);
+    // Over the tabs and the goods.
+    guide->m_DinamicHighLights = GuidePointer(root);
 
     shop->BlankCategory = BlankTab(view);
     shop->BlankContainer = BlankShelf();

@@ -53,15 +53,20 @@ void AddPauseMenu(CityStage& stage) {
     item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels] { levels->Show(); });
     const Ui::Element vip = AddVipPurchase(stage);
     item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip] { vip->Show(); });
-    item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage, levels, vip)] { store->Show(); });
+    const auto store = item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage, levels, vip)] {
+        store->Show();
+    });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate = AddRateGame(stage)] { rate->OpenPopUp(true); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
 
-    Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
-        game->Pause();
-        menu->Show();
-    });
+    const auto pause =
+        Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
+            game->Pause();
+            menu->Show();
+        });
+    GuideToStore(pause.Object(), 42);  // Round, as the button is.
+    GuideToStore(store.Object(), 26);
 }
 
 Ref<Gui::Label> Question(const Ui::DialogFrame& dialog) {

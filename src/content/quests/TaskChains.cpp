@@ -312,6 +312,19 @@ void AddKitUp(ChainBuilder& chains) {
     buy->AddMoneyBeforeStartTask = PlatePrice;
 }
 
+/// Money for a pair of shades, to be spent in the store behind the pause menu, which lights the way to them.
+void AddLookingSharp(ChainBuilder& chains) {
+    constexpr int Shades = 811;  // Its catalogue number.
+    constexpr int ShadesPrice = 900;
+    chains.Quest("looking_sharp", "Looking Sharp", Places::CivicSquare() + Vec3(-10, 0, -12), 200, Ui::Icon::Hat)
+        ->StartDialog =
+        Talk("Tailor", {"Nobody can tell where a hero is looking in a good pair of shades.",
+                        "Here's the money. Pause, open the Store and buy the Shades. I'll light the way."});
+    const auto buy = chains.Task<BuyGameItemTaskNode>("Buy the Shades in the Store");
+    buy->ItemID = Shades;
+    buy->AddMoneyBeforeStartTask = ShadesPrice;
+}
+
 /// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price. One given up is
 /// offered again at the garage.
 Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
@@ -394,6 +407,7 @@ void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddLoaner(chains);
     AddTailing(chains);
     AddKitUp(chains);
+    AddLookingSharp(chains);
     AddPhoneOffers(hub, chains);
     AddJobWindows(stage, hub);
 }

@@ -55,6 +55,10 @@ void UIHighlightsManager::WhenAwake() {
     instance = this;
 }
 
+void UIHighlightsManager::WhenDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
 void UIHighlightsManager::EachFrame() {
     const auto shop = m_TargetShopItem ? ShopManager::Instance() : nullptr;
     const bool guiding = shop && shop->CurrentSelectedItem() && shop->Links.Categories->IsActiveInScene();

@@ -35,6 +35,7 @@ public:
     void SetPositionDinamicHighLight(Engine::Vec3 position);
 
     void WhenAwake() override;
+    void WhenDestroyed() override;
     void EachFrame() override;
 
 private:
