@@ -1203,8 +1203,24 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         ASSERT_TRUE(gilded()->ShopVariables.gemPrice);
         ASSERT_EQ(gilded()->ShopVariables.price, 50);
 
-        // Too few gems for it even at 30 % off (35): given back, it is not offered.
+        // Too few gems for it even at 30 % off (35). The shop sells it for gems alone, and says so.
         PlayerInfoManager::SetGems(10);
+        for (const char* step : {"Shop", "Pistols", "Sunspark"}) {
+            Tap(step);
+            Pass(0.4f);
+        }
+        Shot("gilded blaster in the shop");
+        Tap("Buy");
+        Pass(0.4f);
+        EXPECT_TRUE(Sees("Not enough gems"));
+        EXPECT_EQ(PlayerInfoManager::Gems(), 10);
+        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        Tap("OK");
+        Pass(0.4f);
+        Tap("Back");
+        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+
+        // Given back, it is not offered.
         ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
         ReadTheLines("loaner");
         ASSERT_EQ(JobStep("loaner"), "Take down three people with the gilded blaster");

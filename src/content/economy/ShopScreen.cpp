@@ -257,6 +257,16 @@ void AddShortOfMoneyDialog(CityStage& stage, ShopManager& shop) {
     shop.buyMoneyEvent->Add(panel.Get(), [panel] { panel->Show(); });
 }
 
+void AddShortOfGemsDialog(CityStage& stage, ShopManager& shop) {
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Not enough gems", {860, 400});
+    const Ui::Element panel = Ui::AsPopUp(dialog);
+    Ui::Label(dialog.Body, "Free gems and the daily rewards bring more.").Stretch();
+    const auto close = [panel] { panel->Close(); };
+    dialog.Close.OnClick(close);
+    Ui::Button(dialog.Buttons, "OK").OnClick(close);
+    shop.BuyGemsPanel = panel->Object();
+}
+
 }  // namespace
 
 void AddShop(CityStage& stage) {
@@ -292,6 +302,7 @@ void AddShop(CityStage& stage) {
     AddLookingRound(screen, page);
     AddSlotDialog(screen, stage);
     AddShortOfMoneyDialog(stage, *shop);
+    AddShortOfGemsDialog(stage, *shop);
     AddShopRoom(*screen);
 
     Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Cart, 72), Key::B).Named("Shop").OnClick([] {

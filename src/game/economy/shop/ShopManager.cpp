@@ -268,10 +268,6 @@ void ShopManager::BuyWeaponAmmoItem() {
     Buy(currentSelectedAmmoItem->GameItem);
 }
 
-void ShopManager::ActivateGemsPanel(bool value) {
-    if (BuyGemsPanel) BuyGemsPanel->SetActive(value);
-}
-
 void ShopManager::ActivateMoneyPanel(bool /*value*/) {
     if (buyMoneyEvent) buyMoneyEvent->Raise();
 }
@@ -288,6 +284,10 @@ void Activate(SceneObject& panel, bool value) {
 }
 
 }  // namespace
+
+void ShopManager::ActivateGemsPanel(bool value) {
+    if (BuyGemsPanel) Activate(*BuyGemsPanel, value);
+}
 
 void ShopManager::ActivateVipPanel(bool value) {
     Activate(*BuyVipPanel, value);
