@@ -1,5 +1,6 @@
 #include "content/interface/Hud.h"
 
+#include "content/interface/HudMap.h"
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Painter.h"
 #include "content/ui_kit/Skin.h"
@@ -133,6 +134,7 @@ void AddHud(CityStage& stage) {
 void FinishInterface(CityStage& stage) {
     AddHeroDisplays(stage);
     AddStateMachine(stage);
+    KeepIndicatorsClear(stage);
 }
 
 }  // namespace Content

@@ -121,6 +121,15 @@ void InstallMarkers() {
     globals->yakuzaNavigator = TargetMark(Icon::Quest, Ui::Palette::Gems);
 }
 
+void KeepIndicatorsClear(const CityStage& stage) {
+    const auto layer = stage.Marks->FindChild("Indicators")->GetComponent<Markers::IndicatorLayer>();
+    // Displays that fill their box, and the groups whose members come and go.
+    for (const auto& display : {stage.MiniMap, stage.Vitals, stage.TopBar, stage.Status})
+        layer->KeepClearOf.push_back(Gui::Rectangle::Of(display));
+    for (const auto& group : {stage.Objectives, stage.Offers, stage.Banners, stage.Prompts, stage.Belt})
+        for (const auto& member : group->Children()) layer->KeepClearOf.push_back(Gui::Rectangle::Of(member));
+}
+
 void AddHudMap(CityStage& stage) {
     const auto system = stage.AddManager<Markers::MarkerSystem>("Markers");
     system->Profile = {Bounds::FromCorners({}, {CityPlan::Size, 0, CityPlan::Size}), {MapSize, MapSize}};

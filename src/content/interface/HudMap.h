@@ -15,6 +15,8 @@ Engine::Ref<Markers::MarkerSettings> TargetMark(Ui::Icon icon, Engine::Color col
 void InstallMarkers();
 /// The HUD's map with its full-screen form, the GPS, the indicators over the 3D view and the landmarks' icons.
 void AddHudMap(CityStage& stage);
+/// Has the indicators step off the HUD's displays. Call it once every display is in place.
+void KeepIndicatorsClear(const CityStage& stage);
 /// The route along the roads to the marked job, laid on the street while he drives.
 void AddRoadGps(CityStage& stage);
 

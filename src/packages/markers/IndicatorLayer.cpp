@@ -108,23 +108,24 @@ std::optional<IndicatorLayer::Placed> IndicatorLayer::Lay(const MarkerSettings& 
 void IndicatorLayer::SetApart(std::vector<Placed>& placed) const {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.Metres < b.Metres; });
-    const float middle = Box()->LocalRect().Center().y;
-    for (std::size_t next = 1; next < placed.size(); ++next) {
-        Placed& indicator = placed[next];
+    const Rect view = Box()->LocalRect();
+    std::vector<Rect> taken;
+    for (const Ref<Gui::Rectangle>& panel : KeepClearOf)
+        if (panel && panel->Object().IsActiveInScene()) taken.push_back(panel->RectIn(Object()));
+    for (Placed& indicator : placed) {
         // Always the same way, so that it never steps back onto one that it has passed.
-        const bool down = indicator.Area.Center().y >= middle;
-        for (std::size_t step = 0; step < next; ++step) {
-            const auto covered = std::find_if(
-                placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(next), [&](const Placed& earlier) {
-                    const Rect kept{earlier.Area.x - Gap, earlier.Area.y - Gap, earlier.Area.Width + 2 * Gap,
-                                    earlier.Area.Height + 2 * Gap};
-                    return kept.Overlaps(indicator.Area);
-                });
-            if (covered == placed.begin() + static_cast<std::ptrdiff_t>(next)) break;
-            const Rect& other = covered->Area;
+        const bool down = indicator.Area.Center().y >= view.Center().y;
+        for (std::size_t step = 0; step < taken.size(); ++step) {
+            const auto covered = std::find_if(taken.begin(), taken.end(), [&](const Rect& other) {
+                const Rect kept{other.x - Gap, other.y - Gap, other.Width + 2 * Gap, other.Height + 2 * Gap};
+                return kept.Overlaps(indicator.Area);
+            });
+            if (covered == taken.end()) break;
+            const Rect other = *covered;
             Move(indicator,
                  {0, down ? other.y - Gap - indicator.Area.Max().y : other.Max().y + Gap - indicator.Area.y});
         }
+        taken.push_back(indicator.Area);
     }
 }
 

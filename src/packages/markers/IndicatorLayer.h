@@ -12,13 +12,15 @@ namespace Markers {
 /// Draws the markers' indicators over the 3D view. It goes on an object that fills the HUD.
 ///
 /// Indicators that would cover each other stand apart: the nearest keeps its place, and each farther one steps towards
-/// the middle of the screen until it is clear of those already placed.
+/// the middle of the screen until it is clear of those already placed and of the panels that it must keep clear of.
 class IndicatorLayer : public Engine::Gui::Graphic {
 public:
     Engine::Ref<Engine::Sprite> Arrow;  ///< Points up; shows the way to a marker that is out of view.
     Engine::Vec2 EdgeMargin{260, 170};  ///< Canvas units between pinned indicators and the edge.
     float FontSize = 24;
     float Gap = 6;  ///< Canvas units kept between indicators that were set apart.
+    /// Panels of the HUD that indicators step off as they step off each other; only those shown count.
+    std::vector<Engine::Ref<Engine::Gui::Rectangle>> KeepClearOf;
 
     /// One indicator as it is drawn this frame.
     struct Placed {

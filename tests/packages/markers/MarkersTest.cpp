@@ -128,4 +128,27 @@ TEST_F(MarkersTest, IndicatorsInOneDirectionStandApart) {
     }
 }
 
+// A shown panel of the HUD would cover an indicator: it steps off the panel as it would off another indicator, and
+// goes back over its object once the panel is hidden.
+TEST_F(MarkersTest, IndicatorsStepOffThePanelsThatAreShown) {
+    system->Camera = Spawn<Camera>();
+    settings->ShowIndicator = true;
+    const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
+    layer->Box()->Stretch();
+    const auto panel = Gui::Rectangle::Of(canvas->AddChild("Lesson"));
+    panel->Place(Gui::At::Centre, {0, 40}, {400, 200});
+    layer->KeepClearOf = {panel, nullptr};
+    marker->Object().SetPosition({0, 0, 12});
+
+    const Rect covered = panel->RectIn(layer->Object());
+    const Rect stepped = layer->Indicators().at(0).Area;
+    EXPECT_FALSE(stepped.Overlaps(covered));
+    EXPECT_TRUE(layer->Box()->LocalRect().Contains(stepped.Min()));
+
+    panel->Object().SetActive(false);
+    const Rect over = layer->Indicators().at(0).Area;
+    EXPECT_TRUE(over.Overlaps(covered));
+    EXPECT_LT(std::abs(over.Center().x), 4);
+}
+
 }  // namespace
