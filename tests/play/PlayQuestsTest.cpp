@@ -1446,9 +1446,27 @@ TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchase
     EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));
     const int money = PlayerInfoManager::Money();
 
+    // Given up, the job takes its money back and the lights go out.
     ASSERT_NO_FATAL_FAILURE(StartJob("looking_sharp"));
     ReadTheLines("looking sharp");
     EXPECT_EQ(PlayerInfoManager::Money(), money + 900);
+    EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
+    hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
+    Press(Key::U);
+    Pass(0.6f);
+    Tap("Details");
+    Pass(0.5f);
+    Tap("Give up");
+    Pass(0.5f);
+    Press(Key::U);
+    Pass(0.6f);
+    EXPECT_EQ(JobStep("looking_sharp"), "");
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));
+    EXPECT_FALSE(lit(guide->m_ExitShopButton));
+
+    ASSERT_NO_FATAL_FAILURE(StartJob("looking_sharp"));
+    ReadTheLines();
     // The pause button, and the store's button in the pause menu, show the way.
     EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
     Shot("pause lit");
