@@ -6,11 +6,15 @@
 #include "content/interface/Panels.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/ui/Clip.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/TextureImage.h"
 #include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/map/MapManager.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkView.h"
+#include "game/ui/marks/UIMarkViewBase.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -128,6 +132,13 @@ void KeepIndicatorsClear(const CityStage& stage) {
         layer->KeepClearOf.push_back(Gui::Rectangle::Of(display));
     for (const auto& group : {stage.Objectives, stage.Offers, stage.Banners, stage.Prompts, stage.Belt})
         for (const auto& member : group->Children()) layer->KeepClearOf.push_back(Gui::Rectangle::Of(member));
+    // The job's mark keeps its place over the job, with its distance, and the indicators make way for it.
+    if (const auto marks = FindInScenes<Game::GlobalComponent::UIMarkManager>(Inactive::Include)) {
+        const auto jobMark = marks->m_StaticMark.mark;
+        layer->KeepClearOf.push_back(jobMark->Rect());
+        if (const auto view = jobMark.As<Game::GlobalComponent::UIMarkView>())
+            layer->KeepClearOf.push_back(view->m_DistanceLabel->Box());
+    }
 }
 
 void AddHudMap(CityStage& stage) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLayout.h"
 #include "packages/markers/EdgeReach.h"
 #include "packages/markers/Marker.h"
@@ -110,8 +111,13 @@ void IndicatorLayer::SetApart(std::vector<Placed>& placed) const {
                      [](const Placed& a, const Placed& b) { return a.Metres < b.Metres; });
     const Rect view = Box()->LocalRect();
     std::vector<Rect> taken;
+    const auto shown = [](const Gui::Rectangle& panel) {
+        const auto groups = panel.Object().GetComponentsInParent<Gui::CanvasGroup>();
+        return panel.Object().IsActiveInScene() &&
+               std::ranges::none_of(groups, [](const Ref<Gui::CanvasGroup>& group) { return group->Alpha <= 0; });
+    };
     for (const Ref<Gui::Rectangle>& panel : KeepClearOf)
-        if (panel && panel->Object().IsActiveInScene()) taken.push_back(panel->RectIn(Object()));
+        if (panel && shown(*panel)) taken.push_back(panel->RectIn(Object()));
     for (Placed& indicator : placed) {
         // Always the same way, so that it never steps back onto one that it has passed.
         const bool down = indicator.Area.Center().y >= view.Center().y;

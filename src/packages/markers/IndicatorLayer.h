@@ -19,7 +19,8 @@ public:
     Engine::Vec2 EdgeMargin{260, 170};  ///< Canvas units between pinned indicators and the edge.
     float FontSize = 24;
     float Gap = 6;  ///< Canvas units kept between indicators that were set apart.
-    /// Panels of the HUD that indicators step off as they step off each other; only those shown count.
+    /// Panels of the HUD that indicators step off as they step off each other. Only those shown count: active, and
+    /// under no canvas group faded out.
     std::vector<Engine::Ref<Engine::Gui::Rectangle>> KeepClearOf;
 
     /// One indicator as it is drawn this frame.

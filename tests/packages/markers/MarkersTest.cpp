@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -145,10 +146,14 @@ TEST_F(MarkersTest, IndicatorsStepOffThePanelsThatAreShown) {
     EXPECT_FALSE(stepped.Overlaps(covered));
     EXPECT_TRUE(layer->Box()->LocalRect().Contains(stepped.Min()));
 
-    panel->Object().SetActive(false);
-    const Rect over = layer->Indicators().at(0).Area;
-    EXPECT_TRUE(over.Overlaps(covered));
-    EXPECT_LT(std::abs(over.Center().x), 4);
+    for (const bool fadedOut : {false, true}) {
+        SCOPED_TRACE(fadedOut ? "faded out" : "switched off");
+        if (fadedOut) panel->Object().AddComponent<Gui::CanvasGroup>()->Alpha = 0;
+        panel->Object().SetActive(fadedOut);
+        const Rect over = layer->Indicators().at(0).Area;
+        EXPECT_TRUE(over.Overlaps(covered));
+        EXPECT_LT(std::abs(over.Center().x), 4);
+    }
 }
 
 }  // namespace
