@@ -406,6 +406,18 @@ protected:
         EXPECT_EQ(Time::Scale(), 1);
     }
 
+    /// Gives up the marked job in the jobs window, and shuts the window.
+    void GiveUpFromTheList() {
+        Press(Key::U);
+        Pass(0.6f);
+        Tap("Details");
+        Pass(0.5f);
+        Tap("Give up");
+        Pass(0.5f);
+        Press(Key::U);
+        Pass(0.6f);
+    }
+
     /// What the job asks for now, or nothing once it is over.
     static std::string JobStep(const std::string& name) {
         const auto task = JobTask(name);
@@ -1231,14 +1243,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
         Shot("loaner lent");
         hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
-        Press(Key::U);
-        Pass(0.6f);
-        Tap("Details");
-        Pass(0.5f);
-        Tap("Give up");
-        Pass(0.5f);
-        Press(Key::U);
-        Pass(0.6f);
+        GiveUpFromTheList();
         EXPECT_EQ(JobStep("loaner"), "");
         EXPECT_FALSE(weapons->WeaponSet.Locked);
         EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
@@ -1452,14 +1457,7 @@ TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchase
     EXPECT_EQ(PlayerInfoManager::Money(), money + 900);
     EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
     hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
-    Press(Key::U);
-    Pass(0.6f);
-    Tap("Details");
-    Pass(0.5f);
-    Tap("Give up");
-    Pass(0.5f);
-    Press(Key::U);
-    Pass(0.6f);
+    GiveUpFromTheList();
     EXPECT_EQ(JobStep("looking_sharp"), "");
     EXPECT_EQ(PlayerInfoManager::Money(), money);
     EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));

@@ -197,21 +197,21 @@ Vec3 FireLauncher(MeshBuilder& m) {
     return {0, Middle, 0.56f};
 }
 
-Vec3 Blaster(MeshBuilder& m) {
-    Grip(m, Slate);
-    m.Paint(White).Ellipsoid({0, Bore, 0.04f}, {0.042f, 0.045f, 0.11f});
-    m.Paint(Pink).Extrusion({{-0.07f, 0.15f}, {-0.03f, 0.1f}, {0.07f, 0.11f}}, 0.01f);
+/// The blaster's lines in any colours, so that each is held and fired the same way.
+Vec3 BlasterIn(MeshBuilder& m, Color grip, Color body, Color fin, Color barrel) {
+    Grip(m, grip);
+    m.Paint(body).Ellipsoid({0, Bore, 0.04f}, {0.042f, 0.045f, 0.11f});
+    m.Paint(fin).Extrusion({{-0.07f, 0.15f}, {-0.03f, 0.1f}, {0.07f, 0.11f}}, 0.01f);
     Coils(m, Color::Hex(0xFF6AD5), 0.15f, 3, 0.035f, 0.03f);
-    return Barrel(m, Silver, 0.12f, 0.27f, 0.015f);
+    return Barrel(m, barrel, 0.12f, 0.27f, 0.015f);
+}
+
+Vec3 Blaster(MeshBuilder& m) {
+    return BlasterIn(m, Slate, White, Pink, Silver);
 }
 
 Vec3 GildedBlaster(MeshBuilder& m) {
-    // The blaster's own lines, so that it is held and fired the same way.
-    Grip(m, Ink);
-    m.Paint(Gold).Ellipsoid({0, Bore, 0.04f}, {0.042f, 0.045f, 0.11f});
-    m.Paint(White).Extrusion({{-0.07f, 0.15f}, {-0.03f, 0.1f}, {0.07f, 0.11f}}, 0.01f);
-    Coils(m, Color::Hex(0xFF6AD5), 0.15f, 3, 0.035f, 0.03f);
-    return Barrel(m, Gold, 0.12f, 0.27f, 0.015f);
+    return BlasterIn(m, Ink, Gold, White, Gold);
 }
 
 Vec3 BeamRifle(MeshBuilder& m) {

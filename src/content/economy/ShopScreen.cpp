@@ -246,25 +246,25 @@ void AddSlotDialog(Ref<ShopPanel> screen, CityStage& stage) {
     }
 }
 
-void AddShortOfMoneyDialog(CityStage& stage, ShopManager& shop) {
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Not enough money", {860, 400});
+/// A note that the player is short of something, with where more of it comes from.
+Ui::Element ShortOfNote(CityStage& stage, const std::string& title, const std::string& where) {
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, title, {860, 400});
     const Ui::Element panel = Ui::AsPopUp(dialog);
-    Ui::Label(dialog.Body, "Missions and jobs round the city pay well.").Stretch();
+    Ui::Label(dialog.Body, where).Stretch();
     const auto close = [panel] { panel->Close(); };
     dialog.Close.OnClick(close);
     Ui::Button(dialog.Buttons, "OK").OnClick(close);
+    return panel;
+}
+
+void AddShortOfMoneyDialog(CityStage& stage, ShopManager& shop) {
+    const Ui::Element panel = ShortOfNote(stage, "Not enough money", "Missions and jobs round the city pay well.");
     shop.buyMoneyEvent = MakeAsset<::Events::AssetEvent>("Short of money");
     shop.buyMoneyEvent->Add(panel.Get(), [panel] { panel->Show(); });
 }
 
 void AddShortOfGemsDialog(CityStage& stage, ShopManager& shop) {
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Not enough gems", {860, 400});
-    const Ui::Element panel = Ui::AsPopUp(dialog);
-    Ui::Label(dialog.Body, "Free gems and the daily rewards bring more.").Stretch();
-    const auto close = [panel] { panel->Close(); };
-    dialog.Close.OnClick(close);
-    Ui::Button(dialog.Buttons, "OK").OnClick(close);
-    shop.BuyGemsPanel = panel->Object();
+    shop.BuyGemsPanel = ShortOfNote(stage, "Not enough gems", "Free gems and the daily rewards bring more.")->Object();
 }
 
 }  // namespace
