@@ -1473,17 +1473,14 @@ TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchase
     Shot("store button lit");
     Tap("Store");
     Pass(0.5f);
-    // Only the tab that sells them is left, and the pointer is on it.
+    // Only the tab that sells them is left, and the store opens on it: its first goods are shown, and none of a
+    // hidden tab's. The pointer is on the shades.
     EXPECT_TRUE(Sees("Accessories"));
     EXPECT_FALSE(Sees("Power-ups"));
     EXPECT_FALSE(Sees("Supplies"));
+    EXPECT_TRUE(Sees("RED CAP")) << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(Sees("Health Kit"));
     const auto pointer = guide->m_DinamicHighLights;
-    EXPECT_TRUE(pointer->IsActiveInScene());
-    EXPECT_TRUE(onIt(pointer, "Accessories"));
-    Shot("tab lit");
-    Tap("Accessories");
-    Pass(0.3f);
-    // The first goods of the tab are shown; the pointer moves on to the shades.
     EXPECT_TRUE(pointer->IsActiveInScene());
     EXPECT_TRUE(onIt(pointer, "Shades"));
     EXPECT_FALSE(lit(guide->m_BuyShopButton));

@@ -105,7 +105,8 @@ Ref<GameItem> ShopManager::FindItem(ItemsTypes itemType, KindTest isWanted, cons
 }
 
 Ref<ShopCategory> ShopManager::GetFirstCategory() const {
-    return Links.Categories->GetComponentInChildren<ShopCategory>(Inactive::Include);
+    // A tab that is hidden, as while a job leads the way to one other tab, is not opened.
+    return Links.Categories->GetComponentInChildren<ShopCategory>();
 }
 
 Ref<ShopItem> ShopManager::GetFirstItemInCategory(Ref<ShopCategory> category) const {
@@ -114,7 +115,7 @@ Ref<ShopItem> ShopManager::GetFirstItemInCategory(Ref<ShopCategory> category) co
 
 void ShopManager::Enable() {
     ShopOpeningEvent.Raise();
-    ChangeCategory(GetFirstCategory());
+    if (const auto first = GetFirstCategory()) ChangeCategory(first);
 }
 
 void ShopManager::Disable() {
