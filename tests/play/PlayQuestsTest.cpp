@@ -1290,6 +1290,36 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
     EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(WeaponItem(WeaponId::Blaster)));
 }
 
+TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNotTheLoan) {
+    using Game::Shop::ShopManager;
+    using Game::Shop::WeaponNameList;
+    const auto gilded = [] { return Game::Items::ItemsManager::Instance()->GetItem(GildedBlasterId); };
+    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(5000);
+        ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
+        ReadTheLines();
+        PassFrames(2);
+        ASSERT_EQ(inHand()->Name, "Sunspark");
+        // What he buys meanwhile is put on at once, and what he wears is kept.
+        for (const char* step : {"Shop", "Clothes", "Racing Jacket", "Buy"}) {
+            Tap(step);
+            Pass(0.4f);
+        }
+        Tap("Back");
+        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+        EXPECT_EQ(inHand()->Name, "Sunspark");
+        Quit();
+    });
+    StartInCity();
+    PassFrames(2);
+    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
+    EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Game::Items::ItemsManager::Instance()->GetItem("Racing Jacket")));
+}
+
 TEST_F(PlayQuests, TheFishVanIsTailedForItsTimeAndLostByComingTooClose) {
     using Game::GlobalComponent::Qwest::GameEventManager;
     StartInCity();

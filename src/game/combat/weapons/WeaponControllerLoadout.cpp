@@ -68,6 +68,15 @@ bool WeaponController::ReleaseSlot(int slotIndex) {
 int WeaponController::EquipWeapon(Ref<Items::GameItemWeapon> weaponItem, int slotIndex, bool temporary) {
     if (!ReleaseSlot(slotIndex)) return -1;
     const int previousItem = std::exchange(LoadoutEntry(slotIndex), weaponItem->ID);
+    // A weapon put in for a while is not his to keep: until the slot is filled for good, a save keeps what it holds
+    // in for.
+    auto& lent = PlayerStoreProfile::CurrentLoadout->Lent;
+    const std::string key = Shop::Loadout::KeyFromWeaponSlot(slotIndex);
+    if (temporary) {
+        if (previousItem != weaponItem->ID) lent.try_emplace(key, previousItem);
+    } else {
+        lent.erase(key);
+    }
 
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
     slot.WeaponPrefab = weaponItem->Weapon;
@@ -85,6 +94,7 @@ int WeaponController::EquipWeapon(Ref<Items::GameItemWeapon> weaponItem, int slo
 void WeaponController::UnEquipWeapon(int slotIndex) {
     if (!ReleaseSlot(slotIndex)) return;
     LoadoutEntry(slotIndex) = 0;
+    PlayerStoreProfile::CurrentLoadout->Lent.erase(Shop::Loadout::KeyFromWeaponSlot(slotIndex));
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
     slot.WeaponPrefab = nullptr;
     ReturnInstance(slot);

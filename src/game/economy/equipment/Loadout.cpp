@@ -50,6 +50,13 @@ Loadout::Loadout() {
     for (const auto& [slot, key] : KeyFromSkinSlot()) Skin[key] = 0;
 }
 
+Loadout Loadout::Kept() const {
+    Loadout kept = *this;
+    for (const auto& [key, id] : Lent) kept.Weapons[key] = id;
+    kept.Lent.clear();
+    return kept;
+}
+
 std::vector<int> Loadout::AllValues() const {
     std::vector<int> ids;
     for (const auto* slots : {&Skin, &Weapons}) {

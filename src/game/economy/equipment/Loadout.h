@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     Engine::OrderedMap<std::string, int> Skin;
     std::vector<int> ActiveSuperpowers = std::vector<int>(3);
     std::vector<int> PasiveSuperpowers = std::vector<int>(5);
+    /// Weapons lent for a while, by slot key, each with the id of what it stands in for. Never kept between games.
+    std::map<std::string, int> Lent;
 
     /// Starts with every skin slot present and empty.
     Loadout();
@@ -30,6 +33,8 @@ public:
     std::vector<int> GetEquipedSkinIDs() const;
     static std::string KeyFromWeaponSlot(int slotIndex);
     static int WeaponSlotFromKey(const std::string& key);
+    /// What is kept between games: a lent weapon's slot holds what it stands in for.
+    Loadout Kept() const;
 
     BOOST_DESCRIBE_CLASS(Loadout, (), (Weapons, Skin, ActiveSuperpowers, PasiveSuperpowers), (), ())
 };

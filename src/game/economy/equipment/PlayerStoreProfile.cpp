@@ -19,7 +19,7 @@ void PlayerStoreProfile::WhenAwake() {
 }
 
 void PlayerStoreProfile::SaveLoadout() {
-    if (CurrentLoadout) BaseProfile::StoreValue(*CurrentLoadout, loadoutSavingKey);
+    if (CurrentLoadout) BaseProfile::StoreValue(CurrentLoadout->Kept(), loadoutSavingKey);
 }
 
 void PlayerStoreProfile::LoadLoadout() {
