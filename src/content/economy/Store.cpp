@@ -225,7 +225,10 @@ Ref<SceneObject> BlankGoods(Ref<StoreView> view) {
 
 Ref<Game::UI::BuyButtonView> BuyButton(Ui::Parent parent, const std::string& name, Ref<StoreView> view,
                                        void (ShopManager::*buy)()) {
-    const auto button = Ui::Button(parent, "", Ui::Palette::Good).Named(name).Size(0, Ui::ControlHeight);
+    // A dark face edged in green: the price reads in white or, when it cannot be paid, in red, and the currency's own
+    // colour stands out, as none of them would on a green face.
+    const auto button = Ui::Button(parent, "", Ui::Palette::Card).Named(name).Size(0, Ui::ControlHeight);
+    Ui::Border(button, Ui::Palette::Good);
     button.OnClick([buy, view] {
         (*ShopManager::Instance().*buy)();
         view->Refresh();
