@@ -69,7 +69,8 @@ Ref<QwestCompleteViewController> AddJobDone(CityStage& stage) {
                           .OnClick(view, &QwestCompleteViewController::Confirm);
     view->m_ContinueButtonImage = next->Object().GetComponent<Gui::Image>();
     view->m_BrightButtonColor = Ui::Swatch(Ui::Palette::Accent);
-    view->m_DimButtonColor = Ui::Swatch(Ui::Palette::Neutral);
+    // Pale rather than dark, so that the button's dark label still reads on it.
+    view->m_DimButtonColor = Ui::Swatch(Ui::Palette::Muted);
     return view;
 }
 
