@@ -78,6 +78,15 @@ void AddWhatsNew(CityStage& stage) {
     // Each page's dot is its button, which the view binds to turning to it.
     for (int page = 0; page < static_cast<int>(view->existingHelpers.size()); ++page)
         view->existingHelpers[page]->button = dots.Inside()->Child(page)->GetComponent<Gui::Button>();
+
+    // The dot of the page on show is lit, so that the row tells how far the player has read.
+    const auto lightDots = [row = dots.Inside()](int shown) {
+        for (int page = 0; page < row->ChildCount(); ++page)
+            row->Child(page)->GetComponent<Gui::Image>()->Tint =
+                page == shown ? Ui::Palette::Accent : Ui::Palette::Neutral;
+    };
+    pager->PageChanged.Bind(lightDots);
+    lightDots(0);
 }
 
 }  // namespace Content
