@@ -22,9 +22,12 @@ struct SpeechBox {
 };
 
 SpeechBox AddSpeechBox(Ui::Parent parent, const std::string& name) {
+    // Narrow enough to leave the keys' hint at the bottom left clear on a wide screen.
+    constexpr float Width = 1200;
     const auto screen = Ui::CardButton(parent, Color::Clear).Named(name).Hidden();
     Ui::WithKey(screen, Key::Enter);
-    const auto box = Ui::Plate(screen, Ui::Palette::Panel.WithAlpha(0.94f), 24).Place(At::Bottom, {0, 50}, {1300, 230});
+    const auto box =
+        Ui::Plate(screen, Ui::Palette::Panel.WithAlpha(0.94f), 24).Place(At::Bottom, {0, 50}, {Width, 230});
     const auto hint = [](Ui::Parent device, const std::string& text) {
         Ui::Label(device, text, Ui::Type::Caption).Aligned(At::Right).Place(At::BottomRight, {-Ui::Inset, 14});
     };
@@ -33,7 +36,7 @@ SpeechBox AddSpeechBox(Ui::Parent parent, const std::string& name) {
     return {
         screen,
         Ui::Label(box, "", {36, true, Ui::Palette::Accent}).Aligned(At::Left).Top(50, {Ui::Inset, 0, Ui::Inset, 18}),
-        Ui::Paragraph(box, "", {34}).Place(At::TopLeft, {Ui::Inset, -78}, {1300 - 2 * Ui::Inset, 100})};
+        Ui::Paragraph(box, "", {34}).Place(At::TopLeft, {Ui::Inset, -78}, {Width - 2 * Ui::Inset, 100})};
 }
 
 void AddConversation(CityStage& stage) {
