@@ -2,6 +2,7 @@
 #include "content/city/Places.h"
 #include "content/interface/Menus.h"
 #include "content/interface/OlderLevel.h"
+#include "content/ui_kit/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
@@ -220,6 +221,14 @@ TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
         const auto popup = SceneObject::Find("What's new");
         return popup && popup->IsActiveInScene() && popup->GetComponent<Gui::CanvasGroup>()->Alpha == 1;
     };
+    // The dots under the pages that are lit: the one of the page on show, and no other.
+    const auto litDots = [] {
+        std::vector<int> lit;
+        const auto dots = SceneObject::Find("Page buttons");
+        for (int dot = 0; dot < dots->ChildCount(); ++dot)
+            if (dots->Child(dot)->GetComponent<Gui::Image>()->Tint == Content::Ui::Palette::Accent) lit.push_back(dot);
+        return lit;
+    };
     Launch();
     ASSERT_TRUE(PassUntil(shows, 30));
     // It waits under the loading picture until the home screen is there.
@@ -227,6 +236,7 @@ TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
     EXPECT_TRUE(Sees("The Foreman"));
     EXPECT_FALSE(FindWidget("Play")) << "the pages cover the home screen";
     EXPECT_FALSE(FindWidget("Close"));
+    EXPECT_EQ(litDots(), std::vector<int>{0});
     Shot("first page");
 
     // The next button turns the pages; on the last the close button takes its place.
@@ -237,6 +247,7 @@ TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
     Pass(0.5f);
     EXPECT_FALSE(Sees("The casino")) << "only the page shown speaks";
     EXPECT_FALSE(FindWidget("Next"));
+    EXPECT_EQ(litDots(), std::vector<int>{2});
     Shot("last page");
     Tap("Close");
     Pass(0.5f);
