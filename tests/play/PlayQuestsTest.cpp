@@ -16,6 +16,7 @@
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/equipment/PlayerStoreProfile.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/QuestPickUp.h"
@@ -1318,6 +1319,50 @@ TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNot
     EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
     EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
     EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Game::Items::ItemsManager::Instance()->GetItem("Racing Jacket")));
+}
+
+TEST_F(PlayQuests, AJobThatFindsTheGildedBlasterOutLendsNothingAndTakesNothingBack) {
+    using namespace Game::GlobalComponent::Qwest;
+    using Game::Shop::WeaponNameList;
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetGems(0);  // No offer afterwards.
+    const auto hub = GameEventManager::Instance();
+    const auto weapons = HeroPilot::Hero()->WeaponController();
+    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
+    ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
+    ReadTheLines();
+    PassFrames(2);
+    ASSERT_EQ(inHand()->Name, "Sunspark");
+
+    // A second job would lend the blaster sold for money in the same slot, but the set is locked.
+    auto spree = std::make_shared<MassacreTask>();
+    spree->WeaponItemID = WeaponItem(WeaponId::Blaster)->ID;
+    spree->RequiredVictimsCount = 50;
+    auto second = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{spree});
+    second->Name = second->QwestTitle = "Second loan";
+    second->StartPosition = Places::YardCentre() + Vec3(0, 0, 30);
+    second->MMMarkId = -1;
+    hub->ResetQwestCancel(second);
+    hub->StartQwest(second);
+    PassFrames(2);
+    EXPECT_EQ(inHand()->Name, "Sunspark");
+
+    // The gunsmith gets his blaster back, and the pistol is in the slot again.
+    Gun([](const auto&) { return true; }, [] { return JobStep("loaner").empty(); });
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    Tap("Continue");
+    Pass(1);
+    ASSERT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+
+    // Given up, the second job had lent nothing, so the pistol stays, also in what is kept.
+    hub->QwestFailed(second);
+    PassFrames(2);
+    EXPECT_FALSE(weapons->WeaponSet.Locked);
+    ASSERT_TRUE(inHand());
+    EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+    EXPECT_TRUE(
+        Contains(Game::Shop::PlayerStoreProfile::CurrentLoadout->Kept().AllValues(), WeaponItem(WeaponId::Glock)->ID));
 }
 
 TEST_F(PlayQuests, TheFishVanIsTailedForItsTimeAndLostByComingTooClose) {

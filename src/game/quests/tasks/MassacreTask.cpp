@@ -60,9 +60,13 @@ void MassacreTask::LendWeapon() {
     const auto item = ItemsManager::Instance()->GetItem(WeaponItemID).As<GameItemWeapon>();
     if (!item) return;
     const auto weapons = PlayerManager::Instance()->DefaultWeaponController();
-    lentSlot = weapons->WeaponSet.FirstSlotOfType(weapons->GetTargetSlot(item->Weapon));
-    if (lentSlot < 0) return;
-    defaultWeaponID = weapons->EquipWeapon(item, lentSlot, true);
+    const int slot = weapons->WeaponSet.FirstSlotOfType(weapons->GetTargetSlot(item->Weapon));
+    if (slot < 0) return;
+    const int own = weapons->EquipWeapon(item, slot, true);
+    // A locked set, as while another job has a weapon out, takes none: then nothing is lent, nor given back.
+    if (own < 0) return;
+    lentSlot = slot;
+    defaultWeaponID = own;
     weapons->ChooseSlot(lentSlot);
     weapons->LockWeponSet();
 }
