@@ -1,6 +1,8 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/hero/RobotBody.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
 #include "content/vehicles/Drivers.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
@@ -247,6 +249,21 @@ TEST_F(PlayVehicles, ThePilotFreesACarBoxedInFrontAndBehindOnceTheWayAheadOpens)
     driver.Stop();
     Destroy(behind);
     Destroy(ahead);
+}
+
+TEST_F(PlayVehicles, APilotThatGivesWaySteersRoundACarAndAPersonInItsLaneWithoutTouchingThem) {
+    StartInCity();
+    Board(Sedan);
+    const auto parked = Spawn(Hatchback, OnRunway(45));
+    const auto person = PoolManager::Instance()->GetFromPool(
+        Content::MakeCharacter(Content::People::Cast::Pedestrians().front()), OnRunway(110, 0.3f), Quat::FromYaw(180));
+    const std::array obstacles{parked->Object().Position(), person->Object().Position()};
+    driver.GivesWay = true;
+    EXPECT_NO_THROW(driver.DriveTo(OnRunway(160), 60, 7, 30));
+    driver.GivesWay = false;
+    EXPECT_LT(Vec3::Distance(parked->Object().Position(), obstacles[0]), 0.2f) << "the parked car was hit";
+    EXPECT_LT(Vec3::Distance(person->Object().Position(), obstacles[1]), 0.2f) << "the person was hit";
+    driver.Stop();
 }
 
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {

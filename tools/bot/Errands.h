@@ -10,7 +10,9 @@ namespace Bot {
 /// The things that the bot does in the city, and its two ways of stringing them together. Neither returns.
 class Errands {
 public:
-    Errands(BotRun& botRun, std::uint64_t seed) : run(botRun), hero(botRun), driver(botRun), dice(seed) {}
+    Errands(BotRun& botRun, std::uint64_t seed) : run(botRun), hero(botRun), driver(botRun), dice(seed) {
+        driver.GivesWay = true;
+    }
 
     /// Walks, fights, takes a car and drives round the town with the police behind, over and over.
     [[noreturn]] void Tour();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "game/npc/body/BaseNPC.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 
 namespace Tools {
@@ -27,6 +28,42 @@ constexpr float SharpTurn = 30;
 constexpr float Foresight = 0.25f;
 constexpr float StuckTime = 2.5f;
 constexpr float BackingTime = 1.5f;
+
+// Giving way, in metres and metres per second squared.
+constexpr float Braking = 4;       ///< Well below what the brakes can do, so that a stop is sure.
+constexpr float StopGap = 2.5f;    ///< Left between the nose and what stands in the way.
+constexpr float Clearance = 0.6f;  ///< Kept on either side when passing.
+constexpr float LookBeyond = 10;   ///< Past the braking distance at the present speed.
+constexpr float ShortestLook = 15;
+constexpr float KmhPerMps = 3.6f;
+
+/// Half the length and half the width of a body, seen from above.
+struct HalfSize {
+    float Along;
+    float Across;
+};
+
+constexpr HalfSize PersonSize{0.4f, 0.4f};
+
+HalfSize SizeOf(VehicleType kind) {
+    switch (kind) {
+        case VehicleType::Bicycle:
+        case VehicleType::Motorbike:
+        case VehicleType::MotoSport:
+            return {1.05f, 0.4f};
+        case VehicleType::Tank:
+            return {2.7f, 1.6f};
+        case VehicleType::Truck:
+            return {3.5f, 1.25f};
+        default:
+            return {2.3f, 1.0f};
+    }
+}
+
+/// The fastest speed, in km/h, from which the vehicle stops short of something this far ahead of its nose.
+float SpeedToStopIn(float gap) {
+    return std::sqrt(2 * Braking * std::max(0.0f, gap - StopGap)) * KmhPerMps;
+}
 
 float BearingOf(Vec3 point) {
     const SceneObject& vehicle = DrivingPilot::Vehicle()->Object();
@@ -64,6 +101,49 @@ float DrivingPilot::TurnFor(Vec3 point) {
     return std::abs(bearing) < StraightEnough ? 0 : Math::Sign(bearing);
 }
 
+std::optional<DrivingPilot::Obstacle> DrivingPilot::ObstacleAhead(float reach) {
+    const Ref<DrivableVehicle> own = Vehicle();
+    const SceneObject& body = own->Object();
+    const Vec3 forward = body.Forward().Flat().Normalized();
+    const Vec3 right{forward.z, 0, -forward.x};
+    const HalfSize size = SizeOf(own->GetVehicleType());
+
+    std::optional<Obstacle> nearest;
+    const auto consider = [&](const SceneObject& other, HalfSize otherSize) {
+        const Vec3 offset = (other.Position() - body.Position()).Flat();
+        const Vec3 otherForward = other.Forward().Flat().Normalized();
+        const Vec3 otherRight{otherForward.z, 0, -otherForward.x};
+        // Its extent along and across the vehicle's line, however it is turned.
+        const float along = std::abs(Vec3::Dot(otherForward, forward)) * otherSize.Along +
+                            std::abs(Vec3::Dot(otherRight, forward)) * otherSize.Across;
+        const float across = std::abs(Vec3::Dot(otherForward, right)) * otherSize.Along +
+                             std::abs(Vec3::Dot(otherRight, right)) * otherSize.Across;
+        const float gap = Vec3::Dot(offset, forward) - size.Along - along;
+        const float side = Vec3::Dot(offset, right);
+        // What is already beside the vehicle, as the driver it threw out, is left to the stuck timer.
+        if (gap < -size.Along || gap > reach || std::abs(side) > size.Across + across + Clearance) return;
+        const bool blocks = std::abs(side) < size.Across + across;
+        if (!nearest || gap < nearest->Gap) nearest = Obstacle{other.Position(), gap, side, across, blocks};
+    };
+    for (const Ref<DrivableVehicle>& vehicle : FindAllInScenes<DrivableVehicle>()) {
+        if (vehicle != own) consider(vehicle->Object(), SizeOf(vehicle->GetVehicleType()));
+    }
+    for (const Ref<Game::Enemy::BaseNPC>& person : FindAllInScenes<Game::Enemy::BaseNPC>()) {
+        if (!person->Object().IsUnder(own->Object())) consider(person->Object(), PersonSize);
+    }
+    return nearest;
+}
+
+Vec3 DrivingPilot::WayRound(const Obstacle& obstacle, Vec3 goal) {
+    const SceneObject& body = Vehicle()->Object();
+    const Vec3 forward = body.Forward().Flat().Normalized();
+    const Vec3 right{forward.z, 0, -forward.x};
+    // Dead ahead, it is passed on the side of the goal.
+    const float side = std::abs(obstacle.Side) > 0.1f ? obstacle.Side : -Vec3::Dot(goal - body.Position(), right);
+    const float passAt = obstacle.HalfWidth + SizeOf(Vehicle()->GetVehicleType()).Across + Clearance;
+    return obstacle.Position - right * (Math::Sign(side) * passAt);
+}
+
 void DrivingPilot::BackAwayFrom(Vec3 point) {
     Steer({-Math::Sign(BearingOf(point)), -1});
     pilot.Pass(BackingTime);
@@ -75,8 +155,19 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
     double lastMoved = Time::RealNow();
     while (way() > 0 && HeroPilot::IsDriving() && Time::RealNow() < end) {
         const float room = std::abs(BearingOf(point)) > SharpTurn ? 0 : way();
-        const float excess = Vehicle()->Speed() - std::min(speed, CornerSpeed + room * SpeedPerMetre);
-        Steer({TurnFor(point), excess < 0 ? 1.0f : excess > BrakeMargin ? -1.0f : 0.0f});
+        float limit = std::min(speed, CornerSpeed + room * SpeedPerMetre);
+        Vec3 aim = point;
+        if (GivesWay) {
+            const float metresPerSecond = std::max(0.0f, Vehicle()->Speed()) / KmhPerMps;
+            const float reach = std::max(ShortestLook, metresPerSecond * metresPerSecond / (2 * Braking) + LookBeyond);
+            if (const auto obstacle = ObstacleAhead(reach)) {
+                // What would only be passed too closely is steered clear of at speed.
+                if (obstacle->Blocks) limit = std::min(limit, SpeedToStopIn(obstacle->Gap));
+                aim = WayRound(*obstacle, point);
+            }
+        }
+        const float excess = Vehicle()->Speed() - limit;
+        Steer({TurnFor(aim), excess < 0 ? 1.0f : excess > BrakeMargin ? -1.0f : 0.0f});
         pilot.PassFrames();
         if (OnTheWay) OnTheWay();
 

@@ -23,6 +23,9 @@ public:
 
     /// Called after every frame of a drive, to look about on the way.
     std::function<void()> OnTheWay;
+    /// Slows for the cars and people in the way ahead, steers round them, or stops behind them. Off by default, since
+    /// some drives are meant to hit whatever is there.
+    bool GivesWay = false;
 
     /// Works the controls until told otherwise: x steers right, y is the throttle, and zero lets go.
     void Steer(Engine::Vec2 controls);
@@ -33,7 +36,20 @@ public:
     void Stop();
 
 private:
+    /// A car or person that the vehicle would hit if it drove straight on.
+    struct Obstacle {
+        Engine::Vec3 Position;
+        float Gap;        ///< Metres from the nose to its near side.
+        float Side;       ///< Metres to the right of the vehicle's line.
+        float HalfWidth;  ///< Its half width across that line.
+        bool Blocks;      ///< Whether the vehicle would hit it, and not only pass it too closely.
+    };
+
     void PressButtons(Engine::Vec2 controls);
+    /// The nearest obstacle whose near side lies within `reach` metres of the nose.
+    static std::optional<Obstacle> ObstacleAhead(float reach);
+    /// Where to aim to pass beside it, on the side that takes the smaller swerve.
+    static Engine::Vec3 WayRound(const Obstacle& obstacle, Engine::Vec3 goal);
     /// Which way to steer for the point: -1, 0 or 1.
     static float TurnFor(Engine::Vec3 point);
     void BackAwayFrom(Engine::Vec3 point);
