@@ -14,6 +14,8 @@
 #include "engine/system/DateTime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/MultiCamera.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
@@ -27,6 +29,7 @@
 #include "game/economy/pickups/CollectionPickup.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
 #include "game/economy/power_ups/PowerUpTimeStatusItem.h"
+#include "game/economy/preview/PreviewManager.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -708,6 +711,88 @@ TEST_F(PlayEconomy, ASetFoundOverSeveralRunsPaysItsAchievementOnce) {
     Pass(0.5f);
     Shot("list");
     EXPECT_TRUE(Sees("PUBLIC ENEMY"));
+}
+
+TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
+    using Game::Shop::PreviewManager;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto room = FindInScenes<PreviewManager>();
+    const auto gameCamera = Game::Character::CameraManager::Instance()->EngineCamera;
+    const auto dummy = room->PreviewDummy;
+    const auto dresser = dummy->GetComponent<Kr::Scripts::CharacterEquipController>();
+    const auto turntable = dummy->FindChild("Weapon stand/Turntable");
+    // Shown there, and drawn by the room's camera alone.
+    const auto shows = [&](Ref<SceneObject> place) {
+        return place->Children().size() == 1 && place->Children().front()->Layer() == room->ShopObject->Layer();
+    };
+    const auto camera = [&] { return room->PreviewCamera->Object().Position(); };
+    const auto arrivedAt = [&](Game::Shop::PreviewCameraPositions view) {
+        return PassUntil([&] { return Vec3::Distance(camera(), room->GetTransform(view)->Position()) < 0.05f; }, 3);
+    };
+    EXPECT_FALSE(room->ShopObject->IsActiveInScene());
+
+    Pause();
+    TapEach({"Store"});
+    EXPECT_TRUE(room->ShopObject->IsActiveInScene());
+    EXPECT_FALSE(gameCamera->Object().IsActiveInScene());
+    EXPECT_FALSE(Sees("Resume"));
+    // The weapons come first: the first of them turns on the stand beside the dummy.
+    EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Weaponry));
+    EXPECT_TRUE(shows(turntable));
+    EXPECT_EQ(dummy->Parent(), room->GetTransform(Game::Shop::PreviewDummyPositions::Weaponry));
+    TapEach({"Crowbar"});
+    EXPECT_TRUE(Sees("CROWBAR"));
+    EXPECT_TRUE(Sees("Damage"));
+    Shot("weapon");
+
+    TapEach({"Clothes", "Racing Jacket"});
+    EXPECT_FALSE(shows(turntable));
+    EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Wardrobe));
+    const auto jacket = Item("Racing Jacket").As<GameItemClothes>();
+    EXPECT_TRUE(dresser->bodyRender->Object().IsActiveInScene());
+    EXPECT_EQ(dresser->bodyRender->Mesh, jacket->SkinMesh);
+    Shot("jacket");
+    // A second tap shows him as he is.
+    TapEach({"Racing Jacket"});
+    EXPECT_FALSE(dresser->bodyRender->Object().IsActiveInScene());
+    EXPECT_TRUE(dresser->defaultBodyRender->Object().IsActiveInScene());
+    // The tab shows its first, the cap, on his head.
+    const auto mounts = room->PreviewDummy->GetComponent<StuffHelper>();
+    TapEach({"Accessories"});
+    EXPECT_TRUE(shows(mounts->HatPlaceholder));
+    EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::WardrobeHead));
+    Shot("cap");
+    TapEach({"Shades"});
+    EXPECT_TRUE(shows(mounts->GlassPlaceholder));
+    EXPECT_TRUE(mounts->HatPlaceholder->Children().empty());
+
+    TapEach({"Vehicles", "Saloon"});
+    const auto garage = room->GetTransform(Game::Shop::PreviewItemPositions::Garage);
+    EXPECT_TRUE(shows(garage));
+    EXPECT_EQ(dummy->Parent(), room->GetTransform(Game::Shop::PreviewDummyPositions::Garage));
+    // Its camera stands back by what the saloon asks for.
+    const auto saloon = Item("Saloon");
+    const auto view = room->GetTransform(Game::Shop::PreviewCameraPositions::Garage);
+    const Vec3 back = view->Position() - view->Forward() * saloon->PreviewVariables.AdditionalCameraDistance;
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(camera(), back) < 0.05f; }, 3));
+    EXPECT_TRUE(Sees("Top speed"));
+    Shot("vehicle");
+
+    TapEach({"Ammunition"});
+    EXPECT_FALSE(shows(garage));
+    EXPECT_TRUE(shows(room->GetTransform(Game::Shop::PreviewItemPositions::Counter)));
+    EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Counter));
+    Shot("ammunition");
+
+    TapEach({"Back"});
+    EXPECT_FALSE(room->ShopObject->IsActiveInScene());
+    EXPECT_TRUE(gameCamera->Object().IsActiveInScene());
+    EXPECT_TRUE(Sees("Resume"));
+    TapEach({"Resume"});
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    Pass(1);
+    Shot("city");
 }
 
 TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {

@@ -46,7 +46,20 @@ Ref<Item> FindItem(int id) {
     return nullptr;
 }
 
-void AddWeapons(SceneObject& parent) {
+using Game::Shop::PreviewCameraPositions;
+using Game::Shop::PreviewDummyPositions;
+using Game::Shop::PreviewItemPositions;
+
+/// Shown on the counter, with the dummy standing behind it.
+void PutOnCounter(GameItem& item) {
+    item.PreviewVariables.CameraPosition = PreviewCameraPositions::Counter;
+    item.PreviewVariables.DummyPosition = PreviewDummyPositions::None;
+    item.PreviewVariables.ItemPosition = PreviewItemPositions::Counter;
+}
+
+/// Returns the store's tab of weapons, which the other weapons for sale join.
+SceneObject& AddWeapons(SceneObject& catalogue) {
+    SceneObject& parent = AddDivision(catalogue, 806, ItemsTypes::Weapon, "Weapons", Ui::Icon::Rifle);
     for (const WeaponListing& listing : WeaponListings()) {
         const auto item =
             AddItem<GameItemWeapon>(parent, IdOf(listing.Id), ItemsTypes::Weapon, listing.Name, listing.Price);
@@ -55,6 +68,7 @@ void AddWeapons(SceneObject& parent) {
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
         ExhibitWeapon(*item, WeaponModel(listing.Id));
     }
+    return parent;
 }
 
 /// The blaster in gold, sold for gems alone; the gunsmith in the yard lends it for a job. Its template is its own, so
@@ -81,7 +95,8 @@ void AddGildedBlaster(SceneObject& parent) {
     ExhibitWeapon(*item, model);
 }
 
-void AddAmmunition(SceneObject& parent) {
+void AddAmmunition(SceneObject& catalogue) {
+    SceneObject& parent = AddDivision(catalogue, 803, ItemsTypes::PatronContainer, "Ammunition", Ui::Icon::Ammo);
     for (const AmmoListing& listing : AmmoListings()) {
         const auto item =
             AddItem<GameItemAmmo>(parent, IdOf(listing.Type), ItemsTypes::PatronContainer, listing.Name, listing.Price);
@@ -92,20 +107,19 @@ void AddAmmunition(SceneObject& parent) {
         item->ShopVariables.MaxAmount = 0;
         item->ShopVariables.InstantEquip = true;
         item->ShopVariables.packageTab = true;
+        PutOnCounter(*item);
     }
 }
 
-void AddSupplies(SceneObject& parent) {
+void AddSupplies(SceneObject& catalogue) {
     const auto stock = [](Ref<GameItem> item, Ui::Icon icon) {
         item->ShopVariables.MaxAmount = 0;
         item->ShopVariables.packageTab = true;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
+        PutOnCounter(*item);
     };
     // The store behind the pause menu sells them too, in a tab of their own, so a job can show the way to them there.
-    const auto supplies = AddItem<GameItem>(parent, 802, ItemsTypes::HealthKit, "Supplies", 0);
-    supplies->ShopVariables.isDivision = true;
-    supplies->ShopVariables.ItemIcon = Ui::IconSprite(Ui::Icon::Medkit);
-    SceneObject& shelf = supplies->Object();
+    SceneObject& shelf = AddDivision(catalogue, 802, ItemsTypes::HealthKit, "Supplies", Ui::Icon::Medkit);
     const auto kit = AddItem<GameItemHealth>(shelf, 300, ItemsTypes::HealthKit, "Health Kit", 250);
     stock(kit, Ui::Icon::Medkit);
     const auto plate = AddItem<GameItemBodyArmor>(shelf, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
@@ -118,11 +132,8 @@ void AddSupplies(SceneObject& parent) {
     pack->ShopVariables.InstantEquip = true;
     pack->PackedItems = {kit, kit, kit, plate, plate, plate};
 
-    // The store lists the power-ups as a tab of their own.
-    const auto powerUps = AddItem<GameItem>(parent, 800, ItemsTypes::PowerUp, "Power-ups", 0);
-    powerUps->ShopVariables.isDivision = true;
-    powerUps->ShopVariables.ItemIcon = Ui::IconSprite(Ui::Icon::Bolt);
-    const auto robot = AddItem<GameItemPlayerChanger>(powerUps->Object(), 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
+    SceneObject& powerUps = AddDivision(catalogue, 800, ItemsTypes::PowerUp, "Power-ups", Ui::Icon::Bolt);
+    const auto robot = AddItem<GameItemPlayerChanger>(powerUps, 302, ItemsTypes::PowerUp, "Robot Suit", 5000);
     stock(robot, Ui::Icon::Robot);
     robot->ShopVariables.Description = "For a while you are a robot that folds into a car (T).";
     robot->NewPlayerPrefab = RobotBody();
@@ -159,8 +170,7 @@ void AddWeaponSlotForSale(const CityStage& stage, SceneObject& parent) {
 void AddCatalogue(CityStage& stage) {
     const auto catalogue = stage.AddManager<ItemsManager>("Catalogue");
     catalogue->playerUpgrades = StatTable();
-    AddWeapons(catalogue->Object());
-    AddGildedBlaster(catalogue->Object());
+    AddGildedBlaster(AddWeapons(catalogue->Object()));
     AddAmmunition(catalogue->Object());
     AddSupplies(catalogue->Object());
     AddClothes(catalogue->Object());

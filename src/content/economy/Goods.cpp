@@ -43,6 +43,33 @@ struct Garment {
     Looks Style;  ///< Only what shows on the garment's own part counts.
 };
 
+using Game::Shop::PreviewCameraPositions;
+using PreviewPose = PrevewAnimationController::PreviewAnimType;
+
+/// Where the preview room's camera looks at a garment, and how the dummy shows it off.
+struct Fitting {
+    PreviewCameraPositions View;
+    PreviewPose Pose;
+};
+
+Fitting FittingOf(ClothesType type) {
+    switch (type) {
+        case ClothesType::Body:
+            return {PreviewCameraPositions::Wardrobe, PreviewPose::Body};
+        case ClothesType::Bottom:
+            return {PreviewCameraPositions::WardrobeLegs, PreviewPose::Legs};
+        case ClothesType::Head:
+            break;
+    }
+    return {PreviewCameraPositions::WardrobeHead, PreviewPose::Idle};
+}
+
+/// The metres that the preview room's camera steps back from its place, so that `size` metres fit in its view
+/// beside the store's panels. What needs no more than `room` metres is seen from the place itself.
+float StepBack(float size, float room, float margin) {
+    return std::max(0.0f, (size - room) / std::tan(PreviewLens / 2 * std::numbers::pi_v<float> / 180) / 2 * margin);
+}
+
 void AddGarments(SceneObject& catalogue, ClothesType type, People::Part part, SkinSlot slot,
                  const std::vector<Garment>& rows) {
     const Looks hero = People::Cast::Hero();
@@ -60,6 +87,9 @@ void AddGarments(SceneObject& catalogue, ClothesType type, People::Part part, Sk
         item->SkinMaterials = {Materials::Character()};
         item->ShopVariables.ItemIcon = MeshIcon(row.Name, item->SkinMesh, {.ViewAngles = {8, 200, 0}});
         item->ShopVariables.fieldOfView = ShopLens;
+        item->PreviewVariables.CameraPosition = FittingOf(type).View;
+        item->PreviewVariables.DummyPosition = Game::Shop::PreviewDummyPositions::Wardrobe;
+        item->PreviewVariables.PreviewAnimation = FittingOf(type).Pose;
     }
 }
 
@@ -75,8 +105,16 @@ struct VehicleOffer {
 
 }  // namespace
 
-void AddClothes(SceneObject& catalogue) {
+SceneObject& AddDivision(SceneObject& parent, int id, ItemsTypes type, const std::string& name, Ui::Icon icon) {
+    const auto division = AddItem<GameItem>(parent, id, type, name, 0);
+    division->ShopVariables.isDivision = true;
+    division->ShopVariables.ItemIcon = Ui::IconSprite(icon);
+    return division->Object();
+}
+
+void AddClothes(SceneObject& parent) {
     using namespace Palette;
+    SceneObject& catalogue = AddDivision(parent, 804, ItemsTypes::Clothes, "Clothes", Ui::Icon::Shirt);
     using People::Bottom, People::FaceWear, People::Hat, People::Part, People::Top;
     // clang-format off
     AddGarments(catalogue, ClothesType::Body, Part::Body, SkinSlot::Body, {
@@ -101,8 +139,9 @@ void AddClothes(SceneObject& catalogue) {
     // clang-format on
 }
 
-void AddVehiclesForSale(SceneObject& catalogue) {
+void AddVehiclesForSale(SceneObject& parent) {
     using enum VehicleList;
+    SceneObject& catalogue = AddDivision(parent, 805, ItemsTypes::Vehicle, "Vehicles", Ui::Icon::Car);
     const std::vector<VehicleOffer> offers = {
         {500, Hatchback, "Hatchback", "Small enough to park anywhere.", 2000, 4},
         {501, Sedan, "Saloon", "Four doors and no surprises.", 3500, 1},
@@ -123,6 +162,10 @@ void AddVehiclesForSale(SceneObject& catalogue) {
         item->PreviewVariables.PreviewModel = Vehicles::Preview(offer.Model);
         const float length = BoundsOf(*item->PreviewVariables.PreviewModel).Size.z;
         item->ShopVariables.fieldOfView = LensFor(length * 1.3f + 1.2f, VehicleViewDistance);
+        item->PreviewVariables.CameraPosition = Game::Shop::PreviewCameraPositions::Garage;
+        item->PreviewVariables.DummyPosition = Game::Shop::PreviewDummyPositions::Garage;
+        item->PreviewVariables.ItemPosition = Game::Shop::PreviewItemPositions::Garage;
+        item->PreviewVariables.AdditionalCameraDistance = StepBack(length, GarageRoom, PreviewMargin);
         if (offer.Paint < 0) continue;
 
         item->defaultCatalog = offer.Paint;
@@ -136,6 +179,9 @@ void ExhibitWeapon(GameItem& item, Ref<SceneObject> model) {
     Instantiate(model, exhibit)->SetLocalPosition(-bounds.Center);
     item.PreviewVariables.PreviewModel = exhibit;
     item.ShopVariables.fieldOfView = LensFor(std::max(bounds.Size.y, bounds.Size.z) * 1.2f + 0.15f, WeaponViewDistance);
+    // It turns on its stand, so its longest side is what must fit.
+    item.PreviewVariables.AdditionalCameraDistance =
+        StepBack(std::max({bounds.Size.x, bounds.Size.y, bounds.Size.z}), StandRoom, StandMargin);
 }
 
 }  // namespace Content

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/ui_kit/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/items/ItemsManager.h"
@@ -26,6 +27,10 @@ Engine::Ref<Item> AddItem(Engine::SceneObject& parent, int id, Game::Items::Item
     item->ShopVariables.price = price;
     return item;
 }
+
+/// A tab of the store behind the pause menu: the goods added under the returned object are the tab's.
+Engine::SceneObject& AddDivision(Engine::SceneObject& parent, int id, Game::Items::ItemsTypes type,
+                                 const std::string& name, Ui::Icon icon);
 
 void AddClothes(Engine::SceneObject& catalogue);
 void AddVehiclesForSale(Engine::SceneObject& catalogue);

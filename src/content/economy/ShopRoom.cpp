@@ -30,12 +30,12 @@ using VirtualCameras::VirtualCamera;
 namespace {
 
 constexpr Vec3 RoomPlace{0, 600, 0};  ///< Above whatever could cast a shadow on it.
-constexpr Color WallColor = Color::Hex(0x3A4E7E);
 constexpr float RoomRadius = 16;
 constexpr Vec3 WeaponPlace{0, 1.4f, 0};
 
-/// A round hall, so that the view can go all the way round what stands in its middle.
-void AddHall(Ref<SceneObject> room) {
+}  // namespace
+
+void AddShopHall(Ref<SceneObject> room) {
     constexpr int Bays = 24;
     MeshBuilder hall;
     MeshBuilder lights;
@@ -44,13 +44,15 @@ void AddHall(Ref<SceneObject> room) {
     lights.Paint(Palette::Gold).Torus({0, -0.04f, 0}, Vec3::Up, 4, 0.05f, 40);
     for (int bay = 0; bay < Bays; ++bay) {
         lights.Push({}, {0, 360.0f * static_cast<float>(bay) / Bays, 0});
-        lights.Paint(WallColor).Panel({0, 6, RoomRadius}, {4.4f, 13}, {0, 0, -1});
+        lights.Paint(ShopHallColor).Panel({0, 6, RoomRadius}, {4.4f, 13}, {0, 0, -1});
         lights.Paint(Palette::SkyBlue).Panel({0, 3.5f, RoomRadius - 0.1f}, {0.08f, 6}, {0, 0, -1});
         lights.Pop();
     }
     AddMesh(room, "Floor", hall.Build("Shop floor"));
     AddMesh(room, "Walls", lights.Build("Shop walls"), {}, {Materials::Glowing()})->Shadows = ShadowCasting::Off;
 }
+
+namespace {
 
 Ref<VirtualCamera> AddView(Ref<SceneObject> parent, std::string name, Vec3 from, Ref<SceneObject> target,
                            Vec3 offset = {}) {
@@ -94,7 +96,7 @@ void AddCamera(RoomShop& room) {
     room.currentCamera = object->AddComponent<Camera>();
     room.currentCamera->CullingMask = LayerMask::Of({Layer::Ui});
     room.currentCamera->Clear = ClearMode::Color;
-    room.currentCamera->Background = WallColor;
+    room.currentCamera->Background = ShopHallColor;
     object->AddComponent<VirtualCameras::Brain>()->CutDistance = 0;
     // For the tab without a stage. It is enabled before the stages' cameras, so each of those outranks it.
     AddView(room.Object(), "Hall view", {0, 2.5f, -9}, room.Object(), Vec3::Up);
@@ -118,7 +120,7 @@ void AddShopRoom(const ShopPanel& screen) {
     room.yAxis.invert = false;
     room.yAxis.max = 0;  // The camera stays above the floor.
 
-    AddHall(root);
+    AddShopHall(root);
     AddSun(root->AddChild("Light"))->Object().SetEuler({42, 25, 0});
     AddCamera(room);
     AddFittingStage(room);

@@ -1,12 +1,10 @@
 #include "content/economy/BelongingsDisplays.h"
+#include "content/economy/ItemFigures.h"
 #include "content/economy/Shop.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "content/ui_kit/Skin.h"
 #include "game/controls/widgets/TouchLook.h"
-#include "game/economy/info_panels/ShopInfoPanelSkin.h"
-#include "game/economy/info_panels/ShopInfoPanelVehicle.h"
-#include "game/economy/info_panels/ShopInfoPanelWeapons.h"
 #include "game/economy/shop/BuyButtonView.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
@@ -34,7 +32,6 @@ namespace {
 // Canvas units.
 constexpr Vec2 CellSize{250, 220};
 constexpr float ListWidth = 570;
-constexpr float DetailsWidth = 440;
 
 /// A cell that is headed by its item's name.
 class NamedCell : public ItemShopUI {
@@ -123,44 +120,14 @@ void AddSuppliesList(Ref<ShopPanel> screen, Ui::Parent body) {
     screen->shopTabPackage->itemTemplate = CellTemplate(screen, Stock::Repeatedly);
 }
 
-template <class Info>
-Ui::Built<Info> AddInfo(Ui::Parent parent, float height) {
-    const auto plate = Ui::Plate(parent, Ui::Palette::Glass).Place(At::TopRight, {}, {DetailsWidth, height}).Hidden();
-    const auto info = plate.template Add<Info>();
-    info->ItemName = Ui::Label(plate, "", Ui::Type::Heading).Top(60, {Ui::Gap, 0, Ui::Gap, 12});
-    info->Description = Ui::Label(plate, "", Ui::Type::Caption).Top(70, {Ui::Gap, 0, Ui::Gap, 72});
-    info->Description->Wrap = true;
-    info->m_SliderFillSpeed = 8;
-    return Ui::Built<Info>(info);
-}
-
-void AddFigure(Ui::Parent info, int row, const std::string& name, Ref<Gui::Slider>& bar, Ref<Gui::Label>& value) {
-    const auto line = Ui::Group(info, name).Top(80, {Ui::Gap, 0, Ui::Gap, 150 + 84.0f * static_cast<float>(row)});
-    Ui::Label(line, name, {26}).Top(40, Ui::Margins::Sides(22, 0)).Aligned(At::Left);
-    value = Ui::Label(line, "", Ui::Type::Strong).Top(40, Ui::Margins::Sides(22, 0)).Aligned(At::Right);
-    bar = Ui::Slider(line).Bottom(40);
-    bar->Interactable = false;
-    bar->Handle->Object().SetActive(false);
-}
-
 void AddDetails(Ref<ShopPanel> screen, Ui::Parent body) {
     const auto box = Ui::Group(body, "Details").Hidden();
     screen->boxInfo = Ui::AsPanel(box);
 
-    const auto weapon = AddInfo<ShopInfoPanelWeapons>(box, 340);
-    AddFigure(weapon, 0, "Damage", weapon->DamageSlider, weapon->damageText);
-    AddFigure(weapon, 1, "Rate", weapon->AttackSpeedSlider, weapon->reloadText);
-    screen->weaponInfo = weapon;
-
-    const auto vehicle = AddInfo<ShopInfoPanelVehicle>(box, 340);
-    AddFigure(vehicle, 0, "Top speed", vehicle->m_MaxSpeedSlider, vehicle->m_MaxSpeedText);
-    AddFigure(vehicle, 1, "Acceleration", vehicle->m_AccelerationSlider, vehicle->m_AccelerationText);
-    screen->vehicleInfo = vehicle;
-
+    screen->weaponInfo = WeaponFigures(box, 340);
+    screen->vehicleInfo = VehicleFigures(box, 340);
     // The box stays closed for clothes.
-    const auto clothes = AddInfo<ShopInfoPanelSkin>(body, 84);
-    clothes->m_StatViewHolder = Ui::Group(clothes, "Bonuses");
-    screen->clothesInfo = clothes;
+    screen->clothesInfo = ClothesFigures(body, 84);
 }
 
 void AddPaints(Ref<ShopPanel> screen, Ui::Parent body) {

@@ -2,10 +2,14 @@
 
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Goods.h"
+#include "content/economy/ItemFigures.h"
+#include "content/economy/Shop.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/info_panels/ShopInfoPanelDefault.h"
 #include "game/economy/info_panels/ShopInfoPanelManager.h"
@@ -19,6 +23,7 @@
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/quests/views/UIHighlightsManager.h"
+#include "game/ui/state/UIManager.h"
 #include "game/ui/styling/ActivableImageComponent.h"
 #include "game/ui/styling/ImageTransition.h"
 
@@ -33,6 +38,17 @@ namespace At = Ui::At;
 using Ui::Icon;
 
 namespace {
+
+// Canvas units. The middle of the page is left open: the preview room shows there.
+constexpr float TabHeight = 96;
+constexpr float TabsWidth = 190;
+constexpr float GoodsSize = 190;
+constexpr float ShelfHeight = GoodsSize + 2 * Ui::Gap;
+constexpr float SideWidth = 520;
+constexpr float AboutHeight = 400;
+constexpr float HeaderHeight = 120;
+/// The middle of the page's open part, from -1 to 1 each way with y up, on the canvas of 1920 x 1080 units.
+constexpr Vec2 OpenMiddle{(TabsWidth - SideWidth) / 1920, (ShelfHeight - HeaderHeight) / 1080};
 
 /// Lays out the store's tabs, and keeps its buttons in step with the chosen goods.
 class StoreView : public Component {
@@ -53,11 +69,15 @@ public:
 
     void Open() {
         const auto shop = ShopManager::Instance();
+        ShowPlay(false);
         shop->Enable();
         if (const auto first = shop->GetFirstCategory()) Choose(first);
     }
 
-    void Close() { ShopManager::Instance()->Disable(); }
+    void Close() {
+        ShopManager::Instance()->Disable();
+        ShowPlay(true);
+    }
 
     /// A tab was tapped: its first goods are shown.
     void Choose(Ref<Game::Shop::ShopCategory> category) {
@@ -84,6 +104,15 @@ public:
     }
 
 private:
+    /// The HUD, the small map and the job's notes would show through the open middle, over the room.
+    static void ShowPlay(bool shown) {
+        using Kr::Scripts::UIManager;
+        using Kr::Scripts::UIState;
+        UIManager::EnableUIElement(UIState::None, "HUD", shown);
+        UIManager::EnableUIElement(UIState::None, "Quest", shown);
+        UIManager::EnableUIElement(UIState::MiniMap, {}, shown);
+    }
+
     static void Caption(const Game::Shop::ShopElement& button) {
         button.GetComponentInChildren<Gui::Label>(Inactive::Include)->Text = button.GameItem->ShopVariables.Name;
     }
@@ -165,19 +194,18 @@ Ref<SceneObject> AccessoryModel(const Accessory& row) {
 }
 
 void AddAccessories(SceneObject& catalogue) {
-    // A division heads a tab of the store; the goods under it are the tab's.
-    const auto division = AddItem<GameItem>(catalogue, 801, ItemsTypes::Accessory, "Accessories", 0);
-    division->ShopVariables.isDivision = true;
-    division->ShopVariables.ItemIcon = Ui::IconSprite(Icon::Hat);
+    SceneObject& division = AddDivision(catalogue, 801, ItemsTypes::Accessory, "Accessories", Icon::Hat);
     for (const Accessory& row : Accessories()) {
-        const auto item = AddItem<Game::Items::GameItemAccessory>(division->Object(), row.Id, ItemsTypes::Accessory,
-                                                                  row.Name, row.Price);
+        const auto item =
+            AddItem<Game::Items::GameItemAccessory>(division, row.Id, ItemsTypes::Accessory, row.Name, row.Price);
         item->ShopVariables.Description = row.Description;
         item->ShopVariables.playerLvl = row.Level;
         item->ShopVariables.VipLvl = row.Vip;
         item->OccupiedSlots = {row.Slot};
         item->ModelPrefab = AccessoryModel(row);
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = ModelIcon(row.Name, item->ModelPrefab);
+        item->PreviewVariables.CameraPosition = Game::Shop::PreviewCameraPositions::WardrobeHead;
+        item->PreviewVariables.DummyPosition = Game::Shop::PreviewDummyPositions::Wardrobe;
     }
 }
 
@@ -190,34 +218,44 @@ Ref<Velmo::CustomizableUI::ActivableImageComponent> LitWhenActive(Ref<Gui::Image
 }
 
 Ref<SceneObject> BlankTab(Ref<StoreView> view) {
-    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store tab")).Size(0, 130);
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store tab")).Size(0, TabHeight);
     const auto tab = root.Add<Game::Shop::ShopCategory>();
     const auto face = Ui::CardButton(root).Stretch();
     face.OnClick(tab, &Game::Shop::ShopCategory::OnClick).OnClick([tab, view] { view->Choose(tab); });
     tab->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     // No picture of its own: the first look that the image is given is the one that it goes back to.
-    tab->icon = LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {64, 64}).Place(At::Top, {0, -14}), Ui::Palette::Text);
-    Ui::Label(face, "", Ui::Type::Body).Bottom(36, {.Bottom = 8});
+    tab->icon = LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {48, 48}).Place(At::Top, {0, -8}), Ui::Palette::Text);
+    Ui::Label(face, "", Ui::Type::Caption).Bottom(34, {.Bottom = 6});
     return root.Object();
 }
 
+/// A row of goods that a drag scrolls sideways.
 Ref<SceneObject> BlankShelf() {
     const auto root = Ui::Frame(SceneObject::CreateTemplate("Store shelf")).Stretch();
-    const auto viewport = Ui::Group(root, "Viewport").Stretch();
-    Ui::Grid(viewport, {250, 250}).Named("Content").Stretch(Ui::Margins::All(Ui::Gap));
+    const auto ground = root.Add<Gui::Image>();
+    ground->Tint = Color::Clear;
+    ground->TakesPointer = true;
+    const auto scroll = root.Add<Gui::ScrollView>();
+    const auto viewport = Ui::Make<Gui::Clip>(root, "Viewport").Stretch(Ui::Margins::All(Ui::Gap));
+    const auto row = Ui::Row(viewport, Ui::Gap).Named("Content").Span(At::BottomLeft, At::TopLeft);
+    row->FitContent = true;
+    row.Box()->SetPivot(At::TopLeft);
+    scroll->Content = row.Box();
+    scroll->Vertical = false;
+    scroll->Horizontal = true;
     return root.Object();
 }
 
 Ref<SceneObject> BlankGoods(Ref<StoreView> view) {
-    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store goods")).Size(250, 250);
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Store goods")).Size(GoodsSize, GoodsSize);
     const auto goods = root.Add<Game::Shop::ShopItem>();
     const auto face = Ui::CardButton(root).Stretch();
     face.OnClick(goods, &Game::Shop::ShopItem::OnClick).OnClick(view, &StoreView::Refresh);
     goods->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     goods->icon =
-        LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {170, 170}).Place(At::Centre, {0, 16}), Ui::Palette::Text);
-    Ui::Label(face, "", Ui::Type::Strong).Bottom(44, {.Bottom = 10});
-    const auto sale = Ui::Plate(face, Ui::Palette::Danger, 20).Place(At::TopRight, {-8, -8}, {110, 44});
+        LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {130, 110}).Place(At::Centre, {0, 14}), Ui::Palette::Text);
+    Ui::Label(face, "", Ui::Type::Caption).Bottom(40, {.Bottom = 8});
+    const auto sale = Ui::Plate(face, Ui::Palette::Danger, 20).Place(At::TopRight, {-6, -6}, {90, 40});
     goods->SaleLabel = Ui::Label(sale, "", Ui::Type::Strong).Stretch();
     goods->SaleImage = sale.Object();
     return root.Object();
@@ -243,7 +281,7 @@ Ref<Game::UI::BuyButtonView> BuyButton(Ui::Parent parent, const std::string& nam
 }
 
 Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
-    const auto holder = Ui::Group(parent, "About").Size(0, 420);
+    const auto holder = Ui::Group(parent, "About").Size(0, AboutHeight);
     const auto manager = holder.Add<Game::Shop::ShopInfoPanelManager>();
     const auto panel = Ui::Panel(holder, Ui::Palette::Card).Stretch().Add<Game::Shop::ShopInfoPanelDefault>();
     const auto column = Ui::Column(panel->Object(), 14).Stretch(Ui::Margins::All(Ui::Inset));
@@ -266,7 +304,11 @@ Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
     };
     timed->RemainingTimeSlider = bar("Time left to run");
     timed->RemainingCooldownSlider = bar("Rest before it runs again");
-    manager->InfoPanelsPrefabs = {timed};
+
+    // The figures of weapons, vehicles and clothes are those of the shop screen.
+    manager->InfoPanelsPrefabs = {timed, WeaponFigures(holder, AboutHeight).Stretch().Get(),
+                                  VehicleFigures(holder, AboutHeight).Stretch().Get(),
+                                  ClothesFigures(holder, AboutHeight).Stretch().Get()};
     return manager;
 }
 
@@ -309,6 +351,8 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     const auto view = root.Add<StoreView>();
     sales->Object().AddComponent<StoreAtStart>()->view = view;
     const Ui::PageFrame page = Ui::Page(root, "Store");
+    // Clear, so that the room shows; the room darkens it while its camera moves.
+    page.Ground.Tinted(Color::Clear);
     const Ui::Element panel = Ui::AsPanel(root.Hidden());
     panel->onShowEvent.Bind(view, &StoreView::Open);
     guide->m_ExitShopButton = GuideLight(page.Back.Object(), 22);
@@ -320,10 +364,15 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
 
     auto& links = shop->Links;
-    links.Categories = Ui::Column(page.Body, 16).Named("Tabs").Place(At::Left, {Ui::Inset, 0}, {190, 760}).Object();
-    links.Elements =
-        Ui::Panel(page.Body, Ui::Palette::Well).Named("Shelves").Place(At::Centre, {-110, 0}, {1060, 800}).Object();
-    const auto side = Ui::Column(page.Body, 16).Named("Chosen").Place(At::Right, {-Ui::Inset, 0}, {560, 800});
+    links.Categories =
+        Ui::Column(page.Body, 12).Named("Tabs").Span(At::BottomLeft, At::TopLeft, {.Right = -TabsWidth}).Object();
+    links.Elements = Ui::Panel(page.Body, Ui::Palette::Glass)
+                         .Named("Shelves")
+                         .Span(At::BottomLeft, At::BottomRight,
+                               {.Left = TabsWidth + Ui::Gap, .Right = SideWidth + Ui::Gap, .Top = -ShelfHeight})
+                         .Object();
+    const auto side =
+        Ui::Column(page.Body, 16).Named("Chosen").Span(At::BottomRight, At::TopRight, {.Left = -SideWidth});
     links.InfoPanelManager = InfoPanel(side);
     links.InfoRequirementPanel = Requirement(side);
     links.BuySelectedItemButton = BuyButton(side, "Buy", view, &ShopManager::BuySelectedItem);
@@ -354,6 +403,8 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     shop->BlankCategory = BlankTab(view);
     shop->BlankContainer = BlankShelf();
     shop->BlankElement = BlankGoods(view);
+    links.Background = page.Ground;
+    AddPreviewRoom(stage, OpenMiddle);
     return panel;
 }
 

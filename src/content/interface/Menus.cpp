@@ -53,9 +53,13 @@ void AddPauseMenu(CityStage& stage) {
     item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels] { levels->Show(); });
     const Ui::Element vip = AddVipPurchase(stage);
     item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip] { vip->Show(); });
-    const auto store = item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store = AddStore(stage, levels, vip)] {
+    // The store takes the pause menu's place, which comes back when it closes.
+    const Ui::Element store = AddStore(stage, levels, vip);
+    const auto storeButton = item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store, menu] {
+        menu->Close(true);
         store->Show();
     });
+    store->onHideEvent.Bind([menu] { menu->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate = AddRateGame(stage)] { rate->OpenPopUp(true); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
@@ -66,7 +70,7 @@ void AddPauseMenu(CityStage& stage) {
             menu->Show();
         });
     GuideToStore(pause.Object(), 42);  // Round, as the button is.
-    GuideToStore(store.Object(), 26);
+    GuideToStore(storeButton.Object(), 26);
 }
 
 Ref<Gui::Label> Question(const Ui::DialogFrame& dialog) {

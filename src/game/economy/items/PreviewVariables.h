@@ -19,6 +19,4 @@ struct PreviewVariables {
     PrevewAnimationController::PreviewAnimType PreviewAnimation = PrevewAnimationController::PreviewAnimType::Idle;
 };
 
-enum class PreviewAnimationType { Idle };
-
 }  // namespace Game::Items

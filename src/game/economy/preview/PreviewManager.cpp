@@ -20,6 +20,7 @@
 #include "game/economy/preview/PreviewStuffHelper.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/player/appearance/CharacterEquipController.h"
 #include "game/player/appearance/SkinSlot.h"
 #include "game/player/body/PlayerManager.h"
 
@@ -78,6 +79,7 @@ void PreviewManager::Init() {
     animController = PreviewDummy->GetComponent<PrevewAnimationController>();
     previewHelper = PreviewDummy->GetComponent<PreviewStuffHelper>();
     rotator = GetComponent<PreviewRotator>();
+    dresser = PreviewDummy->GetComponent<Kr::Scripts::CharacterEquipController>();
 
     if (const auto hero = PlayerManager::Instance()->DefaultStuffHelper()) {
         previewHelper->DefaultClotheses = hero->DefaultClotheses;
@@ -120,6 +122,11 @@ void PreviewManager::ShowItem(Ref<ShopItem> item, bool showOrigin) {
     if (!showOrigin) SetNewItem(item->GameItem);
     StuffManager::Instance()->UpdateAllAccesories(previewHelper, &PreviewLoadout);
     StuffManager::Instance()->UpdateClothes(previewHelper, &PreviewLoadout);
+    // Those hooks leave the models alone, so the dummy is dressed here.
+    if (dresser) dresser->Wear(PreviewLoadout);
+    // Only the room's camera draws what was put on or set out.
+    PreviewDummy->SetLayerOfTree(ShopObject->Layer());
+    if (currentPreviewObject) currentPreviewObject->SetLayerOfTree(ShopObject->Layer());
     AnimateDummy(item->GameItem);
 }
 

@@ -10,6 +10,10 @@
 #include "game/economy/preview/PreviewPositions.h"
 
 class GameItemSkin;
+
+namespace Kr::Scripts {
+class CharacterEquipController;
+}
 class PrevewAnimationController;
 class PreviewRotator;
 class PreviewStuffHelper;
@@ -88,6 +92,7 @@ private:
     Engine::Ref<PrevewAnimationController> animController;
     Engine::Ref<PreviewStuffHelper> previewHelper;
     Engine::Ref<PreviewRotator> rotator;
+    Engine::Ref<Kr::Scripts::CharacterEquipController> dresser;  ///< Puts the preview loadout on the dummy.
     Engine::Ref<Engine::SceneObject> currentPreviewObject;
     Engine::Ref<Engine::SceneObject> cameraTargetTransform;
     bool needToMove = false;

@@ -1,14 +1,20 @@
 #include "game/player/appearance/CharacterEquipController.h"
 
 #include "engine/render/SkinnedRenderer.h"
+#include "game/economy/equipment/Loadout.h"
 #include "game/economy/equipment/LoadoutCompleteEvent.h"
 #include "game/economy/equipment/PlayerStoreProfile.h"
+#include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItem.h"
+#include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/player/appearance/StuffHelper.h"
 #include "packages/events/Bus.h"
 
 using namespace Engine;
+using Game::Items::GameItemAccessory;
+using Game::Items::StuffManager;
 using Game::Shop::LoadoutCompleteEvent;
 
 namespace Kr::Scripts {
@@ -51,6 +57,30 @@ void CharacterEquipController::EquipSkin(Ref<GameItemClothes> clothes) {
 
 void CharacterEquipController::UnEquipSkin(Ref<GameItemClothes> clothes) {
     PartFor(clothes->clothesType).ShowWorn(false);
+}
+
+void CharacterEquipController::Wear(const Game::Shop::Loadout& loadout) {
+    for (const auto type : {ClothesType::Body, ClothesType::Bottom, ClothesType::Head}) PartFor(type).ShowWorn(false);
+    if (const auto helper = GetComponent<StuffHelper>()) {
+        for (const auto& [slot, key] : Game::Shop::Loadout::KeyFromSkinSlot()) {
+            if (const auto mount = helper->GetPlaceholder(slot)) StuffManager::Instance()->ClearPlaceholder(mount);
+        }
+    }
+    for (const int id : loadout.GetEquipedSkinIDs()) {
+        const auto item = Game::Items::ItemsManager::Instance()->GetItem(id);
+        if (const auto clothes = item.As<GameItemClothes>()) EquipSkin(clothes);
+        if (const auto accessory = item.As<GameItemAccessory>()) WearAccessory(accessory, true);
+    }
+}
+
+void CharacterEquipController::WearAccessory(Ref<GameItemAccessory> accessory, bool worn) {
+    const auto helper = GetComponent<StuffHelper>();
+    if (!helper || accessory->OccupiedSlots.empty()) return;
+    const auto placeholder = helper->GetPlaceholder(accessory->OccupiedSlots.front());
+    if (!placeholder) return;
+    // Whatever sat there was taken off the loadout when this went on.
+    StuffManager::Instance()->ClearPlaceholder(placeholder);
+    if (worn) StuffManager::Instance()->ClotheAnAccessory(accessory, placeholder);
 }
 
 void CharacterEquipController::Part::ShowWorn(bool shown) const {

@@ -9,6 +9,10 @@
 class GameItemClothes;
 namespace Game::Items {
 class GameItem;
+class GameItemAccessory;
+}  // namespace Game::Items
+namespace Game::Shop {
+class Loadout;
 }
 
 namespace Kr::Scripts {
@@ -27,6 +31,9 @@ public:
     void BackToNormal();
     virtual void EquipSkin(Engine::Ref<GameItemClothes> clothes);
     void UnEquipSkin(Engine::Ref<GameItemClothes> clothes);
+    /// Puts on just what `loadout` has on: its clothes, and its accessories on the mounts of the model's
+    /// `StuffHelper`. Each part that it leaves bare shows the model's own look.
+    void Wear(const Game::Shop::Loadout& loadout);
 
     virtual void OnLoadoutComplete();
     void WhenEnabled() override;
@@ -35,6 +42,8 @@ public:
 protected:
     /// The items the current loadout has on, or none when there is no loadout yet.
     static std::vector<Engine::Ref<Game::Items::GameItem>> ItemsWorn();
+    /// Puts the accessory's model on or takes it off, at the placeholder of its first slot.
+    void WearAccessory(Engine::Ref<Game::Items::GameItemAccessory> accessory, bool worn);
 
 private:
     struct Part {

@@ -2,15 +2,12 @@
 
 #include "engine/render/SkinnedRenderer.h"
 #include "game/economy/equipment/EquipEvent.h"
-#include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/GameItemClothes.h"
-#include "game/player/appearance/StuffHelper.h"
 #include "packages/events/Bus.h"
 
 using Game::Items::EquipEvent;
 using Game::Items::GameItemAccessory;
-using Game::Items::StuffManager;
 
 namespace Kr::Scripts {
 
@@ -32,22 +29,12 @@ void PlayerEquipController::OnLoadoutComplete() {
 
 void PlayerEquipController::WearAccessories() {
     for (const auto& item : ItemsWorn()) {
-        if (const auto accessory = item.As<GameItemAccessory>()) Wear(accessory, true);
+        if (const auto accessory = item.As<GameItemAccessory>()) WearAccessory(accessory, true);
     }
 }
 
-void PlayerEquipController::Wear(Engine::Ref<GameItemAccessory> accessory, bool worn) {
-    const auto helper = GetComponent<StuffHelper>();
-    if (!helper || accessory->OccupiedSlots.empty()) return;
-    const auto placeholder = helper->GetPlaceholder(accessory->OccupiedSlots.front());
-    if (!placeholder) return;
-    // Whatever sat there was taken off the loadout when this went on.
-    StuffManager::Instance()->ClearPlaceholder(placeholder);
-    if (worn) StuffManager::Instance()->ClotheAnAccessory(accessory, placeholder);
-}
-
 void PlayerEquipController::OnEquip(const EquipEvent& event) {
-    if (const auto accessory = event.gameItem.As<GameItemAccessory>()) return Wear(accessory, event.isEquip);
+    if (const auto accessory = event.gameItem.As<GameItemAccessory>()) return WearAccessory(accessory, event.isEquip);
     const auto clothes = event.gameItem.As<GameItemClothes>();
     if (!clothes) return;
     if (event.isEquip) {

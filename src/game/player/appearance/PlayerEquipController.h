@@ -4,8 +4,7 @@
 
 namespace Game::Items {
 struct EquipEvent;
-class GameItemAccessory;
-}  // namespace Game::Items
+}
 
 namespace Kr::Scripts {
 
@@ -24,8 +23,6 @@ private:
     void OnEquip(const Game::Items::EquipEvent& event);
     /// What the loadout has on the mounts.
     void WearAccessories();
-    /// Puts the accessory's model on or takes it off, at the placeholder of its first slot.
-    void Wear(Engine::Ref<Game::Items::GameItemAccessory> accessory, bool worn);
 };
 
 }  // namespace Kr::Scripts
