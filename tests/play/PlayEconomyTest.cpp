@@ -781,9 +781,14 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
 
     TapEach({"Ammunition"});
     EXPECT_FALSE(shows(garage));
-    EXPECT_TRUE(shows(room->GetTransform(Game::Shop::PreviewItemPositions::Counter)));
+    const auto counter = room->GetTransform(Game::Shop::PreviewItemPositions::Counter);
+    EXPECT_TRUE(shows(counter));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Counter));
     Shot("ammunition");
+    // A kit has no model: the counter is left bare.
+    TapEach({"Supplies"});
+    EXPECT_TRUE(Sees("HEALTH KIT"));
+    EXPECT_TRUE(counter->Children().empty());
 
     TapEach({"Back"});
     EXPECT_FALSE(room->ShopObject->IsActiveInScene());

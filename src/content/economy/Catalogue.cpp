@@ -144,12 +144,13 @@ void AddSupplies(SceneObject& catalogue) {
     robot->ModelSizeVector = {};
 
     // Sold in the store only, where it is started and stopped; what is left of it waits there across restarts.
-    const auto skin = AddItem<GameItemIronSkin>(powerUps->Object(), 304, ItemsTypes::PowerUp, "Iron Skin", 2000);
+    const auto skin = AddItem<GameItemIronSkin>(powerUps, 304, ItemsTypes::PowerUp, "Iron Skin", 2000);
     skin->ShopVariables.MaxAmount = 0;
     skin->ShopVariables.ItemIcon = skin->ShopVariables.IconIngame = Ui::IconSprite(Ui::Icon::Star);
     skin->ShopVariables.Description = "Nothing can hurt you while it runs.";
     skin->Duration = 60;
     skin->Cooldawn = 600;
+    PutOnCounter(*skin);
 }
 
 /// The hero's last weapon slot, and the robot's, stay locked until this is bought for gems from the weapon ring.

@@ -39,7 +39,7 @@ constexpr Vec3 WardrobePlace{0, 0, 0};
 constexpr Vec3 WeaponryPlace{5, 0, 0};
 constexpr Vec3 StandOffset{0.75f, 1.2f, 0.45f};  ///< From the dummy: the weapon turns there, by his right hand.
 constexpr Vec3 GaragePlace{-8, 0, 2};
-constexpr Vec3 GarageDummyPlace{-10.6f, 0, -0.4f};
+constexpr Vec3 GarageDummyPlace{-5.8f, 0, 3.6f};
 constexpr Vec3 CounterPlace{10, 0, 0.4f};
 constexpr Vec3 CounterSize{2.2f, 1, 0.8f};
 
@@ -157,7 +157,7 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
 
     AddPlinth(layout.Dummy(PreviewDummyPositions::Wardrobe, WardrobePlace), 0.6f);
     layout.Dummy(PreviewDummyPositions::Weaponry, WeaponryPlace);
-    layout.Dummy(PreviewDummyPositions::Garage, GarageDummyPlace, 160);
+    layout.Dummy(PreviewDummyPositions::Garage, GarageDummyPlace, 200);
     // Behind the counter.
     layout.Dummy(PreviewDummyPositions::None, CounterPlace + Vec3{0, 0, 0.9f});
     layout.Item(PreviewItemPositions::None, onCounter);
