@@ -730,6 +730,11 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     const auto arrivedAt = [&](Game::Shop::PreviewCameraPositions view) {
         return PassUntil([&] { return Vec3::Distance(camera(), room->GetTransform(view)->Position()) < 0.05f; }, 3);
     };
+    // Once the camera is there and the page has cleared again.
+    const auto look = [this](const std::string& name) {
+        Pass(1);
+        Shot(name);
+    };
     EXPECT_FALSE(room->ShopObject->IsActiveInScene());
 
     Pause();
@@ -744,7 +749,7 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     TapEach({"Crowbar"});
     EXPECT_TRUE(Sees("CROWBAR"));
     EXPECT_TRUE(Sees("Damage"));
-    Shot("weapon");
+    look("weapon");
 
     TapEach({"Clothes", "Racing Jacket"});
     EXPECT_FALSE(shows(turntable));
@@ -752,7 +757,7 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     const auto jacket = Item("Racing Jacket").As<GameItemClothes>();
     EXPECT_TRUE(dresser->bodyRender->Object().IsActiveInScene());
     EXPECT_EQ(dresser->bodyRender->Mesh, jacket->SkinMesh);
-    Shot("jacket");
+    look("jacket");
     // A second tap shows him as he is.
     TapEach({"Racing Jacket"});
     EXPECT_FALSE(dresser->bodyRender->Object().IsActiveInScene());
@@ -762,7 +767,7 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     TapEach({"Accessories"});
     EXPECT_TRUE(shows(mounts->HatPlaceholder));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::WardrobeHead));
-    Shot("cap");
+    look("cap");
     TapEach({"Shades"});
     EXPECT_TRUE(shows(mounts->GlassPlaceholder));
     EXPECT_TRUE(mounts->HatPlaceholder->Children().empty());
@@ -777,14 +782,19 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     const Vec3 back = view->Position() - view->Forward() * saloon->PreviewVariables.AdditionalCameraDistance;
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(camera(), back) < 0.05f; }, 3));
     EXPECT_TRUE(Sees("Top speed"));
-    Shot("vehicle");
+    look("vehicle");
+    // The robot suit puts the robot in the garage.
+    TapEach({"Power-ups"});
+    EXPECT_TRUE(shows(garage));
+    EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::GarageRobot));
+    look("robot suit");
 
     TapEach({"Ammunition"});
     EXPECT_FALSE(shows(garage));
     const auto counter = room->GetTransform(Game::Shop::PreviewItemPositions::Counter);
     EXPECT_TRUE(shows(counter));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Counter));
-    Shot("ammunition");
+    look("ammunition");
     // A kit has no model: the counter is left bare.
     TapEach({"Supplies"});
     EXPECT_TRUE(Sees("HEALTH KIT"));

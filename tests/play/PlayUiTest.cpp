@@ -14,6 +14,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
@@ -81,10 +82,13 @@ constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "
 
 bool IsShown(const Gui::Label& label) {
     const auto groups = label.Object().GetComponentsInParent<Gui::CanvasGroup>();
+    // What a scroll list has moved out of its window is cut away.
+    const auto clips = label.Object().GetComponentsInParent<Gui::Clip>();
+    const Rect place = label.Box()->ScreenRect();
     return !label.Text.empty() && label.IsActiveAndEnabled() && label.Tint.a > 0 &&
-           label.Object().WorldScale().x != 0 &&
-           label.Box()->ScreenRect().Overlaps(Rect::FromCorners({}, Screen::Size())) &&
-           std::ranges::none_of(groups, [](const auto& group) { return group->Alpha == 0; });
+           label.Object().WorldScale().x != 0 && place.Overlaps(Rect::FromCorners({}, Screen::Size())) &&
+           std::ranges::none_of(groups, [](const auto& group) { return group->Alpha == 0; }) &&
+           std::ranges::all_of(clips, [&](const auto& clip) { return clip->Box()->ScreenRect().Overlaps(place); });
 }
 
 /// Texts that do not fit their room or the screen, and controls that lie over one another.

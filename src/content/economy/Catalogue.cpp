@@ -142,6 +142,11 @@ void AddSupplies(SceneObject& catalogue) {
     robot->ShopVariables.InstantEquip = true;
     robot->Cooldawn = 0;
     robot->ModelSizeVector = {};
+    // The robot stands in the garage, with the dummy beside him.
+    robot->PreviewVariables.PreviewModel = RobotStatue();
+    robot->PreviewVariables.CameraPosition = PreviewCameraPositions::GarageRobot;
+    robot->PreviewVariables.DummyPosition = PreviewDummyPositions::Garage;
+    robot->PreviewVariables.ItemPosition = PreviewItemPositions::Garage;
 
     // Sold in the store only, where it is started and stopped; what is left of it waits there across restarts.
     const auto skin = AddItem<GameItemIronSkin>(powerUps, 304, ItemsTypes::PowerUp, "Iron Skin", 2000);

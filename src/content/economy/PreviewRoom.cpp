@@ -121,7 +121,6 @@ Ref<SceneObject> AddDummy(Ref<SceneObject> room) {
     mounts->GlassPlaceholder = head->AddChild("GlassPlaceholder");
     mounts->MaskPlaceholder = head->AddChild("MaskPlaceholder");
     const auto stand = dummy->AddChild("Weapon stand", StandOffset);
-    AddPlinth(stand->AddChild("Glow", {0, -0.35f, 0}), 0.3f);
     mounts->PreviewWeaponPlaceholder = stand->AddChild("Turntable");
     return dummy;
 }
@@ -152,7 +151,7 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
     layout.View(Garage, GaragePlace + Vec3{0, 0.8f, 0}, {0.3f, 0.3f, -1}, DistanceFor(GarageRoom, PreviewMargin));
     layout.View(GarageRobot, GaragePlace + Vec3{0, 1.5f, 0}, {0.3f, 0.2f, -1},
                 DistanceFor(GarageRoom, PreviewMargin) + 1);
-    layout.View(Counter, onCounter + Vec3{0, 0.2f, 0}, {0, 0.35f, -1}, 2.6f);
+    layout.View(Counter, onCounter + Vec3{0, 0.3f, 0.2f}, {0, 0.2f, -1}, 3.2f);
     layout.View(CounterHigh, onCounter + Vec3{0, 0.5f, 0.4f}, {0, 0.3f, -1}, 3.2f);
 
     AddPlinth(layout.Dummy(PreviewDummyPositions::Wardrobe, WardrobePlace), 0.6f);
@@ -164,6 +163,7 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
     const auto turntables = std::vector{layout.Item(PreviewItemPositions::Counter, onCounter),
                                         layout.Item(PreviewItemPositions::Garage, GaragePlace, 150)};
     AddPlinth(root->AddChild("Garage glow", GaragePlace), 3.2f);
+    AddPlinth(root->AddChild("Stand glow", stand.WithY(0)), 0.35f);
 
     const auto rotator = manager->Object().AddComponent<PreviewRotator>();
     rotator->normalRotationSpeed = IdleTurn;

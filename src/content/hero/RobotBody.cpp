@@ -5,7 +5,9 @@
 #include "content/kit/Palette.h"
 #include "content/npc/Characters.h"
 #include "content/people/Cast.h"
+#include "content/people/Graphs.h"
 #include "content/people/Person.h"
+#include "content/people/Skeleton.h"
 #include "content/vehicles/cars/Cars.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
@@ -161,6 +163,17 @@ Ref<Game::Character::CharacterController::Player> RobotBody() {
         return made;
     }();
     return robot;
+}
+
+Ref<SceneObject> RobotStatue() {
+    static const Ref<SceneObject> statue = [] {
+        const auto made = SceneObject::CreateTemplate("Robot statue");
+        People::BuildPerson(made, RobotLooks());
+        // Shops show it while the game stands still.
+        People::AddHumanAnimator(made, People::PreviewGraph())->UnscaledTime = true;
+        return made;
+    }();
+    return statue;
 }
 
 }  // namespace Content
