@@ -854,6 +854,9 @@ TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
     const Mission& race = SideMissions()[0];
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(Take(race));
+    // Walked up to the coach, he stops in front of him rather than in his arms.
+    const Vec3 apart = HeroPilot::Position() - Location(race.Quest->Id + " giver")->Position();
+    EXPECT_GT(Vec2(apart.x, apart.z).Length(), 0.6f);
     hero.Face(NextCheckpoint("fountain lap")->Position());
     Shot("race");
     Pass(17);

@@ -95,7 +95,8 @@ Ref<Quests::QuestGiver> AddSpeaker(Ref<SceneObject> region, const std::string& i
     const auto animator = People::AddHumanAnimator(person, waiting);
     animator->ApplyRootMotion = false;
     animator->Culling = Animator::CullingMode::WhenSeen;
-    AddSolidBox(person, "Body", Layer::Furniture, {0, 0.9f, 0}, {0.4f, 1.8f, 0.3f});
+    // Room for the arms, so that a hero who walks up to him stops before the two stand in each other.
+    AddSolidBox(person, "Body", Layer::Furniture, {0, 0.9f, 0}, {0.7f, 1.8f, 0.8f});
     AddTriggerSphere(person, "Earshot", Layer::Zone, Vec3::Up, 0.8f);
     person->AddComponent<Quests::QuestIndicator>();
 
