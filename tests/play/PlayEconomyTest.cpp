@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DateTime.h"
@@ -750,6 +751,17 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(Sees("CROWBAR"));
     EXPECT_TRUE(Sees("Damage"));
     look("weapon");
+    // The shelf is dragged along to the guns.
+    EXPECT_EQ(FindWidget("Carbine"), nullptr);
+    const Vec2 along = MiddleOf(FindWidget("Crowbar"));
+    for (int drag = 0; drag < 12 && !FindWidget("Carbine"); ++drag) {
+        Drag(along, along - Vec2(Screen::Size().x / 8, 0), 0.5f);
+        Pass(1);
+    }
+    TapEach({"Carbine"});
+    EXPECT_TRUE(Sees("CARBINE"));
+    EXPECT_TRUE(shows(turntable));
+    look("gun");
 
     TapEach({"Clothes", "Racing Jacket"});
     EXPECT_FALSE(shows(turntable));
