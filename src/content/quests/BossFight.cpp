@@ -299,9 +299,9 @@ Ref<MissionList> Fights(Ref<SelectPlayerTransformDecision> findHero) {
                             {ArenaCentre() + Vec3(18, 0, 18)},
                             {ArenaCentre() + Vec3(-18, 0, 18)}};
     fight->bossObject = Foreman(findHero);
-    fight->m_RewardList = {Reward("$5,000", PlayerInfoType::Money, 5000, Ui::Icon::Cash),
+    fight->m_RewardList = {Reward("$5.000", PlayerInfoType::Money, 5000, Ui::Icon::Cash),
                            Reward("25 gems", PlayerInfoType::Gems, 25, Ui::Icon::Gem),
-                           Reward("1,000 XP", PlayerInfoType::Experience, 1000, Ui::Icon::Star)};
+                           Reward("1.000 XP", PlayerInfoType::Experience, 1000, Ui::Icon::Star)};
     list->m_Details = {fight};
     return list;
 }
