@@ -139,7 +139,7 @@ void RateBox::OK() {
     if (!std::exchange(isOpen, false)) return;
     Tween::FadeGroup(panel, 0, PanelFadeTime).OnComplete([group = panel] { group->Object().SetActive(false); });
     // A restart clears every block while the box is up; it must not leave the counter below zero.
-    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
+    GlobalVariables::ReleaseInputBlock();
     rated = lastStar == BestRating;
 }
 

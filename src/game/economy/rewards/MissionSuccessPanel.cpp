@@ -123,7 +123,7 @@ void MissionSuccessPanel::Accept(int factor, Ref<SceneObject> button, Ref<Compon
 
     GetComponent<UIElement>()->Close();
     // A restart behind the panel has lifted its block already.
-    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
+    GlobalVariables::ReleaseInputBlock();
     ::Events::Bus::Raise(QuestClaimReward{});
     ::Events::Bus::Raise(Game::Character::CharacterController::AddExpEvent{.exp = ExperiencePerClaim, .save = true});
 }

@@ -218,7 +218,7 @@ void ShopPanel::FinishClosing() {
     Time::SetScale(1);
     Physics::SetStepsAutomatically(true);
     Time::SetStepLength(PanelSetting::fixedDeltaTime());
-    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
+    GlobalVariables::ReleaseInputBlock();
 }
 
 void ShopPanel::ChooseShopCategory(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -60,6 +61,9 @@ class GlobalVariables : public OmbrixEngine::Core::GlobalConfig<GlobalVariables>
 public:
     /// Input is ignored while this is above 0. Whoever adds one takes it off again.
     static inline int blockInput = 0;
+    /// Takes a holder's blocks off the counter. A restart zeroes the counter under every holder, so a block released
+    /// after it stops at 0 instead of unblocking the next holder early.
+    static void ReleaseInputBlock(int count = 1) { blockInput = std::max(blockInput - count, 0); }
     /// Per-colour copies of vehicle materials.
     static inline Engine::OrderedMap<Engine::Ref<Engine::Material>, Engine::Ref<Engine::Material>> instancedMaterial;
 

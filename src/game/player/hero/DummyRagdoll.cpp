@@ -138,7 +138,7 @@ void DummyRagdoll::ResumeHero() {
     _Character->motionAnimator->RootMotion = Motion::RootMotionMode::Applicator;
 
     // A restart may have lifted his block already.
-    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
+    GlobalVariables::ReleaseInputBlock();
     if (const auto scheme = _Character->InputScheme()) scheme->Enable();
     _Character->WeaponController()->ShowWeapon();
     _Character->RestartSwim();

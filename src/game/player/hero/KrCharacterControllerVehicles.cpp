@@ -60,7 +60,7 @@ public:
 
     // A restart or the pool may have zeroed a counter meanwhile.
     ~TransitBlock() {
-        GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
+        GlobalVariables::ReleaseInputBlock();
         if (vehicle) vehicle->SetBlockInteractVehicle(std::max(vehicle->BlockInteractVehicle() - 1, 0));
     }
 

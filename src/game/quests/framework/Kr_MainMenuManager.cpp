@@ -183,7 +183,7 @@ void Kr_MainMenuManager::EachFrame() {
     } else {
         UIManager::RemoveState(UIState::Conversation);
         // A restart during the talk has lifted its block already.
-        GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - 1);
+        GlobalVariables::ReleaseInputBlock();
     }
 }
 

@@ -230,7 +230,7 @@ void QuestTaxi::HoldInput() {
 
 void QuestTaxi::ReleaseInput() {
     // A restart may have released every block already.
-    GlobalVariables::blockInput = std::max(0, GlobalVariables::blockInput - std::exchange(blockInput, 0));
+    GlobalVariables::ReleaseInputBlock(std::exchange(blockInput, 0));
 }
 
 void QuestTaxi::EachFrame() {

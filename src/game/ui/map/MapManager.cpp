@@ -65,7 +65,7 @@ void MapManager::OpenFullMap() {
 
 void MapManager::CloseFullMap() {
     // A restart under the open map has cleared the block already.
-    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
+    GlobalVariables::ReleaseInputBlock();
     MoveInto(containerMini, SmallMapScale);
     menuPanel->Close();
 
@@ -113,7 +113,7 @@ void MapManager::EachFrame() {
 }
 
 void MapManager::WhenDestroyed() {
-    if (modeMain) GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
+    if (modeMain) GlobalVariables::ReleaseInputBlock();
 }
 
 }  // namespace Kr::Scripts

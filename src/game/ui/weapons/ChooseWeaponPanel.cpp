@@ -48,7 +48,10 @@ void ChooseWeaponPanel::OnShowWeapon(bool active) {
 void ChooseWeaponPanel::HoldGame(bool hold) {
     if (std::exchange(holdingGame, hold) == hold) return;
     Time::SetScale(hold ? SlowMotion : 1);
-    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput + (hold ? 1 : -1), 0);
+    if (hold)
+        ++GlobalVariables::blockInput;
+    else
+        GlobalVariables::ReleaseInputBlock();
 }
 
 void ChooseWeaponPanel::OnDragStick() {

@@ -42,7 +42,7 @@ void JoystickChooseWeapon::WhenDisabled() {
 
 void JoystickChooseWeapon::Release() {
     touch = false;
-    GlobalVariables::blockInput = std::max(GlobalVariables::blockInput - 1, 0);
+    GlobalVariables::ReleaseInputBlock();
     chooseWeaponEvent->Raise(false);
 }
 
