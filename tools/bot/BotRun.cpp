@@ -52,13 +52,6 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-float Percentile(std::vector<float> values, double share) {
-    if (values.empty()) return 0;
-    const auto place = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), place, values.end());
-    return *place;
-}
-
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -105,7 +98,6 @@ BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
 void BotRun::Begin() {
     EnterCity();
     lastPosition = HeroPilot::Position();
-    frameMilliseconds.reserve(Math::CeilToInt(settings.Seconds * FramesPerSecond));
     playing = true;
 }
 
@@ -124,11 +116,11 @@ void BotRun::RunFrame() {
         return;
     }
     cpuSeconds += SecondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
-    frameMilliseconds.push_back(static_cast<float>(wall * 1000));
+    frameTimes.Add(wall * 1000);
 
     CheckFrame();
-    if (SizeOf(frameMilliseconds) % FramesPerSecond == 0) EachSecond();
-    if (!failure.empty() || SizeOf(frameMilliseconds) >= Math::RoundToInt(settings.Seconds * FramesPerSecond))
+    if (frameTimes.Count() % FramesPerSecond == 0) EachSecond();
+    if (!failure.empty() || frameTimes.Count() >= Math::RoundToInt(settings.Seconds * FramesPerSecond))
         throw RunEnded{};
 }
 
@@ -163,7 +155,7 @@ void BotRun::EachSecond() {
     Fold(stateHash, lastPosition);
     Fold(stateHash, RandomStream(Random::Shared()).Next());
 
-    const int second = SizeOf(frameMilliseconds) / FramesPerSecond;
+    const auto second = frameTimes.Count() / FramesPerSecond;
     if (second % SecondsBetweenReports == 0) ShowProgress();
     if (second % SecondsBetweenShots == 0 && !settings.Shots.empty()) {
         const auto file = settings.Shots / fmt::format("{:05}.png", second);
@@ -175,8 +167,8 @@ void BotRun::EachSecond() {
 }
 
 void BotRun::ShowProgress() const {
-    fmt::print(stderr, "{} of {} s, {:.0f} m, {} MB\n", SizeOf(frameMilliseconds) / FramesPerSecond, settings.Seconds,
-               metres, PeakMegabytes());
+    fmt::print(stderr, "{} of {} s, {:.0f} m, {} MB\n", frameTimes.Count() / FramesPerSecond, settings.Seconds, metres,
+               PeakMegabytes());
 }
 
 std::vector<Ref<SceneObject>> BotRun::ReachableControls() {
@@ -196,14 +188,14 @@ bool BotRun::IsPanelOpen() {
 int BotRun::Finish() {
     if (!failure.empty() && !settings.Shots.empty()) Graphics::Capture().SavePng(settings.Shots / "failure.png");
     game->Quit();
-    const double seconds = static_cast<double>(frameMilliseconds.size()) / FramesPerSecond;
+    const double seconds = static_cast<double>(frameTimes.Count()) / FramesPerSecond;
     const double samples = std::max(1.0, std::floor(seconds));
     const nlohmann::ordered_json figures = {
         {"simulated_seconds", Rounded(seconds)},
         {"cpu_seconds", Rounded(cpuSeconds)},
         {"load_seconds", Rounded(loadSeconds)},
-        {"frame_ms_median", Rounded(Percentile(frameMilliseconds, 0.5))},
-        {"frame_ms_p99", Rounded(Percentile(frameMilliseconds, 0.99))},
+        {"frame_ms_median", Rounded(frameTimes.Percentile(0.5))},
+        {"frame_ms_p99", Rounded(frameTimes.Percentile(0.99))},
         {"peak_mb", PeakMegabytes()},
         {"cars", Rounded(carSeconds / samples)},
         {"people", Rounded(peopleSeconds / samples)},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "bot/FrameTimes.h"
 #include "bot/SaveJournal.h"
 #include "pilot/Pilot.h"
 
@@ -60,7 +61,7 @@ private:
 
     double loadSeconds = 0;
     double cpuSeconds = 0;
-    std::vector<float> frameMilliseconds;
+    FrameTimes frameTimes;
     double carSeconds = 0;
     double peopleSeconds = 0;
     double metres = 0;
