@@ -217,6 +217,9 @@ Ref<Velmo::CustomizableUI::ActivableImageComponent> LitWhenActive(Ref<Gui::Image
     return look;
 }
 
+/// The names under tabs and goods: small, and white, since a chosen one is lit blue, where grey would not read.
+constexpr Ui::TextStyle Lettering{Ui::Type::Caption.Size, false, Ui::Palette::Text};
+
 Ref<SceneObject> BlankTab(Ref<StoreView> view) {
     const auto root = Ui::Frame(SceneObject::CreateTemplate("Store tab")).Size(0, TabHeight);
     const auto tab = root.Add<Game::Shop::ShopCategory>();
@@ -225,7 +228,7 @@ Ref<SceneObject> BlankTab(Ref<StoreView> view) {
     tab->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     // No picture of its own: the first look that the image is given is the one that it goes back to.
     tab->icon = LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {48, 48}).Place(At::Top, {0, -8}), Ui::Palette::Text);
-    Ui::Label(face, "", Ui::Type::Caption).Bottom(34, {.Bottom = 6});
+    Ui::Label(face, "", Lettering).Bottom(34, {.Bottom = 6});
     return root.Object();
 }
 
@@ -254,7 +257,7 @@ Ref<SceneObject> BlankGoods(Ref<StoreView> view) {
     goods->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     goods->icon =
         LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {130, 110}).Place(At::Centre, {0, 14}), Ui::Palette::Text);
-    Ui::Label(face, "", Ui::Type::Caption).Bottom(40, {.Bottom = 8});
+    Ui::Label(face, "", Lettering).Bottom(40, {.Bottom = 8});
     const auto sale = Ui::Plate(face, Ui::Palette::Danger, 20).Place(At::TopRight, {-6, -6}, {90, 40});
     goods->SaleLabel = Ui::Label(sale, "", Ui::Type::Strong).Stretch();
     goods->SaleImage = sale.Object();
