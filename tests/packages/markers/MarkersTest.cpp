@@ -32,6 +32,15 @@ protected:
         return (shape[0].Corners[0].Position + shape[0].Corners[2].Position) / 2;
     }
 
+    /// A layer over the whole canvas, seen through a camera of the test's own, with the marker's indicator shown.
+    Ref<IndicatorLayer> AddIndicators() {
+        system->Camera = Spawn<Camera>();
+        settings->ShowIndicator = true;
+        const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
+        layer->Box()->Stretch();
+        return layer;
+    }
+
     Ref<MarkerSystem> system = Spawn<MarkerSystem>();
     Ref<MarkerSettings> settings = MakeAsset<MarkerSettings>();
     Ref<Marker> marker = Spawn<Marker>();
@@ -61,10 +70,7 @@ TEST_F(MarkersTest, TheMapFollowsThePlayerUnlessItIsFull) {
 }
 
 TEST_F(MarkersTest, IndicatorsShowTheWayAndHideByKind) {
-    system->Camera = Spawn<Camera>();
-    settings->ShowIndicator = true;
-    const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
-    layer->Box()->Stretch();
+    const auto layer = AddIndicators();
     marker->Object().SetPosition({0, 0, 50});
     EXPECT_LT(FirstIcon(layer).value().Length(), 1);
 
@@ -88,10 +94,7 @@ TEST_F(MarkersTest, IndicatorsShowTheWayAndHideByKind) {
 // Two marks in one direction would draw their icons and distances on top of each other. The nearer keeps its place;
 // the farther stands clear of it, still on the screen, and both distances read.
 TEST_F(MarkersTest, IndicatorsInOneDirectionStandApart) {
-    system->Camera = Spawn<Camera>();
-    settings->ShowIndicator = true;
-    const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
-    layer->Box()->Stretch();
+    const auto layer = AddIndicators();
     layer->Arrow = MakeAsset<Sprite>();
     const Rect screen = layer->Box()->LocalRect();
     const auto other = Spawn<Marker>();
@@ -132,10 +135,7 @@ TEST_F(MarkersTest, IndicatorsInOneDirectionStandApart) {
 // A shown panel of the HUD would cover an indicator: it steps off the panel as it would off another indicator, and
 // goes back over its object once the panel is hidden.
 TEST_F(MarkersTest, IndicatorsStepOffThePanelsThatAreShown) {
-    system->Camera = Spawn<Camera>();
-    settings->ShowIndicator = true;
-    const auto layer = canvas->AddChild("Indicators")->AddComponent<IndicatorLayer>();
-    layer->Box()->Stretch();
+    const auto layer = AddIndicators();
     const auto panel = Gui::Rectangle::Of(canvas->AddChild("Lesson"));
     panel->Place(Gui::At::Centre, {0, 40}, {400, 200});
     layer->KeepClearOf = {panel, nullptr};
