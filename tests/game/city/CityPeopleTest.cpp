@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LodGroup.h"
@@ -7,9 +6,8 @@
 #include "game/city/optimizer/Optimizer.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidNPC.h"
-#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/body/SpecificNPCLinks.h"
-#include "game/npc/brains/SimpleHumanoidController.h"
+#include "game/support/HumanoidTemplate.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -24,24 +22,11 @@ class CityPeople : public Testing::EngineTest {
 protected:
     CityPeople() {
         Spawn<PoolManager>();
-        body->SetActive(false);
-        const auto npc = body->AddComponent<HumanoidNPC>();
-        const auto status = body->AddComponent<Game::Enemy::HumanoidStatusNPC>();
-        status->Ragdoll = SceneObject::CreateTemplate("Ragdoll");
-        npc->StatusNpc = status;
-        npc->NPCAnimator = body->AddComponent<Animator>();
-        npc->NPCRigidbody = body->AddComponent<RigidBody>();
-        npc->RootModel = body->AddChild("Model");
-        npc->SpecificNpcLinks = npc->RootModel->AddComponent<Game::Enemy::SpecificNPCLinks>();
+        const auto npc = Testing::MakeHumanoidTemplate(body, {Kind::Simple, Kind::Pedestrian});
         npc->RootModel->AddChild("Detail")->AddComponent<LodGroup>();
         for (const char* part : {"Feet", "Chest"})
             npc->SpecificNpcLinks->ModelColliders.push_back(
                 npc->RootModel->AddChild(part)->AddComponent<SphereCollider>());
-        for (const Kind kind : {Kind::Simple, Kind::Pedestrian}) {
-            npc->Controllers.push_back(
-                {kind, SceneObject::CreateTemplate("Brain")->AddComponent<Game::Enemy::SimpleHumanoidController>(),
-                 nullptr});
-        }
         body->AddComponent<Kr::Scripts::NPCOptimize>();
         body->AddComponent<Culvane::Optimizer>();
     }

@@ -1,12 +1,9 @@
-#include "engine/animation/Animator.h"
 #include "engine/physics/Contact.h"
-#include "engine/physics/RigidBody.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
-#include "game/npc/body/SpecificNPCLinks.h"
-#include "game/npc/brains/SimpleHumanoidController.h"
 #include "game/npc/fighting/SmartHumanoidAnimationController.h"
+#include "game/support/HumanoidTemplate.h"
 #include "support/EngineTest.h"
 
 namespace Game::Enemy {
@@ -20,19 +17,7 @@ class NpcBody : public Testing::EngineTest {
 protected:
     NpcBody() {
         Spawn<PoolManager>();
-        model->SetActive(false);
-        const auto npc = model->AddComponent<HumanoidNPC>();
-        const auto status = model->AddComponent<HumanoidStatusNPC>();
-        status->Ragdoll = SceneObject::CreateTemplate("Ragdoll");
-        npc->StatusNpc = status;
-        npc->NPCAnimator = model->AddComponent<Animator>();
-        npc->NPCRigidbody = model->AddComponent<RigidBody>();
-        npc->RootModel = model->AddChild("Model");
-        npc->SpecificNpcLinks = npc->RootModel->AddComponent<SpecificNPCLinks>();
-        for (const Kind kind : {Kind::Simple, Kind::Pedestrian}) {
-            npc->Controllers.push_back(
-                {kind, SceneObject::CreateTemplate("Brain")->AddComponent<SimpleHumanoidController>(), nullptr});
-        }
+        Testing::MakeHumanoidTemplate(model, {Kind::Simple, Kind::Pedestrian});
     }
 
     Ref<HumanoidNPC> Take() { return PoolManager::Instance()->GetFromPool<HumanoidNPC>(model); }

@@ -1,14 +1,10 @@
 #include <algorithm>
 
-#include "engine/animation/Animator.h"
-#include "engine/physics/RigidBody.h"
 #include "game/city/traffic/RestartEvent.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidNPC.h"
-#include "game/npc/body/HumanoidStatusNPC.h"
-#include "game/npc/body/SpecificNPCLinks.h"
-#include "game/npc/brains/SimpleHumanoidController.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/support/HumanoidTemplate.h"
 #include "packages/events/Bus.h"
 #include "support/EngineTest.h"
 
@@ -22,20 +18,7 @@ namespace {
 /// The forced-mission giver with a pool of plain enemies, as a mission leaves them below it.
 class ForcedMissionRestart : public Testing::EngineTest {
 protected:
-    ForcedMissionRestart() {
-        enemy->SetActive(false);
-        const auto npc = enemy->AddComponent<HumanoidNPC>();
-        const auto status = enemy->AddComponent<Game::Enemy::HumanoidStatusNPC>();
-        status->Ragdoll = SceneObject::CreateTemplate("Ragdoll");
-        npc->StatusNpc = status;
-        npc->NPCAnimator = enemy->AddComponent<Animator>();
-        npc->NPCRigidbody = enemy->AddComponent<RigidBody>();
-        npc->RootModel = enemy->AddChild("Model");
-        npc->SpecificNpcLinks = npc->RootModel->AddComponent<Game::Enemy::SpecificNPCLinks>();
-        npc->Controllers.push_back(
-            {Kind::Simple, SceneObject::CreateTemplate("Brain")->AddComponent<Game::Enemy::SimpleHumanoidController>(),
-             nullptr});
-    }
+    ForcedMissionRestart() { Testing::MakeHumanoidTemplate(enemy, {Kind::Simple}); }
 
     Ref<PoolManager> pool = Spawn<PoolManager>();
     Ref<Kr::Scripts::ForceMissionGiver> giver = Spawn<Kr::Scripts::ForceMissionGiver>();
