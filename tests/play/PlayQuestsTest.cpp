@@ -9,6 +9,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -21,6 +22,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/QuestPickUp.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop_screen/ShopPanel.h"
 #include "game/foundation/library/StringsUtility.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
@@ -67,6 +69,7 @@
 #include "game/quests/taxi/TaxiGoalPoint.h"
 #include "game/quests/views/DirectionArrow.h"
 #include "game/quests/views/UIHighlightsManager.h"
+#include "game/ui/displays/PlayerIntInfoDisplay.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
@@ -1207,6 +1210,7 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
 }
 
 TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGemsThatBuyItToKeep) {
+    using Game::Character::PlayerInfoType;
     using Game::GlobalComponent::Qwest::GameEventManager;
     using Game::Shop::ShopManager;
     using Game::Shop::WeaponNameList;
@@ -1226,6 +1230,15 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
             Pass(0.4f);
         }
         Shot("gilded blaster in the shop");
+        // Beside a price in gems, the shop's corner shows his gems as well as his money.
+        const auto corner = [](PlayerInfoType type) {
+            const auto& page = ShopPanel::Instance()->Object();
+            for (const auto& display : page.GetComponentsInChildren<Game::UI::PlayerIntInfoDisplay>())
+                if (display->InfoType == type) return display->TextLink->Text;
+            return std::string("not shown");
+        };
+        EXPECT_EQ(corner(PlayerInfoType::Money), StringsUtility::FormatNumber(PlayerInfoManager::Money()));
+        EXPECT_EQ(corner(PlayerInfoType::Gems), "10");
         Tap("Buy");
         Pass(0.4f);
         EXPECT_TRUE(Sees("Not enough gems"));

@@ -254,10 +254,12 @@ void AddShop(CityStage& stage) {
     page.Ground.Tinted(Color::Clear);
     screen->container = Ui::AsPanel(page.Root.Hidden(), UIState::Shop);
     Ui::WithKey(page.Back, Key::B).OnClick(screen, &ShopPanel::Close);
+    // Some goods are priced in gems, so both purses are in the corner; the tabs sit left of them.
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
+    AddCounter(page.Corner, Game::Character::PlayerInfoType::Gems, Icon::Gem);
 
     screen->mainTab =
-        Ui::TabGroup(page.Root, {"Supplies", "Clothes", "Vehicles", "Weapons"}).Place(At::Top, {0, -24}, {1040, 68});
+        Ui::TabGroup(page.Root, {"Supplies", "Clothes", "Vehicles", "Weapons"}).Place(At::Top, {-120, -24}, {960, 68});
     screen->mainTab->onChooseIndex.Bind(screen, &ShopPanel::ChooseShopCategory);
     screen->container->onShowEvent.Bind([tabs = screen->mainTab] { tabs->changeTab(ShopPanel::WeaponsTab, true); });
 
