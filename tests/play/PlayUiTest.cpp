@@ -75,10 +75,12 @@ constexpr std::pair<const char*, const char*> OnTheHud[] = {
     {"Upgrades", "Close"},        {"Shop", "Back"},
     {"Journal", "Close journal"}, {"Daily missions", "Close daily missions"},
     {"Video gifts", "Close"},     {"Help for a video", "Close"},
-    {"Open the ring", "Done"},    {"Open map", "Close map"}};
-constexpr std::pair<const char*, const char*> InThePause[] = {{"Achievements", "Close"},  {"Prize Wheel", "Close"},
-                                                              {"Exchange Gems", "Close"}, {"Buy a Level", "Close"},
-                                                              {"Store", "Back"},          {"Settings", "Close"}};
+    {"Open the ring", "Done"},    {"Open map", "Close map"},
+    {"Jobs", "Close jobs"},       {"Free gems", "Close"},
+    {"Follow us", "Close"},       {"More rounds", "Close"}};
+constexpr std::pair<const char*, const char*> InThePause[] = {
+    {"Achievements", "Close"}, {"Prize Wheel", "Close"}, {"Exchange Gems", "Close"}, {"Buy a Level", "Close"},
+    {"Buy VIP", "Close"},      {"Rate Us", "Close"},     {"Store", "Back"},          {"Settings", "Close"}};
 
 bool IsShown(const Gui::Label& label) {
     const auto groups = label.Object().GetComponentsInParent<Gui::CanvasGroup>();
@@ -204,7 +206,13 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
     Tap("Resume");
     ExpectBackInPlay();
 
-    for (const auto& [key, text] : {std::pair(Key::P, "Resume"), {Key::M, "Route here"}, {Key::Tab, "Damage"}}) {
+    for (const auto& [key, text] : {std::pair(Key::P, "Resume"),
+                                    {Key::M, "Route here"},
+                                    {Key::Tab, "Damage"},
+                                    {Key::L, "JOURNAL"},
+                                    {Key::J, "DAILY MISSIONS"},
+                                    {Key::U, "JOBS"},
+                                    {Key::B, "Supplies"}}) {
         Press(key);
         Pass(0.5f);
         EXPECT_TRUE(Sees(text));
