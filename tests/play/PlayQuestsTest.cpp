@@ -29,6 +29,7 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/actions/Kr_SetNavigator.h"
 #include "game/quests/actions/Kr_SpawnEnemy.h"
@@ -720,6 +721,11 @@ TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
 
     const int money = PlayerInfoManager::Money();
     const int gems = PlayerInfoManager::Instance()->GetInfoValue(PlayerInfoType::Gems);
+    // Half way to his next rank, so that the fight's experience takes him past it.
+    const auto ranks = Game::Character::Stats::LevelManager::Instance();
+    const int rank = PlayerInfoManager::Level();
+    PlayerInfoManager::SetExperience(ranks->ExpForNextLevel / 2);
+    const int rest = ranks->ExpForNextLevel / 2 + 1000 - ranks->ExpForNextLevel;
     if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList == Game::Shop::WeaponNameList::Fists)
         hero.Use(Control::NextWeapon);
     const auto boss = Boss();
@@ -741,6 +747,8 @@ TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
     EXPECT_GE(PlayerInfoManager::Money(), money + 5000);
     EXPECT_LT(PlayerInfoManager::Money(), money + 10000);
     EXPECT_EQ(PlayerInfoManager::Instance()->GetInfoValue(PlayerInfoType::Gems), gems + 25);
+    EXPECT_EQ(PlayerInfoManager::Level(), rank + 1);
+    EXPECT_EQ(PlayerInfoManager::Experience(), rest);
     EXPECT_FALSE(Sees("THE FOREMAN"));
 }
 
