@@ -750,6 +750,8 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     TapEach({"Crowbar"});
     EXPECT_TRUE(Sees("CROWBAR"));
     EXPECT_TRUE(Sees("Damage"));
+    // A close weapon's template leaves its delay to its start, which gives it a second.
+    EXPECT_TRUE(Sees("1.00s"));
     look("weapon");
     // The shelf is dragged along to the guns.
     EXPECT_EQ(FindWidget("Carbine"), nullptr);
@@ -800,6 +802,10 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(shows(garage));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::GarageRobot));
     look("robot suit");
+    TapEach({"Iron Skin"});
+    EXPECT_FALSE(shows(garage));
+    EXPECT_TRUE(shows(room->GetTransform(Game::Shop::PreviewItemPositions::Counter)));
+    look("iron skin");
 
     TapEach({"Ammunition"});
     EXPECT_FALSE(shows(garage));
@@ -807,10 +813,18 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(shows(counter));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Counter));
     look("ammunition");
-    // A kit has no model: the counter is left bare.
+    // Each supply is set out on the counter, the pack in place of the kit.
     TapEach({"Supplies"});
     EXPECT_TRUE(Sees("HEALTH KIT"));
-    EXPECT_TRUE(counter->Children().empty());
+    EXPECT_TRUE(shows(counter));
+    look("health kit");
+    const auto kitOnShow = counter->Children().front();
+    TapEach({"Survival Pack"});
+    EXPECT_TRUE(shows(counter));
+    EXPECT_NE(counter->Children().front(), kitOnShow);
+    look("survival pack");
+    TapEach({"Armour Plate"});
+    look("armour plate");
 
     TapEach({"Back"});
     EXPECT_FALSE(room->ShopObject->IsActiveInScene());

@@ -2,6 +2,7 @@
 
 #include "content/combat/WeaponShapes.h"
 #include "content/economy/Goods.h"
+#include "content/economy/SupplyModels.h"
 #include "content/hero/HeroStats.h"
 #include "content/hero/Powers.h"
 #include "content/hero/RobotBody.h"
@@ -112,22 +113,23 @@ void AddAmmunition(SceneObject& catalogue) {
 }
 
 void AddSupplies(SceneObject& catalogue) {
-    const auto stock = [](Ref<GameItem> item, Ui::Icon icon) {
+    const auto stock = [](Ref<GameItem> item, Ui::Icon icon, Ref<SceneObject> model = nullptr) {
         item->ShopVariables.MaxAmount = 0;
         item->ShopVariables.packageTab = true;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = Ui::IconSprite(icon);
+        item->PreviewVariables.PreviewModel = model;
         PutOnCounter(*item);
     };
     // The store behind the pause menu sells them too, in a tab of their own, so a job can show the way to them there.
     SceneObject& shelf = AddDivision(catalogue, 802, ItemsTypes::HealthKit, "Supplies", Ui::Icon::Medkit);
     const auto kit = AddItem<GameItemHealth>(shelf, 300, ItemsTypes::HealthKit, "Health Kit", 250);
-    stock(kit, Ui::Icon::Medkit);
+    stock(kit, Ui::Icon::Medkit, FirstAidModel());
     const auto plate = AddItem<GameItemBodyArmor>(shelf, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
-    stock(plate, Ui::Icon::Shield);
+    stock(plate, Ui::Icon::Shield, ArmourPlateModel());
 
     // Three of each for the price of fewer than two and a half; it is opened as it is paid for.
     const auto pack = AddItem<GameItemPack>(shelf, 303, ItemsTypes::Pack, "Survival Pack", 1500);
-    stock(pack, Ui::Icon::Gift);
+    stock(pack, Ui::Icon::Gift, SurvivalPackModel());
     pack->ShopVariables.Description = "Three health kits and three armour plates.";
     pack->ShopVariables.InstantEquip = true;
     pack->PackedItems = {kit, kit, kit, plate, plate, plate};
@@ -155,6 +157,7 @@ void AddSupplies(SceneObject& catalogue) {
     skin->ShopVariables.Description = "Nothing can hurt you while it runs.";
     skin->Duration = 60;
     skin->Cooldawn = 600;
+    skin->PreviewVariables.PreviewModel = IronSkinModel();
     PutOnCounter(*skin);
 }
 

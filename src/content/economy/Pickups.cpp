@@ -3,6 +3,7 @@
 #include "content/city/CityPlan.h"
 #include "content/combat/Effects.h"
 #include "content/combat/Weapons.h"
+#include "content/economy/SupplyModels.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
@@ -59,20 +60,6 @@ MeshBuilder Banknotes() {
     return m;
 }
 
-MeshBuilder Kit(float size) {
-    MeshBuilder m;
-    m.Push({}, {}, Vec3::One * size).Paint(Palette::White).BevelledBox({}, {0.42f, 0.32f, 0.14f}, 0.03f);
-    m.Paint(Palette::Green).Box({}, {0.22f, 0.07f, 0.15f}).Box({}, {0.07f, 0.22f, 0.15f}).Pop();
-    return m;
-}
-
-MeshBuilder Shield() {
-    MeshBuilder m;
-    m.Paint(Palette::Blue)
-        .Extrusion({{0, -0.26f}, {0.2f, -0.06f}, {0.2f, 0.18f}, {0, 0.24f}, {-0.2f, 0.18f}, {-0.2f, -0.06f}}, 0.08f);
-    return m;
-}
-
 MeshBuilder Bolt() {
     MeshBuilder m;
     m.Paint(Palette::Yellow)
@@ -85,10 +72,10 @@ MeshBuilder Bolt() {
 std::vector<Ref<PickUp>> MakeDrops() {
     using enum PickUpManager::HealthPackType;
     std::vector<Ref<PickUp>> drops{MakePickup<MoneyPickup>("Money", Palette::Lime, Banknotes()),
-                                   MakePickup<BodyArmorPickUp>("Armour plate", Palette::SkyBlue, Shield()),
+                                   MakePickup<BodyArmorPickUp>("Armour plate", Palette::SkyBlue, ArmourPlate()),
                                    MakePickup<EnergyPickup>("Energy", Palette::Yellow, Bolt())};
     for (const auto& [type, size] : {std::pair(Small, 0.7f), {Medium, 0.85f}, {Large, 1.0f}}) {
-        const auto kit = MakePickup<HealthPickup>("Health kit", Palette::White, Kit(size));
+        const auto kit = MakePickup<HealthPickup>("Health kit", Palette::White, FirstAidBox(size));
         kit->HealthPackType = type;
         drops.push_back(kit);
     }

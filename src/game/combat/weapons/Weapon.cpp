@@ -44,7 +44,11 @@ void Weapon::WhenStarted() {
         }
     }
     if (Damage <= 0) Damage = DefaultDamage;
-    if (AttackDelay <= 0) AttackDelay = DefaultAttackDelay;
+    AttackDelay = StartingAttackDelay();
+}
+
+float Weapon::StartingAttackDelay() const {
+    return AttackDelay > 0 ? AttackDelay : DefaultAttackDelay;
 }
 
 void Weapon::Init() {

@@ -85,6 +85,9 @@ public:
     virtual bool IsRecharging() const { return isRecharging; }
     virtual void SetIsRecharging(bool value) { isRecharging = value; }
     bool IsOnCooldown() const;
+    /// The seconds between attacks once the weapon has started, before its bearer's speed counts: what a template
+    /// that has never started is to show.
+    float StartingAttackDelay() const;
 
     /// The pool and the holder both call these: Init copes without an owner, and DeInit with a second call.
     void Init() override;

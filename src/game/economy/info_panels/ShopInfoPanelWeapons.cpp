@@ -36,9 +36,9 @@ float DamageOf(const Weapons::Weapon& weapon) {
     return weapon.Damage;
 }
 
-/// A weapon without a delay is given one second when it starts.
+/// The templates have not started, so a weapon whose delay comes to it on starting (every close weapon) reads that.
 float AttacksPerSecond(const Weapons::Weapon& weapon) {
-    return weapon.AttackDelay > 0 ? 1 / weapon.AttackDelay : 1;
+    return 1 / weapon.StartingAttackDelay();
 }
 
 /// The highest value among the catalogue's weapons, which fills a bar.
@@ -71,7 +71,7 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem) {
     damageText->Text = Text::Shortest(damage);
     attackSpeed = AttacksPerSecond(weapon);
     AttackSpeedSlider->SetRange(0, Best(AttacksPerSecond));
-    reloadText->Text = Text::Number(weapon.AttackDelay, "0.00") + "s";
+    reloadText->Text = Text::Number(weapon.StartingAttackDelay(), "0.00") + "s";
     ShopText::Show(DefenceIgnorenceText,
                    ShopText::Fact("Defence Ignorance: ", Text::Number(weapon.DefenceIgnorence * 100, "0.##") + "%"));
     ShopText::Show(DamageTypeText, ShopText::Fact("Damage Type: ", KindName(weapon.WeaponDamageType)));
