@@ -1529,9 +1529,14 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
     Shot("bought");
     Tap("Continue");
     Pass(0.4f);
+    // The job's end lights the way out of the store; leaving this shop instead puts that light out, so that the
+    // store does not show it when it is next opened.
+    const auto wayOut = Game::GlobalComponent::Qwest::UIHighlightsManager::Instance()->m_ExitShopButton;
+    EXPECT_TRUE(wayOut->IsActive());
     Tap("Back");
     EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 300);
+    EXPECT_FALSE(wayOut->IsActive());
 }
 
 TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchasePutsTheLightsOut) {

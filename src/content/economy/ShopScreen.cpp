@@ -12,6 +12,7 @@
 #include "game/economy/shop_screen/ShopPanel.h"
 #include "game/economy/slot_dialogs/DialogWeaponSlotHelper.h"
 #include "game/economy/slot_dialogs/WeaponDialogPanel.h"
+#include "game/quests/views/UIHighlightsManager.h"
 #include "game/ui/styling/ActivableImageComponent.h"
 #include "game/ui/styling/ImageTransition.h"
 #include "packages/events/AssetEvent.h"
@@ -253,7 +254,11 @@ void AddShop(CityStage& stage) {
     const Ui::PageFrame page = Ui::Page(screen->Object(), "Shop");
     page.Ground.Tinted(Color::Clear);
     screen->container = Ui::AsPanel(page.Root.Hidden(), UIState::Shop);
-    Ui::WithKey(page.Back, Key::B).OnClick(screen, &ShopPanel::Close);
+    Ui::WithKey(page.Back, Key::B).OnClick(screen, &ShopPanel::Close).OnClick([] {
+        // A purchase that ended a job here lit the way out of the store; leaving this shop is that way taken.
+        if (const auto guide = Game::GlobalComponent::Qwest::UIHighlightsManager::Instance())
+            guide->ActivateExitShopButtonsHighlights(false);
+    });
     // Some goods are priced in gems, so both purses are in the corner; the tabs sit left of them.
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Gems, Icon::Gem);
