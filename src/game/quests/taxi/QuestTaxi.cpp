@@ -64,9 +64,9 @@ const GuestTaxiConfig& DrawGuest(const std::vector<GuestTaxiConfig>& guests) {
 
 }  // namespace
 
-int QuestTaxi::Fare(float satisfaction) {
+int QuestTaxi::Fare(int price, float satisfaction) {
     const float share = satisfaction > 0.8f ? 1.5f : satisfaction > 0.5f ? 1.0f : 0.5f;
-    return Math::TruncateToInt(static_cast<float>(totalPrice) * share);
+    return Math::TruncateToInt(static_cast<float>(price) * share);
 }
 
 void QuestTaxi::WhenEnabled() {

@@ -70,8 +70,10 @@ public:
 
     /// Whether a passenger has been drawn and not yet delivered.
     static bool HasFare() { return static_cast<bool>(fareMarker); }
-    /// What the fare pays at a satisfaction from 0 to 1.
-    static int Fare(float satisfaction);
+    /// What a fare of `price` pays at a satisfaction from 0 to 1: half of it, all of it, or half as much again.
+    static int Fare(int price, float satisfaction);
+    /// What the current fare pays at a satisfaction from 0 to 1.
+    static int Fare(float satisfaction) { return Fare(totalPrice, satisfaction); }
     void WhenEnabled() override;
     void EachFrame() override;
     void WhenDisabled() override;
