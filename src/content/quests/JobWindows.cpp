@@ -108,7 +108,10 @@ void AddJobList(CityStage& stage) {
     const auto list = holder.Add<QwestPanelManager>();
     list->m_ContentHolder = Ui::ScrollList(holder, 16).Inside();
     list->m_NoDataMessage =
-        Ui::Paragraph(holder, "No job under way. Look for the flags on the map, or wait for a call.").Object();
+        Ui::Paragraph(holder, "No job under way. Look for the flags on the map, or wait for a call.")
+            .Place(At::Centre, {}, {800, 120})
+            .Aligned(At::Top)
+            .Object();
     list->m_QwestViewObject = JobRow();
     list->m_NormalColor = Ui::Swatch(Ui::Palette::Card);
     list->m_ActiveColor = Ui::Swatch(Ui::Palette::Accent.Shaded(0.7f));
