@@ -1,11 +1,9 @@
 #include "content/economy/SupplyModels.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "content/kit/Materials.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Polygon.h"
 
 namespace Content {
 
@@ -15,17 +13,6 @@ namespace {
 
 constexpr Vec3 BoxSize{0.42f, 0.32f, 0.14f};
 constexpr float PlateHeight = 0.5f;
-
-/// A five-pointed star in the (z, y) plane, `radius` to its points.
-std::vector<Vec2> Star(float radius) {
-    std::vector<Vec2> points;
-    for (int corner = 0; corner < 10; ++corner) {
-        const float angle = static_cast<float>(corner) * std::numbers::pi_v<float> / 5;
-        const float reach = corner % 2 == 0 ? radius : radius * 0.42f;
-        points.push_back({reach * std::sin(angle), reach * std::cos(angle)});
-    }
-    return points;
-}
 
 Ref<SceneObject> Standing(const std::string& name, const MeshBuilder& mesh, MaterialList materials = {}) {
     const auto root = SceneObject::CreateTemplate(name);
@@ -96,7 +83,7 @@ Ref<SceneObject> IronSkinModel() {
     // A glowing star on either side, so that it shows as it turns.
     m.SubMesh(1).Paint(Palette::Gold);
     for (const float side : {-1.0f, 1.0f})
-        m.Push({0, 0.13f, side * 0.11f}, {0, 90, 0}).Extrusion(Star(0.065f), 0.02f).Pop();
+        m.Push({0, 0.13f, side * 0.11f}, {0, 90, 0}).Extrusion(Polygon::Star(0.065f, 0.065f * 0.42f, 5), 0.02f).Pop();
     return Standing("Iron skin on show", m, {Materials::Glossy(), Materials::Glowing()});
 }
 

@@ -1,5 +1,8 @@
 #include "content/kit/Polygon.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Content::Polygon {
 
 using namespace Engine;
@@ -9,6 +12,16 @@ std::vector<Vec2> Clockwise(std::vector<Vec2> outline) {
     for (std::size_t i = 2; i < outline.size(); ++i)
         area += Vec2::Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     if (area > 0) std::ranges::reverse(outline);
+    return outline;
+}
+
+std::vector<Vec2> Star(float outerRadius, float innerRadius, int points) {
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < points * 2; ++corner) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(corner) / static_cast<float>(points);
+        const float reach = corner % 2 == 0 ? outerRadius : innerRadius;
+        outline.push_back(Vec2{std::sin(angle), std::cos(angle)} * reach);
+    }
     return outline;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/kit/Polygon.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 
@@ -136,10 +137,9 @@ Painter& Painter::Polygon(const std::vector<Vec2>& points, float rounding) {
 
 Painter& Painter::Star(Vec2 centre, float outerRadius, float innerRadius, int points, float rounding) {
     std::vector<Vec2> corners;
-    for (int i = 0; i < points * 2; ++i) {
-        const float angle = 180.0f * static_cast<float>(i) / static_cast<float>(points);
-        corners.push_back(OnCircle(centre, i % 2 == 0 ? outerRadius : innerRadius, angle));
-    }
+    // The picture's y runs down.
+    for (const Vec2 point : Content::Polygon::Star(outerRadius, innerRadius, points))
+        corners.push_back(centre + Vec2{point.x, -point.y});
     return Polygon(corners, rounding);
 }
 

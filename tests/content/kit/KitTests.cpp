@@ -1,5 +1,9 @@
+#include <cmath>
+#include <numbers>
+
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
+#include "content/kit/Polygon.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/DrawingTest.h"
@@ -34,6 +38,9 @@ TEST(MeshBuilding, MakesClosedSolidsThatFaceOutwards) {
         {"beam", MeshBuilder().Beam({}, {0, -3, 4}, {1, 2}), 10},
         {"prism", MeshBuilder().Prism(notched, 0, 2), 10},
         {"extrusion", MeshBuilder().Extrusion(notched, 2), 10},
+        // Five times the triangle between two notches and the point between them, 2 wide.
+        {"star", MeshBuilder().Extrusion(Polygon::Star(1, 0.5f, 5), 2),
+         2 * 5 * 0.5f * std::sin(std::numbers::pi_v<float> / 5)},
         {"hanging loft", MeshBuilder().Loft({{{0, 2, 0}, {2, 2}}, {{0, 0, 0}, {2, 2}}}), 7},
         {"cone", MeshBuilder().Cone({}, {0, -3, 0}, 1, 0, 4), 2},
         {"sphere", MeshBuilder().Sphere({}, 1, 64), 4.17f},
