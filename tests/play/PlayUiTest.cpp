@@ -11,7 +11,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
@@ -25,6 +27,14 @@
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/save/BaseProfile.h"
 #include "game/foundation/save/SystemSettingsList.h"
+#include "game/foundation/audio/SoundManager.h"
+#include "game/foundation/localisation/LanguageType.h"
+#include "game/foundation/localisation/LocalizationManager.h"
+#include "game/foundation/settings/PanelSetting.h"
+#include "game/foundation/settings/QualityManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/hub/QwestProfile.h"
+#include "game/quests/hub/QwestProfileList.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/hub/BaseTask.h"
@@ -221,6 +231,47 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
         ExpectBackInPlay();
         EXPECT_FALSE(Sees(text));
     }
+}
+
+TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
+    using Game::Managers::SoundManager;
+    using Managers::Localization::LocalizationManager;
+    InEarlierRun([&] {
+        StartInCity();
+        Game::Character::PlayerInfoManager::SetMoney(4321);
+        Quit();
+    });
+    // Each setting that the settings screen shows, spoilt in the store.
+    SaveStore::Open(TempFolder());
+    for (const std::string& key :
+         {std::string("cameraSensitivity"), std::string("MusicVolume"), std::string("SoundVolume"),
+          EnumName(Game::GlobalComponent::SystemSettingsList::QualityLevel),
+          std::string(LocalizationManager::LanguageKey),
+          EnumName(Game::GlobalComponent::Qwest::QwestProfileList::QwestArrow)})
+        Preferences::SetString("v1_3_" + key, "{\"$content\":");
+    SaveStore::Close();
+
+    StartInCity();
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), 4321);
+    EXPECT_EQ(SoundManager::instance().GetMusicValue(), 1);
+    EXPECT_EQ(SoundManager::instance().GetSoundValue(), 1);
+    EXPECT_EQ(QualityManager::CameraSensitivity(), 1);
+    EXPECT_TRUE(Game::GlobalComponent::Qwest::QwestProfile::QwestArrow());
+    Tap("Pause");
+    Tap("Settings");
+    Pass(0.3f);
+    Shot("settings");
+    EXPECT_EQ(FindWidget("Music volume")->GetComponent<Gui::Slider>()->Value(), 1);
+    EXPECT_EQ(FindWidget("Sensitivity")->GetComponent<Gui::Slider>()->Value(), 1);
+    EXPECT_TRUE(Sees("AUTO"));
+    // And they can be set again.
+    Tap("Job arrow switch");
+    Tap("Low");
+    Tap("Close");
+    Tap("Resume");
+    ExpectBackInPlay();
+    EXPECT_FALSE(Game::GlobalComponent::Qwest::QwestProfile::QwestArrow());
+    EXPECT_EQ(Kr::Scripts::PanelSetting::currentIndexSetting, 0);
 }
 
 TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
