@@ -13,34 +13,36 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
+#include "engine/ui/Slider.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/items/GameItem.h"
-#include "game/foundation/registry/GlobalVariables.h"
-#include "game/foundation/save/BaseProfile.h"
-#include "game/foundation/save/SystemSettingsList.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/offers/OneTimeOffer.h"
 #include "game/foundation/audio/SoundManager.h"
 #include "game/foundation/localisation/LanguageType.h"
 #include "game/foundation/localisation/LocalizationManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/save/BaseProfile.h"
+#include "game/foundation/save/SystemSettingsList.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
-#include "game/player/progress/PlayerInfoManager.h"
-#include "game/quests/hub/QwestProfile.h"
-#include "game/quests/hub/QwestProfileList.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/hub/BaseTask.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/hub/Qwest.h"
 #include "game/quests/hub/QwestPoint.h"
+#include "game/quests/hub/QwestProfile.h"
+#include "game/quests/hub/QwestProfileList.h"
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/services/ads/AdsManager.h"
@@ -231,6 +233,42 @@ TEST_F(PlayUi, EveryScreenOpensAndClosesByTouchAndByKey) {
         ExpectBackInPlay();
         EXPECT_FALSE(Sees(text));
     }
+}
+
+TEST_F(PlayUi, TheOfferAndTheNoteThatPlayBringsUpCloseBackToWhereHeWas) {
+    using Game::Character::PlayerInfoManager;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto slot = Game::Items::ItemsManager::Instance()->GetItem("Extra Slot");
+    ASSERT_TRUE(slot);
+    PlayerInfoManager::SetGems(100);
+    // The one-time offer, turned down by either of its buttons.
+    for (const char* closer : {"No thanks", "Close"}) {
+        SCOPED_TRACE(closer);
+        OneTimeOffer::Instance()->OfferItem(slot);
+        Pass(0.4f);
+        ASSERT_TRUE(Sees("Only Now"));
+        Shot(fmt::format("offer {}", closer));
+        Tap(closer);
+        ExpectBackInPlay();
+        EXPECT_FALSE(Sees("Only Now"));
+        EXPECT_EQ(PlayerInfoManager::Gems(), 100);
+    }
+
+    // The note of too few gems, over the shop, which it gives back.
+    PlayerInfoManager::SetGems(0);
+    for (const char* step : {"Shop", "Pistols", "Sunspark", "Buy"}) {
+        Tap(step);
+        Pass(0.4f);
+    }
+    ASSERT_TRUE(Sees("Not enough gems"));
+    Shot("no gems");
+    Tap("OK");
+    Pass(0.4f);
+    EXPECT_FALSE(Sees("Not enough gems"));
+    EXPECT_TRUE(CanReach(FindWidget("Buy")));
+    Tap("Back");
+    ExpectBackInPlay();
 }
 
 TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
@@ -715,5 +753,7 @@ TEST_F(PlayUi, TheFlagOfAnOlderLevelWinsItWithStarsWhileTheConfettiFalls) {
     };
     EXPECT_EQ(litStars(*buttons[0]), 2);
     EXPECT_TRUE(buttons[1]->Button->Interactable);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
     Shot("level list");
 }
