@@ -177,6 +177,10 @@ protected:
         ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 5));
         ASSERT_TRUE(PassUntil([&] { return !StateOf(mission) && HeroPilot::IsOnHisFeet(); }, 15));
         Pass(2);
+        // He is free to go: nothing holds the game or his controls.
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+        EXPECT_FALSE(Sees("MISSION FAILED"));
     }
 
     /// Has the hero take his next weapon if he holds only his fists.
@@ -1026,8 +1030,15 @@ TEST_F(PlayQuests, FourDoubledDailyMissionsEarnTheBonusOnce) {
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     const auto dailies = FindInScenes<DailyMissionController>();
-    const auto first = dailies->DailyMissionInfo().front();
-    FinishDaily(*first);
+    // The day's easy fights, won in the street.
+    const auto missions = dailies->DailyMissionInfo();
+    const auto fights = std::ranges::find_if(
+        missions, [](const auto& mission) { return mission->id == "daily_fights" && mission->selectMode == 0; });
+    ASSERT_NE(fights, missions.end());
+    const auto first = *fights;
+    Gun([](const auto&) { return true; }, [&] { return first->progress >= 1; });
+    ASSERT_GE(first->progress, 1);
+    HeroPilot::Hero()->Immortal = false;
 
     Tap("Daily missions");
     Pass(0.6f);
@@ -1052,7 +1063,8 @@ TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     WallClock::Advance(TimeSpan::FromDays(1));
     PassFrames(2);
     ASSERT_EQ(dailies->DailyMissionInfo().size(), 4u);
-    for (const auto& mission : dailies->DailyMissionInfo()) EXPECT_TRUE(!mission->claimed && mission->progress == 0);
+    for (const auto& mission : dailies->DailyMissionInfo())
+        EXPECT_TRUE(!mission->claimed && mission->progress == 0 && mission->rerollCount == 0) << mission->id;
 }
 
 TEST_F(PlayQuests, ADayWithOneDailyMissionToDrawFromIsReportedAndDrawsNoSet) {
@@ -1089,6 +1101,22 @@ TEST_F(PlayQuests, EnemiesWithNoWaypointInReachComeBesideTheHeroAndAMarkerForNoP
 
 TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
     StartInCity();
+    // Texts that are no dialog, and a dialog with nothing to say, are reported and hold nothing.
+    const auto dialogs = Game::DialogSystem::DialogManager::Instance();
+    ExpectError("A dialog cannot be read");
+    ExpectError("has no lines");
+    for (const std::string& broken : {std::string("{\"DialogName\": \"Mara\", \"Replics\": [{\"Actor\": "),
+                                      std::string("[]"), std::string(R"({"DialogName":"Silent","Replics":[]})")})
+        dialogs->StartDialog(broken);
+    Pass(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    const Vec3 stood = HeroPilot::Position();
+    hero.Steer(Vec2::Up);
+    Pass(1);
+    hero.Steer({});
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), stood), 1) << "he walks on";
+
     Game::DialogSystem::DialogManager::Instance()->StartDialog(
         Game::DialogSystem::Dialog{.Replics = {{"Mara", "Hello."}, {"Mara", ""}}});
     Pass(0.5f);
@@ -1699,6 +1727,20 @@ TEST_F(PlayQuests, ACallAnsweredWhenEverythingOnOfferIsOwnedStartsNothing) {
     EXPECT_FALSE(offers->spontaneousQuestBranche);
 }
 
+TEST_F(PlayQuests, ACallHungUpStartsNothingAndLeavesPlayFree) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(RingNow());
+    Shot("ringing");
+    Tap("Hang up (N)");
+    Pass(1);
+    EXPECT_FALSE(Sees("Incoming call"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_TRUE(GameEventManager::Instance()->ActiveQwests.empty());
+    EXPECT_FALSE(Sees("Get into the dealer's car"));
+}
+
 TEST_F(PlayQuests, AForcedMissionGiverWithNothingToGiveGivesNothing) {
     StartInCity();
     Tap("Skip tutorial");
@@ -1733,11 +1775,17 @@ TEST_F(PlayQuests, ACallForACarWhenEveryCarOnOfferIsOwnedStartsNothingOnAWeaponD
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
     InEarlierRun([&] {
         StartInCity();
+        PlayerInfoManager::SetMoney(2468);
+        Quit();
+        SaveStore::Open(TempFolder());
         SaveStore::Set("quest journals", "1", std::string("[{\"AssetId\": 7"));
-        PassFrames(2);
+        SaveStore::Close();
     });
     StartInCity();
+    EXPECT_TRUE(WasLogged("The saved quests are damaged"));
+    EXPECT_EQ(PlayerInfoManager::Money(), 2468) << "the rest of the save is kept";
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
     Take(StoryMissions()[0]);
 }
 
