@@ -37,7 +37,7 @@ constexpr float Facing = 180;  ///< What stands at a place faces the cameras, wh
 // The places, in metres from the room's middle. The cameras stand on the -z side.
 constexpr Vec3 WardrobePlace{0, 0, 0};
 constexpr Vec3 WeaponryPlace{5, 0, 0};
-constexpr Vec3 StandOffset{0.75f, 1.2f, 0.45f};  ///< From the dummy: the weapon turns there, by his right hand.
+constexpr Vec3 StandOffset{-0.75f, 1.2f, 0.45f};  ///< From the dummy: the weapon turns there, by his left hand.
 constexpr Vec3 GaragePlace{-8, 0, 2};
 constexpr Vec3 GarageDummyPlace{-5.8f, 0, 3.6f};
 constexpr Vec3 CounterPlace{10, 0, 0.4f};
