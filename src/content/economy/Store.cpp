@@ -308,10 +308,12 @@ Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
     timed->RemainingTimeSlider = bar("Time left to run");
     timed->RemainingCooldownSlider = bar("Rest before it runs again");
 
-    // The figures of weapons, vehicles and clothes are those of the shop screen.
+    // The figures of weapons, vehicles and clothes are those of the shop screen. Clothes have a name and no figures,
+    // so theirs is a plate as high as the name, as in the shop, rather than an empty box.
+    constexpr float NameHeight = 84;
     manager->InfoPanelsPrefabs = {timed, WeaponFigures(holder, AboutHeight).Stretch().Get(),
                                   VehicleFigures(holder, AboutHeight).Stretch().Get(),
-                                  ClothesFigures(holder, AboutHeight).Stretch().Get()};
+                                  ClothesFigures(holder, NameHeight).Top(NameHeight).Get()};
     return manager;
 }
 
