@@ -813,11 +813,18 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(shows(counter));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Counter));
     look("ammunition");
-    // Each supply is set out on the counter, the pack in place of the kit.
+    // Each supply is set out on the counter, the pack in place of the kit. The kit's panel counts those he has.
+    const auto owning = [](int count) { return Sees("CURRENT AMOUNT: <color=orange>" + std::to_string(count) + "<"); };
+    const int kits = Owned("Health Kit");
+    PlayerInfoManager::SetMoney(Item("Health Kit")->ShopVariables.price);
     TapEach({"Supplies"});
     EXPECT_TRUE(Sees("HEALTH KIT"));
+    EXPECT_TRUE(owning(kits));
     EXPECT_TRUE(shows(counter));
     look("health kit");
+    TapEach({"Buy"});
+    EXPECT_EQ(Owned("Health Kit"), kits + 1);
+    EXPECT_TRUE(owning(kits + 1));
     const auto kitOnShow = counter->Children().front();
     TapEach({"Survival Pack"});
     EXPECT_TRUE(shows(counter));

@@ -94,6 +94,8 @@ constexpr std::pair<const char*, const char*> InThePause[] = {
     {"Achievements", "Close"}, {"Prize Wheel", "Close"}, {"Exchange Gems", "Close"}, {"Buy a Level", "Close"},
     {"Buy VIP", "Close"},      {"Rate Us", "Close"},     {"Store", "Back"},          {"Settings", "Close"}};
 
+constexpr const char* StoreTabs[] = {"Ammunition", "Supplies", "Power-ups", "Clothes", "Vehicles", "Accessories"};
+
 bool IsShown(const Gui::Label& label) {
     const auto groups = label.Object().GetComponentsInParent<Gui::CanvasGroup>();
     // What a scroll list has moved out of its window is cut away.
@@ -513,6 +515,14 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
         Tap(opener);
         Pass(0.6f);
         check(opener);
+        // Each of the store's tabs shows the panels of its own goods.
+        if (std::string(opener) == "Store") {
+            for (const char* tab : StoreTabs) {
+                Tap(tab);
+                Pass(0.6f);
+                check(fmt::format("Store {}", tab));
+            }
+        }
         Tap(closer);
         Pass(0.6f);
     };

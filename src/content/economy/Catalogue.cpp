@@ -96,11 +96,27 @@ void AddGildedBlaster(SceneObject& parent) {
     ExhibitWeapon(*item, model);
 }
 
+/// "For the Pistol, the Revolver and the Sunspark.": the weapons on sale that fire it. Empty when none does.
+std::string Fits(AmmoTypes type, const std::vector<Ref<GameItemWeapon>>& weapons) {
+    std::vector<std::string> names;
+    for (const auto& item : weapons) {
+        if (item->Weapon->AmmoType == type) names.push_back("the " + item->ShopVariables.Name);
+    }
+    if (names.empty()) return "";
+    std::string text = "For " + names.front();
+    for (std::size_t index = 1; index < names.size(); ++index)
+        text += (index + 1 == names.size() ? " and " : ", ") + names[index];
+    return text + ".";
+}
+
+/// After the weapons, which its descriptions name.
 void AddAmmunition(SceneObject& catalogue) {
+    const auto weapons = catalogue.GetComponentsInChildren<GameItemWeapon>();
     SceneObject& parent = AddDivision(catalogue, 803, ItemsTypes::PatronContainer, "Ammunition", Ui::Icon::Ammo);
     for (const AmmoListing& listing : AmmoListings()) {
         const auto item =
             AddItem<GameItemAmmo>(parent, IdOf(listing.Type), ItemsTypes::PatronContainer, listing.Name, listing.Price);
+        item->ShopVariables.Description = Fits(listing.Type, weapons);
         item->AmmoType = listing.Type;
         item->ammoPrefab = item->PreviewVariables.PreviewModel = AmmoModel(listing.Type);
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = AmmoIcon(listing.Type);
@@ -124,8 +140,10 @@ void AddSupplies(SceneObject& catalogue) {
     SceneObject& shelf = AddDivision(catalogue, 802, ItemsTypes::HealthKit, "Supplies", Ui::Icon::Medkit);
     const auto kit = AddItem<GameItemHealth>(shelf, 300, ItemsTypes::HealthKit, "Health Kit", 250);
     stock(kit, Ui::Icon::Medkit, FirstAidModel());
+    kit->ShopVariables.Description = "Patches you up at a tap on your belt.";
     const auto plate = AddItem<GameItemBodyArmor>(shelf, 301, ItemsTypes::BodyArmor, "Armour Plate", 400);
     stock(plate, Ui::Icon::Shield, ArmourPlateModel());
+    plate->ShopVariables.Description = "Takes the hits before your health does.";
 
     // Three of each for the price of fewer than two and a half; it is opened as it is paid for.
     const auto pack = AddItem<GameItemPack>(shelf, 303, ItemsTypes::Pack, "Survival Pack", 1500);

@@ -39,6 +39,7 @@ float LensFor(float height, float distance) {
 struct Garment {
     int Id;
     std::string Name;
+    std::string Description;
     int Price;
     Looks Style;  ///< Only what shows on the garment's own part counts.
 };
@@ -81,6 +82,7 @@ void AddGarments(SceneObject& catalogue, ClothesType type, People::Part part, Sk
         looks.HairColor = hero.HairColor;
 
         const auto item = AddItem<GameItemClothes>(catalogue, row.Id, ItemsTypes::Clothes, row.Name, row.Price);
+        item->ShopVariables.Description = row.Description;
         item->clothesType = type;
         item->OccupiedSlots = {slot};
         item->SkinMesh = People::PersonMesh(looks, part);
@@ -118,24 +120,24 @@ void AddClothes(SceneObject& parent) {
     using People::Bottom, People::FaceWear, People::Hat, People::Part, People::Top;
     // clang-format off
     AddGarments(catalogue, ClothesType::Body, Part::Body, SkinSlot::Body, {
-        {400, "Plain Tee", 150, {.Above = Top::TShirt, .TopColor = White, .Trim = Red}},
-        {401, "Hoodie", 350, {.Above = Top::Hoodie, .TopColor = Green, .Trim = White}},
-        {402, "Racing Jacket", 600, {.Above = Top::Jacket, .TopColor = Red, .Trim = White}},
-        {403, "Dinner Suit", 1500, {.Above = Top::Suit, .TopColor = Ink, .Trim = Gold}},
-        {404, "Field Vest", 2500, {.Above = Top::Armour, .TopColor = Olive, .Trim = Sand}},
-        {405, "Night Suit", 4000, {.Above = Top::SuperSuit, .TopColor = Purple, .Trim = Yellow}}});
+        {400, "Plain Tee", "White cotton with a red collar. It goes with anything.", 150, {.Above = Top::TShirt, .TopColor = White, .Trim = Red}},
+        {401, "Hoodie", "Warm, roomy, and the hood keeps the rain off.", 350, {.Above = Top::Hoodie, .TopColor = Green, .Trim = White}},
+        {402, "Racing Jacket", "Red, with a white trim, cut for the fast lane.", 600, {.Above = Top::Jacket, .TopColor = Red, .Trim = White}},
+        {403, "Dinner Suit", "Black, with gold trim, for the casino's best tables.", 1500, {.Above = Top::Suit, .TopColor = Ink, .Trim = Gold}},
+        {404, "Field Vest", "Olive webbing with pockets for everything.", 2500, {.Above = Top::Armour, .TopColor = Olive, .Trim = Sand}},
+        {405, "Night Suit", "Purple and yellow: the city knows who has come.", 4000, {.Above = Top::SuperSuit, .TopColor = Purple, .Trim = Yellow}}});
     AddGarments(catalogue, ClothesType::Bottom, Part::Bottom, SkinSlot::Thighs, {
-        {420, "Beach Shorts", 150, {.Below = Bottom::Shorts, .BottomColor = Teal, .Shoes = White}},
-        {421, "Jeans", 300, {.Below = Bottom::Trousers, .BottomColor = Blue, .Shoes = Brown}},
-        {422, "Dress Trousers", 900, {.Below = Bottom::Trousers, .BottomColor = Ink, .Shoes = Ink}},
-        {423, "Field Boots", 1400, {.Below = Bottom::Boots, .BottomColor = Olive, .Shoes = Charcoal}},
-        {424, "Night Tights", 2500, {.Below = Bottom::SuperSuit, .BottomColor = Purple, .Shoes = Yellow}}});
+        {420, "Beach Shorts", "Teal shorts and white trainers for the sea front.", 150, {.Below = Bottom::Shorts, .BottomColor = Teal, .Shoes = White}},
+        {421, "Jeans", "Blue denim and brown shoes that never wear out.", 300, {.Below = Bottom::Trousers, .BottomColor = Blue, .Shoes = Brown}},
+        {422, "Dress Trousers", "Sharp creases and polished black shoes.", 900, {.Below = Bottom::Trousers, .BottomColor = Ink, .Shoes = Ink}},
+        {423, "Field Boots", "Olive trousers tucked into heavy boots.", 1400, {.Below = Bottom::Boots, .BottomColor = Olive, .Shoes = Charcoal}},
+        {424, "Night Tights", "Purple tights and yellow boots, to match the Night Suit.", 2500, {.Below = Bottom::SuperSuit, .BottomColor = Purple, .Shoes = Yellow}}});
     AddGarments(catalogue, ClothesType::Head, Part::Head, SkinSlot::Head, {
-        {440, "Ball Cap", 120, {.OnHead = Hat::Cap, .HatColor = Red}},
-        {441, "Shades", 250, {.Haircut = People::Hair::Quiff, .OnFace = FaceWear::Shades}},
-        {442, "Ranch Hat", 500, {.OnHead = Hat::Cowboy, .HatColor = Wood}},
-        {443, "Fedora", 800, {.OnFace = FaceWear::Shades, .OnHead = Hat::Fedora, .HatColor = Ink}},
-        {444, "Field Helmet", 1200, {.OnHead = Hat::Helmet, .HatColor = Olive}}});
+        {440, "Ball Cap", "A red cap, peak to the front.", 120, {.OnHead = Hat::Cap, .HatColor = Red}},
+        {441, "Shades", "Dark glasses and a quiff. Nobody sees where you look.", 250, {.Haircut = People::Hair::Quiff, .OnFace = FaceWear::Shades}},
+        {442, "Ranch Hat", "A wide brim for wide streets.", 500, {.OnHead = Hat::Cowboy, .HatColor = Wood}},
+        {443, "Fedora", "A black hat and dark glasses, for business after dark.", 800, {.OnFace = FaceWear::Shades, .OnHead = Hat::Fedora, .HatColor = Ink}},
+        {444, "Field Helmet", "An olive helmet that has seen worse than this town.", 1200, {.OnHead = Hat::Helmet, .HatColor = Olive}}});
     // clang-format on
 }
 

@@ -127,8 +127,8 @@ void AddDetails(Ref<ShopPanel> screen, Ui::Parent body) {
 
     screen->weaponInfo = WeaponFigures(box, 340);
     screen->vehicleInfo = VehicleFigures(box, 340);
-    // The box stays closed for clothes.
-    screen->clothesInfo = ClothesFigures(body, 84);
+    // The box stays closed for clothes: a garment has its name and description alone.
+    screen->clothesInfo = ClothesFigures(body, 150);
 }
 
 void AddPaints(Ref<ShopPanel> screen, Ui::Parent body) {

@@ -11,7 +11,10 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/economy/equipment/StuffManager.h"
+#include "game/economy/info_panels/ShopInfoPanelAmmo.h"
+#include "game/economy/info_panels/ShopInfoPanelBodyArmor.h"
 #include "game/economy/info_panels/ShopInfoPanelDefault.h"
+#include "game/economy/info_panels/ShopInfoPanelHealthKit.h"
 #include "game/economy/info_panels/ShopInfoPanelManager.h"
 #include "game/economy/info_panels/ShopInfoPanelPowerUp.h"
 #include "game/economy/info_panels/ShopInfoRequirementPanel.h"
@@ -283,37 +286,75 @@ Ref<Game::UI::BuyButtonView> BuyButton(Ui::Parent parent, const std::string& nam
     return face;
 }
 
+/// A panel in the holder's whole room, hidden unless it is the first. Its column starts with the goods' name.
+template <class Info>
+std::pair<Ref<Info>, Ui::Built<Gui::StackLayout>> AboutPanel(Ui::Parent holder, ItemsTypes type, float spacing = 14,
+                                                             float inset = Ui::Inset) {
+    const auto plate = Ui::Panel(holder, Ui::Palette::Card).Stretch();
+    if (type != ItemsTypes::None) plate.Hidden();
+    const auto info = plate.Add<Info>();
+    info->Type = type;
+    const auto column = Ui::Column(plate, spacing).Stretch(Ui::Margins::All(inset));
+    info->ItemName = Ui::Label(column, "", Ui::Type::Title).Size(0, 64);
+    return {info, column};
+}
+
+/// A line of the facts that a kind adds, such as how many are owned.
+Ref<Gui::Label> Fact(Ui::Parent column) {
+    return Ui::Label(column, "", Ui::Type::Body).Size(0, 34);
+}
+
+/// Name, picture and description, with room under them for the owned count that ammunition, kits and plates add.
+template <class Info>
+std::pair<Ref<Info>, Ui::Built<Gui::StackLayout>> CountedPanel(Ui::Parent holder, ItemsTypes type) {
+    const auto [info, column] = AboutPanel<Info>(holder, type, 10, 28);
+    info->m_Icon = Ui::Picture(column, Icon::Gift, 100);
+    info->Description = Ui::Paragraph(column, "");
+    return {info, column};
+}
+
 Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
+    using namespace Game::Shop;
     const auto holder = Ui::Group(parent, "About").Size(0, AboutHeight);
-    const auto manager = holder.Add<Game::Shop::ShopInfoPanelManager>();
-    const auto panel = Ui::Panel(holder, Ui::Palette::Card).Stretch().Add<Game::Shop::ShopInfoPanelDefault>();
-    const auto column = Ui::Column(panel->Object(), 14).Stretch(Ui::Margins::All(Ui::Inset));
-    panel->ItemName = Ui::Label(column, "", Ui::Type::Title).Size(0, 64);
+    const auto manager = holder.Add<ShopInfoPanelManager>();
+    const auto [panel, column] = AboutPanel<ShopInfoPanelDefault>(holder, ItemsTypes::None);
     panel->m_Icon = Ui::Picture(column, Icon::Gift, 160);
     panel->Description = Ui::Paragraph(column, "");
     manager->DefaultInfoPanelPrefab = panel;
 
+    // The kind of rounds goes by its inner name, which means nothing to a player; the name and the weapons that the
+    // description lists say it.
+    const auto [ammo, ammoFacts] = CountedPanel<ShopInfoPanelAmmo>(holder, ItemsTypes::PatronContainer);
+    ammo->CurrAmmoAmountText = Fact(ammoFacts);
+    const auto [kits, kitFacts] = CountedPanel<ShopInfoPanelHealthKit>(holder, ItemsTypes::HealthKit);
+    kits->CurrHealthKitAmountText = Fact(kitFacts);
+    const auto [plates, plateFacts] = CountedPanel<ShopInfoPanelBodyArmor>(holder, ItemsTypes::BodyArmor);
+    plates->CurrBodyArmorAmountText = Fact(plateFacts);
+
     // A power-up's time left to run and to rest.
-    const auto timed = Ui::Panel(holder, Ui::Palette::Card).Stretch().Hidden().Add<Game::Shop::ShopInfoPanelPowerUp>();
-    timed->Type = ItemsTypes::PowerUp;
-    const auto rows = Ui::Column(timed->Object(), 14).Stretch(Ui::Margins::All(Ui::Inset));
-    timed->ItemName = Ui::Label(rows, "", Ui::Type::Title).Size(0, 64);
+    const auto [timed, rows] = AboutPanel<ShopInfoPanelPowerUp>(holder, ItemsTypes::PowerUp, 10, 28);
     timed->Description = Ui::Paragraph(rows, "");
     const auto bar = [&](const std::string& name) {
-        Ui::Label(rows, name, Ui::Type::Caption).Size(0, 40);
-        const auto slider = Ui::Slider(rows).Size(0, 40);
+        const auto line = Ui::Group(rows, name).Size(0, 72);
+        Ui::Label(line, name, Ui::Type::Caption).Top(32);
+        const auto slider = Ui::Slider(line).Bottom(36);
         slider->Interactable = false;
         return slider;
     };
     timed->RemainingTimeSlider = bar("Time left to run");
     timed->RemainingCooldownSlider = bar("Rest before it runs again");
 
-    // The figures of weapons, vehicles and clothes are those of the shop screen. Clothes have a name and no figures,
-    // so theirs is a plate as high as the name, as in the shop, rather than an empty box.
-    constexpr float NameHeight = 84;
-    manager->InfoPanelsPrefabs = {timed, WeaponFigures(holder, AboutHeight).Stretch().Get(),
+    // The figures of weapons, vehicles and clothes are those of the shop screen. Nothing that is worn gives a bonus,
+    // so a garment's picture fills the room under its description.
+    const auto clothes = ClothesFigures(holder, AboutHeight).Stretch();
+    clothes->m_Icon = Ui::Picture(clothes, Icon::Shirt, 170).Place(At::Top, {0, -160});
+    manager->InfoPanelsPrefabs = {timed,
+                                  ammo,
+                                  kits,
+                                  plates,
+                                  WeaponFigures(holder, AboutHeight).Stretch().Get(),
                                   VehicleFigures(holder, AboutHeight).Stretch().Get(),
-                                  ClothesFigures(holder, NameHeight).Top(NameHeight).Get()};
+                                  clothes.Get()};
     return manager;
 }
 
