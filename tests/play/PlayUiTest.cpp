@@ -1,11 +1,13 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/foundation/Globals.h"
 #include "content/interface/Menus.h"
 #include "content/interface/OlderLevel.h"
 #include "content/ui_kit/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -65,6 +67,7 @@
 #include "game/ui/weapons/CrosshairAnimation.h"
 #include "game/ui/weapons/SelectWeaponDisplay.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerSystem.h"
 #include "packages/services/Mediation.h"
@@ -543,6 +546,62 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
         for (const auto& [opener, closer] : InThePause) openAndCheck(opener, closer);
         Tap("Resume");
         Pass(0.6f);
+    }
+}
+
+// What is behind him shows its indicator on the lower edge, where the table of keys sits on the left and the thumbs'
+// controls on both sides. The indicators make way for them, at a keyboard and on a touch screen, at every size.
+TEST_F(PlayUi, IndicatorsMakeWayForTheTableOfKeysAndTheTouchControls) {
+    StartInCity();
+    const SceneObject& view = Camera::Main()->Object();
+    const Vec3 back = -view.Forward().WithY(0).Normalized();
+    const Vec3 side = view.Right().WithY(0).Normalized();
+    const auto targets = SceneObject::Create("Targets behind");
+    for (const float across : {-1.2f, -0.6f, -0.25f, 0.25f, 0.6f, 1.2f}) {
+        const float metres = 40 + 30 * std::abs(across);
+        targets->AddChild("Target", view.Position() + (back + side * across) * metres)
+            ->AddComponent<Markers::Marker>()
+            ->Settings = Content::Globals()->navigatorAll;
+    }
+    const auto layer = FindInScenes<Markers::IndicatorLayer>();
+    ASSERT_TRUE(layer);
+    const auto shown = [](const Ref<SceneObject>& piece) {
+        const auto groups = piece->GetComponentsInParent<Gui::CanvasGroup>();
+        return piece->IsActiveInScene() &&
+               std::ranges::none_of(groups, [](const auto& group) { return group->Alpha == 0; });
+    };
+    const auto controls = layer->Object().Parent()->Parent()->FindChild("Controls");
+    ASSERT_TRUE(controls);
+    const auto covered = [&] {
+        std::vector<std::string> faults;
+        std::vector<Ref<SceneObject>> pieces;
+        for (const auto& button : FindAllInScenes<Gui::Button>())
+            if (button->Object().IsUnder(controls)) pieces.push_back(button->Object());
+        for (const auto& image : FindAllInScenes<Gui::Image>())
+            if (image->Object().Name() == "KeyHint" || image->Object().Name() == "Base")
+                pieces.push_back(image->Object());
+        std::erase_if(pieces, [&](const auto& piece) { return !shown(piece); });
+        const auto indicators = layer->Indicators();
+        if (indicators.size() < 6) faults.push_back(fmt::format("{} indicators of at least 6", indicators.size()));
+        for (const auto& indicator : indicators)
+            for (const auto& piece : pieces)
+                if (indicator.Area.Overlaps(Gui::Rectangle::Of(piece)->RectIn(layer->Object())))
+                    faults.push_back(fmt::format("\"{}\" lies over [{}]", indicator.Distance, piece->Name()));
+        return faults;
+    };
+    for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const bool touch : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", width, height, touch ? "touch" : "keys"));
+            if (touch)
+                TapAt(Screen::Size() / 2);
+            else
+                Press(Key::LeftShift);
+            Pass(0.5f);
+            ASSERT_EQ(Input::IsMobile(), touch);
+            EXPECT_EQ(covered(), std::vector<std::string>{});
+            Shot(fmt::format("{} {}x{}", touch ? "touch" : "keys", width, height));
+        }
     }
 }
 

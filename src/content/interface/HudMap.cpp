@@ -125,6 +125,17 @@ void InstallMarkers() {
     globals->yakuzaNavigator = TargetMark(Icon::Quest, Ui::Palette::Gems);
 }
 
+/// The outermost pieces under `root` that draw something. A clear area that only takes touches is looked through.
+void AddDrawnPieces(const Ref<SceneObject>& root, std::vector<Ref<Gui::Rectangle>>& pieces) {
+    for (const auto& child : root->Children()) {
+        const auto graphic = child->GetComponent<Gui::Graphic>();
+        if (graphic && graphic->Tint.a > 0)
+            pieces.push_back(Gui::Rectangle::Of(child));
+        else
+            AddDrawnPieces(child, pieces);
+    }
+}
+
 void KeepIndicatorsClear(const CityStage& stage) {
     const auto layer = stage.Marks->FindChild("Indicators")->GetComponent<Markers::IndicatorLayer>();
     // Displays that fill their box, and the groups whose members come and go.
@@ -132,6 +143,8 @@ void KeepIndicatorsClear(const CityStage& stage) {
         layer->KeepClearOf.push_back(Gui::Rectangle::Of(display));
     for (const auto& group : {stage.Objectives, stage.Offers, stage.Banners, stage.Prompts, stage.Belt})
         for (const auto& member : group->Children()) layer->KeepClearOf.push_back(Gui::Rectangle::Of(member));
+    // The keyboard's table of keys, and the buttons and sticks of the touch controls.
+    AddDrawnPieces(stage.Controls, layer->KeepClearOf);
     // The job's mark keeps its place over the job, with its distance, and the indicators make way for it.
     if (const auto marks = FindInScenes<Game::GlobalComponent::UIMarkManager>(Inactive::Include)) {
         const auto jobMark = marks->m_StaticMark.mark;
