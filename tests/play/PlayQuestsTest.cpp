@@ -610,6 +610,27 @@ TEST_F(PlayQuests, AFareIsCarriedAndPaidByTheMoodAndTheNextIsDeclined) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(PlayQuests, AFareKeptInAGoodMoodPaysHalfAgainAsMuch) {
+    StartInCity();
+    ASSERT_TRUE(TakeTheTaxi("offer"));
+    ASSERT_NO_FATAL_FAILURE(PickUpTheFare());
+    // A calm wait at the kerb lifts the mood from a half past 0.8.
+    const auto job = FindInScenes<QuestTaxi>();
+    ASSERT_TRUE(PassUntil([&] { return job->satisfiedValue->Value() > 0.85f; }, 30));
+    const int plain = QuestTaxi::TotalPrice();
+    const auto goal = Shown<Kr::Scripts::TaxiGoalPoint>();
+    ASSERT_TRUE(goal);
+    DriveInto(*goal, QuestTaxiState::WAIT_PASSENGER_EXIT);
+    ASSERT_TRUE(PassUntil([] { return Sees("TAXI DRIVER"); }, 15)) << testing::PrintToString(VisibleTexts());
+    EXPECT_GT(job->satisfiedValue->Value(), 0.8f);
+    Pass(0.6f);
+    Shot("paid");
+    const int before = PlayerInfoManager::Money();
+    Tap("Claim");
+    Pass(3);
+    EXPECT_EQ(PlayerInfoManager::Money(), before + plain * 3 / 2);
+}
+
 TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTheOneRestart) {
     using State = QuestTaxiState;
     StartInCity();
