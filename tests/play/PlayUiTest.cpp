@@ -514,10 +514,10 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
         EXPECT_EQ(LayoutFaults(), std::vector<std::string>{});
         Shot(fmt::format("{} {}x{}", where, Screen::Width(), Screen::Height()));
     };
-    const auto openAndCheck = [&](const char* opener, const char* closer) {
+    const auto openAndCheck = [&](const char* opener, const char* closer, const std::string& from = {}) {
         Tap(opener);
         Pass(0.6f);
-        check(opener);
+        check(from + opener);
         // Each of the store's tabs shows the panels of its own goods.
         if (std::string(opener) == "Store") {
             for (const char* tab : StoreTabs) {
@@ -529,15 +529,19 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
         Tap(closer);
         Pass(0.6f);
     };
+    constexpr std::pair<int, int> Sizes[] = {{960, 540}, {1280, 720}, {2400, 1080}};
     Launch();
     ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
-    for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {
+    for (const auto& [width, height] : Sizes) {
         Screen::SetSize(width, height);
         Pass(0.5f);
-        if (FindWidget("Play")) {
-            check("home");
-            EnterCity();
-        }
+        check("home");
+        for (const auto& [opener, closer] : OnTheHomeScreen) openAndCheck(opener, closer, "home ");
+    }
+    EnterCity();
+    for (const auto& [width, height] : Sizes) {
+        Screen::SetSize(width, height);
+        Pass(0.5f);
         check("play");
         for (const auto& [opener, closer] : OnTheHud) openAndCheck(opener, closer);
         Tap("Pause");
