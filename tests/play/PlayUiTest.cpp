@@ -260,18 +260,26 @@ TEST_F(PlayUi, TheOfferAndTheNoteThatPlayBringsUpCloseBackToWhereHeWas) {
         EXPECT_EQ(PlayerInfoManager::Gems(), 100);
     }
 
-    // The note of too few gems, over the shop, which it gives back.
+    // The notes of too few gems and too little money, over the shop, which each gives back.
     PlayerInfoManager::SetGems(0);
-    for (const char* step : {"Shop", "Pistols", "Sunspark", "Buy"}) {
-        Tap(step);
-        Pass(0.4f);
-    }
-    ASSERT_TRUE(Sees("Not enough gems"));
-    Shot("no gems");
-    Tap("OK");
+    PlayerInfoManager::SetMoney(0);
+    Tap("Shop");
     Pass(0.4f);
-    EXPECT_FALSE(Sees("Not enough gems"));
-    EXPECT_TRUE(CanReach(FindWidget("Buy")));
+    Tap("Pistols");
+    for (const auto& [goods, note, closer] :
+         {std::tuple("Sunspark", "Not enough gems", "OK"), {"Revolver", "Not enough money", "Close"}}) {
+        SCOPED_TRACE(note);
+        Tap(goods);
+        Pass(0.4f);
+        Tap("Buy");
+        Pass(0.4f);
+        ASSERT_TRUE(Sees(note));
+        Shot(note);
+        Tap(closer);
+        Pass(0.4f);
+        EXPECT_FALSE(Sees(note));
+        EXPECT_TRUE(CanReach(FindWidget("Buy")));
+    }
     Tap("Back");
     ExpectBackInPlay();
 }
