@@ -1,13 +1,16 @@
 #include "content/city/Places.h"
 #include "content/economy/Catalogue.h"
+#include "content/foundation/Globals.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
 #include "engine/core/Containers.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/city/interiors/LocationsManager.h"
@@ -76,6 +79,8 @@
 #include "game/ui/marks/UIMarkView.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/events/Variable.h"
+#include "packages/markers/IndicatorLayer.h"
+#include "packages/markers/Marker.h"
 #include "packages/quests/Conversation.h"
 #include "packages/quests/Messages.h"
 #include "packages/quests/QuestGiver.h"
@@ -1264,6 +1269,49 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     Tap("Continue");
     Pass(1);
     EXPECT_GE(PlayerInfoManager::Money(), money + 600);
+}
+
+// The marks that a job puts on the people it wants taken down keep their places over them; an indicator of another
+// target that the camera sees just there makes way for them.
+TEST_F(PlayQuests, AnIndicatorMakesWayForTheMarksOnAJobsTargets) {
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(StartJob("street_work"));
+    ReadTheLines();
+    ASSERT_EQ(JobStep("street_work"), "Take down three people");
+    const auto marks = Game::GlobalComponent::UIMarkManager::Instance();
+    const auto layer = FindInScenes<Markers::IndicatorLayer>();
+    ASSERT_TRUE(marks && layer);
+    const auto shownMarks = [&] {
+        std::vector<Ref<SceneObject>> shown;
+        for (const auto& mark : marks->m_MarkParent->Children())
+            if (mark->IsActiveInScene() && mark->GetComponent<Gui::CanvasGroup>()->Alpha > 0) shown.push_back(mark);
+        return shown;
+    };
+    const auto onATarget = [&] {
+        for (const auto& mark : shownMarks())
+            if (mark != marks->m_StaticMark.mark->Object()) return mark;
+        return Ref<SceneObject>();
+    };
+    ASSERT_TRUE(PassUntil([&] { return static_cast<bool>(onATarget()); }, 5));
+
+    const Rect view = layer->Box()->LocalRect();
+    const Vec2 spot = Gui::Rectangle::Of(onATarget())->RectIn(layer->Object()).Center() - view.Min();
+    const auto other = SceneObject::Create("Another target");
+    other->AddComponent<Markers::Marker>()->Settings = Content::Globals()->navigatorAll;
+    other->SetPosition(Camera::Main()->ViewportToWorld({spot.x / view.Width, spot.y / view.Height, 30}));
+    const auto overlaps = [&] {
+        std::vector<std::string> faults;
+        for (const auto& indicator : layer->Indicators())
+            for (const auto& mark : shownMarks())
+                if (indicator.Area.Overlaps(Gui::Rectangle::Of(mark)->RectIn(layer->Object())))
+                    faults.push_back(fmt::format("\"{}\" lies over [{}]", indicator.Distance, mark->Name()));
+        return faults;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(overlaps(), std::vector<std::string>{}) << frame;
+        PassFrames(3);
+    }
+    Shot("marked");
 }
 
 TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGemsThatBuyItToKeep) {

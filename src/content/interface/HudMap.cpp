@@ -13,8 +13,6 @@
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/map/MapManager.h"
 #include "game/ui/marks/UIMarkManager.h"
-#include "game/ui/marks/UIMarkView.h"
-#include "game/ui/marks/UIMarkViewBase.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -145,13 +143,10 @@ void KeepIndicatorsClear(const CityStage& stage) {
         for (const auto& member : group->Children()) layer->KeepClearOf.push_back(Gui::Rectangle::Of(member));
     // The keyboard's table of keys, and the buttons and sticks of the touch controls.
     AddDrawnPieces(stage.Controls, layer->KeepClearOf);
-    // The job's mark keeps its place over the job, with its distance, and the indicators make way for it.
-    if (const auto marks = FindInScenes<Game::GlobalComponent::UIMarkManager>(Inactive::Include)) {
-        const auto jobMark = marks->m_StaticMark.mark;
-        layer->KeepClearOf.push_back(jobMark->Rect());
-        if (const auto view = jobMark.As<Game::GlobalComponent::UIMarkView>())
-            layer->KeepClearOf.push_back(view->m_DistanceLabel->Box());
-    }
+    // The job's marks keep their places over what they mark: the one that leads to the job, with its distance, and
+    // those that a running job puts on its targets. The indicators make way for them.
+    if (const auto marks = FindInScenes<Game::GlobalComponent::UIMarkManager>(Inactive::Include))
+        layer->KeepClearOfWhatIsIn.push_back(marks->m_MarkParent);
 }
 
 void AddHudMap(CityStage& stage) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
 #include "packages/markers/EdgeReach.h"
 #include "packages/markers/Marker.h"
@@ -116,8 +117,19 @@ void IndicatorLayer::SetApart(std::vector<Placed>& placed) const {
         return panel.Object().IsActiveInScene() &&
                std::ranges::none_of(groups, [](const Ref<Gui::CanvasGroup>& group) { return group->Alpha <= 0; });
     };
-    for (const Ref<Gui::Rectangle>& panel : KeepClearOf)
+    const auto keepClearOf = [&](const Ref<Gui::Rectangle>& panel) {
         if (panel && shown(*panel)) taken.push_back(panel->RectIn(Object()));
+    };
+    for (const Ref<Gui::Rectangle>& panel : KeepClearOf) keepClearOf(panel);
+    for (const Ref<SceneObject>& holder : KeepClearOfWhatIsIn) {
+        for (const Ref<SceneObject>& piece : holder ? holder->Children() : std::vector<Ref<SceneObject>>{}) {
+            keepClearOf(piece->GetComponent<Gui::Rectangle>());
+            for (const Ref<SceneObject>& part : piece->Children()) {
+                const auto caption = part->GetComponent<Gui::Label>();
+                if (!caption || !caption->Text.empty()) keepClearOf(part->GetComponent<Gui::Rectangle>());
+            }
+        }
+    }
     for (Placed& indicator : placed) {
         // Always the same way, so that it never steps back onto one that it has passed.
         const bool down = indicator.Area.Center().y >= view.Center().y;

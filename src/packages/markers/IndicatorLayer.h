@@ -22,6 +22,10 @@ public:
     /// Panels of the HUD that indicators step off as they step off each other. Only those shown count: active, and
     /// under no canvas group faded out.
     std::vector<Engine::Ref<Engine::Gui::Rectangle>> KeepClearOf;
+    /// Holders of HUD pieces that are made and dropped while the game runs, such as the marks that a job puts on its
+    /// targets. Each shown child counts as a panel to keep clear of, and so does each of its own children that shows
+    /// something (a caption with no text shows nothing).
+    std::vector<Engine::Ref<Engine::SceneObject>> KeepClearOfWhatIsIn;
 
     /// One indicator as it is drawn this frame.
     struct Placed {

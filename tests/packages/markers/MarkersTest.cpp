@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -154,6 +155,38 @@ TEST_F(MarkersTest, IndicatorsStepOffThePanelsThatAreShown) {
         EXPECT_TRUE(over.Overlaps(covered));
         EXPECT_LT(std::abs(over.Center().x), 4);
     }
+}
+
+// A job's marks are made in their holder while the game runs, and dropped again. Each one that is shown, and each of
+// its captions that reads something, is kept clear of as a panel is.
+TEST_F(MarkersTest, IndicatorsStepOffTheMarksMadeInAHolderWhileTheGameRuns) {
+    const auto layer = AddIndicators();
+    const auto holder = canvas->AddChild("Marks");
+    Gui::Rectangle::Of(holder)->Stretch();
+    layer->KeepClearOfWhatIsIn = {holder, nullptr};
+    marker->Object().SetPosition({0, 0, 12});
+    const Rect alone = layer->Indicators().at(0).Area;
+
+    // Made after the layer was set up: a mark off to the side, whose caption lies over the indicator.
+    const auto mark = holder->AddChild("Mark");
+    Gui::Rectangle::Of(mark)->Place(Gui::At::Centre, {300, 0}, {64, 64});
+    const auto caption = mark->AddChild("Distance")->AddComponent<Gui::Label>();
+    caption->Box()->Place(Gui::At::Centre, {-300, 0}, {150, 42});
+    const Rect captionArea = caption->Box()->RectIn(layer->Object());
+    ASSERT_TRUE(captionArea.Overlaps(alone));
+
+    EXPECT_EQ(layer->Indicators().at(0).Area, alone) << "a caption with no text shows nothing";
+    caption->Text = "40 m";
+    EXPECT_FALSE(layer->Indicators().at(0).Area.Overlaps(captionArea));
+    mark->AddComponent<Gui::CanvasGroup>()->Alpha = 0;
+    EXPECT_EQ(layer->Indicators().at(0).Area, alone) << "a hidden mark";
+
+    // A second mark straight over the indicator, and then dropped.
+    const auto over = holder->AddChild("Over");
+    Gui::Rectangle::Of(over)->Place(Gui::At::Centre, {}, {64, 64});
+    EXPECT_FALSE(layer->Indicators().at(0).Area.Overlaps(Gui::Rectangle::Of(over)->RectIn(layer->Object())));
+    DestroyNow(over);
+    EXPECT_EQ(layer->Indicators().at(0).Area, alone);
 }
 
 }  // namespace
