@@ -1053,6 +1053,32 @@ TEST_F(PlayQuests, FourDoubledDailyMissionsEarnTheBonusOnce) {
     EXPECT_FALSE(FindWidget("Take bonus"));
 }
 
+TEST_F(PlayQuests, ADoubledDailyClaimIsKeptWhenTheGameIsKilled) {
+    InEarlierRun([&] {
+        StartInCity();
+        const auto first = FindInScenes<DailyMissionController>()->DailyMissionInfo().front();
+        ASSERT_EQ(first->selectMode, 0);
+        FinishDaily(*first);
+        PlayerInfoManager::SetMoney(0);
+        Press(Key::J);
+        Pass(0.6f);
+        Tap("x2");
+        ASSERT_TRUE(PassUntil([] { return Sees("REWARD"); }, 3));
+        Tap("OK");
+        Pass(0.6f);
+        EXPECT_TRUE(first->claimed);
+        EXPECT_EQ(PlayerInfoManager::Money(), 600);
+    });
+    // A rise in money below a thousand is written when the game is put away or quit, so a killed game may lose that
+    // pay; the claim itself holds, and cannot be paid twice.
+    StartInCity();
+    EXPECT_TRUE(FindInScenes<DailyMissionController>()->DailyMissionInfo().front()->claimed);
+    Press(Key::J);
+    Pass(0.6f);
+    EXPECT_FALSE(FindWidget("x2")) << "nothing is left to claim twice";
+    EXPECT_FALSE(FindWidget("Collect"));
+}
+
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     const auto dailies = FindInScenes<DailyMissionController>();
