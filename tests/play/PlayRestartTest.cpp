@@ -5,6 +5,7 @@
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/hero/KrCharacter.h"
+#include "game/quests/dialog/DialogManager.h"
 #include "game/quests/rewards/UniversalReward.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -37,6 +38,26 @@ TEST_F(PlayRestart, APauseBehindTheRestartCoverStillEndsTheRestart) {
     ASSERT_TRUE(Sees("Back on his feet"));
     Shot("achievement after the restart");
     Tap("Collect");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
+}
+
+// A task's dialog that opens as he falls pauses the game behind the "DEFEATED" banner. The banner's wait must not
+// stop with the game, or the restart never comes and the controls stay blocked.
+TEST_F(PlayRestart, ADialogBehindTheDefeatBannerStillEndsInTheRestart) {
+    StartInCity();
+    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return Sees("DEFEATED"); }, 10));
+    Game::DialogSystem::DialogManager::Instance()->StartDialog(
+        Game::DialogSystem::Dialog{.Replics = {{"Fishmonger", "That van takes my catch somewhere every morning."}}});
+    Pass(0.5f);
+    ASSERT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Sees("DEFEATED"));
+
+    ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
+    EXPECT_FALSE(Sees("DEFEATED"));
+    Shot("dialog after the restart");
+    Press(Key::Enter, 0.2f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
 }

@@ -254,7 +254,10 @@ void Kr_MainMenuManager::WastedShow() {
 
 void Kr_MainMenuManager::ShowFailure(Ref<OmbrixEngine::UI::UIElement> panel) {
     panel->Show();
-    CallLater(FailureDisplayTime, [this] { RestartClick(); });
+    // Timed by the clock on the wall, like the cover after it: a dialog or pop-up that pauses the game behind the
+    // banner would otherwise hold the restart, and the blocked controls, for ever.
+    CallLater(
+        FailureDisplayTime, [this] { RestartClick(); }, Clock::Real);
     ::Events::Bus::Raise(UIEvent{"Failed"});
     ++GlobalVariables::blockInput;
 }
