@@ -284,6 +284,34 @@ TEST_F(PlayUi, TheOfferAndTheNoteThatPlayBringsUpCloseBackToWhereHeWas) {
     ExpectBackInPlay();
 }
 
+TEST_F(PlayUi, TheLevelAndVipPanelsThatTheStoreLeadsToGiveTheStoreBack) {
+    StartInCity();
+    Tap("Skip tutorial");
+    Tap("Pause");
+    Pass(0.5f);
+    for (const char* step : {"Store", "Accessories", "Bandana"}) {
+        Tap(step);
+        Pass(0.5f);
+    }
+    for (const auto& [jump, panel] : {std::pair("Needs level", "Buy a Level"), {"Needs VIP", "Buy VIP level"}}) {
+        SCOPED_TRACE(jump);
+        Tap(jump);
+        ASSERT_TRUE(PassUntil([&] { return Sees(panel); }, 2));
+        Pass(0.6f);
+        Shot(panel);
+        EXPECT_FALSE(FindWidget(jump)) << "the store takes no touch behind it";
+        Tap("Close");
+        Pass(0.6f);
+        EXPECT_FALSE(Sees(panel));
+        EXPECT_TRUE(FindWidget(jump));
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+    Tap("Back");
+    Pass(0.5f);
+    Tap("Resume");
+    ExpectBackInPlay();
+}
+
 TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     using Game::Managers::SoundManager;
     using Managers::Localization::LocalizationManager;
