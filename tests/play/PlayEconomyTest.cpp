@@ -785,6 +785,10 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     TapEach({"Shades"});
     EXPECT_TRUE(shows(mounts->GlassPlaceholder));
     EXPECT_TRUE(mounts->HatPlaceholder->Children().empty());
+    look("shades");
+    TapEach({"Bandana"});
+    EXPECT_TRUE(shows(mounts->MaskPlaceholder));
+    look("bandana");
 
     TapEach({"Vehicles", "Saloon"});
     const auto garage = room->GetTransform(Game::Shop::PreviewItemPositions::Garage);

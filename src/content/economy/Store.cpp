@@ -163,14 +163,23 @@ struct Accessory {
 };
 
 void Cap(MeshBuilder& mesh) {
-    // Over the hair, with its peak to the front.
-    mesh.Cylinder({0, 0, 0}, {0, 0.1f, 0}, 0.135f, 12).Box({0, 0.01f, 0.16f}, {0.22f, 0.02f, 0.13f});
+    // A crown deep and forward enough to take in his hair and its quiff, which he keeps under it; the peak to the
+    // front. The mount is 20 cm over the head's joint, so y 0 is just under the top of the brow.
+    mesh.Loft({{{0, -0.02f, 0.005f}, {0.262f, 0.286f}},
+               {{0, 0.065f, 0.025f}, {0.262f, 0.328f}},
+               {{0, 0.11f, 0.03f}, {0.226f, 0.298f}},
+               {{0, 0.14f, 0.03f}, {0.12f, 0.17f}}},
+              0.42f);
+    mesh.Push({0, -0.012f, 0.13f}, {8, 0, 0}).Box({0, 0, 0.07f}, {0.21f, 0.018f, 0.14f}).Pop();
 }
 
 void Shades(MeshBuilder& mesh) {
-    mesh.Box({-0.045f, 0, 0.01f}, {0.07f, 0.04f, 0.01f})
-        .Box({0.045f, 0, 0.01f}, {0.07f, 0.04f, 0.01f})
-        .Box({0, 0.01f, 0.01f}, {0.2f, 0.012f, 0.012f});
+    // The mount is at the nose; the lenses sit higher, over his eyes and in front of his mask.
+    mesh.Push({0, 0.035f, 0.028f})
+        .Box({-0.045f, 0, 0}, {0.07f, 0.04f, 0.012f})
+        .Box({0.045f, 0, 0}, {0.07f, 0.04f, 0.012f})
+        .Box({0, 0.01f, 0}, {0.2f, 0.012f, 0.012f})
+        .Pop();
 }
 
 void Bandana(MeshBuilder& mesh) {
