@@ -880,8 +880,9 @@ TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
     const Mission& brawl = SideMissions()[1];
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(Take(brawl));
-    Pass(4);
-    HeroPilot::Hero()->Die();
+    // Worn down to his last point, he lets the louts beat him.
+    HeroPilot::Hero()->Health->Current = 1;
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsOnHisFeet(); }, 30));
     ASSERT_NO_FATAL_FAILURE(FailAndRestart(brawl));
     EXPECT_FALSE(Sees("louts"));
     hero.WalkTo(HeroPilot::Hero()->Object().PointToWorld({0, 0, 3}));
