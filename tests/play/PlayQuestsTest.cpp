@@ -32,6 +32,7 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/actions/Kr_SetNavigator.h"
@@ -1738,6 +1739,93 @@ TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchase
     Tap("Resume");
     EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 200);
+}
+
+// Both purchase jobs of the square walked into, one after the other. The lights lead to the later one's goods, and
+// once those are bought they lead on to the other's instead of going out; only the last purchase puts them out.
+TEST_F(PlayQuests, TwoBuyJobsAtOnceLightTheWayToEachInTurn) {
+    using Game::GlobalComponent::Qwest::UIHighlightsManager;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto guide = UIHighlightsManager::Instance();
+    ASSERT_TRUE(guide);
+    const auto lit = [](const Ref<SceneObject>& light) { return light->IsActive(); };
+    ASSERT_NO_FATAL_FAILURE(StartJob("looking_sharp"));
+    ReadTheLines();
+    ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
+    ReadTheLines();
+
+    Tap("Shop");
+    Pass(0.4f);
+    Tap("Supplies");
+    Pass(0.4f);
+    Tap("Armour Plate");
+    Pass(0.4f);
+    EXPECT_EQ(JobStep("kit_up"), "");
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    Tap("Continue");
+    Pass(0.4f);
+    EXPECT_FALSE(lit(guide->m_ExitShopButton)) << "the shades are still to buy";
+    Tap("Back");
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+
+    ASSERT_EQ(JobStep("looking_sharp"), "Buy the Shades in the Store");
+    EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
+    Tap("Pause");
+    Pass(0.5f);
+    Tap("Store");
+    Pass(0.5f);
+    EXPECT_TRUE(Sees("Accessories"));
+    EXPECT_FALSE(Sees("Supplies"));
+    const auto pointer = guide->m_DinamicHighLights;
+    const auto shades = FindWidget("Shades");
+    ASSERT_TRUE(shades && pointer->IsActiveInScene());
+    EXPECT_LT(Vec2::Distance(Vec2(pointer->Position().x, pointer->Position().y), MiddleOf(shades)), 90);
+    Shot("shades lit");
+    Tap("Shades");
+    Pass(0.3f);
+    Tap("Buy");
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    EXPECT_EQ(JobStep("looking_sharp"), "");
+    EXPECT_FALSE(std::ranges::any_of(guide->m_ShopButtons, lit));
+    Tap("Continue");
+    Pass(0.4f);
+    EXPECT_TRUE(Sees("Supplies"));
+    EXPECT_TRUE(lit(guide->m_ExitShopButton));
+    Tap("Back");
+    Pass(0.3f);
+    Tap("Resume");
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+}
+
+// A second massacre job walked into while the first runs. The first to end leaves the other under way, and the city
+// goes on treating him as on a massacre (no car may be taken) until that one ends too.
+TEST_F(PlayQuests, TwoMassacreJobsAtOnceKeepTheMassacreOnUntilBothAreDone) {
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    StartInCity();
+    Tap("Skip tutorial");
+    PlayerInfoManager::SetGems(0);  // No offer afterwards.
+    const auto hub = GameEventManager::Instance();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto anyone = [](const auto&) { return true; };
+    ASSERT_NO_FATAL_FAILURE(StartJob("street_work"));
+    ReadTheLines();
+    Gun(anyone, [] { return JobTask("street_work")->TaskStatus().find("1/3") != std::string::npos; });
+
+    ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
+    if (PassUntil([] { return Time::Scale() == 0; }, 1)) ReadTheLines();
+    ASSERT_EQ(JobStep("loaner"), "Take down three people with the gilded blaster");
+    Gun(anyone, [] { return JobStep("street_work") != "Take down three people"; });
+    ASSERT_EQ(JobStep("loaner"), "Take down three people with the gilded blaster");
+    EXPECT_TRUE(hub->MassacreTaskActive);
+    EXPECT_FALSE(interactions->InteractionsAllowed());
+
+    Gun(anyone, [] { return JobStep("loaner").empty(); });
+    EXPECT_FALSE(hub->MassacreTaskActive);
+    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    Tap("Continue");
+    Pass(1);
+    EXPECT_TRUE(PassUntil([&] { return interactions->InteractionsAllowed(); }, 3));
 }
 
 /// Jobs made on the spot, on the city's hub, for its rules that the city's own jobs rarely meet.

@@ -8,6 +8,8 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/player/progress/PlayerInfoType.h"
 #include "game/quests/hub/BaseTask.h"
+#include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/Qwest.h"
 #include "game/quests/views/UIHighlightsManager.h"
 
 using namespace Engine;
@@ -27,10 +29,23 @@ void BuyGameItemTask::TaskStart() {
 
     advance = std::max(AddMoneyBeforeStartTask, 0);
     Pay(advance);
+    LightTheWay();
+}
+
+void BuyGameItemTask::LightTheWay() const {
     if (const auto highlights = UIHighlightsManager::Instance()) {
         highlights->SetTargetItem(targetItem);
         highlights->ActivateShopButtonsHighlights(true);
     }
+}
+
+std::shared_ptr<BuyGameItemTask> BuyGameItemTask::OtherPurchaseUnderWay() const {
+    const auto& running = GameEventManager::Instance()->ActiveQwests;
+    for (auto qwest = running.rbegin(); qwest != running.rend(); ++qwest) {
+        const auto other = std::dynamic_pointer_cast<BuyGameItemTask>((*qwest)->GetCurrentTask());
+        if (other && other.get() != this && other->targetItem) return other;
+    }
+    return nullptr;
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
@@ -38,7 +53,12 @@ void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item) {
 }
 
 void BuyGameItemTask::Finished(bool onSucces) {
-    DeactivateHighLights(onSucces);
+    // With another job's purchase still to make, the lights lead on to that one instead of going out.
+    if (const auto other = OtherPurchaseUnderWay()) {
+        other->LightTheWay();
+    } else {
+        DeactivateHighLights(onSucces);
+    }
     if (!onSucces) Pay(-advance);
     BaseTask::Finished(onSucces);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "game/quests/hub/BaseTask.h"
 
@@ -22,6 +24,10 @@ public:
     void Finished(bool onSucces) override;
 
 private:
+    /// Leads the player through the shop to this task's item.
+    void LightTheWay() const;
+    /// The task of the latest other job that still waits for a purchase, if any.
+    std::shared_ptr<BuyGameItemTask> OtherPurchaseUnderWay() const;
     void DeactivateHighLights(bool showExit);
     void Pay(int amount) const;
 

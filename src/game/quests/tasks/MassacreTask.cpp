@@ -1,5 +1,6 @@
 #include "game/quests/tasks/MassacreTask.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/EnumNames.h"
@@ -16,6 +17,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/hub/BaseTask.h"
 #include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/Qwest.h"
 #include "game/quests/search/Searches.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 
@@ -45,7 +47,14 @@ void MassacreTask::TaskStart() {
 
 void MassacreTask::Finished(bool onSucces) {
     BaseTask::Finished(onSucces);
-    if (searchGo) GameEventManager::Instance()->MassacreTaskActive = false;
+    if (searchGo) {
+        // Another job's massacre may still be under way.
+        const auto hub = GameEventManager::Instance();
+        hub->MassacreTaskActive = std::ranges::any_of(hub->ActiveQwests, [this](const auto& qwest) {
+            const auto other = std::dynamic_pointer_cast<MassacreTask>(qwest->GetCurrentTask());
+            return other && other.get() != this && other->searchGo;
+        });
+    }
     if (lentSlot >= 0) TakeWeaponBack();
     currVictimsCount = 0;
     EntityManager::Instance()->PlayerKillEvent.RemoveAll(this);
