@@ -1153,14 +1153,28 @@ TEST_F(PlayQuests, EnemiesWithNoWaypointInReachComeBesideTheHeroAndAMarkerForNoP
     marker.Execute();
 }
 
-TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
+TEST_F(PlayQuests, BrokenDialogsHoldNothingAndAGoodOnePausesTheGameUntilItIsRead) {
+    using namespace Game::GlobalComponent::Qwest;
     StartInCity();
-    // Texts that are no dialog, and a dialog with nothing to say, are reported and hold nothing.
-    const auto dialogs = Game::DialogSystem::DialogManager::Instance();
+    Tap("Skip tutorial");
     ExpectError("A dialog cannot be read");
     ExpectError("has no lines");
-    for (const std::string& broken : {std::string("{\"DialogName\": \"Mara\", \"Replics\": [{\"Actor\": "),
-                                      std::string("[]"), std::string(R"({"DialogName":"Silent","Replics":[]})")})
+    // A job whose opening lines are cut off is walked into: they are reported, hold nothing, and the job starts.
+    auto walk = std::make_shared<ReachPointTask>();
+    walk->PointPosition = Places::ParkCentre();
+    walk->TaskText = "Walk to the park";
+    const auto job = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{walk});
+    job->Name = job->QwestTitle = "Cut off";
+    job->StartDialog = R"({"DialogName": "Mara", "Replics": [{"Actor": )";
+    job->StartPosition = HeroPilot::Position() + Vec3(0, 0, 12);
+    job->MMMarkId = -1;
+    GameEventManager::Instance()->ResetQwestCancel(job);
+    ASSERT_NO_FATAL_FAILURE(StartJob("Cut off"));
+    EXPECT_EQ(JobStep("Cut off"), "Walk to the park");
+    EXPECT_TRUE(WasLogged("A dialog cannot be read"));
+    // A text that is no dialog, and a dialog with nothing to say, the same.
+    const auto dialogs = Game::DialogSystem::DialogManager::Instance();
+    for (const std::string& broken : {std::string("[]"), std::string(R"({"DialogName":"Silent","Replics":[]})")})
         dialogs->StartDialog(broken);
     Pass(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
@@ -1170,6 +1184,7 @@ TEST_F(PlayQuests, ATaskDialogPausesTheGameUntilItIsRead) {
     Pass(1);
     hero.Steer({});
     EXPECT_GT(Vec3::Distance(HeroPilot::Position(), stood), 1) << "he walks on";
+    GameEventManager::Instance()->QwestCancel(job);
 
     Game::DialogSystem::DialogManager::Instance()->StartDialog(
         Game::DialogSystem::Dialog{.Replics = {{"Mara", "Hello."}, {"Mara", ""}}});
