@@ -10,6 +10,8 @@
 namespace Content {
 
 inline constexpr float DetailsWidth = 440;  ///< Canvas units.
+/// The height that the weapon and vehicle panels need for their name, description and two figures.
+inline constexpr float FiguresHeight = 340;
 
 /// Damage, and the rate of attacks with the delay between them.
 Ui::Built<Game::Shop::ShopInfoPanelWeapons> WeaponFigures(Ui::Parent parent, float height);

@@ -125,8 +125,8 @@ void AddDetails(Ref<ShopPanel> screen, Ui::Parent body) {
     const auto box = Ui::Group(body, "Details").Hidden();
     screen->boxInfo = Ui::AsPanel(box);
 
-    screen->weaponInfo = WeaponFigures(box, 340);
-    screen->vehicleInfo = VehicleFigures(box, 340);
+    screen->weaponInfo = WeaponFigures(box, FiguresHeight);
+    screen->vehicleInfo = VehicleFigures(box, FiguresHeight);
     // The box stays closed for clothes: a garment has its name and description alone.
     screen->clothesInfo = ClothesFigures(body, 150);
 }

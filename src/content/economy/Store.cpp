@@ -1,5 +1,7 @@
 #include "content/economy/Store.h"
 
+#include <algorithm>
+
 #include "content/economy/BelongingsDisplays.h"
 #include "content/economy/Goods.h"
 #include "content/economy/ItemFigures.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/info_panels/ShopInfoPanelAmmo.h"
@@ -104,9 +107,20 @@ public:
         shop->ManageEquipButton(shop->ItemAvailableForEquip(item), Game::Items::StuffManager::AlredyEquiped(item));
         links.InfoPanelManager->ShowItemInfo(item, available);
         links.InfoRequirementPanel->ShowItemRequirement(item, available);
+        FitAbout(links.InfoPanelManager->GetPanelByType(item->Type));
     }
 
+    /// Panels that are only as tall as their figures; the others take the whole height that the page gives them.
+    std::vector<Ref<Game::Shop::ShopInfoPanel>> figurePanels;
+
 private:
+    /// The buttons under the chosen goods' panel move up to where it ends.
+    void FitAbout(const Ref<Game::Shop::ShopInfoPanel>& shown) const {
+        const bool figures = std::ranges::find(figurePanels, shown) != figurePanels.end();
+        const auto holder = Gui::Rectangle::Of(ShopManager::Instance()->Links.InfoPanelManager->Object());
+        holder->SetSize({holder->Size().x, figures ? FiguresHeight : AboutHeight});
+    }
+
     /// The HUD, the small map and the job's notes would show through the open middle, over the room.
     static void ShowPlay(bool shown) {
         using Kr::Scripts::UIManager;
@@ -322,7 +336,7 @@ std::pair<Ref<Info>, Ui::Built<Gui::StackLayout>> CountedPanel(Ui::Parent holder
     return {info, column};
 }
 
-Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
+Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent, StoreView& view) {
     using namespace Game::Shop;
     const auto holder = Ui::Group(parent, "About").Size(0, AboutHeight);
     const auto manager = holder.Add<ShopInfoPanelManager>();
@@ -357,13 +371,11 @@ Ref<Game::Shop::ShopInfoPanelManager> InfoPanel(Ui::Parent parent) {
     // so a garment's picture fills the room under its description.
     const auto clothes = ClothesFigures(holder, AboutHeight).Stretch();
     clothes->m_Icon = Ui::Picture(clothes, Icon::Shirt, 170).Place(At::Top, {0, -160});
-    manager->InfoPanelsPrefabs = {timed,
-                                  ammo,
-                                  kits,
-                                  plates,
-                                  WeaponFigures(holder, AboutHeight).Stretch().Get(),
-                                  VehicleFigures(holder, AboutHeight).Stretch().Get(),
-                                  clothes.Get()};
+    view.figurePanels = {WeaponFigures(holder, FiguresHeight).Stretch().Get(),
+                         VehicleFigures(holder, FiguresHeight).Stretch().Get()};
+    manager->InfoPanelsPrefabs = {timed, ammo, kits, plates, clothes.Get()};
+    manager->InfoPanelsPrefabs.insert(manager->InfoPanelsPrefabs.end(), view.figurePanels.begin(),
+                                      view.figurePanels.end());
     return manager;
 }
 
@@ -428,7 +440,7 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
                          .Object();
     const auto side =
         Ui::Column(page.Body, 16).Named("Chosen").Span(At::BottomRight, At::TopRight, {.Left = -SideWidth});
-    links.InfoPanelManager = InfoPanel(side);
+    links.InfoPanelManager = InfoPanel(side, *view);
     links.InfoRequirementPanel = Requirement(side);
     links.BuySelectedItemButton = BuyButton(side, "Buy", view, &ShopManager::BuySelectedItem);
     links.BuySelectedItemAmmoButton = BuyButton(side, "Buy ammunition", view, &ShopManager::BuyWeaponAmmoItem);
