@@ -2,12 +2,15 @@
 
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/people/Skeleton.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedRenderer.h"
@@ -869,6 +872,19 @@ TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
         EXPECT_EQ(PlayerInfoManager::Money(), 100);
         EXPECT_EQ(Owned("Red Cap"), 1);
         EXPECT_EQ(capsWorn(), 1u);
+        {
+            // His hair, quiff and all, stays under the crown. Both stand as modelled, the cap on its mount over the
+            // head's joint.
+            const auto hero = HeroPilot::Hero();
+            const auto mount = hero->GetComponent<StuffHelper>()->HatPlaceholder;
+            const auto cap = mount->Children().front()->GetComponentInChildren<MeshRenderer>();
+            float hair = 0;
+            const auto head = hero->GetComponent<Kr::Scripts::CharacterEquipController>()->defaultHeadRender;
+            for (const Vec3 corner : head->Mesh->Data().Positions) hair = std::max(hair, corner.y);
+            const float crown = Content::People::RestPosition(Content::People::HumanBone::Head).y +
+                                mount->LocalPosition().y + cap->Mesh->LocalBounds().Max().y;
+            EXPECT_GT(crown, hair + 0.01f);
+        }
         EXPECT_EQ(FindWidget("Buy"), nullptr);
         TapEach({"Equip"});
         EXPECT_TRUE(Sees("EQUIP"));
