@@ -76,13 +76,6 @@ protected:
     }
     static int Owned(const std::string& name) { return ShopManager::Instance()->OwnedCount(Item(name)); }
 
-    void TapEach(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            Tap(name);
-            Pass(0.4f);
-        }
-    }
-
     void Pause() {
         Tap("Pause");
         Pass(0.5f);

@@ -494,36 +494,30 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
         EXPECT_EQ(PlayerAbilityManager::PasiveAbilities.at(2), PowerItem(Power::LandingBlast));
         EXPECT_FALSE(PlayerAbilityManager::PasiveAbilities.at(0));
     };
-    const auto tapEach = [&](const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            Tap(name);
-            Pass(0.4f);
-        }
-    };
     InEarlierRun([&] {
         StartInCity();
         PlayerInfoManager::SetMoney(10000);
-        tapEach({"Shop", "Supplies", "Super Kick"});
+        TapEach({"Shop", "Supplies", "Super Kick"});
         EXPECT_TRUE(Sees("Choose a slot"));
         // A passive slot will not take an active power.
-        tapEach({"Passive 1"});
+        TapEach({"Passive 1"});
         EXPECT_TRUE(Sees("Choose a slot"));
         Shot("slots");
         EXPECT_FALSE(Sees("In use"));
-        tapEach({"Active 1"});
+        TapEach({"Active 1"});
         EXPECT_TRUE(Sees("In use"));
-        tapEach({"Super Landing", "Passive 2", "Landing Blast", "Passive 3"});
+        TapEach({"Super Landing", "Passive 2", "Landing Blast", "Passive 3"});
         EXPECT_FALSE(Sees("Choose a slot"));
         EXPECT_EQ(std::ranges::count(VisibleTexts(), std::string("In use")), 3);
         Shot("supplies");
-        tapEach({"Back"});
+        TapEach({"Back"});
         ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1 && Kr::Scripts::GlobalVariables::blockInput == 0; }));
         EXPECT_EQ(PlayerInfoManager::Money(), 1000);
         expectWorn();
 
-        tapEach({"Upgrades"});
+        TapEach({"Upgrades"});
         Shot("upgrades");
-        tapEach({"Close"});
+        TapEach({"Close"});
         Quit();
     });
 

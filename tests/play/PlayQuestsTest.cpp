@@ -1373,10 +1373,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
 
         // Too few gems for it even at 30 % off (35). The shop sells it for gems alone, and says so.
         PlayerInfoManager::SetGems(10);
-        for (const char* step : {"Shop", "Pistols", "Sunspark"}) {
-            Tap(step);
-            Pass(0.4f);
-        }
+        TapEach({"Shop", "Pistols", "Sunspark"});
         Shot("gilded blaster in the shop");
         // Beside a price in gems, the shop's corner shows his gems as well as his money.
         const auto corner = [](PlayerInfoType type) {
@@ -1469,10 +1466,7 @@ TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNot
         PassFrames(2);
         ASSERT_EQ(inHand()->Name, "Sunspark");
         // What he buys meanwhile is put on at once, and what he wears is kept.
-        for (const char* step : {"Shop", "Clothes", "Racing Jacket", "Buy"}) {
-            Tap(step);
-            Pass(0.4f);
-        }
+        TapEach({"Shop", "Clothes", "Racing Jacket", "Buy"});
         Tap("Back");
         EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
         EXPECT_EQ(inHand()->Name, "Sunspark");
@@ -1658,12 +1652,7 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
 
     ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
     ReadTheLines();
-    Tap("Shop");
-    Pass(0.4f);
-    Tap("Supplies");
-    Pass(0.4f);
-    Tap("Armour Plate");
-    Pass(0.4f);
+    TapEach({"Shop", "Supplies", "Armour Plate"});
     EXPECT_EQ(JobStep("kit_up"), "");
     ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     Shot("bought");
@@ -1770,12 +1759,7 @@ TEST_F(PlayQuests, TwoBuyJobsAtOnceLightTheWayToEachInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
     ReadTheLines();
 
-    Tap("Shop");
-    Pass(0.4f);
-    Tap("Supplies");
-    Pass(0.4f);
-    Tap("Armour Plate");
-    Pass(0.4f);
+    TapEach({"Shop", "Supplies", "Armour Plate"});
     EXPECT_EQ(JobStep("kit_up"), "");
     ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     Tap("Continue");

@@ -36,10 +36,7 @@ protected:
     void BecomeRobot() {
         item = FindInScenes<Game::Items::GameItemPlayerChanger>();
         Game::Character::PlayerInfoManager::SetMoney(5000);
-        for (const char* name : {"Shop", "Supplies", "Robot Suit"}) {
-            Tap(name);
-            Pass(0.4f);
-        }
+        TapEach({"Shop", "Supplies", "Robot Suit"});
         Shot("shop");
         Tap("Back");
         Pass(1.5f);

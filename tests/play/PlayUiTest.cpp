@@ -289,10 +289,7 @@ TEST_F(PlayUi, TheLevelAndVipPanelsThatTheStoreLeadsToGiveTheStoreBack) {
     Tap("Skip tutorial");
     Tap("Pause");
     Pass(0.5f);
-    for (const char* step : {"Store", "Accessories", "Bandana"}) {
-        Tap(step);
-        Pass(0.5f);
-    }
+    TapEach({"Store", "Accessories", "Bandana"}, 0.5f);
     for (const auto& [jump, panel] : {std::pair("Needs level", "Buy a Level"), {"Needs VIP", "Buy VIP level"}}) {
         SCOPED_TRACE(jump);
         Tap(jump);

@@ -141,6 +141,13 @@ void Pilot::Tap(const std::string& name) {
     TapAt(PointOf(name));
 }
 
+void Pilot::TapEach(const std::vector<std::string>& names, float pause) {
+    for (const std::string& name : names) {
+        Tap(name);
+        Pass(pause);
+    }
+}
+
 std::vector<std::string> Pilot::VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<Gui::Label>& label : FindAllInScenes<Gui::Label>()) {

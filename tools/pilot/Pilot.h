@@ -43,6 +43,8 @@ public:
     /// Waits a few seconds for the widget to be there, and returns its middle.
     Engine::Vec2 PointOf(const std::string& name);
     void Tap(const std::string& name);
+    /// Taps the widgets one after the other, letting the game run for `pause` after each.
+    void TapEach(const std::vector<std::string>& names, float pause = 0.4f);
     /// Whether a label that is shown contains the text.
     static bool Sees(const std::string& text);
     static std::vector<std::string> VisibleTexts();
