@@ -587,7 +587,8 @@ TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
 }
 
 // What is behind him shows its indicator on the lower edge, where the table of keys sits on the left and the thumbs'
-// controls on both sides. The indicators make way for them, at a keyboard and on a touch screen, at every size.
+// controls on both sides. The indicators make way for them, at a keyboard and on a touch screen, at every size, and
+// none is pushed off the screen doing so.
 TEST_F(PlayUi, IndicatorsMakeWayForTheTableOfKeysAndTheTouchControls) {
     StartInCity();
     const SceneObject& view = Camera::Main()->Object();
@@ -620,10 +621,14 @@ TEST_F(PlayUi, IndicatorsMakeWayForTheTableOfKeysAndTheTouchControls) {
         std::erase_if(pieces, [&](const auto& piece) { return !shown(piece); });
         const auto indicators = layer->Indicators();
         if (indicators.size() < 6) faults.push_back(fmt::format("{} indicators of at least 6", indicators.size()));
-        for (const auto& indicator : indicators)
+        const Rect view = layer->Box()->LocalRect();
+        for (const auto& indicator : indicators) {
+            if (indicator.Area.y < view.y || indicator.Area.Max().y > view.Max().y)
+                faults.push_back(fmt::format("\"{}\" runs off the screen", indicator.Distance));
             for (const auto& piece : pieces)
                 if (indicator.Area.Overlaps(Gui::Rectangle::Of(piece)->RectIn(layer->Object())))
                     faults.push_back(fmt::format("\"{}\" lies over [{}]", indicator.Distance, piece->Name()));
+        }
         return faults;
     };
     for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {

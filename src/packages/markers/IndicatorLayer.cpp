@@ -130,18 +130,40 @@ void IndicatorLayer::SetApart(std::vector<Placed>& placed) const {
             }
         }
     }
-    for (Placed& indicator : placed) {
-        // Always the same way, so that it never steps back onto one that it has passed.
-        const bool down = indicator.Area.Center().y >= view.Center().y;
-        for (std::size_t step = 0; step < taken.size(); ++step) {
+    // Always the same way, so that it never steps back onto one that it has passed.
+    const auto stepOff = [&](Placed& indicator, Vec2 way) {
+        for (std::size_t step = 0;; ++step) {
             const auto covered = std::find_if(taken.begin(), taken.end(), [&](const Rect& other) {
                 const Rect kept{other.x - Gap, other.y - Gap, other.Width + 2 * Gap, other.Height + 2 * Gap};
                 return kept.Overlaps(indicator.Area);
             });
-            if (covered == taken.end()) break;
+            if (covered == taken.end()) return true;
+            if (step == taken.size()) return false;
             const Rect other = *covered;
-            Move(indicator,
-                 {0, down ? other.y - Gap - indicator.Area.Max().y : other.Max().y + Gap - indicator.Area.y});
+            const Rect& area = indicator.Area;
+            Move(indicator, {way.x > 0   ? other.Max().x + Gap - area.x
+                             : way.x < 0 ? other.x - Gap - area.Max().x
+                                         : 0,
+                             way.y > 0   ? other.Max().y + Gap - area.y
+                             : way.y < 0 ? other.y - Gap - area.Max().y
+                                         : 0});
+        }
+    };
+    const auto onScreen = [&](const Rect& area) {
+        return area.x >= view.x && area.y >= view.y && area.Max().x <= view.Max().x && area.Max().y <= view.Max().y;
+    };
+    for (Placed& indicator : placed) {
+        // Towards the middle of the screen first. Past it, a stack of panels may carry the indicator off the screen:
+        // then it tries the other way, and then sideways towards the middle. Where no way is clear it keeps its own
+        // place, where it can at least be seen.
+        const Vec2 middle = view.Center() - indicator.Area.Center();
+        const float up = middle.y > 0 ? 1.0f : -1.0f;
+        for (const Vec2 way : {Vec2{0, up}, Vec2{0, -up}, Vec2{middle.x >= 0 ? 1.0f : -1.0f, 0}}) {
+            Placed stepped = indicator;
+            if (stepOff(stepped, way) && onScreen(stepped.Area)) {
+                indicator = std::move(stepped);
+                break;
+            }
         }
         taken.push_back(indicator.Area);
     }

@@ -157,6 +157,28 @@ TEST_F(MarkersTest, IndicatorsStepOffThePanelsThatAreShown) {
     }
 }
 
+// Stepping towards the middle, an indicator may pass it and meet panels all the way to the edge: rather than leave
+// the screen it steps the other way.
+TEST_F(MarkersTest, IndicatorsThatWouldStepOffTheScreenStepTheOtherWay) {
+    const auto layer = AddIndicators();
+    const Rect view = layer->Box()->LocalRect();
+    marker->Object().SetPosition({0, 0, 12});
+    const Rect alone = layer->Indicators().at(0).Area;
+    // A column from the middle of the indicator to the edge that lies past the middle of the screen from it.
+    const bool towardsTheMiddleIsDown = alone.Center().y >= view.Center().y;
+    const auto panel = Gui::Rectangle::Of(canvas->AddChild("Column"));
+    if (towardsTheMiddleIsDown)
+        panel->Place(Gui::At::Bottom, {}, {400, alone.Center().y - view.y});
+    else
+        panel->Place(Gui::At::Top, {}, {400, view.Max().y - alone.Center().y});
+    layer->KeepClearOf = {panel};
+
+    const Rect stepped = layer->Indicators().at(0).Area;
+    EXPECT_FALSE(stepped.Overlaps(panel->RectIn(layer->Object())));
+    EXPECT_GE(stepped.y, view.y);
+    EXPECT_LE(stepped.Max().y, view.Max().y);
+}
+
 // A job's marks are made in their holder while the game runs, and dropped again. Each one that is shown, and each of
 // its captions that reads something, is kept clear of as a panel is.
 TEST_F(MarkersTest, IndicatorsStepOffTheMarksMadeInAHolderWhileTheGameRuns) {
