@@ -83,7 +83,7 @@ protected:
 
     void LeaveShop() {
         TapEach({"Back"});
-        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+        EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     }
 
     static constexpr int IronSkinPrice = 2000;
@@ -106,7 +106,7 @@ protected:
 
     void BackToPlay() {
         TapEach({"Back", "Resume"});
-        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+        EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     }
 
     /// What a bullet does to the hero: how much of his health and armour it took.
@@ -838,7 +838,7 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(gameCamera->Object().IsActiveInScene());
     EXPECT_TRUE(Sees("Resume"));
     TapEach({"Resume"});
-    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     Pass(1);
     Shot("city");
 }

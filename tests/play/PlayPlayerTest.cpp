@@ -511,7 +511,7 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
         EXPECT_EQ(std::ranges::count(VisibleTexts(), std::string("In use")), 3);
         Shot("supplies");
         TapEach({"Back"});
-        ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1 && Kr::Scripts::GlobalVariables::blockInput == 0; }));
+        ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
         EXPECT_EQ(PlayerInfoManager::Money(), 1000);
         expectWorn();
 

@@ -1392,7 +1392,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         Tap("OK");
         Pass(0.4f);
         Tap("Back");
-        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+        EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
 
         // Given back, it is not offered.
         ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
@@ -1468,7 +1468,7 @@ TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNot
         // What he buys meanwhile is put on at once, and what he wears is kept.
         TapEach({"Shop", "Clothes", "Racing Jacket", "Buy"});
         Tap("Back");
-        EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+        EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
         EXPECT_EQ(inHand()->Name, "Sunspark");
         Quit();
     });
@@ -1663,7 +1663,7 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
     const auto wayOut = Game::GlobalComponent::Qwest::UIHighlightsManager::Instance()->m_ExitShopButton;
     EXPECT_TRUE(wayOut->IsActive());
     Tap("Back");
-    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 300);
     EXPECT_FALSE(wayOut->IsActive());
 }
@@ -1741,7 +1741,7 @@ TEST_F(PlayQuests, ABuyJobLightsTheWayThroughTheStoreToTheShadesAndTheirPurchase
     Pass(0.3f);
     EXPECT_FALSE(lit(guide->m_ExitShopButton));
     Tap("Resume");
-    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     EXPECT_EQ(PlayerInfoManager::Money(), money + 200);
 }
 
@@ -1766,7 +1766,7 @@ TEST_F(PlayQuests, TwoBuyJobsAtOnceLightTheWayToEachInTurn) {
     Pass(0.4f);
     EXPECT_FALSE(lit(guide->m_ExitShopButton)) << "the shades are still to buy";
     Tap("Back");
-    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
 
     ASSERT_EQ(JobStep("looking_sharp"), "Buy the Shades in the Store");
     EXPECT_TRUE(std::ranges::all_of(guide->m_ShopButtons, lit));
@@ -1794,7 +1794,7 @@ TEST_F(PlayQuests, TwoBuyJobsAtOnceLightTheWayToEachInTurn) {
     Tap("Back");
     Pass(0.3f);
     Tap("Resume");
-    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1 && GlobalVariables::blockInput == 0; }));
+    EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
 }
 
 // A second massacre job walked into while the first runs. The first to end leaves the other under way, and the city

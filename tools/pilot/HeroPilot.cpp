@@ -68,6 +68,10 @@ bool HeroPilot::IsDriving() {
            PlayerInteractionsManager::Instance()->IsPossibleGetOut() && GlobalVariables::blockInput == 0;
 }
 
+bool HeroPilot::IsInPlay() {
+    return Time::Scale() == 1 && GlobalVariables::blockInput == 0;
+}
+
 void HeroPilot::Place(Vec3 position, float yaw) {
     PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(position, Quat::FromYaw(yaw));
     KrCharacterAiming& view = *Hero()->KrCharacterAiming();

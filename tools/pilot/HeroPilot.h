@@ -23,6 +23,8 @@ public:
     /// Standing in the ordinary way: grounded, solid, under gravity, in no vehicle and free to be steered.
     static bool IsOnHisFeet();
     static bool IsDriving();
+    /// Play runs at its own speed, and nothing holds his input back.
+    static bool IsInPlay();
 
     /// Sets the stage: puts him there, with the view along `yaw`, and lets him settle.
     void Place(Engine::Vec3 position, float yaw = 0);
