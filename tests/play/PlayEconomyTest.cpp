@@ -968,6 +968,22 @@ TEST_F(PlayEconomy, AVideoBuysAStackOfRoundsForTheWeaponInHand) {
     EXPECT_TRUE(PassUntil([] { return !Sees("More Rounds"); }, 2));
 }
 
+TEST_F(PlayEconomy, EmptyHandsAreOfferedNoRounds) {
+    StartInCity();
+    Tap("Skip tutorial");
+    // The hands are empty after a slot with nothing in it is chosen.
+    auto& weapons = *HeroPilot::Hero()->WeaponController();
+    const auto& slots = weapons.WeaponSet.Slots;
+    const auto empty =
+        std::ranges::find_if(slots, [](const auto& slot) { return slot.Available() && !slot.WeaponInstance; });
+    ASSERT_NE(empty, slots.end());
+    weapons.ChooseSlot(static_cast<int>(empty - slots.begin()));
+    ASSERT_FALSE(weapons.CurrentWeapon());
+    TapEach({"More rounds"});
+    Pass(0.3f);
+    EXPECT_FALSE(Sees("More Rounds"));
+}
+
 TEST_F(PlayEconomy, FourStarsForTheGameAreRememberedAndThreeAreNot) {
     StartInCity();
     Tap("Skip tutorial");

@@ -27,9 +27,10 @@ Ref<Weapon> HeldWeapon() {
     return GlobalVariables::Instance()->MainCharacter()->WeaponController()->CurrentWeapon();
 }
 
-/// Empty for a weapon that takes no ammunition.
+/// Empty when his hands are empty or hold a weapon that takes no ammunition.
 Ref<JointAmmoContainer> HeldReserve() {
-    return AmmoManager::Instance()->GetContainer(HeldWeapon()->AmmoType);
+    const auto weapon = HeldWeapon();
+    return weapon ? AmmoManager::Instance()->GetContainer(weapon->AmmoType) : nullptr;
 }
 
 void GrantStack() {
