@@ -696,6 +696,61 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
     EXPECT_TRUE(Shown<PickUpPoint>());
 }
 
+TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOneRestartFollows) {
+    using State = QuestTaxiState;
+    const Mission& race = SideMissions()[0];
+    StartInCity();
+    ASSERT_TRUE(TakeTheTaxi("offer"));
+    hero.Leave();
+    ASSERT_FALSE(HeroPilot::IsDriving());
+    ASSERT_NO_FATAL_FAILURE(Take(race));
+    // The fare's clock would run out after the race's restart, while he is at home.
+    const auto job = FindInScenes<QuestTaxi>();
+    ASSERT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
+    job->timeOutValue->SetValue(30);
+
+    int failures = 0;
+    bool failing = false;
+    const auto countFailures = [&] {
+        const bool shown = Sees("MISSION FAILED");
+        failures += shown && !failing;
+        failing = shown;
+    };
+    // The race is lost on its clock.
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            countFailures();
+            return failures > 0;
+        },
+        25));
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
+    EXPECT_FALSE(job->IsPlaying());
+    Pass(1);
+    Shot("race lost");
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            countFailures();
+            return !failing && !StateOf(race) && HeroPilot::IsOnHisFeet();
+        },
+        15));
+    for (int second = 0; second < 35; ++second) {
+        Pass(1);
+        countFailures();
+    }
+    Shot("home");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
+    EXPECT_FALSE(QuestTaxi::HasFare());
+    EXPECT_FALSE(Shown<PickUpPoint>());
+    EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    ASSERT_TRUE(TakeTheTaxi("again"));
+    EXPECT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
+    EXPECT_TRUE(Shown<PickUpPoint>());
+}
+
 TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
     StartInCity();
     // A pavement high above the city, where neither side is road.

@@ -86,7 +86,9 @@ void QuestTaxi::WhenEnabled() {
         this, [this](const EnterGoalPointEvent& event) { Advance(event.vehicle, GO_GOAL, WAIT_PASSENGER_EXIT); });
     Bus::Add<PassengerExitInCar>(
         this, [this](const PassengerExitInCar& event) { Advance(event.vehicle, WAIT_PASSENGER_EXIT, COMPLETE); });
-    Bus::Add<PlayerDieManager::PlayerDieEvent>(this, &QuestTaxi::OnHeroDied);
+    Bus::Add<PlayerDieManager::PlayerDieEvent>(this, &QuestTaxi::EndForTheRestart);
+    if (const auto globals = GlobalVariables::Instance())
+        globals->missionFailEvent->Add(this, &QuestTaxi::EndForTheRestart);
 }
 
 void QuestTaxi::WhenDisabled() {
@@ -101,6 +103,7 @@ void QuestTaxi::WhenDisabled() {
     Bus::RemoveAll<EnterGoalPointEvent>(this);
     Bus::RemoveAll<PassengerExitInCar>(this);
     Bus::RemoveAll<PlayerDieManager::PlayerDieEvent>(this);
+    if (const auto globals = GlobalVariables::Instance()) globals->missionFailEvent->RemoveAll(this);
 }
 
 void QuestTaxi::WhenDestroyed() {
@@ -323,8 +326,9 @@ void QuestTaxi::EndEarly(bool failed) {
     WindUp(failed);
 }
 
-void QuestTaxi::OnHeroDied() {
-    // The fare dies with him. His death shows its own banner and restart, and sees to the car he dies in.
+void QuestTaxi::EndForTheRestart() {
+    // His death, or the failure of a mission he took on foot meanwhile, sends him home: the fare ends with it. That
+    // shows its own banner and restart, and sees to the car he is in. The fare's own failure comes here too, ended.
     isPlaying = false;
     if (state != NONE) WindUp(false);
 }

@@ -95,7 +95,7 @@ private:
     void HoldInput();
     void ReleaseInput();
     void EndEarly(bool failed);
-    void OnHeroDied();
+    void EndForTheRestart();
     void WindUp(bool failed);
 
     static inline QuestTaxiState state = QuestTaxiState::NONE;
