@@ -119,6 +119,19 @@ void FinishDaily(const DailyMissionInfo& mission) {
     for (int done = 0; done < quest->Counter("Goal"); ++done) Quests::Messages::SendAs("test", deed);
 }
 
+/// Counts the times that any of the banners comes up, when `Look` is called each frame.
+struct BannerCount {
+    std::vector<std::string> Texts;
+    int Times = 0;
+    bool Shown = false;
+
+    void Look() {
+        const bool now = std::ranges::any_of(Texts, [](const std::string& text) { return Tools::Pilot::Sees(text); });
+        Times += now && !Shown;
+        Shown = now;
+    }
+};
+
 template <class T>
 Ref<T> Nearest(const std::vector<Ref<T>>& things) {
     const auto found = std::ranges::min_element(things, {}, [](const Ref<T>& thing) {
@@ -650,17 +663,11 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
     FindInScenes<QuestTaxi>()->timeOutValue->SetValue(6);
 
     HeroPilot::Hero()->Die();
-    int failures = 0;
-    bool failing = false;
-    const auto countFailures = [&] {
-        const bool shown = Sees("DEFEATED") || Sees("MISSION FAILED");
-        failures += shown && !failing;
-        failing = shown;
-    };
+    BannerCount failures{{"DEFEATED", "MISSION FAILED"}};
     ASSERT_TRUE(PassUntil(
         [&] {
-            countFailures();
-            return failures > 0;
+            failures.Look();
+            return failures.Times > 0;
         },
         3));
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
@@ -671,16 +678,16 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
     // Woken at home, and left alone there.
     ASSERT_TRUE(PassUntil(
         [&] {
-            countFailures();
-            return !failing && HeroPilot::IsOnHisFeet();
+            failures.Look();
+            return !failures.Shown && HeroPilot::IsOnHisFeet();
         },
         15));
     for (int second = 0; second < 10; ++second) {
         Pass(1);
-        countFailures();
+        failures.Look();
     }
     Shot("home");
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures.Times, 1);
     EXPECT_FALSE(QuestTaxi::HasFare());
     EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
     EXPECT_EQ(GlobalVariables::blockInput, 0);
@@ -709,18 +716,12 @@ TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOne
     ASSERT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
     job->timeOutValue->SetValue(30);
 
-    int failures = 0;
-    bool failing = false;
-    const auto countFailures = [&] {
-        const bool shown = Sees("MISSION FAILED");
-        failures += shown && !failing;
-        failing = shown;
-    };
+    BannerCount failures{{"MISSION FAILED"}};
     // The race is lost on its clock.
     ASSERT_TRUE(PassUntil(
         [&] {
-            countFailures();
-            return failures > 0;
+            failures.Look();
+            return failures.Times > 0;
         },
         25));
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
@@ -729,16 +730,16 @@ TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOne
     Shot("race lost");
     ASSERT_TRUE(PassUntil(
         [&] {
-            countFailures();
-            return !failing && !StateOf(race) && HeroPilot::IsOnHisFeet();
+            failures.Look();
+            return !failures.Shown && !StateOf(race) && HeroPilot::IsOnHisFeet();
         },
         15));
     for (int second = 0; second < 35; ++second) {
         Pass(1);
-        countFailures();
+        failures.Look();
     }
     Shot("home");
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures.Times, 1);
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
     EXPECT_FALSE(QuestTaxi::HasFare());
     EXPECT_FALSE(Shown<PickUpPoint>());
