@@ -59,7 +59,6 @@ struct GraphTransition {
     GraphTransition& If(NameId flag) { return Require(flag, Test::NotEqual, 0); }
     GraphTransition& Unless(NameId flag) { return Require(flag, Test::Equal, 0); }
     GraphTransition& IfEqual(NameId number, int value) { return Require(number, Test::Equal, float(value)); }
-    GraphTransition& IfNotEqual(NameId number, int value) { return Require(number, Test::NotEqual, float(value)); }
     GraphTransition& IfAbove(NameId number, float value) { return Require(number, Test::Above, value); }
     GraphTransition& IfBelow(NameId number, float value) { return Require(number, Test::Below, value); }
     GraphTransition& AtEnd(float normalizedTime = 1);

@@ -72,7 +72,6 @@ public:
     void SetFloat(NameId name, float value, float dampTime, float deltaTime);
     /// Stays set until a transition uses it.
     void SetTrigger(NameId name) { SetBool(name, true); }
-    void ResetTrigger(NameId name) { SetBool(name, false); }
     bool GetBool(NameId name) const { return GetFloat(name) != 0; }
     int GetInteger(NameId name) const { return Math::RoundToInt(GetFloat(name)); }
     float GetFloat(NameId name) const { return player.Get(name); }

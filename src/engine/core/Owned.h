@@ -40,9 +40,6 @@ public:
         return *made;
     }
 
-    /// A copy of the record that several holders can see.
-    std::shared_ptr<T> CopyShared() const { return record ? copy(*record) : nullptr; }
-
     T* Get() const { return record.get(); }
     T* operator->() const {
         if (!record) Detail::ThrowMissing(typeid(T));

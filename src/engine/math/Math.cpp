@@ -35,10 +35,6 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
@@ -46,11 +42,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta, float maxSpeed) {

@@ -48,11 +48,9 @@ float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The short way from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 
 /// A critically damped approach that takes about `smoothTime`. Does not move when `delta` is 0.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta,

@@ -40,7 +40,6 @@ public:
     bool IsPathPending() const { return false; }
 
     /// A stopped agent keeps its path.
-    bool IsStopped() const { return stopped; }
     void SetStopped(bool value) { stopped = value; }
 
     /// The next corner, or the agent's own position without a path.

@@ -99,10 +99,6 @@ void Physics::SyncTransforms() {
     World::Get().Sync();
 }
 
-bool Physics::AutoSyncTransforms() {
-    return World::Get().AutoSyncSwitch;
-}
-
 void Physics::SetAutoSyncTransforms(bool value) {
     World::Get().AutoSyncSwitch = value;
 }

@@ -40,7 +40,6 @@ public:
     static void Step(float seconds);
     /// Brings the world up to date with moved objects. Every step and query does so itself, whatever the switch says.
     static void SyncTransforms();
-    static bool AutoSyncTransforms();
     static void SetAutoSyncTransforms(bool value);
 
     // Casts never report a collider in which they start, and a zero direction hits nothing. Lists are nearest first.

@@ -72,13 +72,11 @@ public:
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 value);
     Vec3 WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
-    bool HasAutomaticCenterOfMass() const { return !centerOfMass; }
     void SetAutomaticCenterOfMass(bool automatic);
 
-    /// The diagonal of the inertia tensor in kg m², about the object's axes turned by `InertiaRotation`.
+    /// The diagonal of the inertia tensor in kg m², about the object's axes turned by the inertia rotation.
     Vec3 Inertia() const;
     void SetInertia(Vec3 value);
-    Quat InertiaRotation() const { return inertiaRotation; }
     void SetInertiaRotation(Quat value);
     bool HasAutomaticInertia() const { return !inertia; }
     /// Goes back to the inertia that follows from the colliders.

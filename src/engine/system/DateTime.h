@@ -37,9 +37,7 @@ public:
 
     constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
 
     /// "hh:mm:ss", or "d.hh:mm:ss" from one day up.
     std::string ToText() const;
@@ -75,7 +73,6 @@ public:
     /// Reads ISO 8601: a date, then optionally a time, a fraction and "Z" or an offset (which gives a local value).
     static std::optional<DateTime> Parse(std::string_view text);
 
-    Zone GetZone() const { return zone; }
     std::int64_t UtcTicks() const { return utcTicks; }
     std::int64_t ToFileTime() const;
     DateTime ToLocal() const;

@@ -15,8 +15,7 @@ struct DeviceFacts {
     std::string Language = "en";  ///< Two-letter ISO 639 code.
     std::string SystemVersion;    ///< The system's name and release.
     int SystemLevel = 30;         ///< A phone system's interface level. A desktop counts as a recent one.
-    bool IsTablet = false;
-    bool IsOnline = true;  ///< The online services are local, so they are always within reach.
+    bool IsOnline = true;         ///< The online services are local, so they are always within reach.
 };
 
 /// The machine that the game runs on.

@@ -19,7 +19,6 @@ public:
 
     /// A second alpha, apart from the tint's.
     float RenderAlpha() const;
-    void SetRenderAlpha(float alpha) { CrossFadeAlpha(alpha, 0); }
     void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
 
     /// Appends the picture, coloured with `Tint`.

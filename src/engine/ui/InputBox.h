@@ -19,7 +19,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(const std::string& newText);
-    bool IsEditing() const { return editing; }
     void SetEditing(bool value);
 
     void WhenDisabled() override;

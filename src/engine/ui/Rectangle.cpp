@@ -56,10 +56,6 @@ void Rectangle::SetSize(Vec2 size) {
     SetSizeDelta(size - AnchorSpan());
 }
 
-Vec2 Rectangle::OffsetMin() const {
-    return AnchoredPosition() - Vec2::Scale(sizeDelta, pivot);
-}
-
 void Rectangle::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
     SetAnchoredPosition(min + Vec2::Scale(sizeDelta, pivot));

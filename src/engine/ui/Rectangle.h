@@ -43,8 +43,6 @@ public:
     /// The object's rectangle, which is added when it has none.
     static Ref<Rectangle> Of(Ref<SceneObject> object);
 
-    Vec2 AnchorMin() const { return anchorMin; }
-    Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 fraction);
@@ -60,8 +58,7 @@ public:
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
 
-    /// The bottom-left corner's offset from the lower anchor.
-    Vec2 OffsetMin() const;
+    /// Sets the bottom-left corner's offset from the lower anchor, and the top-right one's from the upper.
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// Anchors and pivots at one point of the parent: `Place(At::TopRight, {-20, -20}, {200, 60})`.

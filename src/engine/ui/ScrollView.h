@@ -25,8 +25,6 @@ public:
     /// (0, 0) shows the content's bottom-left corner, (1, 1) its top-right one.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    void SetHorizontalPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
-    void SetVerticalPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
 
     void WhenDisabled() override;
     void AfterFrame() override;

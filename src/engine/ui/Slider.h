@@ -20,7 +20,6 @@ public:
     void SetValueSilently(float newValue);
     float Min() const { return min; }
     float Max() const { return max; }
-    void SetMin(float newMin) { SetRange(newMin, max); }
     void SetMax(float newMax) { SetRange(min, newMax); }
     void SetRange(float newMin, float newMax);
     /// The value's place in the range, 0..1.

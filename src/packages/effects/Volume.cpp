@@ -8,7 +8,6 @@ using namespace Engine;
 
 void ClampedFloat::SetValue(float newValue) {
     value = Math::Clamp(newValue, low, high);
-    overridden = true;
 }
 
 void Volume::WhenEnabled() {

@@ -14,14 +14,11 @@ public:
 
     float Value() const { return value; }
     void SetValue(float newValue);
-    /// Whether it has been set, and so is no longer the default.
-    bool IsOverridden() const { return overridden; }
 
 private:
     float value;
     float low;
     float high;
-    bool overridden = false;
 };
 
 /// Base of the settings that a volume holds for one effect.

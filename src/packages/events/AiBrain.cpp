@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Time.h"
-
 namespace Events {
 
 void AiBrain::EnterState(const std::string& name) {
     const auto found = std::ranges::find(States, name, &State::Name);
     if (found == States.end()) throw std::invalid_argument("The brain has no state named " + name);
     current = static_cast<std::size_t>(found - States.begin());
-    timeInState = 0.0f;
 }
 
 void AiBrain::WhenEnabled() {
     current = 0;
-    timeInState = 0.0f;
 }
 
 void AiBrain::EachFrame() {
     if (States.empty() || !Owner) return;
-    timeInState += Engine::Time::Delta();
     const State& state = States.at(current);
     for (const auto& act : state.Actions) act(*this);
     for (const Transition& transition : state.Transitions) {

@@ -30,14 +30,12 @@ public:
 
     /// Throws for an unknown name.
     void EnterState(const std::string& name);
-    float TimeInState() const { return timeInState; }
 
     void WhenEnabled() override;
     void EachFrame() override;
 
 private:
     std::size_t current = 0;
-    float timeInState = 0.0f;
 };
 
 }  // namespace Events

@@ -70,7 +70,6 @@ public:
     /// Clears the required and favour tags, and keeps the idle traits.
     void ClearAllTags();
 
-    int DataSetIndex() const { return dataSet; }
     /// Completes a running event and ends a loop blend.
     void SwapDataSet(int index);
     /// Stops dead.

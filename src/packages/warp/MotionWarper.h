@@ -37,7 +37,6 @@ public:
 
     /// Asks the `IWarpTarget` on `target` and starts the warp. False when there is none or it refuses.
     bool Interact(Engine::Ref<Engine::SceneObject> target);
-    bool IsWarping() const { return warping; }
 
     void AfterFrame() override;
     void WhenDisabled() override;
