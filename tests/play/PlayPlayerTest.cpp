@@ -21,6 +21,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/settings/PanelSetting.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/player/abilities/PlayerAbilityManager.h"
@@ -31,6 +32,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/framework/Kr_MainMenuManager.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
@@ -326,6 +328,20 @@ TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {
     hero.Place(goal);
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(Here(), goal) < 1; }));
     ExpectFreeOf(*car);
+}
+
+// A restart called while he walks to a car puts him at home on foot; the boarding must not seat him in that car.
+TEST_F(PlayPlayer, ARestartDuringAnEntryLeavesHimOnFoot) {
+    StartInCity();
+    const auto car = StandByACar({-2.5f, 0, 0});
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(PassUntil([] { return PlayerInteractionsManager::Instance()->inVehicle; }));
+    FindInScenes<Kr::Scripts::Kr_MainMenuManager>()->RestartClick();
+    ASSERT_TRUE(PassUntil([] { return !Kr::Scripts::PanelSetting::Transition && HeroPilot::IsOnHisFeet(); }, 10));
+    Pass(3);
+    EXPECT_FALSE(HeroPilot::Hero()->Object().IsUnder(car->Object()));
+    EXPECT_NE(HeroPilot::Hero()->currentState, Kr::Scripts::KrCharacter::CharacterState::Driving);
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
 }
 
 TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {

@@ -255,6 +255,8 @@ bool KrCharacter::AllowRagdoll() const {
 
 void KrCharacter::Resurrect(bool registerInManager) {
     BreakOffAirborneMove();  // His routines are about to be stopped.
+    // A boarding begun before the restart would seat him in that vehicle wherever he is put.
+    ControllerWrapper()->StopVehicleTransit();
     if (currentState == CharacterState::Driving) {
         // Not every death in a vehicle plays an exit.
         GetOutInstant();

@@ -101,6 +101,9 @@ public:
 
     void GetInOutVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool isGettingIn, bool force, bool isLeft,
                          bool jump, bool jumpInAir, std::function<void()> interactDriverCallback) override;
+    /// Breaks off a boarding or alighting under way, as a failed boarding ends, so that it cannot seat him in a
+    /// vehicle after he has been put somewhere else.
+    void StopVehicleTransit();
     void StartInCar(int vehicleType, bool force, bool driverDead) override;
     void AlreadyInVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
     void ExitAnimEnd() override;
@@ -149,6 +152,7 @@ private:
     Engine::Ref<KrCharacter> m_character;
     Engine::Ref<DummyRagdoll> _ragdoll;
     Engine::Ref<Game::Vehicle::DrivableVehicle> _vehicleType;
+    Engine::RoutineHandle transit;
     std::shared_ptr<IAnimationController> movementAnimation;
     bool currentlyGrounded = true;
     bool m_enableCollision = true;

@@ -92,8 +92,15 @@ void KrCharacterController::GetInOutVehicle(Ref<DrivableVehicle> vehicle, bool i
                                             bool jump, bool /*jumpInAir*/,
                                             std::function<void()> interactDriverCallback) {
     _vehicleType = vehicle;
-    PlayerInteractionsManager::Instance()->StartRoutine(
+    transit = PlayerInteractionsManager::Instance()->StartRoutine(
         GetInOutVehicleCorountine(vehicle, isGettingIn, force, isLeft, jump, std::move(interactDriverCallback)));
+}
+
+void KrCharacterController::StopVehicleTransit() {
+    if (!transit.IsRunning()) return;
+    transit.Stop();
+    Controls::SetControlsByType(ControlsType::Character);
+    ExitAnimEnd();
 }
 
 void KrCharacterController::StartInCar(int /*vehicleType*/, bool /*force*/, bool /*driverDead*/) {
