@@ -130,6 +130,34 @@ struct BannerCount {
         Times += now && !Shown;
         Shown = now;
     }
+
+    /// Plays on, counting, until a banner has come up.
+    bool PassUntilShown(Tools::Pilot& pilot, float seconds) {
+        return pilot.PassUntil(
+            [&] {
+                Look();
+                return Times > 0;
+            },
+            seconds);
+    }
+
+    /// Plays on, counting, until the banner is gone and `settled` holds.
+    bool PassUntilGone(Tools::Pilot& pilot, const std::function<bool()>& settled, float seconds) {
+        return pilot.PassUntil(
+            [&] {
+                Look();
+                return !Shown && settled();
+            },
+            seconds);
+    }
+
+    /// Plays on for whole seconds, still counting.
+    void Watch(Tools::Pilot& pilot, int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            pilot.Pass(1);
+            Look();
+        }
+    }
 };
 
 template <class T>
@@ -348,6 +376,18 @@ protected:
         EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::GO_PICKUP_POINT);
         EXPECT_TRUE(Sees("Pick up the fare"));
         return taxi;
+    }
+
+    /// After a fare ended by something else's failure: nothing of it is left, play is free, and a fare can be taken
+    /// again.
+    void ExpectNoFareAndTheNextTaken() {
+        EXPECT_FALSE(QuestTaxi::HasFare());
+        EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+        EXPECT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(TakeTheTaxi("again"));
+        EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::GO_PICKUP_POINT);
+        EXPECT_TRUE(Shown<PickUpPoint>());
     }
 
     /// Drives the taxi to the fare at the kerb and waits until the passenger is seated.
@@ -664,43 +704,23 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
 
     HeroPilot::Hero()->Die();
     BannerCount failures{{"DEFEATED", "MISSION FAILED"}};
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            failures.Look();
-            return failures.Times > 0;
-        },
-        3));
+    ASSERT_TRUE(failures.PassUntilShown(*this, 3));
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
     EXPECT_FALSE(FindInScenes<QuestTaxi>()->IsPlaying());
     Pass(2);
     Shot("dead");
     EXPECT_FALSE(rider->IsUnder(taxi->Object()));
     // Woken at home, and left alone there.
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            failures.Look();
-            return !failures.Shown && HeroPilot::IsOnHisFeet();
-        },
-        15));
-    for (int second = 0; second < 10; ++second) {
-        Pass(1);
-        failures.Look();
-    }
+    ASSERT_TRUE(failures.PassUntilGone(*this, HeroPilot::IsOnHisFeet, 15));
+    failures.Watch(*this, 10);
     Shot("home");
     EXPECT_EQ(failures.Times, 1);
-    EXPECT_FALSE(QuestTaxi::HasFare());
-    EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
-    EXPECT_EQ(GlobalVariables::blockInput, 0);
-    EXPECT_EQ(Time::Scale(), 1);
     const Vec3 woke = HeroPilot::Position();
     hero.Steer(Vec2::Up);
     Pass(1.5f);
     hero.Steer({});
     EXPECT_GT(Vec3::Distance(HeroPilot::Position(), woke), 2);
-
-    ASSERT_TRUE(TakeTheTaxi("again"));
-    EXPECT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
-    EXPECT_TRUE(Shown<PickUpPoint>());
+    ExpectNoFareAndTheNextTaken();
 }
 
 TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOneRestartFollows) {
@@ -718,38 +738,19 @@ TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOne
 
     BannerCount failures{{"MISSION FAILED"}};
     // The race is lost on its clock.
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            failures.Look();
-            return failures.Times > 0;
-        },
-        25));
+    ASSERT_TRUE(failures.PassUntilShown(*this, 25));
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
     EXPECT_FALSE(job->IsPlaying());
     Pass(1);
     Shot("race lost");
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            failures.Look();
-            return !failures.Shown && !StateOf(race) && HeroPilot::IsOnHisFeet();
-        },
-        15));
-    for (int second = 0; second < 35; ++second) {
-        Pass(1);
-        failures.Look();
-    }
+    ASSERT_TRUE(failures.PassUntilGone(
+        *this, [&] { return !StateOf(race) && HeroPilot::IsOnHisFeet(); }, 15));
+    failures.Watch(*this, 35);
     Shot("home");
     EXPECT_EQ(failures.Times, 1);
     EXPECT_EQ(QuestTaxi::currentQuestState(), State::NONE);
-    EXPECT_FALSE(QuestTaxi::HasFare());
     EXPECT_FALSE(Shown<PickUpPoint>());
-    EXPECT_FALSE(Sees("Pick up the fare") || Sees("Drive the fare to the marker"));
-    EXPECT_EQ(GlobalVariables::blockInput, 0);
-    EXPECT_EQ(Time::Scale(), 1);
-
-    ASSERT_TRUE(TakeTheTaxi("again"));
-    EXPECT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
-    EXPECT_TRUE(Shown<PickUpPoint>());
+    ExpectNoFareAndTheNextTaken();
 }
 
 TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
