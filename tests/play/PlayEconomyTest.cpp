@@ -25,6 +25,8 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/equipment/PlayerStoreProfile.h"
+#include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/ItemsManager.h"
@@ -898,6 +900,65 @@ TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {
     EXPECT_EQ(capsWorn(), 1u);
     EXPECT_EQ(Owned("Red Cap"), 1);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(PlayEconomy, AHatOfHisOwnAndTheRedCapTakeEachOtherOffAlsoWhenAnOlderSaveHadBoth) {
+    using Game::Items::SkinSlot;
+    using Game::Items::StuffManager;
+    using Game::Shop::PlayerStoreProfile;
+    const auto capWorn = [] {
+        return !HeroPilot::Hero()->GetComponent<StuffHelper>()->HatPlaceholder->Children().empty();
+    };
+    const auto ranchHatWorn = [] {
+        const auto head = HeroPilot::Hero()->GetComponent<Kr::Scripts::PlayerEquipController>()->headRender;
+        return head->Object().IsActive() && head->Mesh == Item("Ranch Hat").As<::GameItemClothes>()->SkinMesh;
+    };
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetMoney(600 + 500);
+        Pause();
+        TapEach({"Store", "Accessories", "Red Cap", "Buy"});
+        ASSERT_EQ(Owned("Red Cap"), 1);
+        EXPECT_TRUE(capWorn());
+        TapEach({"Back", "Resume"});
+        ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
+
+        // The hat goes on in the cap's place.
+        TapEach({"Shop", "Clothes", "Hats", "Ranch Hat", "Buy"});
+        ASSERT_EQ(Owned("Ranch Hat"), 1);
+        LeaveShop();
+        EXPECT_TRUE(ranchHatWorn());
+        EXPECT_FALSE(capWorn());
+        EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Hat), Item("Ranch Hat")->ID);
+        Pass(0.5f);
+        Shot("ranch hat");
+
+        // And the cap in the hat's.
+        Pause();
+        TapEach({"Store", "Accessories", "Red Cap", "Equip"});
+        EXPECT_TRUE(Sees("UNEQUIP"));
+        EXPECT_TRUE(capWorn());
+        EXPECT_FALSE(ranchHatWorn());
+        EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Head), 0);
+        TapEach({"Back", "Resume"});
+        ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
+        Pass(0.5f);
+        Shot("red cap");
+
+        // A save from before the hat took the cap's mount has both on.
+        auto& skins = PlayerStoreProfile::CurrentLoadout->Skin;
+        skins["HeadID"] = Item("Ranch Hat")->ID;
+        skins["HatID"] = Item("Red Cap")->ID;
+        PlayerStoreProfile::SaveLoadout();
+        Quit();
+    });
+    StartInCity();
+    EXPECT_EQ(Owned("Red Cap"), 1);
+    EXPECT_EQ(Owned("Ranch Hat"), 1);
+    EXPECT_NE(capWorn(), ranchHatWorn());
+    Pass(0.5f);
+    Shot("after the older save");
 }
 
 TEST_F(PlayEconomy, TheDaysSalesLowerPricesAndStayForTheDay) {

@@ -85,6 +85,11 @@ void AddGarments(SceneObject& catalogue, ClothesType type, People::Part part, Sk
         item->ShopVariables.Description = row.Description;
         item->clothesType = type;
         item->OccupiedSlots = {slot};
+        // A hat or glasses of the garment's own stand where those worn on the head's mounts would, so putting one on
+        // takes the other off and the two never show through each other.
+        if (looks.OnHead != People::Hat::None) item->OccupiedSlots.push_back(SkinSlot::Hat);
+        if (looks.OnFace == People::FaceWear::Shades || looks.OnFace == People::FaceWear::Glasses)
+            item->OccupiedSlots.push_back(SkinSlot::Glass);
         item->SkinMesh = People::PersonMesh(looks, part);
         item->SkinMaterials = {Materials::Character()};
         item->ShopVariables.ItemIcon = MeshIcon(row.Name, item->SkinMesh, {.ViewAngles = {8, 200, 0}});

@@ -2,12 +2,15 @@
 
 #include "engine/render/SkinnedRenderer.h"
 #include "game/economy/equipment/EquipEvent.h"
+#include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "packages/events/Bus.h"
 
+using Engine::Ref;
 using Game::Items::EquipEvent;
 using Game::Items::GameItemAccessory;
+using Game::Items::StuffManager;
 
 namespace Kr::Scripts {
 
@@ -34,6 +37,7 @@ void PlayerEquipController::WearAccessories() {
 }
 
 void PlayerEquipController::OnEquip(const EquipEvent& event) {
+    if (const auto skin = event.gameItem.As<GameItemSkin>(); skin && event.isEquip) TakeOffWhatItDisplaces(skin);
     if (const auto accessory = event.gameItem.As<GameItemAccessory>()) return WearAccessory(accessory, event.isEquip);
     const auto clothes = event.gameItem.As<GameItemClothes>();
     if (!clothes) return;
@@ -41,6 +45,20 @@ void PlayerEquipController::OnEquip(const EquipEvent& event) {
         EquipSkin(clothes);
     } else {
         UnEquipSkin(clothes);
+    }
+}
+
+void PlayerEquipController::TakeOffWhatItDisplaces(Ref<GameItemSkin> skin) {
+    // The event comes before the loadout changes, so what the item is about to push off its slots is still listed.
+    // A garment and an accessory show on different parts of the model, so the one does not cover the other.
+    for (const auto slot : skin->OccupiedSlots) {
+        const auto other = StuffManager::ItemInSkinSlot(slot).As<GameItemSkin>();
+        if (!other || other == skin) continue;
+        if (const auto accessory = other.As<GameItemAccessory>()) WearAccessory(accessory, false);
+        const auto clothes = other.As<GameItemClothes>();
+        if (!clothes) continue;
+        UnEquipSkin(clothes);
+        for (const auto& accessory : clothes->RelatedAccesories) WearAccessory(accessory, false);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/player/appearance/CharacterEquipController.h"
 
+class GameItemSkin;
+
 namespace Game::Items {
 struct EquipEvent;
 }
@@ -23,6 +25,8 @@ private:
     void OnEquip(const Game::Items::EquipEvent& event);
     /// What the loadout has on the mounts.
     void WearAccessories();
+    /// Takes off the look of every other item worn in the slots that `skin` is about to take.
+    void TakeOffWhatItDisplaces(Engine::Ref<GameItemSkin> skin);
 };
 
 }  // namespace Kr::Scripts
