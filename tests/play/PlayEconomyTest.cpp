@@ -961,6 +961,61 @@ TEST_F(PlayEconomy, AHatOfHisOwnAndTheRedCapTakeEachOtherOffAlsoWhenAnOlderSaveH
     Shot("after the older save");
 }
 
+TEST_F(PlayEconomy, ADragOverTheStoresMiddleSpinsTheGoodsOnShowTheWayItGoes) {
+    StartInCity();
+    Tap("Skip tutorial");
+    Pause();
+    TapEach({"Store", "Vehicles", "Sports Car"});
+    Pass(1);
+    const auto room = FindInScenes<Game::Shop::PreviewManager>();
+    const auto stand = room->GetTransform(Game::Shop::PreviewItemPositions::Garage);
+    ASSERT_TRUE(stand);
+    const auto view = room->PreviewCamera;
+    const auto placed = [&](Vec3 local) { return stand->Position() + stand->Rotation() * local; };
+    // The point of the turntable's rim nearest the camera, in the turntable's own frame.
+    const auto front = [&] {
+        const auto distance = [&](Vec3 local) { return Vec3::Distance(placed(local), view->Object().Position()); };
+        Vec3 nearest = Vec3::Forward * 1.0f;
+        for (int step = 1; step < 8; ++step) {
+            const Vec3 rim = Quat::FromYaw(step * 45.0f) * Vec3::Forward * 1.0f;
+            if (distance(rim) < distance(nearest)) nearest = rim;
+        }
+        return nearest;
+    };
+    const auto shownAt = [&](Vec3 local) { return view->WorldToScreen(placed(local)).x; };
+
+    // Left alone, it only creeps round.
+    Vec3 rim = front();
+    float before = shownAt(rim);
+    Pass(0.2f);
+    EXPECT_NEAR(shownAt(rim), before, 8);
+
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        const Vec2 middle = PointOf("Turntable");
+        rim = front();
+        before = shownAt(rim);
+        Drag(middle, middle + Vec2(way * 80, 0), 0.2f);
+        // Its near side goes the way of the finger.
+        EXPECT_GT((shownAt(rim) - before) * way, 10);
+        Shot(way > 0 ? "spun right" : "spun left");
+        // It slows down to its creep again.
+        Pass(2.5f);
+        rim = front();
+        before = shownAt(rim);
+        PassFrames(6);
+        EXPECT_NEAR(shownAt(rim), before, 8);
+    }
+
+    // Back in the street, the stick walks him by the same axis.
+    TapEach({"Back", "Resume"});
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
+    const Vec3 from = HeroPilot::Position();
+    const Vec2 stick = PointOf("Stick");
+    Drag(stick, stick + Vec2(120, 0), 1);
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), from), 1);
+}
+
 TEST_F(PlayEconomy, TheDaysSalesLowerPricesAndStayForTheDay) {
     const auto onSale = [] {
         std::vector<int> ids;

@@ -23,6 +23,7 @@
 #include "game/economy/info_panels/ShopInfoRequirementPanel.h"
 #include "game/economy/items/GameItemAccessory.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/economy/preview/PreviewRotator.h"
 #include "game/economy/shop/BuyButtonView.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ShopCategory.h"
@@ -32,6 +33,7 @@
 #include "game/ui/state/UIManager.h"
 #include "game/ui/styling/ActivableImageComponent.h"
 #include "game/ui/styling/ImageTransition.h"
+#include "packages/input_map/TouchPad.h"
 
 namespace Content {
 
@@ -54,6 +56,8 @@ constexpr float SideWidth = 520;
 constexpr float AboutHeight = 400;
 constexpr float HeaderHeight = 120;
 /// The middle of the page's open part, from -1 to 1 each way with y up, on the canvas of 1920 x 1080 units.
+/// Degrees that the goods on show turn in a frame, per unit that a drag over them moves in that frame.
+constexpr float SpinPerDrag = 0.5f;
 constexpr Vec2 OpenMiddle{(TabsWidth - SideWidth) / 1920, (ShelfHeight - HeaderHeight) / 1080};
 
 /// Lays out the store's tabs, and keeps its buttons in step with the chosen goods.
@@ -429,6 +433,14 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
         panel->Close();
     });
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
+    // A drag over the open middle spins the goods on show, through the axis that the keys also turn them by.
+    Ui::Backdrop(page.Body, Color::Clear)
+        .Named("Turntable")
+        .Stretch({.Left = TabsWidth + Ui::Gap, .Bottom = ShelfHeight + Ui::Gap, .Right = SideWidth + Ui::Gap})
+        .Add<InputMap::TouchPad>([](InputMap::TouchPad& pad) {
+            pad.HorizontalAxis = "Horizontal";
+            pad.Sensitivity = {SpinPerDrag / PreviewRotator::DegreesPerDrag, 0};
+        });
 
     auto& links = shop->Links;
     links.Categories =

@@ -7,7 +7,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float DegreesPerDrag = 300.0f;
 constexpr float EaseBackPerFrame = 0.01f;
 
 }  // namespace

@@ -8,6 +8,9 @@
 /// Turns the previewed things slowly, or as the player drags them.
 class PreviewRotator : public Engine::Component {
 public:
+    /// Degrees per frame that a unit of the "Horizontal" axis turns them by.
+    static constexpr float DegreesPerDrag = 300.0f;
+
     std::vector<Engine::Ref<Engine::SceneObject>> RotatableTransforms;
     float normalRotationSpeed = 0.1f;  ///< Degrees per frame.
 
