@@ -344,6 +344,29 @@ TEST_F(PlayPlayer, ARestartDuringAnEntryLeavesHimOnFoot) {
     EXPECT_TRUE(HeroPilot::IsOnHisFeet());
 }
 
+// A mission that fails while he settles into a seat takes him out at once. His hips must come out with him: left in
+// the jet's rider skeleton, the next motorbike seat would pull him across the town to reach them.
+TEST_F(PlayPlayer, AMissionFailedWhileHeSitsDownLeavesHimWhole) {
+    StartInCity();
+    const auto jet = StandByACar({-4, 0, 0}, Game::Vehicle::VehicleList::Jet);
+    hero.Use(Control::Enter);
+    ASSERT_TRUE(
+        PassUntil([] { return HeroPilot::Hero()->ControllerWrapper()->tweakStart && HeroState() == State::Driving; }));
+    FindInScenes<Kr::Scripts::Kr_MainMenuManager>()->MissionFail();
+    ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 3));
+    ASSERT_TRUE(PassUntil([] { return !Sees("MISSION FAILED") && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(1);
+    EXPECT_TRUE(HeroPilot::Hero()->GetHips()->IsUnder(HeroPilot::Hero()->Object()));
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(jet);
+
+    const auto bike = StandByACar({-2, 0, 0}, Game::Vehicle::VehicleList::SportBike);
+    hero.Enter(bike);
+    Pass(3);
+    Shot("on-the-bike");
+    EXPECT_LT(Vec3::Distance(Here(), bike->Object().Position()), 2);
+    EXPECT_LT(Vec3::Distance(HeroPilot::Hero()->GetHips()->Position(), bike->Object().Position()), 2);
+}
+
 TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
     StartInCity();
     const auto car = StandByACar({0, 0, 9});

@@ -230,7 +230,6 @@ void PlayerInteractionsManager::AfterFrame() {
     hero->ControllerWrapper()->MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {
         StopTweakingSkeleton();
-        tweakTimer = 0.0f;
     } else {
         tweakTimer += Time::Delta();
     }
@@ -260,6 +259,8 @@ void PlayerInteractionsManager::TweakingSkeleton(Ref<SceneObject> character, Ref
 
 void PlayerInteractionsManager::StopTweakingSkeleton() {
     Player()->ControllerWrapper()->tweakStart = false;
+    // One cut short must not shorten the next.
+    tweakTimer = 0.0f;
 }
 
 void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {

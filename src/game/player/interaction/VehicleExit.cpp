@@ -46,6 +46,8 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRagdoll) {
     const auto vehicle = _lastDrivableVehicle;
     if (!hero || !vehicle) return;
 
+    // A failed mission takes him out even while he settles into the seat; the settling would take his hips back.
+    StopTweakingSkeleton();
     ResetCharacterHipsPlace();
     if (vehicle->GetVehicleType() == VehicleType::Bicycle) SwitchSkeletons(false, true);
     if (vehicle->DeepInWater()) {
@@ -202,7 +204,6 @@ void PlayerInteractionsManager::FallOutDead() {
 
 void PlayerInteractionsManager::PutBesideVehicle() {
     const auto hero = Player();
-    StopTweakingSkeleton();
     const auto vehicle = ExitAtOnce(true);
     hero->rootModel->SetActive(true);
     hero->Object().SetPosition(vehicle->GetExitPosition(true));
@@ -220,6 +221,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
     _lastDrivableVehicle = vehicle;
     if (const auto controller = vehicle->Controller()) controller->StopVehicle(true);
 
+    StopTweakingSkeleton();
     ResetCharacterHipsPlace();
     hero->Object().SetParent(nullptr);
     SwitchSkeletons(false, true);
