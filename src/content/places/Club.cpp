@@ -74,12 +74,11 @@ Ref<TriggerPoint> AddDoor(Ref<SceneObject> parent, Vec3 position) {
     return box->Object().AddComponent<TriggerPoint>();
 }
 
-void BuildRoom(Ref<SceneObject> club) {
-    MeshBuilder room;
+/// The floor, the ceiling, the walls, the stage, the bar and the seats.
+std::vector<PaintedBox> Solids() {
+    std::vector<PaintedBox> solids;
     const auto solid = [&](Color color, int layer, Vec3 base, Vec3 size) {
-        const Vec3 centre = base + Vec3::Up * (size.y / 2);
-        room.Paint(color).Box(centre, size);
-        AddSolidBox(club, "Solid", layer, centre, size);
+        solids.push_back({color, layer, base + Vec3::Up * (size.y / 2), size});
     };
     solid(Palette::Charcoal, Layer::Terrain, Vec3::Down, Room.WithY(1));
     solid(Palette::Ink, Layer::Building, Vec3::Up * Room.y, Room.WithY(1));
@@ -93,27 +92,43 @@ void BuildRoom(Ref<SceneObject> club) {
         solid(Palette::Red, Layer::Furniture, {SofaFrontX + 0.6f, 0, z}, {1.2f, SofaHeight, 3});
         solid(Palette::Silver, Layer::Furniture, {7.8f, 0, z}, {0.9f, 0.7f, 1.4f});
     }
-    for (const float x : PoleXs) room.Paint(Palette::Gold).Cylinder({x, StageHeight, PoleZ}, {x, Room.y, PoleZ}, 0.04f);
+    return solids;
+}
 
-    // What glows: the dance floor, the bottles, the tubes on the walls and the way out.
-    constexpr std::array Neon{Palette::Pink, Palette::SkyBlue, Palette::Yellow, Palette::Teal, Palette::Purple};
-    room.SubMesh(1);
-    for (int tile = 0; tile < 36; ++tile) {
-        const Vec3 centre{static_cast<float>(tile % 6) * 1.5f - 3.75f, 0.02f, static_cast<float>(tile / 6) * 1.5f - 3};
-        room.Paint(Neon[(tile * 2 + tile / 6) % Neon.size()].Shaded(0.7f)).Panel(centre, {1.4f, 1.4f}, Vec3::Up);
-    }
-    for (int bottle = 0; bottle < 16; ++bottle) {
-        const float z = static_cast<float>(bottle) * 0.5f - 5.75f;
-        room.Paint(Neon[bottle % Neon.size()]).Cone({-9.8f, 1.7f, z}, {-9.8f, 2.1f, z}, 0.09f, 0.03f, 6);
-    }
-    for (const auto& [color, height] : {std::pair(Palette::Pink, 3.4f), {Palette::SkyBlue, 3.9f}}) {
-        room.Paint(color).Box({0, height, Room.z / 2}, {Room.x, 0.12f, 0.2f});
-        room.BothSides([&room, y = height](int) { room.Box({Room.x / 2, y, 0}, {0.2f, 0.12f, Room.z}); });
-    }
-    room.Paint(Palette::Lamp).Panel({0, 1.3f, 0.03f - Room.z / 2}, {2.2f, 2.6f}, Vec3::Forward);
-    room.Paint(Palette::Green).Box({0, 2.9f, -Room.z / 2}, {1, 0.3f, 0.2f});
-    AddScenery(club, "Room", room.Build("Club"), {}, {Materials::Matte(), Materials::Glowing()})->Shadows =
-        ShadowCasting::Off;
+/// The room looks the same on every visit, so its mesh is made once and kept for the next.
+Ref<Mesh> RoomMesh() {
+    static const auto mesh = [] {
+        MeshBuilder room;
+        for (const PaintedBox& solid : Solids()) room.Paint(solid.Paint).Box(solid.Centre, solid.Size);
+        for (const float x : PoleXs)
+            room.Paint(Palette::Gold).Cylinder({x, StageHeight, PoleZ}, {x, Room.y, PoleZ}, 0.04f);
+
+        // What glows: the dance floor, the bottles, the tubes on the walls and the way out.
+        constexpr std::array Neon{Palette::Pink, Palette::SkyBlue, Palette::Yellow, Palette::Teal, Palette::Purple};
+        room.SubMesh(1);
+        for (int tile = 0; tile < 36; ++tile) {
+            const Vec3 centre{static_cast<float>(tile % 6) * 1.5f - 3.75f, 0.02f,
+                              static_cast<float>(tile / 6) * 1.5f - 3};
+            room.Paint(Neon[(tile * 2 + tile / 6) % Neon.size()].Shaded(0.7f)).Panel(centre, {1.4f, 1.4f}, Vec3::Up);
+        }
+        for (int bottle = 0; bottle < 16; ++bottle) {
+            const float z = static_cast<float>(bottle) * 0.5f - 5.75f;
+            room.Paint(Neon[bottle % Neon.size()]).Cone({-9.8f, 1.7f, z}, {-9.8f, 2.1f, z}, 0.09f, 0.03f, 6);
+        }
+        for (const auto& [color, height] : {std::pair(Palette::Pink, 3.4f), {Palette::SkyBlue, 3.9f}}) {
+            room.Paint(color).Box({0, height, Room.z / 2}, {Room.x, 0.12f, 0.2f});
+            room.BothSides([&room, y = height](int) { room.Box({Room.x / 2, y, 0}, {0.2f, 0.12f, Room.z}); });
+        }
+        room.Paint(Palette::Lamp).Panel({0, 1.3f, 0.03f - Room.z / 2}, {2.2f, 2.6f}, Vec3::Forward);
+        room.Paint(Palette::Green).Box({0, 2.9f, -Room.z / 2}, {1, 0.3f, 0.2f});
+        return room.Build("Club");
+    }();
+    return mesh;
+}
+
+void BuildRoom(Ref<SceneObject> club) {
+    AddSolidBoxes(club, Solids());
+    AddScenery(club, "Room", RoomMesh(), {}, {Materials::Matte(), Materials::Glowing()})->Shadows = ShadowCasting::Off;
 }
 
 void AddStaff(Ref<SceneObject> club) {

@@ -77,23 +77,34 @@ Vec3 ArenaCentre() {
     return Places::SideLot(2);
 }
 
+/// The floor, the walls and the crates.
+std::vector<PaintedBox> YardSolids() {
+    std::vector<PaintedBox> solids{{Palette::Concrete, Layer::Terrain, Vec3::Down * 0.5f, {ArenaSize, 1, ArenaSize}}};
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = side * (ArenaSize + 1) / 2;
+        solids.push_back({Palette::Brick, Layer::Building, {edge, WallHeight / 2, 0}, {1, WallHeight, ArenaSize + 2}});
+        solids.push_back({Palette::Brick, Layer::Building, {0, WallHeight / 2, edge}, {ArenaSize, WallHeight, 1}});
+    }
+    for (const Vec3 crate : {Vec3(-14, 1, -8), Vec3(15, 1, 9), Vec3(-9, 1, 16)})
+        solids.push_back({Palette::Brown, Layer::Furniture, crate, {3, 2, 3}});
+    return solids;
+}
+
+/// Made once, for the yard is built again each time a fight takes him there.
+Ref<Mesh> YardMesh() {
+    static const auto mesh = [] {
+        MeshBuilder yard;
+        for (const PaintedBox& solid : YardSolids()) yard.Paint(solid.Paint).Box(solid.Centre, solid.Size);
+        return yard.Build("Foreman's yard");
+    }();
+    return mesh;
+}
+
 void BuildArenaScene() {
     const auto arena = SceneObject::Create("Foreman's yard");
     arena->SetPosition(ArenaCentre());
-    MeshBuilder yard;
-    const auto solid = [&](Color color, int layer, Vec3 centre, Vec3 size) {
-        yard.Paint(color).Box(centre, size);
-        AddSolidBox(arena, "Solid", layer, centre, size);
-    };
-    solid(Palette::Concrete, Layer::Terrain, Vec3::Down * 0.5f, {ArenaSize, 1, ArenaSize});
-    for (const float side : {-1.0f, 1.0f}) {
-        const float edge = side * (ArenaSize + 1) / 2;
-        solid(Palette::Brick, Layer::Building, {edge, WallHeight / 2, 0}, {1, WallHeight, ArenaSize + 2});
-        solid(Palette::Brick, Layer::Building, {0, WallHeight / 2, edge}, {ArenaSize, WallHeight, 1});
-    }
-    for (const Vec3 crate : {Vec3(-14, 1, -8), Vec3(15, 1, 9), Vec3(-9, 1, 16)})
-        solid(Palette::Brown, Layer::Furniture, crate, {3, 2, 3});
-    AddScenery(arena, "Yard", yard.Build("Foreman's yard"), {}, {Materials::Matte()});
+    AddSolidBoxes(arena, YardSolids());
+    AddScenery(arena, "Yard", YardMesh(), {}, {Materials::Matte()});
 
     arena->AddComponent<NavSurface>([&](NavSurface& surface) {
         surface.Plan.AddFloor(ArenaCentre(), ArenaSize, ArenaSize);

@@ -11,6 +11,10 @@ Ref<BoxCollider> AddSolidBox(Ref<SceneObject> parent, std::string name, int laye
     return object->AddComponent<BoxCollider>([&](BoxCollider& box) { box.SetSize(size); });
 }
 
+void AddSolidBoxes(Ref<SceneObject> parent, std::span<const PaintedBox> boxes) {
+    for (const PaintedBox& box : boxes) AddSolidBox(parent, "Solid", box.Layer, box.Centre, box.Size);
+}
+
 Ref<BoxCollider> AddTriggerBox(Ref<SceneObject> parent, std::string name, int layer, Vec3 centre, Vec3 size) {
     const auto box = AddSolidBox(parent, std::move(name), layer, centre, size);
     box->SetTrigger(true);
