@@ -1,6 +1,7 @@
 #include "bot/Errands.h"
 
 #include "content/city/Places.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/registry/GlobalVariables.h"
@@ -39,6 +40,10 @@ Ref<T> Nearest(Test accepts) {
     return nearest;
 }
 
+Ref<DrivableVehicle> NearestFreeVehicle() {
+    return Nearest<DrivableVehicle>([](DrivableVehicle& found) { return found.IsAbleToEnter() && found.Speed() < 1; });
+}
+
 }  // namespace
 
 void Errands::Try(const std::function<void()>& step) {
@@ -68,9 +73,28 @@ void Errands::Fight() {
 }
 
 void Errands::TakeVehicle() {
-    const auto vehicle =
-        Nearest<DrivableVehicle>([](DrivableVehicle& found) { return found.IsAbleToEnter() && found.Speed() < 1; });
-    if (vehicle) hero.Enter(vehicle);
+    if (const auto vehicle = NearestFreeVehicle()) hero.Enter(vehicle);
+}
+
+void Errands::WalkRoundToVehicle() {
+    const auto vehicle = NearestFreeVehicle();
+    if (!vehicle) return;
+    WalkRound(vehicle->Object().Position(), 4);
+    hero.Enter(vehicle);
+}
+
+void Errands::WalkRound(Vec3 goal, float tolerance) {
+    // Each leg is given the time that a walk would take; he runs, so it is ample.
+    const auto walk = [&](Vec3 point, float within) {
+        constexpr float MetresPerSecond = 2;
+        hero.WalkTo(point, within, 5 + Vec3::Distance(HeroPilot::Position(), point) / MetresPerSecond);
+    };
+    NavPath path;
+    if (Navigation::FindPath(HeroPilot::Position(), goal, path)) {
+        // The first corner is where he stands, and the last the goal or as near to it as the ground goes.
+        for (std::size_t corner = 1; corner + 1 < path.Corners.size(); ++corner) walk(path.Corners[corner], 0.5f);
+    }
+    walk(goal, tolerance);
 }
 
 void Errands::DriveOn() {
@@ -91,13 +115,19 @@ void Errands::Tour() {
     };
     for (;;) {
         nextCorner = 0;
-        step([&] { hero.WalkTo(Places::Landmarks().front().Forecourt(9, 8).Position, 1, 10); });
+        // After a fall he may be anywhere, in an alley or behind a block: the way back goes round the buildings.
+        step([&] { WalkRound(Places::Landmarks().front().Forecourt(9, 8).Position, 1); });
         step([&] { hero.Use(HeroPilot::Control::NextWeapon); });
         step([&] { Fight(); });
-        step([&] { TakeVehicle(); });
-        for (std::size_t leg = 0; leg < 2 * std::size(Route) && nextCorner < std::size(Route) && HeroPilot::IsDriving();
-             ++leg) {
-            step([&] { DriveOn(); });
+        step([&] { WalkRoundToVehicle(); });
+        // The drive goes straight for each corner, and a car that has left the road may find a building in the way
+        // every time: he gets out and walks back.
+        for (bool drove = true; drove && nextCorner < std::size(Route) && HeroPilot::IsDriving();) {
+            drove = false;
+            step([&] {
+                DriveOn();
+                drove = true;
+            });
         }
         if (!HeroPilot::IsDriving()) continue;
         step([&] {

@@ -27,7 +27,12 @@ private:
     void LetGo();
     void ClosePanels();
     void Fight();
+    /// Gets into the nearest vehicle that stands free.
     void TakeVehicle();
+    /// The same, but he first walks round what is in the way to it.
+    void WalkRoundToVehicle();
+    /// Walks there by the walkable ground, round the buildings and down the streets, and not in a straight line.
+    void WalkRound(Engine::Vec3 goal, float tolerance);
     void DriveOn();
     void Wander();
     void PressAnyKey();
