@@ -1,9 +1,11 @@
 #include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacter.h"
@@ -21,6 +23,7 @@ namespace {
 using namespace Engine;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
+using Kr::Scripts::DummyRagdoll;
 using Tools::HeroPilot;
 
 class PlayRobot : public Testing::PlayTest {
@@ -129,6 +132,25 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     }
     item->Deactivate();
     ExpectToWalkOn();
+}
+
+// His double holds the controls while he is down, and the suit takes him out of his body before it has let go.
+TEST_F(PlayRobot, TheSuitPutOnDuringAFallLeavesTheControlsFree) {
+    StartOnRunway();
+    for (const auto stage : {DummyRagdoll::ZombieState::Ragdoll, DummyRagdoll::ZombieState::StandingUp}) {
+        const auto ragdoll = hero.Hero()->ControllerWrapper()->Ragdoll();
+        hero.Hero()->ReplaceOnRagdoll(true, false);
+        ASSERT_TRUE(PassUntil([&] { return ragdoll->State() == stage; }, 5));
+        ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+        EXPECT_EQ(ragdoll->State(), DummyRagdoll::ZombieState::Idle);
+        EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+        ExpectToWalkOn();
+        Shot("robot after the fall");
+        item->Deactivate();
+        ExpectToWalkOn();
+        EXPECT_FALSE(ragdoll->dummy->Object().IsActive());
+        Shot("himself after the fall");
+    }
 }
 
 TEST_F(PlayRobot, IsNotOfferedTheVanHeLeftJustBeforeTheSuit) {

@@ -122,7 +122,8 @@ public:
     void UpdateOnFallImpact();
     void AddHealth(float amount);
     void ResetMoveState();
-    void ResetRagdoll();
+    /// Ends a fall at once, before the body is left for another.
+    virtual void ResetRagdoll();
     void BakeRootModelOnPose(Engine::Ref<Engine::SceneObject> newPose);
 
     Engine::Ref<Engine::SceneObject> cam() const;

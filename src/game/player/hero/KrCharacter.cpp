@@ -253,6 +253,15 @@ bool KrCharacter::AllowRagdoll() const {
     return true;
 }
 
+// His falls are played by his double, which holds the controls until he is up. A body that is left while he is down
+// or getting up would keep that hold, and the body taken next could never be moved; so he stands up at once. A death's
+// fall is left to the restart.
+void KrCharacter::ResetRagdoll() {
+    Player::ResetRagdoll();
+    const auto ragdoll = ControllerWrapper()->Ragdoll();
+    if (ragdoll && ragdoll->State() != DummyRagdoll::ZombieState::Idle && ragdoll->CanWakeUp()) ragdoll->Resurrect();
+}
+
 void KrCharacter::Resurrect(bool registerInManager) {
     BreakOffAirborneMove();  // His routines are about to be stopped.
     // A boarding begun before the restart would seat him in that vehicle wherever he is put.

@@ -179,6 +179,7 @@ public:
     using Player::ReplaceOnRagdoll;
     void ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) override;
     bool AllowRagdoll() const override;
+    void ResetRagdoll() override;
     void MoveToCarRequest() override;
     void CancelMoveToCar() override;
     void MoveToCarFunction(Engine::Vec2 moveInput) override;
