@@ -134,18 +134,24 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     ExpectToWalkOn();
 }
 
-// His double holds the controls while he is down, and the suit takes him out of his body before it has let go.
-TEST_F(PlayRobot, TheSuitPutOnDuringAFallLeavesTheControlsFree) {
+// A double holds the controls while its body is down, and the suit swaps bodies before it has let go: when it is put on
+// and when it runs out.
+TEST_F(PlayRobot, TheSuitPutOnOrEndedDuringAFallLeavesTheControlsFree) {
     StartOnRunway();
     for (const auto stage : {DummyRagdoll::ZombieState::Ragdoll, DummyRagdoll::ZombieState::StandingUp}) {
-        const auto ragdoll = hero.Hero()->ControllerWrapper()->Ragdoll();
-        hero.Hero()->ReplaceOnRagdoll(true, false);
-        ASSERT_TRUE(PassUntil([&] { return ragdoll->State() == stage; }, 5));
+        const auto knockDown = [&] {
+            const auto ragdoll = hero.Hero()->ControllerWrapper()->Ragdoll();
+            hero.Hero()->ReplaceOnRagdoll(true, false);
+            EXPECT_TRUE(PassUntil([&] { return ragdoll->State() == stage; }, 5));
+            return ragdoll;
+        };
+        const auto ragdoll = knockDown();
         ASSERT_NO_FATAL_FAILURE(BecomeRobot());
         EXPECT_EQ(ragdoll->State(), DummyRagdoll::ZombieState::Idle);
         EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
         ExpectToWalkOn();
         Shot("robot after the fall");
+        knockDown();
         item->Deactivate();
         ExpectToWalkOn();
         EXPECT_FALSE(ragdoll->dummy->Object().IsActive());
