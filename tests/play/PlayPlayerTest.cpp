@@ -344,19 +344,34 @@ TEST_F(PlayPlayer, ARestartDuringAnEntryLeavesHimOnFoot) {
     EXPECT_TRUE(HeroPilot::IsOnHisFeet());
 }
 
-// A mission that fails while he settles into a seat takes him out at once. His hips must come out with him: left in
-// the jet's rider skeleton, the next motorbike seat would pull him across the town to reach them.
-TEST_F(PlayPlayer, AMissionFailedWhileHeSitsDownLeavesHimWhole) {
+// What takes him out of a vehicle at once while he settles into its seat.
+enum class Interruption { MissionFailed, Restart };
+
+class PlayPlayerSeated : public PlayPlayer, public testing::WithParamInterface<Interruption> {};
+
+// A failed mission or a restart may come while he settles into a seat. His hips must come out with him: left in the
+// jet's rider skeleton, the next motorbike seat would pull him across the town to reach them.
+TEST_P(PlayPlayerSeated, AnInterruptedSeatingLeavesHimWhole) {
     StartInCity();
     const auto jet = StandByACar({-4, 0, 0}, Game::Vehicle::VehicleList::Jet);
     hero.Use(Control::Enter);
     ASSERT_TRUE(
         PassUntil([] { return HeroPilot::Hero()->ControllerWrapper()->tweakStart && HeroState() == State::Driving; }));
-    FindInScenes<Kr::Scripts::Kr_MainMenuManager>()->MissionFail();
-    ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 3));
-    ASSERT_TRUE(PassUntil([] { return !Sees("MISSION FAILED") && HeroPilot::IsOnHisFeet(); }, 15));
-    Pass(1);
+    const auto menu = FindInScenes<Kr::Scripts::Kr_MainMenuManager>();
+    if (GetParam() == Interruption::MissionFailed) {
+        menu->MissionFail();
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 3));
+    } else {
+        menu->RestartClick();
+    }
+    ASSERT_TRUE(PassUntil(
+        [] { return !Sees("MISSION FAILED") && !Kr::Scripts::PanelSetting::Transition && HeroPilot::IsOnHisFeet(); },
+        15));
+    // Longer than the settling would have lasted.
+    Pass(4);
     EXPECT_TRUE(HeroPilot::Hero()->GetHips()->IsUnder(HeroPilot::Hero()->Object()));
+    // The jet lets go of him, and of the camera.
+    EXPECT_FALSE(jet->Controller());
     Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(jet);
 
     const auto bike = StandByACar({-2, 0, 0}, Game::Vehicle::VehicleList::SportBike);
@@ -366,6 +381,11 @@ TEST_F(PlayPlayer, AMissionFailedWhileHeSitsDownLeavesHimWhole) {
     EXPECT_LT(Vec3::Distance(Here(), bike->Object().Position()), 2);
     EXPECT_LT(Vec3::Distance(HeroPilot::Hero()->GetHips()->Position(), bike->Object().Position()), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerSeated, testing::Values(Interruption::MissionFailed, Interruption::Restart),
+                         [](const auto& info) {
+                             return info.param == Interruption::MissionFailed ? "MissionFailed" : "Restart";
+                         });
 
 TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
     StartInCity();

@@ -17,6 +17,7 @@
 #include "game/player/hero/KrCharacterAiming.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/hero/RagdollEvent.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/LocomotionConfig.h"
 #include "packages/motion/MotionAnimator.h"
@@ -267,8 +268,14 @@ void KrCharacter::Resurrect(bool registerInManager) {
     // A boarding begun before the restart would seat him in that vehicle wherever he is put.
     ControllerWrapper()->StopVehicleTransit();
     if (currentState == CharacterState::Driving) {
-        // Not every death in a vehicle plays an exit.
-        GetOutInstant();
+        // Not every death in a vehicle plays an exit. A boarding that ended during the failure banner leaves him in
+        // the vehicle, its controller, camera and rider skeleton still his.
+        const auto interactions = playerInteractionsManager;
+        if (interactions && interactions->inVehicle && interactions->IsDrivingAVehicle()) {
+            interactions->PutBesideVehicle();
+        } else {
+            GetOutInstant();
+        }
         rootModel->SetActive(true);
         MainAnimator->SetEnabled(true);
     }
