@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "engine/core/Component.h"
 #include "packages/events/Listeners.h"
 
 namespace Events {
@@ -13,20 +12,5 @@ class AssetEventOf : public Engine::Asset, public Channel<Args...> {};
 
 class AssetEvent : public AssetEventOf<> {};
 class BoolEvent : public AssetEventOf<bool> {};
-
-/// Lets content answer an asset event: while this is enabled, `Source` raises `Response`.
-class AssetEventListener : public Engine::Component {
-public:
-    Engine::Ref<AssetEvent> Source;
-    Engine::Event<> Response;
-
-    void WhenEnabled() override { Source->Add(this, &AssetEventListener::Respond); }
-    void WhenDisabled() override {
-        if (Source) Source->RemoveAll(this);
-    }
-
-private:
-    void Respond() { Response.Raise(); }
-};
 
 }  // namespace Events
