@@ -166,7 +166,8 @@ void BotRun::EachSecond() {
     if (const auto decline = Time::Scale() == 0 ? FindWidget("Not now") : nullptr) TapAt(MiddleOf(decline));
 }
 
-void BotRun::ShowProgress() const {
+void BotRun::ShowProgress() {
+    reportedFrames = frameTimes.Count();
     fmt::print(stderr, "{} of {} s, {:.0f} m, {} MB\n", frameTimes.Count() / FramesPerSecond, settings.Seconds, metres,
                PeakMegabytes());
 }
@@ -186,6 +187,8 @@ bool BotRun::IsPanelOpen() {
 }
 
 int BotRun::Finish() {
+    // A run shorter than the time between reports, or one cut short, still says how far it came.
+    if (playing && frameTimes.Count() != reportedFrames) ShowProgress();
     if (!failure.empty() && !settings.Shots.empty()) Graphics::Capture().SavePng(settings.Shots / "failure.png");
     game->Quit();
     const double seconds = static_cast<double>(frameTimes.Count()) / FramesPerSecond;

@@ -49,7 +49,7 @@ protected:
 private:
     void CheckFrame();
     void EachSecond();
-    void ShowProgress() const;
+    void ShowProgress();
 
     Settings settings;
     std::unique_ptr<SaveJournal> journal;
@@ -58,6 +58,7 @@ private:
     std::string failure;
     int errors = 0;
     int blockedSeconds = 0;
+    std::int64_t reportedFrames = 0;  ///< The frame count at the last progress line.
 
     double loadSeconds = 0;
     double cpuSeconds = 0;
