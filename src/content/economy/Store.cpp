@@ -55,9 +55,9 @@ constexpr float ShelfHeight = GoodsSize + 2 * Ui::Gap;
 constexpr float SideWidth = 520;
 constexpr float AboutHeight = 400;
 constexpr float HeaderHeight = 120;
-/// The middle of the page's open part, from -1 to 1 each way with y up, on the canvas of 1920 x 1080 units.
 /// Degrees that the goods on show turn in a frame, per unit that a drag over them moves in that frame.
 constexpr float SpinPerDrag = 0.5f;
+/// The middle of the page's open part, from -1 to 1 each way with y up, on the canvas of 1920 x 1080 units.
 constexpr Vec2 OpenMiddle{(TabsWidth - SideWidth) / 1920, (ShelfHeight - HeaderHeight) / 1080};
 
 /// Lays out the store's tabs, and keeps its buttons in step with the chosen goods.
