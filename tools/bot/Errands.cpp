@@ -21,10 +21,12 @@ namespace {
 constexpr std::pair<int, int> Route[] = {{6, 3}, {6, 7}, {9, 7}, {9, 8}, {3, 8},
                                          {3, 4}, {1, 4}, {1, 0}, {4, 0}, {4, 3}};
 
-/// All that a player may press, but for the debug keys.
-constexpr std::array Keys{Key::Space, Key::LeftShift, Key::F,      Key::R,         Key::Q,
-                          Key::E,     Key::T,         Key::X,      Key::G,         Key::M,
-                          Key::Tab,   Key::Enter,     Key::Escape, Key::MouseLeft, Key::MouseRight};
+/// All that a player may press, but for the debug keys and the screenshot key, which needs a picture drawn.
+constexpr std::array Keys{Key::Space, Key::LeftShift, Key::LeftControl, Key::F,         Key::R,      Key::Q,
+                          Key::E,     Key::T,         Key::X,           Key::Z,         Key::G,      Key::M,
+                          Key::B,     Key::L,         Key::U,           Key::J,         Key::Y,      Key::N,
+                          Key::K,     Key::P,         Key::O,           Key::Minus,     Key::Equals, Key::Tab,
+                          Key::Enter, Key::Escape,    Key::MouseLeft,   Key::MouseRight};
 
 template <class T, class Test>
 Ref<T> Nearest(Test accepts) {
