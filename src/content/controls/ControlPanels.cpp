@@ -169,7 +169,7 @@ void AddCarPanel(const CityStage& stage, HUDManager& hud) {
 void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {
     const auto panel = AddPanel<CarControlPanel>(
         stage, hud, ControlsType::Moto,
-        {{"W / S", "Ride, brake"}, {"A / D", "Steer"}, {"Shift / Space", "Lean"}, {"F", "Get off"}});
+        {{"W / S", "Ride, brake"}, {"A / D", "Steer"}, {"Shift", "Rear up"}, {"F", "Get off"}});
     AddDrivingControls(panel.Touch);
     AddSpeedometer(panel.Root);
     Ui::PushesAction(ThumbButton(panel.Touch, "LeanForward", Icon::Up, UpperPlace, SmallSize), "Lean", 1);
