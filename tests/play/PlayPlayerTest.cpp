@@ -387,6 +387,23 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerSeated, testing::Values(Interruption::M
                              return info.param == Interruption::MissionFailed ? "MissionFailed" : "Restart";
                          });
 
+// A vehicle may go back to the pool while he sits in it: a delayed clearing comes due, or a robot car stands up.
+// He is put beside it, not parked with it out of the world.
+TEST_F(PlayPlayer, AVehicleTakenAwayWithHimLeavesHimBesideIt) {
+    StartInCity();
+    const auto jet = StandByACar({-4, 0, 0}, Game::Vehicle::VehicleList::Jet);
+    const Vec3 stand = jet->Object().Position();
+    hero.Enter(jet);
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(jet);
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
+    Pass(1);
+    EXPECT_TRUE(HeroPilot::Hero()->Object().IsActiveInScene());
+    EXPECT_FALSE(HeroPilot::Hero()->Object().IsUnder(jet->Object()));
+    EXPECT_LT(Vec3::Distance(Here(), stand), 8);
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+    hero.WalkTo(Here() + Vec3(4, 0, 0));
+}
+
 TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
     StartInCity();
     const auto car = StandByACar({0, 0, 9});

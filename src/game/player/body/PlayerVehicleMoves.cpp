@@ -190,8 +190,9 @@ Routine Player::AnimForcedOutOfTheVehicle(Vec3 offset, Ref<DrivableVehicle> vehi
     vehicle->SetAnimateGetInOut(false);
     SetEnabled(true);
     if (LiesOnItsSide(*vehicle)) offset.y += OverturnedExitLift;
-    // A robot unfolds where his car stood.
-    if (!IsTransformer) Object().SetPosition(vehicle->Object().Position() + offset);
+    // A robot unfolds where his car stood; a vehicle gone back to the pool has left him where he was put.
+    if (!IsTransformer && vehicle->Object().IsActiveInScene())
+        Object().SetPosition(vehicle->Object().Position() + offset);
     Controls::SetControlsByType(GlobalComponent::ControlsType::Character);
     animController->ExitAnimStart();
     animController->ExitAnimEnd();

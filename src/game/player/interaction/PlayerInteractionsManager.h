@@ -141,6 +141,8 @@ private:
     void RecordOwnBones(Engine::Ref<Engine::SceneObject> hips);
     void RecordRiderBones();
     void MarkEntered();
+    /// When the vehicle he sits in goes back to the pool.
+    void LetOffBeforeReturn(Engine::Ref<Engine::SceneObject> vehicle);
     void SwitchRadio(bool on) const;
 
     void ExitByKind(bool isRagdoll);

@@ -4,6 +4,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -190,7 +191,18 @@ void PlayerInteractionsManager::MarkEntered() {
     nearestVehicles.clear();
     SwitchInOutVehicleButtons(false, true, true);
     inVehicle = true;
+    if (const auto pool = GlobalComponent::PoolManager::Instance(); pool && _lastDrivableVehicle)
+        pool->AddBeforeReturnEvent(_lastDrivableVehicle->Object(), this,
+                                   &PlayerInteractionsManager::LetOffBeforeReturn);
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
+}
+
+void PlayerInteractionsManager::LetOffBeforeReturn(Ref<SceneObject> vehicle) {
+    // A delayed clearing or a robot car standing up would otherwise park him with it, out of the world.
+    const auto hero = Player();
+    if (!hero || !hero->Object().IsUnder(vehicle)) return;
+    hero->ControllerWrapper()->StopVehicleTransit();
+    PutBesideVehicle();
 }
 
 void PlayerInteractionsManager::RecordOwnBones(Ref<SceneObject> hips) {
