@@ -34,6 +34,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/Kr_MainMenuManager.h"
 #include "game/quests/hub/GameEventManager.h"
+#include "game/vehicles/damage/VehicleStatus.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
 #include "pilot/DrivingPilot.h"
@@ -402,6 +403,27 @@ TEST_F(PlayPlayer, AVehicleTakenAwayWithHimLeavesHimBesideIt) {
     EXPECT_LT(Vec3::Distance(Here(), stand), 8);
     EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
     hero.WalkTo(Here() + Vec3(4, 0, 0));
+}
+
+// A mech that blows up kills him and throws him out before a mission fails for his death; the failure must not take
+// him out of it a second time, while he lies as a body beside it.
+TEST_F(PlayPlayer, AMissionFailedAfterHisMechBlewUpLeavesHimOutOfIt) {
+    StartInCity();
+    const auto mech = StandByACar({-4, 0, 0}, Game::Vehicle::VehicleList::SpiderMech);
+    hero.Enter(mech);
+    // Without a driver's status for the blast to kill first, the wreck throws him out and kills him itself, as when
+    // his armour outlasts the driver's share of the blast.
+    mech->CurrentDriver = nullptr;
+    mech->VehStatus()->Die();
+    ASSERT_TRUE(HeroPilot::Hero()->IsDead());
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+    Pass(0.1f);
+    ASSERT_FALSE(HeroPilot::Hero()->Object().IsActive());
+    FindInScenes<Kr::Scripts::Kr_MainMenuManager>()->MissionFail();
+    ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 3));
+    EXPECT_TRUE(PassUntil(
+        [] { return !Sees("MISSION FAILED") && !Kr::Scripts::PanelSetting::Transition && HeroPilot::IsOnHisFeet(); },
+        15));
 }
 
 TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {

@@ -44,7 +44,8 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRagdoll) {
 void PlayerInteractionsManager::ProcessGetOut(bool isRagdoll) {
     const auto hero = Player();
     const auto vehicle = _lastDrivableVehicle;
-    if (!hero || !vehicle) return;
+    // A failed mission asks for this without asking whether he is still in: a wreck may have thrown him out already.
+    if (!hero || !vehicle || !inVehicle) return;
 
     // A failed mission takes him out even while he settles into the seat; the settling would take his hips back.
     StopTweakingSkeleton();
