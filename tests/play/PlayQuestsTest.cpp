@@ -474,6 +474,15 @@ protected:
         EXPECT_EQ(Time::Scale(), 1);
     }
 
+    /// Takes the armour job on the map and does it: the plate is bought in the shop, and the job ends.
+    void DoTheArmourJob() {
+        ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
+        ReadTheLines();
+        TapEach({"Shop", "Supplies", "Armour Plate"});
+        EXPECT_EQ(JobStep("kit_up"), "");
+        ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    }
+
     /// Gives up the marked job in the jobs window, and shuts the window.
     void GiveUpFromTheList() {
         Press(Key::U);
@@ -1707,11 +1716,7 @@ TEST_F(PlayQuests, AJobGivenUpFromTheListTakesItsMoneyBackAndIsDoneByBuyingInThe
     Pass(0.6f);
     EXPECT_EQ(Time::Scale(), 1);
 
-    ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
-    ReadTheLines();
-    TapEach({"Shop", "Supplies", "Armour Plate"});
-    EXPECT_EQ(JobStep("kit_up"), "");
-    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    ASSERT_NO_FATAL_FAILURE(DoTheArmourJob());
     Shot("bought");
     Tap("Continue");
     Pass(0.4f);
@@ -1813,12 +1818,7 @@ TEST_F(PlayQuests, TwoBuyJobsAtOnceLightTheWayToEachInTurn) {
     const auto lit = [](const Ref<SceneObject>& light) { return light->IsActive(); };
     ASSERT_NO_FATAL_FAILURE(StartJob("looking_sharp"));
     ReadTheLines();
-    ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
-    ReadTheLines();
-
-    TapEach({"Shop", "Supplies", "Armour Plate"});
-    EXPECT_EQ(JobStep("kit_up"), "");
-    ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
+    ASSERT_NO_FATAL_FAILURE(DoTheArmourJob());
     Tap("Continue");
     Pass(0.4f);
     EXPECT_FALSE(lit(guide->m_ExitShopButton)) << "the shades are still to buy";
