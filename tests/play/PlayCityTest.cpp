@@ -612,6 +612,9 @@ TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();
+    // No police cars are sent. Each would be put down out of sight somewhere near him and come at him at full speed,
+    // so whether one knocks him back into the stairwell as he comes up would be chance; the metro changes only stars.
+    KrTrafficManager::Instance()->CopsPerStar = 0;
     const auto factions = Game::Factions::FactionsManager::Instance();
     const auto policeMood = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
     const auto stations = LandmarksOf(Venue::Metro);
@@ -637,6 +640,7 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     Tap("Back to the street");
     Pass(2);
     EXPECT_LT(DistanceTo(stations[1]), 10);
+    Shot("back-up");
     ExpectInControl();
 }
 
