@@ -1,6 +1,8 @@
 #include "content/city/Places.h"
 #include "content/economy/Catalogue.h"
 #include "content/foundation/Globals.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
 #include "content/quests/DeedReporter.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
@@ -27,6 +29,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/ShopPanel.h"
 #include "game/foundation/library/StringsUtility.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -1371,8 +1374,22 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
         PassFrames(3);
     }
     ASSERT_EQ(JobStep("street_work"), "Land a combo of two");
+    // The gang at the market is down by now. The passers-by there flee and take cover behind trees and cars, and
+    // every one of them shot brings more police, up to a tank whose shell knocks the hero down; two kills among them
+    // may lie further apart than a combo allows. Two more of the gang wait in the bare yard, where nobody comes
+    // between them and the hero.
+    hero.Place(Places::YardCentre());
     Pass(6);  // Lets any run of hits from before lapse.
-    Gun([](const auto&) { return true; }, [] { return JobStep("street_work").empty(); });
+    const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});
+    std::vector<Ref<HumanoidNPC>> pair;
+    for (const float right : {-1.5f, 1.5f}) {
+        pair.push_back(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            gangster, Places::YardCentre() + Vec3(right, 0, 7), Quat::FromYaw(180)));
+    }
+    const auto ofThePair = [&](const auto& person) {
+        return std::ranges::any_of(pair, [&](const auto& one) { return &one->Object() == &person.Object(); });
+    };
+    Gun(ofThePair, [] { return JobStep("street_work").empty(); });
     ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     Shot("paid");
     Tap("Continue");
