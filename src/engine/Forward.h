@@ -20,7 +20,6 @@ class Collider;
 class ConfigurableJoint;
 class HingeJoint;
 class Joint;
-class MeshCollider;
 class RigidBody;
 class SphereCollider;
 class SurfaceMaterial;
