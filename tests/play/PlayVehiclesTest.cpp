@@ -28,6 +28,7 @@
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
@@ -627,6 +628,40 @@ TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     EXPECT_TRUE(PassUntil([&] { return health.Current < health.Max; }, 30));
     Shot("fighting");
     EXPECT_EQ(robot->currentForm, TransformerForm::Robot);
+}
+
+// A rogue car may be boarded in the middle of its chase. Its pilot lets go as the hero makes for the door, so the car
+// neither drives on against his steering nor stands up as a robot under him.
+TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
+    StartInCity();
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), OnRunway(20), Quat::FromYaw(90));
+    // He stands just ahead of its nose, facing it, so that it holds back: it is to stand up as a robot only by his
+    // side.
+    hero.Place(car->Object().PointToWorld({1.2f, 0, 4.5f}), car->Object().Euler().y + 180);
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    ASSERT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == car; }, 2));
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->MaxDistanceToDrop = 0;
+    pilot->InitChase(car->MainRigidbody());
+    car->MainRigidbody()->SetVelocity({});
+    hero.Enter(car);
+    Shot("taken");
+    EXPECT_FALSE(car->AutoPilot());
+    EXPECT_FALSE(pilot->IsWorking());
+    EXPECT_FALSE(pilot->Object().IsUnder(car->Object()));
+
+    driver.DriveTo(OnRunway(90, 15));
+    driver.DriveTo(OnRunway(140, -10));
+    driver.Stop();
+    Pass(2);
+    Shot("steered");
+    EXPECT_TRUE(car->Object().IsActive());
+    EXPECT_TRUE(HeroPilot::IsDriving());
+    EXPECT_LT(car->MainRigidbody()->Velocity().Length(), 0.5f);
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), OnRunway(140, -10)), 15);
+    for (const auto& robot : FindAllInScenes<::Transformer>()) EXPECT_TRUE(robot->isPlayer);
+    hero.Leave();
 }
 
 TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {

@@ -13,6 +13,7 @@
 #include "game/quests/tutorial/TutorialData.h"
 #include "game/ui/hud/InGameLogManager.h"
 #include "game/ui/minimap/MiniMap.h"
+#include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/damage/VehicleStatus.h"
@@ -81,6 +82,8 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     SceneObject& frame = vehicle->Object();
     if (!frame.IsActiveInScene() || vehicle->Controller()) return;
     if (const auto traffic = Waypoints::TrafficSystem::Instance()) traffic->StopDriving(frame);
+    // A chase may still be steering a car that the hero can board, a rogue robot's above all.
+    if (const auto pilot = vehicle->AutoPilot()) pilot->LetHeroTakeOver();
 
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:

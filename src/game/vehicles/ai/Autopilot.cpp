@@ -182,6 +182,17 @@ void Autopilot::Stop(bool complete) {
     if (vehicle) vehicle->StopVehicle();
 }
 
+void Autopilot::LetHeroTakeOver() {
+    // One whose driver has got out drives no more; it stays to clear the car away once he is gone.
+    if (isWorking) LetGo();
+}
+
+void Autopilot::LetGo() {
+    // A spawner's return handler shuts it down; one taken from the pool without a spawner is shut down here.
+    PoolManager::Instance()->ReturnToPool(this);
+    DeInit();
+}
+
 void Autopilot::ShowMarker(bool shown) {
     if (_navigationElement) _navigationElement->SetEnabled(shown);
 }

@@ -80,6 +80,8 @@ public:
     void DeInit();
     void Clean();  ///< Pools the vehicle, its crew and this.
     void Stop(bool complete);
+    /// The hero is taking the vehicle: a pilot who still drives it lets go, and goes back to the pool.
+    virtual void LetHeroTakeOver();
     virtual void DropPassangers(bool autoFindExitPoint);
     virtual void DropedCopKillEvent();
     virtual void ChangeDropedCopKillEvent();
@@ -93,6 +95,8 @@ protected:
     /// Pools this and its vehicle a while after a car without a crew was last seen.
     void RemoveWhenUnseen();
     void RemoveWithVehicle();
+    /// Goes back to the pool without its vehicle, and is shut down on the way.
+    void LetGo();
     /// Stops the vehicle and sends its driver after the hero. An air crew never calms down, and falls out when dead.
     void LetDriverOut(bool autoFindExitPoint, bool isAirCrew);
     void ShowMarker(bool shown);

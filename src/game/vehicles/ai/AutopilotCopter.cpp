@@ -49,6 +49,11 @@ void AutopilotCopter::DropPassangers(bool autoFindExitPoint) {
     LetDriverOut(autoFindExitPoint, true);
 }
 
+void AutopilotCopter::LetHeroTakeOver() {
+    // It holds the helicopter over its navigator whether or not its pilot is alive.
+    if (drivableVehicle) LetGo();
+}
+
 void AutopilotCopter::EachFrame() {
     if (DriverWasKilled) RemoveWhenUnseen();
 }

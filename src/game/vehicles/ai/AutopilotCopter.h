@@ -10,6 +10,7 @@ class AutopilotCopter : public Game::Vehicle::Autopilot {
 public:
     void InitChase(Engine::Ref<Engine::RigidBody> vehicleBody) override;
     void DropPassangers(bool autoFindExitPoint) override;
+    void LetHeroTakeOver() override;
 
     void EachStep() override {}  ///< It is placed, not driven.
     void EachFrame() override;
