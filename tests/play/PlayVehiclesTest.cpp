@@ -11,11 +11,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screen.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
@@ -161,6 +163,56 @@ TEST_P(TwoWheeler, StaysUprightInASlalomAndThrowsItsRiderAtAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayVehicles, TwoWheeler, testing::Values(Motorbike, SportBike, Bicycle), NameOf);
+
+// The motorbikes share a panel, and each shows the keys that it has: only the sports bike rears up, on Shift. Neither
+// leans of itself, so the touch panel has no lean buttons.
+TEST_F(PlayVehicles, EachMotorbikeShowsTheKeysItHasAndTheSportsBikeRearsUpOnShift) {
+    StartInCity();
+    const auto noseUp = [] { return Math::RadToDeg * std::asin(DrivingPilot::Vehicle()->Object().Forward().y); };
+    float along = 5;
+    for (const auto& [model, rears] : {std::pair(Motorbike, false), std::pair(SportBike, true)}) {
+        SCOPED_TRACE(EnumName(model));
+        const auto bike = Spawn(model, OnRunway(along));
+        hero.Place(OnRunway(along - 1, -6), 180);
+        hero.Enter(bike);
+        Pass(0.5f);
+        EXPECT_TRUE(Sees("Get off"));
+        EXPECT_TRUE(Sees("Ride, brake"));
+        EXPECT_EQ(Sees("Rear up"), rears);
+        Shot(fmt::format("{} keys", EnumName(model)));
+        if (rears) {
+            // Its nose lifts a few degrees above where it rides on the throttle alone.
+            driver.Steer(Vec2::Up);
+            float riding = noseUp();
+            PassUntil(
+                [&] {
+                    riding = std::max(riding, noseUp());
+                    return false;
+                },
+                1.5f);
+            Hold(Key::LeftShift);
+            float reared = riding;
+            PassUntil([&] { return (reared = std::max(reared, noseUp())) > riding + 3; }, 3);
+            Release(Key::LeftShift);
+            driver.Steer({});
+            EXPECT_GT(reared, riding + 3);
+            Shot("reared");
+        }
+
+        // At a touch, the panel holds the arrows, the pedals and the door.
+        TapAt(Screen::Size() / 2);
+        Pass(0.5f);
+        ASSERT_TRUE(Input::IsMobile());
+        for (const char* button : {"SteerLeft", "SteerRight", "Accelerate", "Brake", "GetOutButton"})
+            EXPECT_TRUE(FindWidget(button)) << button;
+        for (const char* button : {"LeanForward", "LeanBack"}) EXPECT_FALSE(FindWidget(button)) << button;
+        Shot(fmt::format("{} touch", EnumName(model)));
+        Press(Key::LeftShift);  // Back to the keys.
+        driver.Stop();
+        hero.Leave();
+        along += 40;
+    }
+}
 
 class Wreckable : public PlayVehicles, public testing::WithParamInterface<VehicleList> {};
 

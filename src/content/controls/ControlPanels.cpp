@@ -17,7 +17,10 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/Speedometer.h"
+#include "game/vehicles/bikes/MotoController.h"
+#include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/controllers/AircraftControlPanel.h"
+#include "game/vehicles/controllers/VehicleController.h"
 #include "packages/input_map/CursorCapture.h"
 #include "packages/input_map/SliderKeys.h"
 
@@ -166,14 +169,36 @@ void AddCarPanel(const CityStage& stage, HUDManager& hud) {
     AddTransformButton(panel.Root);
 }
 
+/// Shows the table of keys of the motorbike that he rides: of the two, only the sports bike rears up.
+class RiddenBikeKeys : public Component {
+public:
+    Ref<SceneObject> Cruising;
+    Ref<SceneObject> Sporting;
+
+    void EachFrame() override {
+        const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+        const auto bike = interactions ? interactions->LastDrivableVehicle() : nullptr;
+        const bool sport = bike && bike->Controller().Is<RivoScripts::MotoController>();
+        if (Sporting->IsActive() == sport) return;
+        Sporting->SetActive(sport);
+        Cruising->SetActive(!sport);
+    }
+};
+
 void AddMotorbikePanel(const CityStage& stage, HUDManager& hud) {
-    const auto panel = AddPanel<CarControlPanel>(
-        stage, hud, ControlsType::Moto,
-        {{"W / S", "Ride, brake"}, {"A / D", "Steer"}, {"Shift", "Rear up"}, {"F", "Get off"}});
+    const std::vector<Ui::KeyUse> riding{{"W / S", "Ride, brake"}, {"A / D", "Steer"}};
+    auto cruising = riding;
+    cruising.push_back({"F", "Get off"});
+    const auto panel = AddPanel<CarControlPanel>(stage, hud, ControlsType::Moto, cruising);
+    auto sporting = riding;
+    sporting.push_back({"Shift", "Rear up"});
+    sporting.push_back({"F", "Get off"});
+    const auto keys = panel.Root->AddComponent<RiddenBikeKeys>();
+    keys->Cruising = panel.Root->FindDescendant("KeyHint");
+    keys->Sporting = Ui::KeyHint(panel.Root, sporting, "SportKeyHint").Hidden();
+    // Neither bike leans of itself, so the touch panel has the arrows, the pedals and the way off.
     AddDrivingControls(panel.Touch);
     AddSpeedometer(panel.Root);
-    Ui::PushesAction(ThumbButton(panel.Touch, "LeanForward", Icon::Up, UpperPlace, SmallSize), "Lean", 1);
-    Ui::PushesAction(ThumbButton(panel.Touch, "LeanBack", Icon::Down, ThirdPlace, SmallSize), "Lean", -1);
     AddExitButton(panel.Touch);
 }
 
