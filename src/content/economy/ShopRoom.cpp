@@ -42,9 +42,14 @@ void AddShopHall(Ref<SceneObject> room) {
     hall.Paint(Palette::Slate).Disc({0, -0.1f, 0}, RoomRadius + 1, Vec3::Up, Bays);
     hall.Paint(Palette::Steel).Cylinder({0, -0.1f, 0}, Vec3::Zero, 4, 40);
     lights.Paint(Palette::Gold).Torus({0, -0.04f, 0}, Vec3::Up, 4, 0.05f, 40);
+    const auto around = [&](float bay) { lights.Push({}, {0, 360.0f * bay / Bays, 0}); };
     for (int bay = 0; bay < Bays; ++bay) {
-        lights.Push({}, {0, 360.0f * static_cast<float>(bay) / Bays, 0});
+        around(static_cast<float>(bay));
         lights.Paint(ShopHallColor).Panel({0, 6, RoomRadius}, {4.4f, 13}, {0, 0, -1});
+        lights.Pop();
+        // The strips light the joints between the panels. Down the middle of one, a strip would stand straight
+        // behind whatever is on show, and read as a post stuck in it.
+        around(static_cast<float>(bay) + 0.5f);
         lights.Paint(Palette::SkyBlue).Panel({0, 3.5f, RoomRadius - 0.1f}, {0.08f, 6}, {0, 0, -1});
         lights.Pop();
     }
