@@ -698,7 +698,10 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
     pilot->InitChase(car->MainRigidbody());
     car->MainRigidbody()->SetVelocity({});
     hero.Enter(car);
+    Pass(1);
     Shot("taken");
+    // He sits in it, and is not left standing at its door: no clip takes him into a robot's car.
+    EXPECT_LT(car->Object().PointToLocal(hero.Hero()->GetHips()->Position()).Flat().Length(), 0.8f);
     EXPECT_FALSE(car->AutoPilot());
     EXPECT_FALSE(pilot->IsWorking());
     EXPECT_FALSE(pilot->Object().IsUnder(car->Object()));

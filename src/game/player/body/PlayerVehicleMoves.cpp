@@ -15,6 +15,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/sensors/CharacterSensor.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/kinds/DrivableCarForTransformer.h"
 
 using namespace Engine;
 using Game::GlobalComponent::Controls;
@@ -167,8 +168,10 @@ void Player::EnterToVehicleInstantly(Ref<DrivableVehicle> vehicle) {
     if (!vehicle->IsControlsPlayerAnimations() || !IsTransformer) {
         animController->SetGetInTrigger(vehicle);
         animController->MainAnimator->SetEnabled(false);
-        // No clip takes him from the door to the seat of a helicopter.
-        if (vehicle->GetVehicleType() == Vehicle::VehicleType::Copter) animController->StartTweak();
+        // No clip takes him from the door to the seat of a helicopter, or of a robot's car that he has taken.
+        if (vehicle->GetVehicleType() == Vehicle::VehicleType::Copter ||
+            vehicle.Is<Vehicle::DrivableCarForTransformer>())
+            animController->StartTweak();
     }
     animController->AlreadyInVehicle(vehicle);
 }
