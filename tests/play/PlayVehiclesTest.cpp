@@ -719,6 +719,39 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
     hero.Leave();
 }
 
+TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    auto& health = *hero.Hero()->Health;
+    health.Max = health.Current = 1e6f;
+    // Two streets south and forty metres east of him, heading west: the straight way to him crosses a block of houses,
+    // and lamp posts stand along its kerb.
+    const Vec3 lane{RoadX(4) + 74.5f, 0, RoadZ(1) + LaneOffset};
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane, Quat::FromYaw(-90));
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->InitChase(car->MainRigidbody());
+
+    const auto amongTheHouses = [](Vec3 position) {
+        return std::ranges::any_of(Blocks(), [&](const Block& block) {
+            return block.Inner().Contains({position.x, position.z});
+        });
+    };
+    Vec3 offRoad;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            if (!car->Object().IsActive()) return true;
+            const Vec3 position = car->Object().Position();
+            const bool near = Vec3::Distance(position.Flat(), hero.Position().Flat()) < 30;
+            if (!near && amongTheHouses(position) && offRoad == Vec3::Zero) offRoad = position;
+            return false;
+        },
+        40))
+        << "the car is still at " << car->Object().Position().x << ", " << car->Object().Position().z;
+    EXPECT_EQ(offRoad, Vec3::Zero) << "the car drove in among the houses at " << offRoad.x << ", " << offRoad.z;
+}
+
 TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
     StartInCity();
     hero.Place({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});

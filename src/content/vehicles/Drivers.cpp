@@ -12,6 +12,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/DriverStatus.h"
@@ -132,6 +133,19 @@ void FitAutopilot(Ref<Autopilot> pilot) {
     marker->IndicatorOffset = Vec3::Up * 2.2f;
 }
 
+namespace {
+
+/// A car's route keeps to the roads and leaves them only near its goal: on the walkable land of the blocks it would
+/// cut through yards and between houses, and run into lamp posts and trees on the pavements. A rogue car comes out
+/// of the traffic far from the hero, at speed, so this matters most to it.
+void KeepToRoads(Ref<Autopilot> pilot) {
+    // The way round by the roads is at most 1.42 times the straight one, so no route crosses a block to save way.
+    constexpr float OffRoadCost = 2;
+    pilot->NavMeshAgent->SetAreaCost(Navigation::AreaNamed("Walkable"), OffRoadCost);
+}
+
+}  // namespace
+
 Ref<Autopilot> Pursuer() {
     static const auto pilot = [] {
         const auto made = SceneObject::CreateTemplate("Pursuer")->AddComponent<Autopilot>();
@@ -181,6 +195,7 @@ Ref<Autopilot> RobotPursuer() {
     static const Ref<Autopilot> pilot = [] {
         const auto made = SceneObject::CreateTemplate("RobotPursuer")->AddComponent<TransformerAutopilot>();
         FitAutopilot(made);
+        KeepToRoads(made);
         return Ref<Autopilot>(made);
     }();
     return pilot;

@@ -23,7 +23,7 @@ float FlatDistance(Vec3 one, Vec3 other) {
 }  // namespace
 
 NavFilter NavAgent::Filter() const {
-    NavFilter filter;
+    NavFilter filter = costs;
     filter.AgentType = AgentType;
     filter.AreaMask = AreaMask;
     return filter;

@@ -23,6 +23,8 @@ public:
     bool MovesObject = true;
 
     NavFilter Filter() const;
+    /// Makes a metre in that area count as `cost` metres on the agent's paths.
+    void SetAreaCost(int area, float cost) { costs.SetAreaCost(area, cost); }
     /// Whether the agent is enabled and has a mesh close by.
     bool IsOnMesh() const;
 
@@ -58,6 +60,7 @@ private:
     void CatchUp();
     void Walk(float distance);
 
+    NavFilter costs;  ///< Only its area costs are used.
     NavPath path;
     size_t nextCorner = 0;
     Vec3 goal;       ///< As asked for; the path may end short of it.
