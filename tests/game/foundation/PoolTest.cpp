@@ -55,4 +55,21 @@ TEST_F(Pool, RefillsInTheBackgroundAndStopsAtItsMaximum) {
     EXPECT_TRUE(WasLogged("exceed maximum object count 200"));
 }
 
+TEST_F(Pool, APoolThatRunsDryAgainBeforeItsRefillIsRefilledOnce) {
+    pool->GetFromPool(prefab);
+    const auto lent = pool->GetFromPool(prefab);
+    for (int time = 0; time < 5; ++time) {
+        pool->ReturnToPool(lent);
+        ASSERT_EQ(pool->GetFromPool(prefab), lent);
+    }
+    RunSeconds(10);
+    EXPECT_EQ(pool->TotalItemsCount, 5);
+
+    // Once that refill has been served, the next time it runs dry brings another.
+    for (int take = 0; take < 3; ++take) pool->GetFromPool(prefab);
+    RunSeconds(10);
+    EXPECT_EQ(pool->TotalItemsCount, 8);
+    EXPECT_EQ(pool->ItemInUseCount, 5);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/foundation/pool/PoolManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Rectangle.h"
@@ -130,8 +132,15 @@ Ref<SceneObject> PoolManager::TakeVacant(Ref<SceneObject> prefab) {
 
     const Ref<SceneObject> copy = vacant.back();
     vacant.pop_back();
-    if (vacant.empty()) fillRequests.push_back(refill);
+    // One refill at a time for each pool. A pool that ran dry again and again before its turn came would otherwise
+    // be given three copies for every time, however few it ever lends out at once.
+    if (vacant.empty() && !IsRefillQueued(refill)) fillRequests.push_back(refill);
     return copy;
+}
+
+bool PoolManager::IsRefillQueued(const PoolFillRequest& request) const {
+    return std::ranges::any_of(
+        fillRequests, [&](const PoolFillRequest& queued) { return queued.VacantObjects == request.VacantObjects; });
 }
 
 int PoolManager::CompleteRequest(const PoolFillRequest& request) {
