@@ -312,8 +312,17 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         },
         30));
     const int before = arrivals;
+    // He walks off along the middle of his pavement: straight away from the car could lead him into the houses.
+    namespace CityPlan = Content::CityPlan;
+    const Vec3 here = HeroPilot::Position();
+    const auto fromRoad = [](float along, float first) { return std::remainder(along - first, CityPlan::Pitch); };
+    const Vec2 off{fromRoad(here.x, CityPlan::RoadX(0)), fromRoad(here.z, CityPlan::RoadZ(0))};
+    const float kerbToMiddle = CityPlan::RoadWidth / 2 + CityPlan::PavementWidth / 2;
+    const Vec3 fromCar = here - left->Object().Position();
     const Vec3 away =
-        HeroPilot::Position() + (HeroPilot::Position() - left->Object().Position()).Flat().Normalized() * 60;
+        std::abs(off.x) > std::abs(off.y)
+            ? Vec3(here.x + Math::Sign(fromCar.x) * 60, here.y, here.z - off.y + Math::Sign(off.y) * kerbToMiddle)
+            : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
     hero.WalkTo(away, 2, 20);
     EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
     // Its place is free again: once he is wanted as much as before, another car comes.

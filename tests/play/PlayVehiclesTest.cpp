@@ -752,6 +752,29 @@ TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheH
     EXPECT_EQ(offRoad, Vec3::Zero) << "the car drove in among the houses at " << offRoad.x << ", " << offRoad.z;
 }
 
+TEST_F(PlayPolice, ARogueCarThatRanIntoAWallBacksAwayFromItToTryAgain) {
+    StartInCity();
+    hero.Place(OnRunway(75, -35));
+    auto& health = *hero.Hero()->Health;
+    health.Max = health.Current = 1e6f;
+    // The navigation mesh knows nothing of the wall, so the car's way to him runs through it.
+    const auto wall = BuildWall(40);
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), OnRunway(20), Quat::FromYaw(90));
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->InitChase(car->MainRigidbody());
+
+    const auto& body = *car->MainRigidbody();
+    ASSERT_TRUE(PassUntil([&] { return body.Position().x > OnRunway(30).x && body.Velocity().Length() < 0.2f; }, 5));
+    const Vec3 stop = body.Position();
+    // With its wheels turned towards the hero it pushes at the wall, counts itself stuck and backs out.
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(body.Position(), stop) > 2; }, 8));
+    hero.Face(body.Position());
+    Shot("backing out");
+    EXPECT_TRUE(pilot->IsWorking());
+    Destroy(wall);
+}
+
 TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
     StartInCity();
     hero.Place({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});

@@ -136,8 +136,7 @@ void FitAutopilot(Ref<Autopilot> pilot) {
 namespace {
 
 /// A car's route keeps to the roads and leaves them only near its goal: on the walkable land of the blocks it would
-/// cut through yards and between houses, and run into lamp posts and trees on the pavements. A rogue car comes out
-/// of the traffic far from the hero, at speed, so this matters most to it.
+/// cut through yards and between houses, and run into lamp posts and trees on the pavements.
 void KeepToRoads(Ref<Autopilot> pilot) {
     // The way round by the roads is at most 1.42 times the straight one, so no route crosses a block to save way.
     constexpr float OffRoadCost = 2;
@@ -150,6 +149,7 @@ Ref<Autopilot> Pursuer() {
     static const auto pilot = [] {
         const auto made = SceneObject::CreateTemplate("Pursuer")->AddComponent<Autopilot>();
         FitAutopilot(made);
+        KeepToRoads(made);
         return made;
     }();
     return pilot;
@@ -176,6 +176,7 @@ Ref<Autopilot> TankPursuer() {
     static const Ref<Autopilot> pilot = [] {
         const auto made = SceneObject::CreateTemplate("TankPursuer")->AddComponent<Autopilot>();
         FitAutopilot(made);
+        KeepToRoads(made);
         const auto gun = made->Object().AddComponent<AutoPilotGunController>();
         gun->m_AutoPilot = made;
         gun->LauncherPrefab = TankCannon();
