@@ -1376,8 +1376,8 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     ASSERT_EQ(JobStep("street_work"), "Land a combo of two");
     // The gang at the market is down by now. The passers-by there flee and take cover behind trees and cars, and
     // every one of them shot brings more police, up to a tank whose shell knocks the hero down; two kills among them
-    // may lie further apart than a combo allows. Two more of the gang wait in the bare yard, where nobody comes
-    // between them and the hero.
+    // may lie further apart than a combo allows. So the combo is landed on two of the gang put down in the bare
+    // yard, where nobody comes between them and the hero.
     hero.Place(Places::YardCentre());
     Pass(6);  // Lets any run of hits from before lapse.
     const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});

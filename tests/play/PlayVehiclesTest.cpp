@@ -717,6 +717,10 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
     EXPECT_LT(Vec3::Distance(car->Object().Position(), OnRunway(140, -10)), 15);
     for (const auto& robot : FindAllInScenes<::Transformer>()) EXPECT_TRUE(robot->isPlayer);
     hero.Leave();
+
+    // Left behind out of sight, the car goes back to the pool, as nobody else would ever take it back.
+    hero.Place({Content::Places::CivicSquare(), {}});
+    EXPECT_TRUE(PassUntil([&] { return !car->Object().IsActive(); }, 5));
 }
 
 TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {

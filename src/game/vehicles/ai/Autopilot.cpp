@@ -184,7 +184,11 @@ void Autopilot::Stop(bool complete) {
 
 void Autopilot::LetHeroTakeOver() {
     // One whose driver has got out drives no more; it stays to clear the car away once he is gone.
-    if (isWorking) LetGo();
+    if (!isWorking) return;
+    // Nothing else would ever take the car back once the hero has left it: no traffic driver sits in it, and its
+    // spawner's slot would stay taken. Like a car that its crew has got out of, it goes once it is out of sight.
+    drivableVehicle->SetRemoveOnInVisible(true);
+    LetGo();
 }
 
 void Autopilot::LetGo() {
