@@ -50,6 +50,8 @@
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
 
+#include <optional>
+
 namespace {
 
 using namespace Engine;
@@ -562,12 +564,28 @@ class PlayPolice : public PlayVehicles {
 protected:
     /// Five stars, and a hero who can take a long beating.
     void StartWanted(Pose spot) {
+        StartHardy(spot);
+        for (int crime = 0; crime < 5; ++crime) Game::Factions::FactionsManager::Instance()->CommitedACrime();
+        ASSERT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 5; }, 1));
+    }
+
+    /// A hero at `spot` who can take a long beating, and no stars.
+    void StartHardy(Pose spot) {
         StartInCity();
         hero.Place(spot);
         auto& health = *hero.Hero()->Health;
         health.Max = health.Current = 1e6f;
-        for (int crime = 0; crime < 5; ++crime) Game::Factions::FactionsManager::Instance()->CommitedACrime();
-        ASSERT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 5; }, 1));
+    }
+
+    /// Seats a rogue robot car's pilot in `car` and sends it after the hero. When `dropDistance` is given, the car
+    /// stands up as the robot only that near him.
+    static Ref<Game::Vehicle::Autopilot> ChaseWith(const Ref<Game::Vehicle::DrivableVehicle>& car,
+                                                   std::optional<float> dropDistance = {}) {
+        const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
+        pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+        if (dropDistance) pilot->MaxDistanceToDrop = *dropDistance;
+        pilot->InitChase(car->MainRigidbody());
+        return pilot;
     }
 
     template <class Pilot>
@@ -648,15 +666,10 @@ TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
 
 TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     using namespace Content::CityPlan;
-    StartInCity();
-    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
-    auto& health = *hero.Hero()->Health;
-    health.Max = health.Current = 1e6f;
+    StartHardy(PavementSpot(4, 3, Side::South, 25, 2));
     const Pose road = ParkingSpot(4, 3, Side::South, -25);
     const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), road.Position, road.Rotation);
-    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
-    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
-    pilot->InitChase(car->MainRigidbody());
+    ChaseWith(car);
 
     // Where an officer would get out, the car stands up as the robot.
     Vec3 stop;
@@ -677,6 +690,7 @@ TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     Pass(0.6f);
     hero.Face(robot->Object().Position());
     Shot("risen");
+    const auto& health = *hero.Hero()->Health;
     EXPECT_TRUE(PassUntil([&] { return health.Current < health.Max; }, 30));
     Shot("fighting");
     EXPECT_EQ(robot->currentForm, TransformerForm::Robot);
@@ -692,10 +706,7 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
     hero.Place(car->Object().PointToWorld({1.2f, 0, 4.5f}), car->Object().Euler().y + 180);
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
     ASSERT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == car; }, 2));
-    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
-    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
-    pilot->MaxDistanceToDrop = 0;
-    pilot->InitChase(car->MainRigidbody());
+    const auto pilot = ChaseWith(car, 0);
     car->MainRigidbody()->SetVelocity({});
     hero.Enter(car);
     Pass(1);
@@ -725,17 +736,12 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
 
 TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {
     using namespace Content::CityPlan;
-    StartInCity();
-    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
-    auto& health = *hero.Hero()->Health;
-    health.Max = health.Current = 1e6f;
+    StartHardy(PavementSpot(4, 3, Side::South, 25, 2));
     // Two streets south and forty metres east of him, heading west: the straight way to him crosses a block of houses,
     // and lamp posts stand along its kerb.
     const Vec3 lane{RoadX(4) + 74.5f, 0, RoadZ(1) + LaneOffset};
     const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane, Quat::FromYaw(-90));
-    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
-    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
-    pilot->InitChase(car->MainRigidbody());
+    ChaseWith(car);
 
     const auto amongTheHouses = [](Vec3 position) {
         return std::ranges::any_of(Blocks(), [&](const Block& block) {
@@ -757,16 +763,11 @@ TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheH
 }
 
 TEST_F(PlayPolice, ARogueCarThatRanIntoAWallBacksAwayFromItToTryAgain) {
-    StartInCity();
-    hero.Place(OnRunway(75, -35));
-    auto& health = *hero.Hero()->Health;
-    health.Max = health.Current = 1e6f;
+    StartHardy({OnRunway(75, -35), {}});
     // The navigation mesh knows nothing of the wall, so the car's way to him runs through it.
     const auto wall = BuildWall(40);
     const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), OnRunway(20), Quat::FromYaw(90));
-    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::RobotPursuer());
-    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
-    pilot->InitChase(car->MainRigidbody());
+    const auto pilot = ChaseWith(car);
 
     const auto& body = *car->MainRigidbody();
     ASSERT_TRUE(PassUntil([&] { return body.Position().x > OnRunway(30).x && body.Velocity().Length() < 0.2f; }, 5));
