@@ -1,8 +1,8 @@
 #include "game/city/props/ObjectRespawner.h"
 
 #include "game/economy/pickups/PickUp.h"
-#include "game/foundation/pool/IInitable.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/support/InitCounter.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -10,19 +10,11 @@ using namespace Game::GlobalComponent;
 
 namespace {
 
-/// Counts how often the pool has made its copy ready for use.
-struct Readied : Component, IInitable {
-    int Inits = 0;
-
-    void Init() override { ++Inits; }
-    void DeInit() override {}
-};
-
 struct Respawner : Testing::EngineTest {
     Ref<PoolManager> pool = Spawn<PoolManager>();
     Ref<SceneObject> crate = [] {
         const auto crate = SceneObject::CreateTemplate("Crate");
-        crate->AddComponent<Readied>();
+        crate->AddComponent<Testing::InitCounter>();
         const auto spin = crate->AddChild("Spin");
         crate->AddComponent<Game::PickUps::PickUp>()->RotateCenter = spin;
         return crate;
@@ -63,7 +55,7 @@ TEST_F(Respawner, KeepsAReadiedCopyAtItsSpotAndReplacesItOnlyWhenItsTimeHasCome)
     EXPECT_CLOSE(copy->Object().Position(), Vec3(3, 0, 4), 1e-4f);
     EXPECT_TRUE(copy->Object().IsActiveInScene());
     // It comes out of the pool made ready, as every copy the pool lends does.
-    EXPECT_EQ(copy->GetComponent<Readied>()->Inits, 1);
+    EXPECT_EQ(copy->GetComponent<Testing::InitCounter>()->Inits, 1);
 
     // Still there: a visit keeps it and makes no second one.
     Revisit();
@@ -79,7 +71,7 @@ TEST_F(Respawner, KeepsAReadiedCopyAtItsSpotAndReplacesItOnlyWhenItsTimeHasCome)
     Revisit();
     kept = InUse();
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept.front()->GetComponent<Readied>()->Inits, kept.front() == copy ? 2 : 1);
+    EXPECT_EQ(kept.front()->GetComponent<Testing::InitCounter>()->Inits, kept.front() == copy ? 2 : 1);
 
     // Gone without being taken, it is back at the next visit.
     pool->ReturnToPool(kept.front());

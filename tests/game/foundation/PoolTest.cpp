@@ -1,6 +1,6 @@
-#include "game/foundation/pool/IInitable.h"
 #include "game/foundation/pool/PoolManager.h"
 
+#include "game/support/InitCounter.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -8,16 +8,9 @@ using namespace Game::GlobalComponent;
 
 namespace {
 
-struct Counter : Component, IInitable {
-    int Uses = 0;
-
-    void Init() override { ++Uses; }
-    void DeInit() override { PoolManager::Instance()->ReturnToPool(this); }
-};
-
 struct Pool : Testing::EngineTest {
     Ref<PoolManager> pool = Spawn<PoolManager>();
-    Ref<Counter> prefab = SceneObject::CreateTemplate("Crate")->AddComponent<Counter>();
+    Ref<Testing::InitCounter> prefab = SceneObject::CreateTemplate("Crate")->AddComponent<Testing::InitCounter>();
 };
 
 TEST_F(Pool, RunsReturnCallbacksOnceNewestFirstAndReusesTheCopy) {
@@ -28,7 +21,7 @@ TEST_F(Pool, RunsReturnCallbacksOnceNewestFirstAndReusesTheCopy) {
     EXPECT_EQ(pool->ItemInUseCount, 0);
     EXPECT_EQ(pool->GetFromPool(prefab), copy);
     EXPECT_NE(pool->GetFromPool(prefab), copy);
-    EXPECT_EQ(copy->Uses, 2);
+    EXPECT_EQ(copy->Inits, 2);
     pool->ReturnToPool(copy);
     EXPECT_EQ(order, "ba");
 }
