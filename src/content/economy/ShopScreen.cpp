@@ -263,8 +263,13 @@ void AddShop(CityStage& stage) {
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Money, Icon::Cash);
     AddCounter(page.Corner, Game::Character::PlayerInfoType::Gems, Icon::Gem);
 
+    constexpr Vec2 TabsOffset{-120, -24};
+    constexpr Vec2 TabsSize{960, 68};
     screen->mainTab =
-        Ui::TabGroup(page.Root, {"Supplies", "Clothes", "Vehicles", "Weapons"}).Place(At::Top, {-120, -24}, {960, 68});
+        Ui::TabGroup(page.Root, {"Supplies", "Clothes", "Vehicles", "Weapons"}).Place(At::Top, TabsOffset, TabsSize);
+    // The title ends where the tabs begin, and a longer one in another language shrinks to fit there.
+    page.Title.Span({0, 0}, {0.5f, 1},
+                    {.Left = 2 * Ui::Inset + Ui::ControlHeight, .Right = TabsSize.x / 2 - TabsOffset.x + Ui::Gap});
     screen->mainTab->onChooseIndex.Bind(screen, &ShopPanel::ChooseShopCategory);
     screen->container->onShowEvent.Bind([tabs = screen->mainTab] { tabs->changeTab(ShopPanel::WeaponsTab, true); });
 

@@ -1,6 +1,7 @@
 #include "content/ui_kit/Basics.h"
 
 #include "content/ui_kit/Skin.h"
+#include "game/foundation/localisation/LocalizedText.h"
 #include "packages/ui_effects/Outline.h"
 
 namespace Content::Ui {
@@ -106,6 +107,8 @@ Built<Gui::Label> Label(Parent parent, const std::string& text, TextStyle style)
     label->FontSize = style.Size;
     label->Bold = style.Bold;
     label->ShrinkToFit = true;
+    // Shown in the chosen language, and again in each that is chosen later.
+    label.Add<Managers::Localization::LocalizedText>();
     return label;
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/Resources.h"
 #include "engine/system/Device.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/library/FastMath.h"
 #include "game/foundation/library/PoissonDiscSampling.h"
 #include "game/foundation/library/StringUtils.h"
@@ -6,6 +8,7 @@
 #include "game/foundation/library/text/objExtend.h"
 #include "game/foundation/localisation/LocalizationFileManager.h"
 #include "game/foundation/localisation/LocalizationManager.h"
+#include "game/foundation/localisation/LocalizedText.h"
 #include "game/foundation/save/BaseProfile.h"
 
 #include "support/EngineTest.h"
@@ -76,6 +79,61 @@ TEST_F(Languages, AnAutomaticChoiceStaysAutomaticAndTextsComeBackAsTheyAre) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"Play~Shop", "Play~Shop"}, {" ~ ", "  "}, {"~~", ""}, {"Line\\nbreak", "Line\\nbreak"}};
     for (const auto& [text, shown] : cases) EXPECT_EQ(manager->Translate(text), shown) << text;
+}
+
+class LanguageFiles : public Testing::EngineTest {
+protected:
+    /// Languages with these files, and a label showing each text, each under its own object.
+    void Give(const char* english, const char* russian) {
+        for (const auto& [name, text] : {std::pair("EnLocalizationFile", english), {"RuLocalizationFile", russian}})
+            Resources::Register(name,
+                                [text]() -> Ref<Referent> { return MakeAsset<TextAsset>("Language file", text); });
+    }
+
+    Ref<Gui::Label> Labelled(const std::string& text) {
+        const auto object = SceneObject::Create(text);
+        object->AddComponent<Gui::Label>()->Text = text;
+        object->AddComponent<Managers::Localization::LocalizedText>();
+        return object->GetComponent<Gui::Label>();
+    }
+};
+
+TEST_F(LanguageFiles, LabelsTakeTheChosenLanguageFromItsFileAndKeepWhatItLacks) {
+    using namespace Managers::Localization;
+    Give("Play;Play\nQuit;Quit\n", "Play;Играть\nQuit;Выход\nTwo lines;Две\\nстроки\r\n");
+    const auto play = Labelled("Play");
+    const auto amount = Labelled("1500");
+    const auto manager = Spawn<LocalizationManager>();
+    EXPECT_EQ(manager->GetAvailableLanguages(), (std::vector{LanguageType::En, LanguageType::Ru}));
+
+    manager->ChangeLanguage(LanguageType::Ru);
+    EXPECT_EQ(play->Text, "Играть");
+    EXPECT_EQ(amount->Text, "1500");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Quit", "Выход"}, {"Play~ ~Quit", "Играть Выход"}, {"Two lines", "Две\nстроки"}, {"Play~Shop", "Play~Shop"}};
+    for (const auto& [text, shown] : cases) EXPECT_EQ(manager->Translate(text), shown) << text;
+
+    // What a view writes on a label later is what the label translates from then on.
+    amount->Text = "Quit";
+    manager->ChangeLanguage(LanguageType::En);
+    EXPECT_EQ(play->Text, "Play");
+    EXPECT_EQ(amount->Text, "Quit");
+    manager->ChangeLanguage(LanguageType::Ru);
+    EXPECT_EQ(amount->Text, "Выход");
+    EXPECT_EQ(BaseProfile::GetValue<LanguageType>(LocalizationManager::LanguageKey), LanguageType::Ru);
+}
+
+TEST_F(LanguageFiles, ADamagedFileIsReportedAndItsLanguageShowsTheTextsAsTheyAre) {
+    using namespace Managers::Localization;
+    Give("Play;Play\n", "Play;Играть\nPlay;Ещё раз\n");
+    const auto play = Labelled("Play");
+    const auto manager = Spawn<LocalizationManager>();
+    ExpectError("RuLocalizationFile is damaged");
+    manager->ChangeLanguage(LanguageType::Ru);
+    EXPECT_EQ(manager->GetCurrentLanguageType(), LanguageType::Ru);
+    EXPECT_EQ(play->Text, "Play");
+    manager->ChangeLanguage(LanguageType::En);
+    EXPECT_EQ(play->Text, "Play");
 }
 
 }  // namespace

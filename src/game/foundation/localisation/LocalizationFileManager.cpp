@@ -4,6 +4,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/system/Text.h"
@@ -45,7 +46,17 @@ Ref<TextAsset> LocalizationFileManager::LoadLocalizationFile(LanguageType langua
     return Resources::Load<TextAsset>(ResourceName(language));
 }
 
-void LocalizationFileManager::FillLanguageDictionary(LanguageType /*language*/, Dictionary& /*dictionary*/) const {}
+void LocalizationFileManager::FillLanguageDictionary(LanguageType language, Dictionary& dictionary) const {
+    const Ref<TextAsset>* file = Lookup(files, language);
+    if (!file) return;
+    try {
+        for (const auto& [key, value] : ParseCSVToDict((*file)->Text)) dictionary[key] = value;
+    } catch (const std::exception& error) {
+        // The texts then show as the game holds them.
+        dictionary.clear();
+        Log::Error("The language file {} is damaged: {}", ResourceName(language), error.what());
+    }
+}
 
 void LocalizationFileManager::RefreshLocalizationFiles(const std::vector<std::string>& allKeys, bool deleteUnusedKeys) {
     for (const LanguageType language : RealLanguages()) {

@@ -19,7 +19,8 @@ public:
 
     void InitLocalizationFiles();
     Engine::Ref<Engine::TextAsset> LoadLocalizationFile(LanguageType language) const;
-    /// Adds nothing: the game shows the texts that its code and scenes hold.
+    /// Adds the language's file. A damaged file adds nothing and is logged, so that the texts show as the game holds
+    /// them.
     void FillLanguageDictionary(LanguageType language, Dictionary& dictionary) const;
     void RefreshLocalizationFiles(const std::vector<std::string>& allKeys, bool deleteUnusedKeys);
     /// Writes into the player's folder, since the game's own files are read-only. Throws when it cannot.

@@ -10,7 +10,7 @@ using namespace Engine;
 
 void LocalizedText::WhenAwake() {
     uiText = GetComponent<Gui::Label>();
-    keyString = uiText->Text;
+    keyString = shownText = uiText->Text;
 }
 
 void LocalizedText::WhenEnabled() {
@@ -24,6 +24,10 @@ void LocalizedText::WhenDisabled() {
 
 void LocalizedText::TranslateText() {
     const auto manager = LocalizationManager::Instance();
+    if (!manager) return;
+    // A view that has written the label since holds the text now: a name or an amount stays as it is, and a text
+    // that the language file knows is put in the language.
+    if (uiText->Text != shownText) keyString = uiText->Text;
     SetTextAndFont(manager->Translate(keyString), manager->GetFontForCurrentLanguage());
 }
 
@@ -32,7 +36,7 @@ std::string LocalizedText::GetText() const {
 }
 
 void LocalizedText::SetTextAndFont(const std::string& text, Ref<Gui::Font> font) {
-    uiText->Text = text;
+    uiText->Text = shownText = text;
     uiText->Font = font;
 }
 

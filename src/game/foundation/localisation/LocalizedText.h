@@ -7,7 +7,7 @@
 
 namespace Managers::Localization {
 
-/// Translates the label on its object, whose first text is the key.
+/// Translates the label on its object, whose first text is the key, and again whenever the language changes.
 class LocalizedText : public Engine::Component {
 public:
     void TranslateText();
@@ -21,6 +21,7 @@ public:
 private:
     Engine::Ref<Engine::Gui::Label> uiText;
     std::string keyString;
+    std::string shownText;  ///< What this last put on the label.
 };
 
 }  // namespace Managers::Localization
