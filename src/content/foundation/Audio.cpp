@@ -56,17 +56,6 @@ Ref<SceneObject> SourceTemplate(const std::string& name, float fullVolumeDistanc
     return root;
 }
 
-Ref<MusicList> Stations() {
-    const auto stations = MakeAsset<MusicList>("Radio stations");
-    stations->Add({"Skyline FM",
-                   Ui::BadgeSprite(Ui::Icon::Bolt, Ui::Palette::Accent),
-                   {SongClip(Song::NeonMile), SongClip(Song::OpenTop)}});
-    stations->Add({"Low Tide Radio",
-                   Ui::BadgeSprite(Ui::Icon::Music, Ui::Palette::Gems),
-                   {SongClip(Song::Backstreet), SongClip(Song::LastFerry)}});
-    return stations;
-}
-
 void AddStationButton(Ui::Parent row, const std::string& name, Ui::Icon icon, float direction) {
     Ui::HudButton(row, icon, 60).Named(name).Add<InputMap::AxisButton>([&](InputMap::AxisButton& button) {
         button.Axis = "Radio";
@@ -85,6 +74,17 @@ Ref<AmbientSoundPoint> AddZone(Ref<SceneObject> parent, Vec3 position, Sound sou
 }
 
 }  // namespace
+
+Ref<MusicList> RadioStations() {
+    const auto stations = MakeAsset<MusicList>("Radio stations");
+    stations->Add({"Skyline FM",
+                   Ui::BadgeSprite(Ui::Icon::Bolt, Ui::Palette::Accent),
+                   {SongClip(Song::NeonMile), SongClip(Song::OpenTop)}});
+    stations->Add({"Low Tide Radio",
+                   Ui::BadgeSprite(Ui::Icon::Music, Ui::Palette::Gems),
+                   {SongClip(Song::Backstreet), SongClip(Song::LastFerry)}});
+    return stations;
+}
 
 void AddPointSounds(Ref<SceneObject> parent) {
     const auto manager = parent->AddChild("Point sounds")->AddComponent<PointSoundManager>();
@@ -107,7 +107,7 @@ void AddBackgroundMusic(Ref<SceneObject> parent) {
 
 void AddRadio(CityStage& stage) {
     const auto radio = stage.AddManager<RadioManager>("Radio");
-    radio->m_Stations = Stations();
+    radio->m_Stations = RadioStations();
 
     const auto panel =
         Ui::Plate(stage.Banners, Ui::Palette::Glass, Ui::PillRadius).Named("Radio").Size(520, 68).Hidden();

@@ -6,6 +6,10 @@
 
 class LocalSoundManager;
 
+namespace Game::GlobalComponent {
+class MusicList;
+}
+
 namespace Content {
 
 /// The registry, the language files and the splash scene.
@@ -26,6 +30,8 @@ void AddVolumeSlider(Ui::Parent rows, const std::string& name, Game::Managers::S
 /// The privacy gate, the menu and the benchmark.
 void RegisterOlderScenes();
 
+/// The radio's stations and their tracks.
+Engine::Ref<Game::GlobalComponent::MusicList> RadioStations();
 void AddRadio(CityStage& stage);
 void AddAmbience(CityStage& stage);
 void AddSettingsScreen(CityStage& stage);

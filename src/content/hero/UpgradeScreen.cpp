@@ -4,6 +4,7 @@
 #include "content/interface/Panels.h"
 #include "content/sounds/Sounds.h"
 #include "game/economy/abilities/GameItemAbility.h"
+#include "game/economy/levels/LevelUpedButton.h"
 #include "game/foundation/settings/GameplayUtils.h"
 #include "game/player/abilities/PlayerAbilityManager.h"
 #include "game/player/upgrades/StatGroupButton.h"
@@ -11,6 +12,7 @@
 #include "game/player/upgrades/UpgradeManager.h"
 #include "game/ui/displays/PlayerExperienceDisplay.h"
 #include "game/ui/displays/PlayerIntInfoDisplay.h"
+#include "game/ui/displays/UpgradeCount.h"
 #include "game/ui/kit/TabViewController.h"
 #include "game/ui/styling/PaletteColor.h"
 
@@ -116,6 +118,18 @@ void AddAbilitySlots(Ui::Parent row, Ui::Element screen, const std::string& titl
     }
 }
 
+/// The points to spend, on the button, and a call to level up beside it while there are any.
+void AddUpgradeBadges(const Ui::Built<Gui::Button>& open, Ui::Element screen) {
+    constexpr Vec2 CallSize{180, 52};
+    constexpr float CallGap = 10;
+    Ui::CountBadge(open, MakeAsset<UpgradeCount>("Upgrade points"));
+    const auto levelUp = Ui::Button(open, "Level up!", Ui::Palette::Good)
+                             .Named("Level up")
+                             .Place(At::Left, {-CallSize.x - CallGap, 0}, CallSize)
+                             .OnClick([screen] { screen->Show(true); });
+    levelUp.Add<Game::UI::LevelUpedButton>();
+}
+
 }  // namespace
 
 void AddUpgradeScreen(CityStage& stage) {
@@ -124,7 +138,9 @@ void AddUpgradeScreen(CityStage& stage) {
     screen->onShowEvent.Bind(GameplayUtils::PauseGame);
     screen->onHideEvent.Bind(GameplayUtils::ResumeGame);
     dialog.Close.OnClick([screen] { screen->Close(true); });
-    Ui::HudButton(stage.TopBar, Icon::Upgrade, 72).Named("Upgrades").OnClick([screen] { screen->Show(true); });
+    const auto open =
+        Ui::HudButton(stage.TopBar, Icon::Upgrade, 72).Named("Upgrades").OnClick([screen] { screen->Show(true); });
+    AddUpgradeBadges(open, screen);
 
     AddProgress(dialog.Body);
     AddStats(dialog.Body);

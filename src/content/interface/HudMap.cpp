@@ -7,12 +7,18 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
 #include "engine/ui/Polyline.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/TextureImage.h"
+#include "game/ui/map/BoxNavigator.h"
 #include "game/ui/map/GPSController.h"
 #include "game/ui/map/GPSLine.h"
 #include "game/ui/map/MapManager.h"
+#include "game/ui/map/NavigatorConfig.h"
 #include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/minimap/MapLegendManager.h"
+#include "game/ui/minimap/ZoomPinch.h"
 #include "packages/markers/IndicatorLayer.h"
 #include "packages/markers/Marker.h"
 #include "packages/markers/MarkerCanvas.h"
@@ -56,12 +62,49 @@ void AddMapView(Ref<MapManager> manager) {
     scroll->Content = picture;
     scroll->Horizontal = scroll->Vertical = true;
     scroll->SetEnabled(false);
+    // Two fingers zoom it, as the keys do.
+    const auto pinch = view.Add<Game::MiniMap::ZoomPinch>();
+    pinch->AxisName.clear();
+    pinch->ControllerAxis = "ZoomMap";
 
     const auto icons = Ui::Make<Markers::MarkerCanvas>(view, "Icons").Stretch();
     icons->MapContainer = picture;
     icons->PlayerIcon = Ui::BadgeSprite(Icon::Pointer, Ui::Palette::Accent);
     manager->miniMap = view;
     manager->mapContainer = picture;
+}
+
+/// A line of the legend: the icon and name, and the description that a tap unfolds under them.
+Ref<NavigatorItemUI> LegendLine() {
+    constexpr float LineHeight = 56;
+    const auto root = Ui::Frame(SceneObject::CreateTemplate("Legend line")).Size(400, LineHeight);
+    // Filled before it is shown, so that its texts come out in the chosen language.
+    root.Object()->SetActive(false);
+    const auto line = root.Add<NavigatorItemUI>();
+    const auto stack = root.Add<Gui::StackLayout>();
+    stack->StretchAcross = stack->FitContent = true;
+    stack->Padding = {8, 10, 8, 0};
+    const auto lit = Ui::Plate(root, Ui::Palette::Card).Named("Unfolded").Stretch().Hidden();
+    lit.Add<Gui::LayoutItem>()->Ignored = true;
+    line->bg = Ui::AsPanel(lit.Object());
+
+    const auto head = Ui::CardButton(root, Color::Clear).Named("Legend entry").Size(400, LineHeight);
+    head.OnClick(line, &NavigatorItemUI::executeFirst);
+    line->icon = Ui::Picture(head, Icon::Dot, 44).Place(At::Left);
+    line->nameTxt = Ui::Label(head, "", Ui::Type::Body).Stretch({56, 0, 0, 0}).Aligned(At::Left);
+    line->description = Ui::Paragraph(root, "", Ui::Type::Caption).Hidden();
+    return line;
+}
+
+/// What each kind of mark on the map stands for.
+void AddLegend(Ui::Parent screen) {
+    const auto panel = Ui::Plate(screen, Ui::Palette::Glass, 24).Named("Legend").Place(At::Left, {24, 20}, {440, 760});
+    panel.Add<Game::MiniMap::MapLegendManager>();
+    Ui::Label(panel, "Legend", Ui::Type::Heading).Top(60, {.Top = 10});
+    const auto list = Ui::Group(panel, "Legend list").Stretch({12, 12, 12, 76}).Add<BoxNavigator>();
+    list->NavigatorConfig = NavigatorConfig::Instance();
+    list->attachMent = Ui::ScrollList(list->Object(), 2).Inside();
+    list->itemTemplate = LegendLine();
 }
 
 void AddFullMap(CityStage& stage, Ref<MapManager> manager) {
@@ -76,28 +119,34 @@ void AddFullMap(CityStage& stage, Ref<MapManager> manager) {
     Ui::Button(screen, "Route here", Ui::Palette::Accent, Icon::Pin)
         .Place(At::Bottom, {0, 40}, {380, 90})
         .OnClick(manager, &MapManager::RequestGPS);
-    Ui::HudLabel(screen, "Drag to move the map. Zoom with + and −.", Ui::Type::Body)
+    Ui::HudLabel(screen, "Drag to move the map. Pinch it, or press + and −, to zoom.", Ui::Type::Body)
         .Place(At::Top, {0, -30}, {900, 50});
+    AddLegend(screen);
 }
 
 void MarkLandmarks(CityStage& stage) {
     using Places::Venue;
-    const std::pair<Venue, Ref<MarkerSettings>> kinds[] = {{Venue::Home, MapMark(Icon::Home, Ui::Palette::Good)},
-                                                           {Venue::Metro, MapMark(Icon::Train, Ui::Palette::Info)},
-                                                           {Venue::Club, MapMark(Icon::Music, Ui::Palette::Special)},
-                                                           {Venue::Casino, MapMark(Icon::Dice, Ui::Palette::Accent)},
-                                                           {Venue::Police, MapMark(Icon::Badge, Ui::Palette::Armour)},
-                                                           {Venue::Garage, MapMark(Icon::Wrench, Ui::Palette::Text)}};
-    for (const auto& [venue, kind] : kinds) {
+    for (const Venue venue : {Venue::Home, Venue::Metro, Venue::Club, Venue::Casino, Venue::Police, Venue::Garage}) {
         for (const Places::Landmark& landmark : Places::LandmarksOf(venue)) {
             stage.Scenery->AddChild(landmark.Name + " mark", landmark.Forecourt(0).Position)
                 ->AddComponent<Markers::Marker>()
-                ->Settings = kind;
+                ->Settings = LandmarkMark(venue);
         }
     }
 }
 
 }  // namespace
+
+Ref<MarkerSettings> LandmarkMark(Places::Venue venue) {
+    using Places::Venue;
+    static const std::map<Venue, Ref<MarkerSettings>> kinds{{Venue::Home, MapMark(Icon::Home, Ui::Palette::Good)},
+                                                            {Venue::Metro, MapMark(Icon::Train, Ui::Palette::Info)},
+                                                            {Venue::Club, MapMark(Icon::Music, Ui::Palette::Special)},
+                                                            {Venue::Casino, MapMark(Icon::Dice, Ui::Palette::Accent)},
+                                                            {Venue::Police, MapMark(Icon::Badge, Ui::Palette::Armour)},
+                                                            {Venue::Garage, MapMark(Icon::Wrench, Ui::Palette::Text)}};
+    return kinds.at(venue);
+}
 
 Ref<MarkerSettings> MapMark(Icon icon, Color color) {
     const auto kind = MakeAsset<MarkerSettings>("Marker");

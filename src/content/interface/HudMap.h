@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/city/Places.h"
 #include "content/scenes/CityStage.h"
 #include "content/ui_kit/Icons.h"
 #include "packages/markers/MarkerSettings.h"
@@ -10,6 +11,9 @@ namespace Content {
 Engine::Ref<Markers::MarkerSettings> MapMark(Ui::Icon icon, Engine::Color color);
 /// A kind that also hangs over its object, and stays at the edge of the map and the screen.
 Engine::Ref<Markers::MarkerSettings> TargetMark(Ui::Icon icon, Engine::Color color);
+
+/// The kind of marker of a landmark, one for each kind of landmark.
+Engine::Ref<Markers::MarkerSettings> LandmarkMark(Places::Venue venue);
 
 /// The registry's kinds of marker.
 void InstallMarkers();

@@ -6,6 +6,7 @@
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
+#include "game/economy/achievements/AchievmentCount.h"
 #include "game/economy/rating/RateGame.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/views/QwestCompleteViewController.h"
@@ -41,9 +42,11 @@ void AddPauseMenu(CityStage& stage) {
         menu->Close(true);
         game->Resume();
     });
-    item("Achievements", Ui::Palette::Neutral, Icon::Trophy).OnClick([list = AddAchievementList(stage)] {
-        list->Show();
-    });
+    const auto achievements =
+        item("Achievements", Ui::Palette::Neutral, Icon::Trophy).OnClick([list = AddAchievementList(stage)] {
+            list->Show();
+        });
+    Ui::CountBadge(achievements, MakeAsset<AchievmentCount>("Open achievements"));
     const Ui::Element wheel = AddPrizeWheel(stage);
     item("Prize Wheel", Ui::Palette::Neutral, Icon::Wheel).OnClick([wheel] { wheel->Show(); });
     item("Exchange Gems", Ui::Palette::Neutral, Icon::Gem).OnClick([exchange = AddExchange(stage, wheel)] {

@@ -10,6 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/economy/achievement_views/BonusInfoPrimitive.h"
+#include "game/ui/menus/CreditsManager.h"
 #include "game/ui/menus/N_UIGame.h"
 
 namespace Content {
@@ -59,6 +61,32 @@ void AddMainPage(Ref<N_UIGame> menu, Ui::Parent parent) {
     item("Credits", Icon::Info, [menu] { menu->CreditsButton(); });
 }
 
+/// A line of the credits: a station's logo and name, or a track under it.
+Ref<BonusInfoPrimitive> CreditLine(const std::string& name, Ui::TextStyle style, float indent) {
+    constexpr float IconSize = 44;
+    const auto root = Ui::Frame(SceneObject::CreateTemplate(name)).Size(760, style.Size * 1.8f);
+    const auto line = root.Add<BonusInfoPrimitive>();
+    line->m_Icon = Ui::Picture(root, Icon::Music, IconSize).Place(At::Left, {indent, 0});
+    line->m_Label = Ui::Label(root, "", style).Stretch({indent + IconSize + Ui::Gap, 0, 0, 0}).Aligned(At::Left);
+    return line;
+}
+
+/// The music of the radio: each station, and the tracks that it plays.
+Ref<Animator> AddCreditsPage(Ui::Parent parent) {
+    const auto page = Page(parent, "Credits", "");
+    const auto body = Ui::Group(page->Object(), "Music").Stretch({60, 60, 60, 130});
+    Ui::Label(body, "Made by the Tallgate team. Every picture, sound and tune was made for the game.",
+              Ui::Type::Caption)
+        .Top(40);
+    const auto credits = body.Add<Game::GlobalComponent::CreditsManager>();
+    credits->m_StationList = RadioStations();
+    credits->m_Content = Ui::ScrollList(Ui::Group(body, "List").Stretch({0, 0, 0, 60}), 4).Inside();
+    credits->m_StationViewObject = CreditLine("Station", Ui::Type::Heading, 0);
+    credits->m_TrackViewObject = CreditLine("Track", Ui::Type::Body, 60);
+    credits->m_TrackViewObject->m_Icon->Tint = Ui::Palette::Muted;
+    return page;
+}
+
 void AddPages(Ref<N_UIGame> menu, Ui::Parent parent) {
     AllUI& pages = menu->allUI;
     pages.UIMap = Page(parent, "Map", "The city from above, with the jobs on offer.");
@@ -71,8 +99,7 @@ void AddPages(Ref<N_UIGame> menu, Ui::Parent parent) {
     pages.UIShopPanel = Page(parent, "Shop", "Weapons, clothes and vehicles are sold in the city's shop.");
     pages.UIUpgradePanel = Page(parent, "Upgrades", "Points earned by rising a level raise health, stamina and more.");
     pages.UIDailyReward = Page(parent, "Daily rewards", "A reward waits every day that he comes back.");
-    pages.UICreditsPanel =
-        Page(parent, "Credits", "Made by the Tallgate team. Every picture, sound and tune was made for the game.");
+    pages.UICreditsPanel = AddCreditsPage(parent);
 }
 
 }  // namespace

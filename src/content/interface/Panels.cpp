@@ -1,7 +1,10 @@
 #include "content/interface/Panels.h"
 
 #include "content/ui_kit/Controls.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/economy/achievements/CountScriptable.h"
 #include "game/ui/kit/OmbrixTabKanvi.h"
+#include "game/ui/widgets/SimpleCountView.h"
 #include "packages/input_map/KeyClick.h"
 #include "packages/tween/TweenPlayer.h"
 
@@ -46,6 +49,23 @@ Element AsToggledPopUp(const DialogFrame& dialog, Parent hud, Icon icon, Key key
     WithKey(dialog.Close, key).Named(closeName).OnClick(toggle);
     WithKey(HudButton(hud, icon, 84), key).Named(name).OnClick(toggle);
     return popUp;
+}
+
+void CountBadge(Parent button, Ref<CountScriptable> counter) {
+    constexpr Vec2 Size{46, 46};
+    counter->updateDelay = 0.5f;
+    const auto badge = Group(button, "Badge").Place(At::TopRight, {14, 0}, Size);
+    // The holder rests at the corner and slides in from the right.
+    const auto holder = Group(badge, "Holder").Place(At::Centre, {}, Size);
+    const auto pill = Plate(holder, Palette::Danger, PillRadius).Stretch();
+    Border(pill, Palette::Text, PillRadius);
+    const auto view = badge.Add<Game::UI::SimpleCountView>();
+    view->m_Counter = counter;
+    view->m_CountLabel = Label(pill, "", Type::Strong).Stretch(Margins::Sides(4, 0));
+    view->m_CanvasGroup = badge.Add<Gui::CanvasGroup>();
+    view->m_ViewHolder = holder.Object();
+    view->m_AlphaCurve = Curve::Linear({{0, 0}, {1, 1}});
+    view->m_AnimationSpeed = 4;
 }
 
 Built<Gui::Button> WithKey(Built<Gui::Button> button, Key key) {

@@ -11,6 +11,8 @@
 
 // Joins the widgets of the kit to the game's panel classes.
 
+class CountScriptable;
+
 namespace Content::Ui {
 
 using Element = Engine::Ref<OmbrixEngine::UI::UIElement>;
@@ -28,6 +30,9 @@ Element AsClosablePopUp(const DialogFrame& dialog);
 /// and shut.
 Element AsToggledPopUp(const DialogFrame& dialog, Parent hud, Icon icon, Engine::Key key, const std::string& name,
                        const std::string& closeName);
+
+/// A round count in the button's top right corner, which slides in while the counter has something to show.
+void CountBadge(Parent button, Engine::Ref<CountScriptable> counter);
 
 /// Lets a key click the button.
 Built<Engine::Gui::Button> WithKey(Built<Engine::Gui::Button> button, Engine::Key key);

@@ -12,6 +12,7 @@
 #include "game/ui/minimap/MarkForMiniMap.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/minimap/TouchPadForUserMark.h"
+#include "game/ui/minimap/ZoomPinch.h"
 
 namespace Content {
 
@@ -88,6 +89,7 @@ void ShowOverheadMap(Ui::Parent parent) {
     picture->Texture = map->MiniMapCamera->Target;
     picture->TakesPointer = true;
     picture.Add<Game::MiniMap::TouchPadForUserMark>()->MainRect = picture->GetComponent<Gui::Rectangle>();
+    picture.Add<Game::MiniMap::ZoomPinch>();
     picture.Add<MapView>()->Map = map;
 }
 

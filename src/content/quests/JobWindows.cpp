@@ -4,6 +4,7 @@
 #include "game/economy/achievement_views/BonusInfoPrimitive.h"
 #include "game/quests/hub/GameEventManager.h"
 #include "game/quests/views/PhonePanel.h"
+#include "game/quests/views/QuestCount.h"
 #include "game/quests/views/QwestCompleteViewController.h"
 #include "game/quests/views/QwestPanelManager.h"
 #include "game/quests/views/QwestUIRecord.h"
@@ -103,6 +104,8 @@ Ref<QwestUIRecord> JobRow() {
 void AddJobList(CityStage& stage) {
     const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "JOBS", {1160, 760}, Ui::Footer::None);
     Ui::AsToggledPopUp(dialog, stage.Offers, Ui::Icon::Flag, Key::U, "Jobs", "Close jobs");
+    Ui::CountBadge(stage.Offers->FindChild("Jobs"),
+                   MakeAsset<Game::GlobalComponent::Qwest::QuestCount>("Running jobs"));
 
     const auto holder = Ui::Group(dialog.Body, "Job list").Stretch();
     const auto list = holder.Add<QwestPanelManager>();

@@ -1,6 +1,7 @@
 #include "content/quests/Quests.h"
 
 #include "content/foundation/Globals.h"
+#include "content/interface/HudMap.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
 #include "content/ui_kit/UiKit.h"
@@ -74,10 +75,23 @@ void InstallLegend() {
     const auto line = [](Ref<Markers::MarkerSettings> kind, Color color, std::string title, std::string description) {
         return NavigatorElement{kind, kind->Icon, color, std::move(title), std::move(description)};
     };
+    using Places::Venue;
+    const auto globals = Globals();
     MakeAsset<NavigatorConfig>("Legend")->Elements = {
-        line(Globals()->ridaziviNavigator, Ui::Palette::Accent, "Story", "The next mission of the story."),
-        line(Globals()->yakuzaNavigator, Ui::Palette::Gems, "Side mission", "Can be played again and again."),
-        line(Globals()->navigatorMiniMapOnly, Ui::Palette::Danger, "Trouble", "Someone is after you.")};
+        line(globals->ridaziviNavigator, Ui::Palette::Accent, "Story", "The next mission of the story."),
+        line(globals->yakuzaNavigator, Ui::Palette::Gems, "Side mission", "Can be played again and again."),
+        line(globals->navigatorMiniMapOnly, Ui::Palette::Danger, "Trouble", "Someone is after you."),
+        line(JobStartMark(), Ui::Palette::Good, "Job", "Walk into the flag to take the job on."),
+        line(globals->navigatorAll, Ui::Palette::Accent, "Goal", "Where the job under way leads."),
+        line(globals->taxiNavigator, Ui::Palette::Accent, "Fare", "A taxi passenger, or where he is going."),
+        line(globals->myVehicle, Ui::Palette::Good, "Your vehicle", "A vehicle that you own."),
+        line(globals->policeIndicator, Ui::Palette::Danger, "Officer", "A police officer out of his car."),
+        line(LandmarkMark(Venue::Home), Ui::Palette::Good, "Home", "A home, where you start again."),
+        line(LandmarkMark(Venue::Metro), Ui::Palette::Info, "Metro", "A station: ride to another one."),
+        line(LandmarkMark(Venue::Club), Ui::Palette::Special, "Club", "A night club."),
+        line(LandmarkMark(Venue::Casino), Ui::Palette::Accent, "Casino", "Try your luck at the tables."),
+        line(LandmarkMark(Venue::Police), Ui::Palette::Armour, "Police station", "The city's police."),
+        line(LandmarkMark(Venue::Garage), Ui::Palette::Text, "Garage", "Where vehicles are mended.")};
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 namespace Game::GlobalComponent::Qwest {
 class GameEventManager;
 }
+namespace Markers {
+class MarkerSettings;
+}
 
 namespace Content {
 
@@ -30,6 +33,8 @@ void AddBossFights(CityStage& stage);
 void AddTaskChains(CityStage& stage, Engine::Ref<Game::GlobalComponent::Qwest::GameEventManager> hub);
 /// The windows of the jobs: the phone's call and the pay or offer at a job's end.
 void AddJobWindows(CityStage& stage, Engine::Ref<Game::GlobalComponent::Qwest::GameEventManager> hub);
+/// A job's start: a flag on the map, and over the start itself once it is near.
+Engine::Ref<Markers::MarkerSettings> JobStartMark();
 /// The taxi stand by the metro, its fares and their displays.
 void AddTaxiJob(CityStage& stage);
 /// Returns the event of its end, which also comes at the start of each later game.

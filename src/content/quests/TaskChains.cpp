@@ -95,18 +95,6 @@ Ref<Game::PickUps::QuestPickUp> DroppedCase() {
     return pickup;
 }
 
-/// A job's start: a flag on the map, and over the start itself once it is near.
-Ref<Markers::MarkerSettings> JobStartMark() {
-    constexpr float SeenFrom = 80;  // Metres.
-    const auto kind = MakeAsset<Markers::MarkerSettings>("Job start");
-    kind->Icon = Ui::BadgeSprite(Ui::Icon::Flag, Ui::Palette::Good);
-    kind->MapIconSize = 44;
-    kind->ShowIndicator = true;
-    kind->IndicatorRange = SeenFrom;
-    kind->ShowOffScreen = false;
-    return kind;
-}
-
 Ref<Game::MiniMap::MarkForMiniMap> MapMark(Ref<SceneObject> parent, const std::string& name, Ui::Icon icon) {
     const auto mark = parent->AddChild(name)->AddComponent<Game::MiniMap::MarkForMiniMap>();
     mark->IconImage = Ui::BadgeSprite(icon, Ui::Palette::Good);
@@ -384,6 +372,20 @@ void AddPhoneOffers(Ref<GameEventManager> hub, ChainBuilder& chains) {
 }
 
 }  // namespace
+
+Ref<Markers::MarkerSettings> JobStartMark() {
+    constexpr float SeenFrom = 80;  // Metres.
+    static const Ref<Markers::MarkerSettings> kind = [] {
+        const auto made = MakeAsset<Markers::MarkerSettings>("Job start");
+        made->Icon = Ui::BadgeSprite(Ui::Icon::Flag, Ui::Palette::Good);
+        made->MapIconSize = 44;
+        made->ShowIndicator = true;
+        made->IndicatorRange = SeenFrom;
+        made->ShowOffScreen = false;
+        return made;
+    }();
+    return kind;
+}
 
 void AddTaskChains(CityStage& stage, Ref<GameEventManager> hub) {
     AddTargetMarks(stage);

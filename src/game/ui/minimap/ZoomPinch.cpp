@@ -1,6 +1,7 @@
 #include "game/ui/minimap/ZoomPinch.h"
 
 #include "engine/input/Input.h"
+#include "packages/input_map/Player.h"
 
 namespace Game::MiniMap {
 
@@ -13,6 +14,7 @@ void ZoomPinch::WhenEnabled() {
 void ZoomPinch::WhenDisabled() {
     touching = false;
     zoomAxis.Remove();
+    if (!ControllerAxis.empty()) InputMap::Player::Main().Controller().SetAxis(ControllerAxis, 0);
 }
 
 void ZoomPinch::OnPointerDown(const Gui::Pointer&) {
@@ -30,7 +32,9 @@ void ZoomPinch::EachFrame() {
         const Vec2 gapBefore = gap - (fingers[0].Delta - fingers[1].Delta);
         deltaMagnitudeDiff = gapBefore.Length() - gap.Length();
     }
-    zoomAxis.Set(deltaMagnitudeDiff * Sensitivity);
+    const float zoom = -deltaMagnitudeDiff * Sensitivity;
+    zoomAxis.Set(zoom);
+    if (!ControllerAxis.empty()) InputMap::Player::Main().Controller().SetAxis(ControllerAxis, zoom);
 }
 
 }  // namespace Game::MiniMap

@@ -8,10 +8,13 @@
 
 namespace Game::MiniMap {
 
-/// Measures a two-finger pinch over the full map.
+/// Measures a two-finger pinch over a map, and zooms it: fingers spreading apart give a positive axis, as the key that
+/// zooms in does.
 class ZoomPinch : public Engine::Component, public Engine::Gui::IPressListener {
 public:
-    std::string AxisName = "MapZoom";
+    std::string AxisName = "MapZoom";  ///< Of the virtual input; may be empty.
+    /// An axis of the main player's on-screen controls that the pinch drives as well; may be empty.
+    std::string ControllerAxis;
     float Sensitivity = 0.1f;  ///< Axis value per pixel of pinch.
 
     void EachFrame() override;
