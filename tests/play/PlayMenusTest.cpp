@@ -2,6 +2,7 @@
 #include "content/foundation/Foundation.h"
 #include "content/interface/Menus.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Text.h"
@@ -15,6 +16,8 @@
 #include "game/foundation/save/BaseProfile.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/hub/GameEventManager.h"
+#include "game/quests/hub/Qwest.h"
+#include "game/quests/hub/QwestStart.h"
 #include "game/ui/map/NavigatorConfig.h"
 #include "game/ui/map/NavigatorItemUI.h"
 #include "game/ui/minimap/MiniMap.h"
@@ -142,6 +145,23 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     ExpectReadings(OnTheMap, LanguageType::En);
 }
 
+TEST_F(PlayMenus, TheLanguageChosenIsTheOneOfTheNextStart) {
+    InEarlierRun([&] {
+        Launch();
+        ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
+        Tap("Settings");
+        Pass(0.6f);
+        ChooseLanguage("РУССКИЙ");
+        Tap("Close");
+        Pass(0.6f);
+        Quit();
+    });
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
+    EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguageType(), LanguageType::Ru);
+    ExpectReadings(OnTheHomeScreen, LanguageType::Ru);
+}
+
 TEST_F(PlayMenus, TheCreditsListEachRadioStationWithItsTracksOnce) {
     Launch(Content::OlderGameMenuSceneName);
     Pass(1);
@@ -225,8 +245,23 @@ TEST_F(PlayMenus, TheHudsBadgesCountWhatWaitsAndTheLevelUpCallOpensTheUpgrades) 
     PlayerInfoManager::SetUpgradePoints(3);
     Pass(1.5f);
     EXPECT_EQ(BadgeOn("Upgrades"), "3");
-    const int running = static_cast<int>(GameEventManager::Instance()->ActiveQwests.size());
-    EXPECT_EQ(BadgeOn("Jobs"), running > 0 ? std::to_string(running) : "");
+    const auto running = [] { return static_cast<int>(GameEventManager::Instance()->ActiveQwests.size()); };
+    const int before = running();
+    EXPECT_EQ(BadgeOn("Jobs"), before > 0 ? std::to_string(before) : "");
+
+    // He takes a job on, and the jobs' button counts it.
+    Ref<QwestStart> start;
+    for (const auto& candidate : FindAllInScenes<QwestStart>())
+        if (candidate->Qwest && candidate->Qwest->Name == "errands") start = candidate;
+    ASSERT_TRUE(start);
+    Tools::HeroPilot hero(*this);
+    hero.Place(start->Object().Position() + Vec3(0, 0, -4), 0);
+    hero.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return running() > before; }, 4));
+    hero.Steer({});
+    for (int line = 0; line < 8 && Time::Scale() == 0; ++line) Press(Key::Enter, 0.3f);
+    Pass(1.5f);
+    EXPECT_EQ(BadgeOn("Jobs"), std::to_string(running()));
     Shot("badges");
     Tap("Level up");
     Pass(0.6f);

@@ -54,7 +54,7 @@ Element AsToggledPopUp(const DialogFrame& dialog, Parent hud, Icon icon, Key key
 void CountBadge(Parent button, Ref<CountScriptable> counter) {
     constexpr Vec2 Size{46, 46};
     counter->updateDelay = 0.5f;
-    const auto badge = Group(button, "Badge").Place(At::TopRight, {14, 0}, Size);
+    const auto badge = Group(button, "Badge").Place(At::TopRight, {14, -6}, Size);
     // The holder rests at the corner and slides in from the right.
     const auto holder = Group(badge, "Holder").Place(At::Centre, {}, Size);
     const auto pill = Plate(holder, Palette::Danger, PillRadius).Stretch();
