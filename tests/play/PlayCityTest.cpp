@@ -653,6 +653,31 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     ExpectInControl();
 }
 
+TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
+    StartInCity();
+    KrTrafficManager::Instance()->CopsPerStar = 0;
+    const auto stations = LandmarksOf(Venue::Metro);
+    const auto stairs =
+        FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(stations[0].Name + " station");
+    // Beside the right-hand rail, where the way down the steps goes round its end.
+    hero.Place(stairs->PointToWorld({2, 0, -0.4f}), stairs->Euler().y + 180);
+    Pass(0.5f);
+    Shot("beside-the-rail");
+    Press(Key::G);
+    ASSERT_TRUE(PassUntil([] { return Sees("Pick a station"); }, 12));
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position().Flat(), stairs->FindChild("Head of the steps")->Position().Flat()),
+              1);
+    Shot("map");
+    TapAt(PointOnMap(stations[1]));
+    Pass(0.3f);
+    TapAt(PointOnMap(stations[1]));
+    Pass(2);
+    EXPECT_LT(DistanceTo(stations[1]), 10);
+    EXPECT_FALSE(MetroManager::Instance()->InMetro);
+    Shot("arrival");
+    ExpectInControl();
+}
+
 TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     StartInCity();
     const Landmark club = LandmarksOf(Venue::Club).front();

@@ -11,6 +11,7 @@
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavSurface.h"
 #include "game/city/metro/Metro.h"
 #include "game/city/metro/MetroManager.h"
 #include "game/city/metro/MetroPanel.h"
@@ -31,8 +32,9 @@ namespace {
 
 constexpr float MarkScale = 20;
 
-/// A railed stairwell that leads down towards the building.
-void AddStairs(Ref<SceneObject> station) {
+/// A railed stairwell that leads down towards the building. Walkers are routed round its rails, so that the walk down
+/// the steps can set out from beside them too.
+void AddStairs(CityStage& stage, Ref<SceneObject> station) {
     MeshBuilder stairs;
     constexpr int Steps = 8;
     for (int step = 0; step < Steps; ++step) {
@@ -48,11 +50,13 @@ void AddStairs(Ref<SceneObject> station) {
     AddMesh(station, "Stairs", stairs.Build("Metro stairs"), {}, {Materials::Matte(), Materials::Glowing()});
     for (const float x : {-1.45f, 1.45f})
         AddSolidBox(station, "Rail", Layer::Furniture, {x, 0.5f, -0.4f}, {0.25f, 1, 2.9f});
+    stage.Navigation->Plan.AddBlockersUnder(*station, LayerMask::Of({Layer::Furniture}));
 }
 
 /// Before the picture goes dark he walks to the head of the steps.
 void WalkDownFirst(CutsceneManager& cutscene, Ref<SceneObject> station) {
-    constexpr float WalkTime = 4;  // Seconds at most.
+    // Seconds at most: enough to come round the rails from anywhere that the prompt shows.
+    constexpr float WalkTime = 10;
     const auto walk = cutscene.Object().AddComponent<CutscenePlayerMoveToPoint>();
     walk->IsMainAction = true;
     walk->EndPosition = station->AddChild("Head of the steps", {0, 0, -0.6f});
@@ -64,7 +68,7 @@ void WalkDownFirst(CutsceneManager& cutscene, Ref<SceneObject> station) {
 void AddStation(CityStage& stage, const Places::Landmark& landmark) {
     const Pose place = landmark.Forecourt(2);
     const auto object = stage.Scenery->AddChild(landmark.Name + " station", place.Position, place.Rotation);
-    AddStairs(object);
+    AddStairs(stage, object);
     MakeTriggerSphere(object, Layer::Zone, 1.5f, Vec3::Up);
 
     const auto station = object->AddComponent<Metro>();
