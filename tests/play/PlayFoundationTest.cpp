@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/audio/BackgroundMusic.h"
 #include "game/foundation/audio/SoundManager.h"
 #include "game/foundation/benchmark/PerformanceDetecting.h"
@@ -16,6 +19,7 @@
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
 #include "game/foundation/startup/Constants.h"
+#include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/effects/GifAnimator.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -247,7 +251,6 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     const int gems = PlayerInfoManager::Gems();
     Tap("Add gems");
     EXPECT_GE(PlayerInfoManager::Gems(), gems + 10'000);
-
     const auto& health = *HeroPilot::Hero()->Health;
     Tap("Full health");
     EXPECT_EQ(health.Max, 1'000'000);
@@ -269,6 +272,32 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     Shot("training dummy");
     EXPECT_TRUE(PassUntil([&] { return WasLogged("Total damage: "); }, 11));
     EXPECT_FALSE(WasLogged("Total damage: 0 "));
+
+    // In body armour he still dies at the button, and the plate that he wears stays on.
+    using Prefabs::Effects::PowerShield::BodyArmorManager;
+    Game::Shop::ShopManager::Instance()->Give(Game::Items::ItemsManager::Instance()->GetItem("Armour Plate"), false);
+    BodyArmorManager::Instance()->ResurrectBodyArmor();
+    Pass(0.2f);
+    const auto& armour = BodyArmorManager::Instance()->BodyArmor;
+    const float plate = armour.Current;
+    ASSERT_GT(plate, 0);
+    Press(Key::F9);
+    Tap("Kill the hero");
+    Pass(0.5f);
+    Shot("killed in armour");
+    EXPECT_TRUE(HeroPilot::Hero()->IsDead());
+    EXPECT_EQ(armour.Current, plate);
+
+    // Last, as the level-up shows its news over the game: a million points of experience carry the level of the shop
+    // and the level screens a long way, a level and an upgrade point at a time.
+    const int level = PlayerInfoManager::Level();
+    const int points = PlayerInfoManager::UpgradePoints();
+    Tap("Add experience");
+    EXPECT_GE(PlayerInfoManager::Level(), level + 40);
+    EXPECT_EQ(PlayerInfoManager::UpgradePoints() - points, PlayerInfoManager::Level() - level);
+    EXPECT_EQ(Game::Character::Stats::LevelManager::Instance()->ExpForNextLevel,
+              Game::Character::Stats::LevelManager::Instance()->CalculateExpForLvl(
+                  PlayerInfoManager::Level(), Game::Character::Stats::LevelManager::Instance()->ExpForFirstLevel));
 }
 
 }  // namespace

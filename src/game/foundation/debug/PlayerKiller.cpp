@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
+#include "game/player/body/Player.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/damage/HitEntity.h"
 
@@ -15,6 +16,10 @@ void PlayerKiller::EachFrame() {
     if (Input::Pressed(KillKey)) KillPlayer();
 }
 
+// A killing blow on a hero in body armour only takes the armour, so his health goes first: the blow then finds none
+// left and he dies, and the armour and the plates that he owns stay his.
 void PlayerKiller::KillPlayer() {
-    Game::Character::CharacterController::PlayerManager::Instance()->PlayerAsTarget()->Die();
+    const auto players = Game::Character::CharacterController::PlayerManager::Instance();
+    players->Player->Health->Set(0);
+    players->PlayerAsTarget()->Die();
 }
