@@ -59,6 +59,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(PlayEconomy, ABoughtRifleFiresAndIsKeptWithItsSlot) {
         // Too few rounds for the weapon, so that a purchase would top them up.
         reserve->ammoCount = 0;
         const int roundsBefore = rounds();
-        TapEach({"Shop", "Rifles", "Carbine"});
+        Testing::OpenShopTab(*this, {"Rifles", "Carbine"});
         Shot("weapons");
         TapEach({"Buy"});
         EXPECT_TRUE(Sees("Not enough money"));
@@ -189,7 +190,7 @@ TEST_F(PlayEconomy, AJacketIsWornAndAPaintedCarWaitsAlsoAfterARestart) {
     InEarlierRun([&] {
         StartInCity();
         PlayerInfoManager::SetMoney(13000);
-        TapEach({"Shop", "Clothes", "Racing Jacket"});
+        Testing::OpenShopTab(*this, {"Clothes", "Racing Jacket"});
         Shot("clothes");
         TapEach({"Buy", "Vehicles", "Sports Car", "Buy"});
         TapAt(MiddleOf(Kr::Scripts::ShopPanel::Instance()->boxCatalogVehicle->items.at(Orange)->Object()));
@@ -210,7 +211,7 @@ TEST_F(PlayEconomy, AJacketIsWornAndAPaintedCarWaitsAlsoAfterARestart) {
 TEST_F(PlayEconomy, TheShopOpensFromHomeAndByKey) {
     Launch();
     ASSERT_TRUE(PassUntil([] { return FindWidget("Play") != nullptr; }, 30));
-    TapEach({"Shop", "Melee"});
+    Testing::OpenShopTab(*this, {"Melee"});
     Shot("melee");
     TapEach({"Clothes", "Hats", "Ranch Hat"});
     Shot("hats");
@@ -240,7 +241,7 @@ TEST_F(PlayEconomy, ArmourThatOutlastsHisCarBlowingUpLeavesTheHeroStandingBeside
     StartInCity();
     Tap("Skip tutorial");
     PlayerInfoManager::SetMoney(3 * 400);
-    TapEach({"Shop", "Supplies", "Armour Plate", "Armour Plate", "Armour Plate"});
+    Testing::OpenShopTab(*this, {"Supplies", "Armour Plate", "Armour Plate", "Armour Plate"});
     LeaveShop();
     HeroPilot hero(*this);
     const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
@@ -265,7 +266,7 @@ TEST_F(PlayEconomy, ArmourTakesTheHitsBeforeHealthAndAKitHeals) {
     StartInCity();
     Tap("Skip tutorial");
     PlayerInfoManager::SetMoney(2 * 400 + 250);
-    TapEach({"Shop", "Supplies", "Armour Plate", "Armour Plate", "Health Kit"});
+    Testing::OpenShopTab(*this, {"Supplies", "Armour Plate", "Armour Plate", "Health Kit"});
     LeaveShop();
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
 
@@ -309,7 +310,7 @@ TEST_F(PlayEconomy, APackIsPaidForOnceAndOpensIntoItsContents) {
     StartInCity();
     Tap("Skip tutorial");
     PlayerInfoManager::SetMoney(1500 + 1000);
-    TapEach({"Shop", "Supplies", "Survival Pack"});
+    Testing::OpenShopTab(*this, {"Supplies", "Survival Pack"});
     Shot("pack");
     EXPECT_EQ(PlayerInfoManager::Money(), 1000);
     EXPECT_EQ(Owned("Health Kit"), 3);
@@ -326,7 +327,7 @@ TEST_F(PlayEconomy, APowerUpRunsDownButRestsWhileTheShopIsOpen) {
     StartInCity();
     Tap("Skip tutorial");
     PlayerInfoManager::SetMoney(5000);
-    TapEach({"Shop", "Supplies", "Robot Suit"});
+    Testing::OpenShopTab(*this, {"Supplies", "Robot Suit"});
     LeaveShop();
     const auto suit = Item("Robot Suit").As<Game::Items::GameItemPowerUp>();
     ASSERT_TRUE(suit->isActive());
@@ -414,7 +415,7 @@ TEST_F(PlayEconomy, AnIronSkinGuardsWhicheverBodyHeIsIn) {
     const auto hero = players->DefaulPlayer();
     EXPECT_TRUE(hero->Immortal);
 
-    TapEach({"Shop", "Supplies", "Robot Suit"});
+    Testing::OpenShopTab(*this, {"Supplies", "Robot Suit"});
     LeaveShop();
     Pass(1);
     ASSERT_NE(players->Player, hero);
@@ -925,7 +926,7 @@ TEST_F(PlayEconomy, AHatOfHisOwnAndTheRedCapTakeEachOtherOffAlsoWhenAnOlderSaveH
         ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
 
         // The hat goes on in the cap's place.
-        TapEach({"Shop", "Clothes", "Hats", "Ranch Hat", "Buy"});
+        Testing::OpenShopTab(*this, {"Clothes", "Hats", "Ranch Hat", "Buy"});
         ASSERT_EQ(Owned("Ranch Hat"), 1);
         LeaveShop();
         EXPECT_TRUE(ranchHatWorn());
@@ -1346,7 +1347,7 @@ TEST_F(PlayEconomy, ALockedSlotBoughtFromTheSlotDialogThenTakesTheNewRifle) {
     Tap("Skip tutorial");
     PlayerInfoManager::SetMoney(6000);
     PlayerInfoManager::SetGems(30);
-    TapEach({"Shop", "Rifles", "Carbine", "Buy"});
+    Testing::OpenShopTab(*this, {"Rifles", "Carbine", "Buy"});
     ASSERT_TRUE(Sees("Choose a slot"));
     TapEach({"Extra"});
     ASSERT_TRUE(Sees("BUY SLOT?"));

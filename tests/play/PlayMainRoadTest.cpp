@@ -14,6 +14,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 #include "play/support/Street.h"
 
 namespace {
@@ -117,8 +118,7 @@ TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     };
     for (int second = 0; second < 90 && !findACarAtRed(); ++second) Pass(1);
     ASSERT_TRUE(car);
-    hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-    hero.Enter(car);
+    Testing::GetIn(hero, car);
     Shot("stolen");
 
     // Right turns, in the right-hand lane, from the junction ahead.

@@ -40,6 +40,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -595,7 +596,7 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     InEarlierRun([&] {
         StartInCity();
         PlayerInfoManager::SetMoney(10000);
-        TapEach({"Shop", "Supplies", "Super Kick"});
+        Testing::OpenShopTab(*this, {"Supplies", "Super Kick"});
         EXPECT_TRUE(Sees("Choose a slot"));
         // A passive slot will not take an active power.
         TapEach({"Passive 1"});

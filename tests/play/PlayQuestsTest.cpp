@@ -93,7 +93,9 @@
 #include "packages/traffic/WaypointGraph.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
+#include "play/support/MissionSteps.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -106,15 +108,9 @@ using Game::Vehicle::DrivableVehicle;
 using Quests::QuestState;
 using Tools::HeroPilot;
 using Control = HeroPilot::Control;
-
-Ref<SceneObject> Location(const std::string& id) {
-    return KrTrafficManager::GetLocation(id)->EntityObject();
-}
-
-std::optional<QuestState> StateOf(const Mission& mission) {
-    const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.Quest->Id);
-    return quest ? std::optional(quest->State()) : std::nullopt;
-}
+using Testing::Location;
+using Testing::Nearest;
+using Testing::StateOf;
 
 void FinishDaily(const DailyMissionInfo& mission) {
     const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.JournalId());
@@ -163,111 +159,8 @@ struct BannerCount {
     }
 };
 
-template <class T>
-Ref<T> Nearest(const std::vector<Ref<T>>& things) {
-    const auto found = std::ranges::min_element(things, {}, [](const Ref<T>& thing) {
-        return Vec3::Distance(thing->Object().Position(), HeroPilot::Position());
-    });
-    return found == things.end() ? nullptr : *found;
-}
-
 class PlayQuests : public Testing::PlayTest {
 protected:
-    /// Walks up to someone from the front, until he takes notice.
-    void Approach(const std::string& location) {
-        const auto person = Location(location);
-        hero.Place(person->PointToWorld({0, 0, 3.5f}), person->Euler().y + 180);
-        hero.Steer(Vec2::Up);
-        EXPECT_TRUE(PassUntil([] { return Quests::Conversation::IsRunning() || Sees("NOTICE"); }, 3)) << location;
-        hero.Steer({});
-        Pass(0.5f);
-    }
-
-    void Listen(const std::string& picture) {
-        ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 2)) << picture;
-        Pass(0.3f);
-        Shot(picture);
-        for (int line = 0; line < 6 && Quests::Conversation::IsRunning(); ++line) Press(Key::Enter);
-        Pass(0.5f);
-    }
-
-    void Take(const Mission& mission) {
-        Approach(mission.Quest->Id + " giver");
-        if (Sees("NOTICE")) {
-            Shot("question");
-            Tap("Yes");
-        }
-        Listen(mission.Quest->Id);
-        ASSERT_EQ(StateOf(mission), QuestState::Active);
-    }
-
-    /// Skips the journey, and walks the last steps.
-    void Reach(Vec3 goal) {
-        hero.Place(goal + Vec3(9, 0, 0), -90);
-        hero.Steer(Vec2::Up);
-        Pass(1.5f);
-        hero.Steer({});
-    }
-
-    void ClaimPay(const Mission& mission) {
-        ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3)) << testing::PrintToString(VisibleTexts());
-        Pass(0.6f);
-        Shot(mission.Quest->Id + "-won");
-        const int before = PlayerInfoManager::Money();
-        Tap("Claim");
-        Pass(3);
-        // Money that lies about may be picked up meanwhile.
-        EXPECT_GE(PlayerInfoManager::Money(), before + mission.Reward);
-        EXPECT_LT(PlayerInfoManager::Money(), before + 2 * mission.Reward);
-        EXPECT_FALSE(Sees("MISSION COMPLETE"));
-        EXPECT_EQ(StateOf(mission), QuestState::Successful);
-    }
-
-    void FailAndRestart(const Mission& mission) {
-        ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 5));
-        ASSERT_TRUE(PassUntil([&] { return !StateOf(mission) && HeroPilot::IsOnHisFeet(); }, 15));
-        Pass(2);
-        // He is free to go: nothing holds the game or his controls.
-        EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(GlobalVariables::blockInput, 0);
-        EXPECT_FALSE(Sees("MISSION FAILED"));
-    }
-
-    /// Has the hero take his next weapon if he holds only his fists.
-    void TakeAGun() {
-        if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList ==
-            Game::Shop::WeaponNameList::Fists)
-            hero.Use(Control::NextWeapon);
-    }
-
-    /// Puts the hero `stand` in front of the body when he is farther than `reach` or too close, and fires at it.
-    template <class Body>
-    void CloseInAndFire(const Body& body, float reach, float stand) {
-        const float distance = Vec3::Distance(body.Object().Position(), HeroPilot::Position());
-        if (distance > reach || distance < 2.5f)
-            hero.Place(body.Object().PointToWorld({0, 0, stand}), body.Object().Euler().y + 180);
-        hero.AimAt(body.Object().Position() + Vec3::Up * 1.1f, 2);
-        hero.Use(Control::Fire, 0.15f);
-    }
-
-    /// Shoots at the mission's enemies for as long as the objective shows.
-    void Fight(const std::string& objective) {
-        HeroPilot::Hero()->Immortal = true;
-        ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 3)) << testing::PrintToString(VisibleTexts());
-        TakeAGun();
-        for (int round = 0; round < 300 && Sees(objective) && !Sees("MISSION COMPLETE"); ++round) {
-            auto enemies = FindAllInScenes<HumanoidNPC>();
-            std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
-            const auto enemy = Nearest(enemies);
-            if (round == 12) Shot(objective);
-            if (!enemy) {
-                Pass(0.5f);
-                continue;
-            }
-            CloseInAndFire(*enemy, 12, 6);
-        }
-    }
-
     void LearnAndPlayFirstMission() {
         ASSERT_TRUE(Sees("Walk with"));
         Shot("tutorial");
@@ -278,49 +171,21 @@ protected:
         EXPECT_TRUE(Sees("Mara has work"));
         hero.Face(Location("spare_parts giver")->Position());
         Shot("giver");
-        Take(StoryMissions()[0]);
+        missions.Take(StoryMissions()[0]);
         EXPECT_TRUE(Sees("press F"));
         Shot("objective");
 
         const auto car = Nearest(FindAllInScenes<DrivableVehicle>());
-        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-        hero.Enter(car);
+        Testing::GetIn(hero, car);
         EXPECT_FALSE(Sees("press F"));
         Shot("driving");
         driver.DriveTo(Location("garage")->Position(), 35, 3);
         driver.Stop();
         EXPECT_TRUE(Sees("talk to Otto"));
         hero.Leave();
-        Approach("otto");
-        Listen("otto");
-        ClaimPay(StoryMissions()[0]);
-    }
-
-    /// Keeps some way behind the van.
-    void TailTheCourier() {
-        const auto van = FindInScenes<Kr_DriveCarPath>();
-        ASSERT_TRUE(van);
-        Shot("van");
-        for (int step = 0; step < 200 && Sees("Follow the van"); ++step) {
-            if (Vec3::Distance(van->Object().Position(), HeroPilot::Position()) > 45)
-                hero.Place(van->Object().PointToWorld({6.5f, 0.2f, -20}), van->Object().Euler().y);
-            Pass(0.5f);
-        }
-    }
-
-    void StealACar() {
-        Ref<DrivableVehicle> car;
-        const auto findOneStanding = [&] {
-            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
-                const auto candidate = brain->GetComponentInParent<DrivableVehicle>();
-                if (candidate && candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f) car = candidate;
-            }
-            return static_cast<bool>(car);
-        };
-        for (int second = 0; second < 90 && !findOneStanding(); ++second) Pass(1);
-        ASSERT_TRUE(car);
-        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-        hero.Enter(car);
+        missions.Approach("otto");
+        missions.Listen("otto");
+        missions.ClaimPay(StoryMissions()[0]);
     }
 
     static Ref<SceneObject> NextCheckpoint(const std::string& route) {
@@ -374,8 +239,7 @@ protected:
         EXPECT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == QuestTaxiState::WAIT_ENTER_VEHICLE; }, 2));
         const auto taxi = Nearest(FindAllInScenes<DrivableVehicle>());
         if (!taxi) return nullptr;
-        hero.Place(taxi->Object().PointToWorld({-3, 0, 0}), taxi->Object().Euler().y + 90);
-        hero.Enter(taxi);
+        Testing::GetIn(hero, taxi);
         EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::GO_PICKUP_POINT);
         EXPECT_TRUE(Sees("Pick up the fare"));
         return taxi;
@@ -481,7 +345,7 @@ protected:
     void DoTheArmourJob() {
         ASSERT_NO_FATAL_FAILURE(StartJob("kit_up"));
         ReadTheLines();
-        TapEach({"Shop", "Supplies", "Armour Plate"});
+        Testing::OpenShopTab(*this, {"Supplies", "Armour Plate"});
         EXPECT_EQ(JobStep("kit_up"), "");
         ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     }
@@ -527,7 +391,7 @@ protected:
              const std::function<bool()>& done) {
         using Game::Enemy::HumanoidStatusNPC;
         HeroPilot::Hero()->Immortal = true;
-        TakeAGun();
+        missions.TakeAGun();
         for (int round = 0; round < 300 && !done(); ++round) {
             auto people = FindAllInScenes<HumanoidStatusNPC>();
             std::erase_if(people, [&](const auto& person) { return person->IsDead() || !chosen(*person); });
@@ -536,7 +400,7 @@ protected:
                 Pass(0.5f);
                 continue;
             }
-            CloseInAndFire(*victim, 10, 5);
+            missions.CloseInAndFire(victim->Object(), 10, 5);
         }
     }
 
@@ -574,6 +438,7 @@ protected:
 
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
+    Testing::MissionSteps missions{*this, hero};
 };
 
 TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
@@ -582,21 +447,21 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
         StartInCity();
         ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
 
-        ASSERT_NO_FATAL_FAILURE(Take(story()[1]));
-        Reach(Location("market")->Position());
-        Fight("Beat the collectors");
-        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[1]));
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story()[1]));
+        missions.Reach(Location("market")->Position());
+        missions.Fight("Beat the collectors");
+        ASSERT_NO_FATAL_FAILURE(missions.ClaimPay(story()[1]));
 
-        ASSERT_NO_FATAL_FAILURE(Take(story()[2]));
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story()[2]));
         hero.Place(Location("lookout")->Position() + Vec3(0, 0, -4), 90);
         EXPECT_TRUE(PassUntil([] { return Sees("You are losing him"); }, 60));
-        ASSERT_NO_FATAL_FAILURE(FailAndRestart(story()[2]));
+        ASSERT_NO_FATAL_FAILURE(missions.FailAndRestart(story()[2]));
         EXPECT_FALSE(Location("market_day giver")->Child(0)->IsActive());
-        ASSERT_NO_FATAL_FAILURE(Take(story()[2]));
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story()[2]));
         hero.Place(Location("lookout")->Position() + Vec3(0, 0, -4), 90);
-        TailTheCourier();
-        Reach(Location("drop")->Position());
-        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[2]));
+        missions.TailTheCourier();
+        missions.Reach(Location("drop")->Position());
+        ASSERT_NO_FATAL_FAILURE(missions.ClaimPay(story()[2]));
         // The third pay of the first day asks for a rating.
         ASSERT_TRUE(Sees("Enjoying Tallgate?"));
         for (const char* button : {"4 stars", "Send", "OK"}) {
@@ -606,23 +471,23 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
         }
         EXPECT_FALSE(Sees("THANK YOU!"));
 
-        ASSERT_NO_FATAL_FAILURE(Take(story()[3]));
-        ASSERT_NO_FATAL_FAILURE(StealACar());
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story()[3]));
+        ASSERT_NO_FATAL_FAILURE(missions.StealACar());
         Pass(1);
         EXPECT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 2);
         Shot("chase");
         hero.Leave();
         for (int ring = 0; ring < 5 && NextCheckpoint("decoy route"); ++ring)
-            Reach(NextCheckpoint("decoy route")->Position());
-        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[3]));
+            missions.Reach(NextCheckpoint("decoy route")->Position());
+        ASSERT_NO_FATAL_FAILURE(missions.ClaimPay(story()[3]));
 
-        ASSERT_NO_FATAL_FAILURE(Take(story()[4]));
-        Reach(Location("yard gate")->Position());
-        Fight("guards");
-        Reach(Location("yard office")->Position());
-        Listen("crane");
-        Fight("Defeat Silas Crane");
-        ASSERT_NO_FATAL_FAILURE(ClaimPay(story()[4]));
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story()[4]));
+        missions.Reach(Location("yard gate")->Position());
+        missions.Fight("guards");
+        missions.Reach(Location("yard office")->Position());
+        missions.Listen("crane");
+        missions.Fight("Defeat Silas Crane");
+        ASSERT_NO_FATAL_FAILURE(missions.ClaimPay(story()[4]));
         Quit();
     });
     StartInCity();
@@ -635,6 +500,45 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
     Shot("journal");
     // The home nearest to the last fight.
     EXPECT_CLOSE(HeroPilot::Position(), Places::LandmarksOf(Places::Venue::Home).at(2).Forecourt(5).Position, 1);
+}
+
+// Each mission of the story, in turn, and each side mission is taken from its giver and played through by what its
+// stages wait for, so that a mission added to the lists is played here too.
+TEST_F(PlayQuests, EveryStoryMissionIsPlayedThroughFromItsGiverInTurn) {
+    StartInCity();
+    hero.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+    hero.Use(Control::Fire);
+    Pass(1);
+    for (const Mission& mission : StoryMissions()) {
+        SCOPED_TRACE(mission.Quest->Id);
+        ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(mission));
+        // The third pay of the first day asks for a rating.
+        if (Sees("Enjoying Tallgate?")) TapEach({"4 stars", "Send", "OK"}, 0.6f);
+    }
+}
+
+TEST_F(PlayQuests, EverySideMissionIsPlayedThroughFromItsGiver) {
+    StartInCity();
+    for (const Mission& mission : SideMissions()) {
+        SCOPED_TRACE(mission.Quest->Id);
+        ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(mission));
+    }
+}
+
+// A side mission's speaker other than its giver keeps the id that its talk names, while the giver is given one of his
+// own; and a talk with nobody of that id is reported, rather than waited for in silence.
+TEST_F(PlayQuests, ASideMissionsTalkIsWithItsOwnSpeakerAndATalkWithNobodyIsReported) {
+    const Mission& errand = SideMissions()[1];
+    StartInCity();
+    EXPECT_TRUE(Quests::QuestGiver::Find("rosa"));
+    EXPECT_FALSE(Quests::QuestGiver::Find(errand.Quest->Id + " giver"));
+    ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(errand));
+
+    ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
+    Destroy(Quests::QuestGiver::Find("otto"));
+    ExpectError("waits for a talk with \"otto\", and no quest giver has that id");
+    missions.Reach(Location("garage")->Position());
+    Pass(1);
 }
 
 TEST_F(PlayQuests, AFareIsCarriedAndPaidByTheMoodAndTheNextIsDeclined) {
@@ -742,7 +646,7 @@ TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOne
     ASSERT_TRUE(TakeTheTaxi("offer"));
     hero.Leave();
     ASSERT_FALSE(HeroPilot::IsDriving());
-    ASSERT_NO_FATAL_FAILURE(Take(race));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(race));
     // The fare's clock would run out after the race's restart, while he is at home.
     const auto job = FindInScenes<QuestTaxi>();
     ASSERT_EQ(QuestTaxi::currentQuestState(), State::GO_PICKUP_POINT);
@@ -949,50 +853,51 @@ TEST_F(PlayQuests, ADeathOnTheWayHomeFromABeatenBossDoesNotLoseTheFight) {
 TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
     const Mission& brawl = SideMissions()[1];
     StartInCity();
-    ASSERT_NO_FATAL_FAILURE(Take(brawl));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(brawl));
     // Worn down to his last point, he lets the louts beat him.
     HeroPilot::Hero()->Health->Current = 1;
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsOnHisFeet(); }, 30));
-    ASSERT_NO_FATAL_FAILURE(FailAndRestart(brawl));
+    ASSERT_NO_FATAL_FAILURE(missions.FailAndRestart(brawl));
     EXPECT_FALSE(Sees("louts"));
     hero.WalkTo(HeroPilot::Hero()->Object().PointToWorld({0, 0, 3}));
 
-    ASSERT_NO_FATAL_FAILURE(Take(brawl));
-    Fight("See the louts off");
-    ClaimPay(brawl);
+    ASSERT_NO_FATAL_FAILURE(missions.Take(brawl));
+    missions.Fight("See the louts off");
+    ASSERT_NO_FATAL_FAILURE(missions.FollowStages(brawl));
+    missions.ClaimPay(brawl);
 }
 
 TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
     const Mission& race = SideMissions()[0];
     StartInCity();
-    ASSERT_NO_FATAL_FAILURE(Take(race));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(race));
     // Walked up to the coach, he stops in front of him rather than in his arms.
     const Vec3 apart = HeroPilot::Position() - Location(race.Quest->Id + " giver")->Position();
     EXPECT_GT(Vec2(apart.x, apart.z).Length(), 0.6f);
     hero.Face(NextCheckpoint("fountain lap")->Position());
     Shot("race");
     Pass(17);
-    ASSERT_NO_FATAL_FAILURE(FailAndRestart(race));
+    ASSERT_NO_FATAL_FAILURE(missions.FailAndRestart(race));
 
-    ASSERT_NO_FATAL_FAILURE(Take(race));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(race));
     RunTheLap();
-    ClaimPay(race);
+    missions.ClaimPay(race);
 }
 
 TEST_F(PlayQuests, AMissionIsCancelledForAnotherAndCanBeTakenAgain) {
     StartInCity();
-    ASSERT_NO_FATAL_FAILURE(Take(StoryMissions()[0]));
-    ASSERT_NO_FATAL_FAILURE(Take(SideMissions()[1]));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(SideMissions()[1]));
     EXPECT_FALSE(StateOf(StoryMissions()[0]));
     Pass(3);
-    ASSERT_NO_FATAL_FAILURE(Take(StoryMissions()[0]));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
     EXPECT_TRUE(ForceMissionGiver::Instance()->GetComponentsInChildren<HumanoidNPC>().empty());
 }
 
 TEST_F(PlayQuests, ARaceThatWasQuitIsOfferedAgainRatherThanLostAtHome) {
     InEarlierRun([&] {
         StartInCity();
-        Take(SideMissions()[0]);
+        missions.Take(SideMissions()[0]);
         Quit();
     });
     StartInCity();
@@ -1035,8 +940,7 @@ TEST_F(PlayQuests, TheTutorialIsPlayedByTouch) {
     Pass(0.5f);
     EXPECT_TRUE(Sees("tap the door button"));
     const auto car = Nearest(FindAllInScenes<DrivableVehicle>());
-    thumbs.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-    thumbs.Enter(car);
+    Testing::GetIn(thumbs, car);
     EXPECT_FALSE(FindWidget("Skip tutorial"));
 }
 
@@ -1063,7 +967,7 @@ TEST_F(PlayQuests, AnAmbushIsWonAndItsPayDoubled) {
         HeroPilot::Hero().Get(), [&](const Quests::Message&) { ++fightsWon; }, DeedReporter::FightWon);
     ForceMissionGiver::Instance()->quest = {ambush.Quest};
     ForceMissionGiver::Instance()->TimeDelay = 1;
-    Fight("Ambush!");
+    missions.Fight("Ambush!");
     ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3));
     EXPECT_GE(fightsWon, 3);
     Quests::Messages::StopListening(HeroPilot::Hero().Get());
@@ -1080,7 +984,7 @@ TEST_F(PlayQuests, PayThatWasNotClaimedBeforeQuittingIsKept) {
     const Mission& race = SideMissions()[0];
     InEarlierRun([&] {
         StartInCity();
-        ASSERT_NO_FATAL_FAILURE(Take(race));
+        ASSERT_NO_FATAL_FAILURE(missions.Take(race));
         PlayerInfoManager::SetMoney(0);
         RunTheLap();
         ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 3));
@@ -1318,7 +1222,7 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     EXPECT_LT(Vec3::Distance(kerb.Position, HeroPilot::Position()), 5);
     Pass(1);
     Shot("lift");
-    ASSERT_NO_FATAL_FAILURE(StealACar());
+    ASSERT_NO_FATAL_FAILURE(missions.StealACar());
     // Past the police, whom the theft may call, for the test is of the job.
     Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     const auto car = Tools::DrivingPilot::Vehicle();
@@ -1456,7 +1360,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
 
         // Too few gems for it even at 30 % off (35). The shop sells it for gems alone, and says so.
         PlayerInfoManager::SetGems(10);
-        TapEach({"Shop", "Pistols", "Sunspark"});
+        Testing::OpenShopTab(*this, {"Pistols", "Sunspark"});
         Shot("gilded blaster in the shop");
         // Beside a price in gems, the shop's corner shows his gems as well as his money.
         const auto corner = [](PlayerInfoType type) {
@@ -1549,7 +1453,7 @@ TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNot
         PassFrames(2);
         ASSERT_EQ(inHand()->Name, "Sunspark");
         // What he buys meanwhile is put on at once, and what he wears is kept.
-        TapEach({"Shop", "Clothes", "Racing Jacket", "Buy"});
+        Testing::OpenShopTab(*this, {"Clothes", "Racing Jacket", "Buy"});
         Tap("Back");
         EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
         EXPECT_EQ(inHand()->Name, "Sunspark");
@@ -2043,7 +1947,7 @@ TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
     EXPECT_EQ(PlayerInfoManager::Money(), 2468) << "the rest of the save is kept";
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(GlobalVariables::blockInput, 0);
-    Take(StoryMissions()[0]);
+    missions.Take(StoryMissions()[0]);
 }
 
 TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {

@@ -17,6 +17,7 @@
 #include "game/vehicles/transformer/Transformer.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     void BecomeRobot() {
         item = FindInScenes<Game::Items::GameItemPlayerChanger>();
         Game::Character::PlayerInfoManager::SetMoney(5000);
-        TapEach({"Shop", "Supplies", "Robot Suit"});
+        Testing::OpenShopTab(*this, {"Supplies", "Robot Suit"});
         Shot("shop");
         Tap("Back");
         Pass(1.5f);

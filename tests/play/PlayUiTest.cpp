@@ -74,6 +74,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -170,8 +171,7 @@ protected:
             if (!car) Pass(1);
         }
         ASSERT_TRUE(car);
-        hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
-        hero.Enter(car);
+        Testing::GetIn(hero, car);
         Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     }
 

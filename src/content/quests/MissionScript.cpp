@@ -3,6 +3,7 @@
 #include "content/interface/HudMap.h"
 #include "content/quests/MissionScenery.h"
 #include "content/ui_kit/Theme.h"
+#include "engine/core/Log.h"
 #include "game/quests/actions/KrActiveLocation.h"
 #include "game/quests/actions/KrBaseQuestAction.h"
 #include "game/quests/actions/KrPlayerAddFreeKillingNumber.h"
@@ -68,6 +69,17 @@ Step FixStars(int count) {
 Step RouteTo(const std::string& location) {
     return MakeStep<Kr_GPSLocation>([&](auto& step) { step.id = location; });
 }
+
+/// Reports a talk that nobody can give: the stage would wait for it for ever.
+class ExpectSpeaker : public IQuestAction {
+public:
+    void Execute() override {
+        if (Speaker()) return;
+        const auto& quest = *QuestAction()->GetQuest();
+        Log::Error("The mission \"{}\" waits for a talk with \"{}\", and no quest giver has that id", quest.Id,
+                   quest.SpeakerOf(*QuestAction()->GetNode()));
+    }
+};
 
 Ref<Markers::MarkerSettings> EnemyMark() {
     static const auto mark = [] {
@@ -153,7 +165,8 @@ MissionScript& MissionScript::Defeat(std::vector<Kr_SpawnEnemy::SpawnWave> waves
 MissionScript& MissionScript::TalkTo(const std::string& speakerId, const std::string& objective, Lines lines) {
     AddStage(objective).Dialogue.push_back(Speech(std::move(lines)));
     GuideTo(speakerId, 2.6f);
-    return SpokenBy(speakerId);
+    SpokenBy(speakerId);
+    return Do(ExpectSpeaker());
 }
 
 void MissionScript::GuideTo(const std::string& location, float markerHeight) {

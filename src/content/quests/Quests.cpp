@@ -16,6 +16,7 @@
 #include "game/ui/map/NavigatorConfig.h"
 #include "packages/effects/Outline.h"
 #include "packages/markers/MarkerSettings.h"
+#include "packages/quests/QuestGiver.h"
 #include "packages/quests/SaveSystem.h"
 
 namespace Content {
@@ -34,10 +35,19 @@ Ref<Referent> MakeRegion() {
     region->AddComponent<Quests::SaveSystem>();
     for (const Mission& mission : StoryMissions())
         mission.BuildScenery(region->AddChild(mission.Quest->Title), mission.Quest);
+    // The side missions' givers are given ids of their own as the city wakes, by the manager that they stand under.
+    // Their other speakers stand beside it, so that each keeps the id by which his mission's talk looks for him.
     const auto side = region->AddChild("Side missions");
-    side->AddComponent<SideQuestManager>();
-    for (const Mission& mission : SideMissions())
-        mission.BuildScenery(side->AddChild(mission.Quest->Title), mission.Quest);
+    const auto givers = side->AddChild("Givers");
+    givers->AddComponent<SideQuestManager>();
+    for (const Mission& mission : SideMissions()) {
+        const auto scenery = side->AddChild(mission.Quest->Title);
+        mission.BuildScenery(scenery, mission.Quest);
+        for (const auto& speaker : scenery->GetComponentsInChildren<Quests::QuestGiver>(Inactive::Include)) {
+            if (!speaker->Quests.empty())
+                speaker->GetComponentInParent<Kr_SimpleLocation>()->Object().SetParent(givers);
+        }
+    }
     return region;
 }
 

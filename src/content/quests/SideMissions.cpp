@@ -48,6 +48,9 @@ Mission SquareDeal() {
                            .Offer({"I sweep this square, and every day the same louts kick my piles about.",
                                    "Here they come again. Would you have a word?"})
                            .Defeat({Wave(Crew::Brawlers, 3, 2)}, "See the louts off")
+                           .TalkTo("rosa", "Tell Rosa at the flower stall",
+                                   {"They've gone? Then Pim can sweep in peace, and I can sell my roses.",
+                                    "Here, the square owes you one."})
                            .Finish("The square is quiet again.");
     return {quest, 600, [](Ref<SceneObject> region, Ref<Quest> given) {
                 const Looks sweeper{.Name = "Old Pim",
@@ -57,8 +60,17 @@ Mission SquareDeal() {
                                     .Above = People::Top::Overalls,
                                     .TopColor = Palette::Lime,
                                     .BottomColor = Palette::Olive};
+                const Looks florist{.Name = "Rosa",
+                                    .Build = People::Physique::Slender,
+                                    .Skin = Palette::SkinTones[1],
+                                    .Haircut = People::Hair::Bun,
+                                    .HairColor = Palette::HairTones[1],
+                                    .Above = People::Top::Sweater,
+                                    .TopColor = Palette::Pink,
+                                    .Below = People::Bottom::Skirt};
                 AddGiver(region, given, sweeper, {Places::CivicSquare() + Vec3(-12, 0, -20), Quat::FromYaw(180)},
                          Globals()->yakuzaNavigator);
+                AddSpeaker(region, "rosa", florist, {Places::CivicSquare() + Vec3(12, 0, -20), Quat::FromYaw(180)});
             }};
 }
 

@@ -12,6 +12,10 @@ namespace Testing {
 /// set the stage directly, but acts through the `Pilot`. Consent is given and advertisements are watched at once,
 /// unless the test changes `Services::Script()`.
 class PlayTest : public EngineTest, public Tools::Pilot {
+public:
+    /// With TALLGATE_SHOTS=DIR, saves the screen as DIR/Suite.Test.name.png.
+    void Shot(const std::string& name);
+
 protected:
     PlayTest();
     ~PlayTest() override;
@@ -28,9 +32,6 @@ protected:
     /// Runs an earlier launch of the game, on the same data folder, in a process of its own; its failures count. Call
     /// it before this process launches. If it does not `Quit`, it ends as a killed game does.
     void InEarlierRun(const std::function<void()>& play);
-
-    /// With TALLGATE_SHOTS=DIR, saves the screen as DIR/Suite.Test.name.png.
-    void Shot(const std::string& name);
 
     void RunFrame() override;
 

@@ -1,0 +1,275 @@
+#include "play/support/MissionSteps.h"
+
+#include "engine/core/Log.h"
+#include "game/city/locations/IKr_Entity.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/TrafficDriver.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
+#include "game/quests/scenery/Kr_DriveCarPath.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/quests/Conversation.h"
+#include "packages/quests/QuestJournal.h"
+#include "packages/quests/StockParts.h"
+#include "play/support/Steps.h"
+
+namespace Testing {
+
+using namespace Engine;
+using Game::Character::PlayerInfoManager;
+using Quests::QuestState;
+using Tools::HeroPilot;
+using Tools::Pilot;
+using Control = HeroPilot::Control;
+
+Ref<SceneObject> Location(const std::string& id) {
+    const auto location = Kr::Scripts::KrTrafficManager::GetLocation(id);
+    return location ? location->EntityObject() : nullptr;
+}
+
+std::optional<QuestState> StateOf(const Content::Mission& mission) {
+    const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.Quest->Id);
+    return quest ? std::optional(quest->State()) : std::nullopt;
+}
+
+void MissionSteps::Approach(const std::string& location) {
+    const auto person = Location(location);
+    ASSERT_TRUE(person) << "No location " << location;
+    hero.Place(person->PointToWorld({0, 0, 3.5f}), person->Euler().y + 180);
+    hero.Steer(Vec2::Up);
+    EXPECT_TRUE(test.PassUntil([] { return Quests::Conversation::IsRunning() || Pilot::Sees("NOTICE"); }, 3))
+        << location;
+    hero.Steer({});
+    test.Pass(0.5f);
+}
+
+void MissionSteps::Listen(const std::string& picture) {
+    ASSERT_TRUE(test.PassUntil(Quests::Conversation::IsRunning, 2)) << picture;
+    test.Pass(0.3f);
+    test.Shot(picture);
+    for (int line = 0; line < 6 && Quests::Conversation::IsRunning(); ++line) test.Press(Key::Enter);
+    test.Pass(0.5f);
+}
+
+void MissionSteps::Take(const Content::Mission& mission) {
+    ASSERT_NO_FATAL_FAILURE(Approach(mission.Quest->Id + " giver"));
+    if (Pilot::Sees("NOTICE")) {
+        test.Shot("question");
+        test.Tap("Yes");
+    }
+    ASSERT_NO_FATAL_FAILURE(Listen(mission.Quest->Id));
+    ASSERT_EQ(StateOf(mission), QuestState::Active) << mission.Quest->Id;
+}
+
+void MissionSteps::Reach(Vec3 goal) {
+    hero.Place(goal + Vec3(9, 0, 0), -90);
+    hero.Steer(Vec2::Up);
+    test.Pass(1.5f);
+    hero.Steer({});
+}
+
+void MissionSteps::ClaimPay(const Content::Mission& mission) {
+    ASSERT_TRUE(test.PassUntil([] { return Pilot::Sees("MISSION COMPLETE"); }, 3))
+        << mission.Quest->Id << ": " << testing::PrintToString(Pilot::VisibleTexts());
+    test.Pass(0.6f);
+    test.Shot(mission.Quest->Id + "-won");
+    const int before = PlayerInfoManager::Money();
+    test.Tap("Claim");
+    test.Pass(3);
+    // Money that lies about may be picked up meanwhile.
+    EXPECT_GE(PlayerInfoManager::Money(), before + mission.Reward);
+    EXPECT_LT(PlayerInfoManager::Money(), before + 2 * mission.Reward);
+    EXPECT_FALSE(Pilot::Sees("MISSION COMPLETE"));
+    EXPECT_EQ(StateOf(mission), QuestState::Successful);
+}
+
+void MissionSteps::FailAndRestart(const Content::Mission& mission) {
+    ASSERT_TRUE(test.PassUntil([] { return Pilot::Sees("MISSION FAILED"); }, 5));
+    ASSERT_TRUE(test.PassUntil([&] { return !StateOf(mission) && HeroPilot::IsOnHisFeet(); }, 15));
+    test.Pass(2);
+    // He is free to go: nothing holds the game or his controls.
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Kr::Scripts::GlobalVariables::blockInput, 0);
+    EXPECT_FALSE(Pilot::Sees("MISSION FAILED"));
+}
+
+void MissionSteps::TakeAGun() {
+    if (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList == Game::Shop::WeaponNameList::Fists)
+        hero.Use(Control::NextWeapon);
+}
+
+void MissionSteps::CloseInAndFire(const SceneObject& body, float reach, float stand) {
+    const float distance = Vec3::Distance(body.Position(), HeroPilot::Position());
+    if (distance > reach || distance < 2.5f) hero.Place(body.PointToWorld({0, 0, stand}), body.Euler().y + 180);
+    hero.AimAt(body.Position() + Vec3::Up * 1.1f, 2);
+    hero.Use(Control::Fire, 0.15f);
+}
+
+void MissionSteps::Fight(const std::string& objective) {
+    HeroPilot::Hero()->Immortal = true;
+    ASSERT_TRUE(test.PassUntil([&] { return Pilot::Sees(objective); }, 3))
+        << testing::PrintToString(Pilot::VisibleTexts());
+    TakeAGun();
+    for (int round = 0; round < 300 && Pilot::Sees(objective) && !Pilot::Sees("MISSION COMPLETE"); ++round) {
+        auto enemies = FindAllInScenes<Game::Enemy::HumanoidNPC>();
+        std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
+        const auto enemy = Nearest(enemies);
+        if (round == 12) test.Shot(objective);
+        if (!enemy) {
+            test.Pass(0.5f);
+            continue;
+        }
+        CloseInAndFire(enemy->Object(), 12, 6);
+    }
+}
+
+void MissionSteps::StealACar() {
+    Ref<Game::Vehicle::DrivableVehicle> car;
+    const auto findOneStanding = [&] {
+        for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+            const auto candidate = brain->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+            if (candidate && candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f) car = candidate;
+        }
+        return static_cast<bool>(car);
+    };
+    for (int second = 0; second < 90 && !findOneStanding(); ++second) test.Pass(1);
+    ASSERT_TRUE(car);
+    GetIn(hero, car);
+}
+
+void MissionSteps::TailTheCourier() {
+    const auto van = FindInScenes<Kr::Scripts::Kr_DriveCarPath>();
+    ASSERT_TRUE(van);
+    test.Shot("van");
+    for (int step = 0; step < 200 && Pilot::Sees("Follow the van"); ++step) {
+        if (Vec3::Distance(van->Object().Position(), HeroPilot::Position()) > 45)
+            hero.Place(van->Object().PointToWorld({6.5f, 0.2f, -20}), van->Object().Euler().y);
+        test.Pass(0.5f);
+    }
+}
+
+namespace {
+
+template <class Condition>
+const Condition* Find(const Quests::QuestNode& stage) {
+    for (const auto& condition : stage.Conditions) {
+        if (const auto* found = dynamic_cast<const Condition*>(condition.Get())) return found;
+    }
+    return nullptr;
+}
+
+/// The stage that the quest is at: its active node other than a clock or the failure.
+const Quests::QuestNode* CurrentStage(const Quests::Quest& quest) {
+    for (const Quests::QuestNode& node : quest.Nodes) {
+        if (node.State() == Quests::NodeState::Active && node.Id.starts_with("stage ") && !node.Id.ends_with("clock"))
+            return &node;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> NextCheckpoint(const std::string& route) {
+    const auto checkpoints = Location(route)->Children();
+    const auto shown = std::ranges::find_if(checkpoints, [](const auto& checkpoint) { return checkpoint->IsActive(); });
+    return shown == checkpoints.end() ? nullptr : *shown;
+}
+
+std::string WhatItWaitsFor(const Quests::QuestNode& stage) {
+    std::string kinds;
+    for (const auto& condition : stage.Conditions) {
+        const Quests::QuestCondition& each = *condition.Get();
+        kinds += (kinds.empty() ? "" : ", ") + ShortTypeName(typeid(each));
+    }
+    return kinds.empty() ? "nothing" : kinds;
+}
+
+}  // namespace
+
+bool MissionSteps::PlayStage(const Quests::Quest& quest, const Quests::QuestNode& stage) {
+    const auto isOver = [&] { return stage.State() != Quests::NodeState::Active || Pilot::Sees("MISSION COMPLETE"); };
+    if (!stage.Dialogue.empty()) {
+        // A talk: with the giver, unless the stage names another speaker. Some speakers start it themselves.
+        test.Pass(0.5f);
+        if (!Quests::Conversation::IsRunning()) {
+            const std::string location = stage.SpeakerId.empty() ? quest.Id + " giver" : stage.SpeakerId;
+            Approach(location);
+        }
+        Listen(quest.Id + " " + stage.Id + " talk");
+        return true;
+    }
+    if (Find<Kr::Scripts::Kr_QuestStealVehicleCondition>(stage)) {
+        StealACar();
+        test.PassUntil(isOver, 3);
+        test.Pass(1);
+        if (HeroPilot::IsDriving()) hero.Leave();
+        return true;
+    }
+    if (const auto* arrival = Find<Quests::MessageCondition>(stage)) {
+        if (arrival->Name == "Enter" && Location(arrival->Parameter)) {
+            Reach(Location(arrival->Parameter)->Position());
+            return true;
+        }
+        if (FindInScenes<Kr::Scripts::Kr_DriveCarPath>()) {
+            TailTheCourier();
+            return true;
+        }
+        return false;
+    }
+    if (const auto* count = Find<Quests::CounterCondition>(stage)) {
+        const auto counter = std::ranges::find(quest.Counters, count->Counter, &Quests::QuestCounter::Name);
+        if (counter != quest.Counters.end() && counter->CountedMessage == "Enter") {
+            for (int ring = 0; ring < count->Goal + 1 && !isOver(); ++ring) {
+                const auto checkpoint = NextCheckpoint(count->Counter);
+                if (!checkpoint) break;
+                Reach(checkpoint->Position());
+            }
+            return true;
+        }
+        // Enemies to beat.
+        HeroPilot::Hero()->Immortal = true;
+        TakeAGun();
+        for (int round = 0; round < 300 && !isOver(); ++round) {
+            auto enemies = FindAllInScenes<Game::Enemy::HumanoidNPC>();
+            std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
+            if (const auto enemy = Nearest(enemies)) {
+                CloseInAndFire(enemy->Object(), 12, 6);
+            } else {
+                test.Pass(0.5f);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void MissionSteps::FollowStages(const Content::Mission& mission) {
+    const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.Quest->Id);
+    ASSERT_TRUE(quest) << mission.Quest->Id << " was not taken";
+    const Quests::QuestNode* played = nullptr;
+    for (int wait = 0; wait < 600 && quest->State() == QuestState::Active && !Pilot::Sees("MISSION COMPLETE"); ++wait) {
+        const Quests::QuestNode* stage = CurrentStage(*quest);
+        if (!stage || stage == played) {
+            test.Pass(0.2f);
+            continue;
+        }
+        played = stage;
+        ASSERT_TRUE(PlayStage(*quest, *stage)) << mission.Quest->Id << ": no step known for " << stage->Id
+                                               << ", which waits for " << WhatItWaitsFor(*stage);
+        test.Shot(mission.Quest->Id + " " + stage->Id);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(Pilot::Sees("MISSION COMPLETE") || quest->State() == QuestState::Successful)
+        << mission.Quest->Id << " stopped at " << (CurrentStage(*quest) ? CurrentStage(*quest)->Id : "no stage");
+}
+
+void MissionSteps::PlayThrough(const Content::Mission& mission) {
+    ASSERT_NO_FATAL_FAILURE(Take(mission));
+    ASSERT_NO_FATAL_FAILURE(FollowStages(mission));
+    ASSERT_NO_FATAL_FAILURE(ClaimPay(mission));
+}
+
+}  // namespace Testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/HeroPilot.h"
+
+namespace Testing {
+
+/// Puts the hero three metres from the vehicle's left side, facing it, and has him get in.
+void GetIn(Tools::HeroPilot& hero, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+
+/// The vehicle nearest to the hero, or none.
+Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
+
+/// Opens the shop from the HUD and taps its tab (and sub-tabs, in order), as in `OpenShopTab(*this, {"Supplies"})`.
+void OpenShopTab(Tools::Pilot& pilot, const std::vector<std::string>& tabs);
+
+}  // namespace Testing
