@@ -36,6 +36,7 @@ using Kr::Scripts::DummyRagdoll;
 using Kr::Scripts::HUDManager;
 using Tools::HeroPilot;
 namespace Places = Content::Places;
+using Content::Vehicles::Handling;
 
 class PlayAirfield : public Testing::PlayTest {
 protected:
@@ -49,6 +50,12 @@ protected:
         Pass(1.5f);
         for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
             if (parked->VehicleSpecificPrefab->Name == model) vehicle = parked;
+        }
+        // A model that stands nowhere at the airfield is brought there.
+        if (!vehicle) {
+            vehicle = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+                Content::Vehicles::Prefab(model), Places::Apron(0).Position + Vec3::Forward * 30, Quat::Identity);
+            Pass(1.5f);
         }
         ASSERT_TRUE(vehicle);
         pilot.Place(vehicle->Object().PointToWorld({-6, 0, 4}), Yaw() + 120);
@@ -117,8 +124,10 @@ std::string NameOf(const testing::TestParamInfo<VehicleList>& row) {
     return EnumName(row.param);
 }
 
-TEST_F(PlayAirfield, TheHelicopterTakesOffTurnsFiresAndLands) {
-    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
+class Rotorcraft : public PlayAirfield, public testing::WithParamInterface<VehicleList> {};
+
+TEST_P(Rotorcraft, TakesOffTurnsFiresAndLands) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
     ASSERT_TRUE(HoldUntil(Key::Space, [&] { return Height() > 12; }));
     ExpectHeroSeated();
     // It turns after the view.
@@ -133,6 +142,9 @@ TEST_F(PlayAirfield, TheHelicopterTakesOffTurnsFiresAndLands) {
     Pass(1);
     LeaveUnharmed();
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Rotorcraft, testing::ValuesIn(Content::Vehicles::Models({Handling::Rotor})),
+                         NameOf);
 
 TEST_F(PlayAirfield, AHelicopterLeftInTheAirFallsAndSoDoesTheHero) {
     ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
@@ -199,7 +211,8 @@ TEST_P(Aircraft, TurnsInTheAirAndFallsWithoutItsPilot) {
     EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::Values(VehicleList::Plane, VehicleList::Jet), NameOf);
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::ValuesIn(Content::Vehicles::Models({Handling::Wings})),
+                         NameOf);
 
 TEST_F(PlayAirfield, EveryFlightOfTheJetHasTheSameTopSpeedOnItsThrottle) {
     ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Jet));
@@ -233,7 +246,7 @@ TEST_P(Mech, TurnsWalksFiresAndIsStoppedByAWall) {
     LeaveUnharmed();
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayAirfield, Mech, testing::Values(VehicleList::WalkerMech, VehicleList::SpiderMech), NameOf);
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Mech, testing::ValuesIn(Content::Vehicles::Models({Handling::Legs})), NameOf);
 
 TEST_F(PlayAirfield, TheWalkerTurnsOnceForEachPress) {
     ASSERT_NO_FATAL_FAILURE(Board(VehicleList::WalkerMech));

@@ -130,8 +130,9 @@ TEST_P(EveryKind, IsEnteredDrivenTurnedAndLeft) {
 }
 
 using enum VehicleList;
-INSTANTIATE_TEST_SUITE_P(PlayVehicles, EveryKind,
-                         testing::Values(Sedan, SportsCar, Truck, PoliceCar, Motorbike, SportBike, Bicycle, Tank),
+using Content::Vehicles::Handling;
+using Content::Vehicles::Models;
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, EveryKind, testing::ValuesIn(Models({Handling::Road, Handling::TwoWheels})),
                          NameOf);
 
 class TwoWheeler : public EveryKind {};
@@ -164,7 +165,15 @@ TEST_P(TwoWheeler, StaysUprightInASlalomAndThrowsItsRiderAtAWall) {
     driver.DriveTo(OnRunway(100));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayVehicles, TwoWheeler, testing::Values(Motorbike, SportBike, Bicycle), NameOf);
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, TwoWheeler, testing::ValuesIn(Models({Handling::TwoWheels})), NameOf);
+
+// Every model is handled in a way that one of the suites drives: the road and the two-wheelers here, the flyers and
+// the walkers at the airfield.
+TEST(VehicleModels, EachIsHandledInAWayThatIsDriven) {
+    EXPECT_EQ(Models(),
+              Models({Handling::Road, Handling::TwoWheels, Handling::Rotor, Handling::Wings, Handling::Legs}));
+    EXPECT_EQ(Models().size(), EnumValues<VehicleList>().size() - 2) << "Each model but None and the robot's car";
+}
 
 // The motorbikes share a panel, and each shows the keys that it has: only the sports bike rears up, on Shift. Neither
 // leans of itself, so the touch panel has no lean buttons.

@@ -21,33 +21,48 @@ namespace {
 
 using Builder = Ref<DrivableVehicle> (*)(VehicleList);
 
-const OrderedMap<VehicleList, Builder>& Builders() {
+struct Kind {
+    Builder Build = nullptr;
+    Handling Handles = Handling::Road;
+};
+
+const OrderedMap<VehicleList, Kind>& Kinds() {
     using enum VehicleList;
-    static const OrderedMap<VehicleList, Builder> builders = {
-        {Sedan, MakeCar},                 //
-        {Hatchback, MakeCar},             //
-        {SportsCar, MakeCar},             //
-        {Van, MakeCar},                   //
-        {Taxi, MakeCar},                  //
-        {Truck, MakeCar},                 //
-        {PoliceCar, MakeCar},             //
-        {Motorbike, MakeCruiser},         //
-        {SportBike, MakeSportBike},       //
-        {Bicycle, MakeBicycle},           //
-        {Tank, MakeTank},                 //
-        {Helicopter, MakeHelicopter},     //
-        {VehicleList::Plane, MakePlane},  //
-        {Jet, MakeJet},                   //
-        {WalkerMech, MakeWalkerMech},     //
-        {SpiderMech, MakeSpiderMech},     //
+    using enum Handling;
+    static const OrderedMap<VehicleList, Kind> kinds = {
+        {Sedan, {MakeCar, Road}},                  //
+        {Hatchback, {MakeCar, Road}},              //
+        {SportsCar, {MakeCar, Road}},              //
+        {Van, {MakeCar, Road}},                    //
+        {Taxi, {MakeCar, Road}},                   //
+        {Truck, {MakeCar, Road}},                  //
+        {PoliceCar, {MakeCar, Road}},              //
+        {Motorbike, {MakeCruiser, TwoWheels}},     //
+        {SportBike, {MakeSportBike, TwoWheels}},   //
+        {Bicycle, {MakeBicycle, TwoWheels}},       //
+        {Tank, {MakeTank, Road}},                  //
+        {Helicopter, {MakeHelicopter, Rotor}},     //
+        {VehicleList::Plane, {MakePlane, Wings}},  //
+        {Jet, {MakeJet, Wings}},                   //
+        {WalkerMech, {MakeWalkerMech, Legs}},      //
+        {SpiderMech, {MakeSpiderMech, Legs}},      //
     };
-    return builders;
+    return kinds;
 }
 
 }  // namespace
 
 Ref<DrivableVehicle> Prefab(VehicleList model) {
-    return Remembered(model, [model] { return Builders().at(model)(model); });
+    return Remembered(model, [model] { return Kinds().at(model).Build(model); });
+}
+
+std::vector<VehicleList> Models(std::initializer_list<Handling> handlings) {
+    std::vector<VehicleList> models;
+    for (const auto& [model, kind] : Kinds()) {
+        if (handlings.size() == 0 || std::ranges::find(handlings, kind.Handles) != handlings.end())
+            models.push_back(model);
+    }
+    return models;
 }
 
 Ref<DrivableVehicle> PoliceHelicopter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,14 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Game::Vehicle::VehicleList;
 
+/// How a model is driven: on four wheels or tracks, on two wheels, by rotor, on wings, or on legs.
+enum class Handling { Road, TwoWheels, Rotor, Wings, Legs };
+
 /// The template to take from the pool.
 Ref<Game::Vehicle::DrivableVehicle> Prefab(VehicleList model);
+/// Every model that has a template and is handled in one of these ways (every model, when none is given), in the
+/// order of their list.
+std::vector<VehicleList> Models(std::initializer_list<Handling> handlings = {});
 /// The police's own machines, sent after a wanted hero: they are not for sale and stand nowhere.
 Ref<Game::Vehicle::DrivableVehicle> PoliceHelicopter();
 Ref<Game::Vehicle::DrivableVehicle> PoliceTank();
