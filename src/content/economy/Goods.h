@@ -18,7 +18,9 @@ Engine::Ref<Item> AddItem(Engine::SceneObject& parent, int id, Game::Items::Item
     // Saves know an entry by its id alone, so a second entry under the same one would take the first one's place.
     const auto catalogue = parent.GetComponentInParent<Game::Items::ItemsManager>(Engine::Inactive::Include);
     for (const auto& entry : catalogue->GetComponentsInChildren<Game::Items::GameItem>(Engine::Inactive::Include)) {
-        if (entry->ID == id) throw std::logic_error("Catalogue id " + std::to_string(id) + " of " + name + " is taken");
+        if (entry->ID == id)
+            throw std::logic_error("The shop id " + std::to_string(id) + " of \"" + name + "\" is taken by \"" +
+                                   entry->ShopVariables.Name + "\": give it a free one");
     }
     const auto item = parent.AddChild(name)->AddComponent<Item>();
     item->ID = id;
