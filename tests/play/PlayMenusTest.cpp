@@ -3,6 +3,7 @@
 #include "content/interface/Menus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Text.h"
@@ -83,11 +84,18 @@ protected:
         return badge->GetComponentInChildren<Gui::Label>()->Text;
     }
 
+    /// With the mouse, as a player at a desk does.
+    void Click(const std::string& widget) {
+        Input::PostMousePosition(PointOf(widget));
+        PassFrames(2);
+        Press(Key::MouseLeft);
+    }
+
     /// From the settings, which are open.
     void ChooseLanguage(const char* option) {
-        Tap("Languages");
+        Click("Languages");
         Pass(0.3f);
-        Tap(option);
+        Click(option);
         Pass(0.3f);
     }
 };
