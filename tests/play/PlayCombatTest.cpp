@@ -12,12 +12,15 @@
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/combos/EnrageCombo.h"
+#include "game/combat/combos/SpeedBurstCombo.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/pickups/MoneyPickup.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/body/AnimationController.h"
+#include "game/player/body/PlayerManager.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -265,6 +268,10 @@ TEST_F(PlayCombat, QuickKillsBuildAComboWhoseBuffsStartAndEnd) {
     const auto body = HeroPilot::Hero();
     const auto rage = FindInScenes<EnrageCombo>();
     const float defence = body->Defence.GetValue(DamageType::Bullet);
+    const auto haste = FindInScenes<SpeedBurstCombo>();
+    const auto moves = Game::Character::CharacterController::PlayerManager::Instance()->AnimationController;
+    const Vec2 speedMults = moves->SpeedMults();
+    const float airSpeed = moves->airSpeed, climbingSpeed = moves->ClimbingSpeed;
 
     for (int kill = 1; kill <= 6; ++kill) {
         EXPECT_EQ(rage->IsActive(), kill > 3);
@@ -278,12 +285,22 @@ TEST_F(PlayCombat, QuickKillsBuildAComboWhoseBuffsStartAndEnd) {
     Shot("raging");
     EXPECT_GT(body->Defence.GetValue(DamageType::Bullet), defence);
     EXPECT_TRUE(body->RDExpInvul());
+    // Kills three to six each added a stack of speed.
+    const float faster = 1 + static_cast<float>(haste->MaxStacks) * haste->SpeedPercentPerStack / 100;
+    EXPECT_TRUE(haste->IsActive());
+    EXPECT_FLOAT_EQ(moves->SpeedMults().x, speedMults.x * faster);
+    EXPECT_FLOAT_EQ(moves->SpeedMults().y, speedMults.y * faster);
+    EXPECT_FLOAT_EQ(moves->airSpeed, airSpeed * faster);
+    EXPECT_FLOAT_EQ(moves->ClimbingSpeed, climbingSpeed * faster);
 
     Pass(rage->EffectDuration + 0.5f);
     EXPECT_FALSE(Sees("COMBO"));
     EXPECT_FALSE(rage->IsActive());
     EXPECT_EQ(body->Defence.GetValue(DamageType::Bullet), defence);
     EXPECT_FALSE(body->RDExpInvul()) << "two stacks of immunity are both taken back";
+    EXPECT_EQ(moves->SpeedMults(), speedMults);
+    EXPECT_FLOAT_EQ(moves->airSpeed, airSpeed);
+    EXPECT_FLOAT_EQ(moves->ClimbingSpeed, climbingSpeed);
 }
 
 TEST_F(PlayCombat, EnemiesHurtTheHeroWithFistsBladesAndGuns) {

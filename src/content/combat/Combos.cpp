@@ -12,6 +12,7 @@
 #include "game/combat/combos/HPRegenCombo.h"
 #include "game/combat/combos/ImuneToFallCombo.h"
 #include "game/combat/combos/SpecialWeaponComboController.h"
+#include "game/combat/combos/SpeedBurstCombo.h"
 #include "game/combat/visuals/TrailedComboVFX.h"
 #include "game/combat/weapons/Weapon.h"
 
@@ -88,12 +89,13 @@ void AddCombos(CityStage& stage, Ref<Game::Weapons::WeaponController> holder) {
     footing->CollisionInvul = footing->ExplosionInvul = true;
     const auto hardFists = AddBuff<DamageBurstCombo>(buffs);
     hardFists->DamagePercentPerStack = 25;
+    const auto haste = AddBuff<SpeedBurstCombo>(buffs);
 
     const auto controller = buffs->AddComponent<SpecialWeaponComboController>();
     controller->WeaponDependent = false;
     controller->LinkedWeapon = holder->WeaponSet.Slots.front().WeaponInstance;
     controller->comboEffectTriggers = {{2, {AddBuff<ExperienceBurstCombo>(buffs)}},
-                                       {3, {rage, toughness, hardFists}},
+                                       {3, {rage, toughness, hardFists, haste}},
                                        {5, {footing, AddBuff<HPRegenCombo>(buffs)}}};
     buffs->GetComponent<HPRegenCombo>()->MaxAdditionalHPRegen = 0.05f;
 }
