@@ -46,6 +46,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/damage/RampJump.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
 #include "packages/traffic/RendererVisibility.h"
 #include "packages/traffic/TrafficCar.h"
@@ -566,6 +567,58 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_TRUE(PassUntil([&] { return hydrant->Object().IsActive() && !hydrant->Body(); }, 10));
     EXPECT_CLOSE(hydrant->Object().Position(), hydrantPlace, 0.01f);
+}
+
+TEST_F(PlayCity, ACarDrivenAtARampFliesOffItFasterAndLandsOnItsWheels) {
+    StartInCity();
+    for (std::size_t ramp = 0; ramp < Ramps().size(); ++ramp) {
+        SCOPED_TRACE(fmt::format("ramp {}", ramp));
+        const Pose& foot = Ramps()[ramp];
+        // A run-up across the car park, with the ramp dead ahead.
+        const Vec3 start = foot.Position + foot.Rotation * Vec3(0, 0.5f, -18);
+        const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), start, foot.Rotation);
+        hero.Place(start + foot.Rotation * Vec3(-3, 0, 0), foot.Rotation.Euler().y + 90);
+        hero.Enter(car);
+        Shot(fmt::format("ramp-{}-run-up", ramp));
+        const auto body = car->MainRigidbody();
+        const float groundY = car->Object().Position().y;
+        const Vec3 ahead = foot.Rotation * Vec3::Forward;
+        const auto past = [&](float metres) {
+            return Vec3::Dot(car->Object().Position() - foot.Position, ahead) > metres;
+        };
+
+        DrivingPilot driver(*this);
+        driver.Steer(Vec2::Up);
+        float speed = body->Velocity().Length(), boost = 1, takeOff = 0, highest = groundY;
+        bool shot = false;
+        const bool cleared = PassUntil(
+            [&] {
+                const float now = body->Velocity().Length();
+                if (speed > 5 && now / speed > boost) {
+                    boost = now / speed;
+                    takeOff = speed;
+                }
+                speed = now;
+                if (past(10)) highest = std::max(highest, car->Object().Position().y);
+                if (past(14) && !shot) shot = (Shot(fmt::format("ramp-{}-flying", ramp)), true);
+                return past(22);
+            },
+            8);
+        driver.Stop();
+        ASSERT_TRUE(cleared);
+        EXPECT_GT(highest - groundY, 1.2f) << "airborne beyond the lip";
+        const auto jumps = FindAllInScenes<RampJump>();
+        const auto lip = *std::ranges::min_element(
+            jumps, {}, [&](const auto& jump) { return Vec3::Distance(jump->Object().Position(), foot.Position); });
+        EXPECT_NEAR(boost, lip->factor, 0.03f) << "the lip sent it on faster, once";
+        EXPECT_GT(takeOff, 12) << "metres a second";
+        EXPECT_TRUE(PassUntil([&] { return std::abs(car->Object().Position().y - groundY) < 0.3f; }, 4));
+        EXPECT_LT(Vec3::Angle(car->Object().Up(), Vec3::Up), 20);
+        Shot(fmt::format("ramp-{}-landed", ramp));
+        hero.Leave();
+        Pass(1);
+    }
 }
 
 TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {

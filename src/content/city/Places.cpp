@@ -83,6 +83,15 @@ Pose Apron(int stand) {
     return {OnLand({Airfield().x + 62 + 22 * static_cast<float>(stand), Airfield().y + 48})};
 }
 
+const std::vector<Pose>& Ramps() {
+    static const std::vector<Pose> ramps = {
+        {HarbourSquare() + Vec3(10, 0, -21), Quat::LookRotation(Vec3::Left)},
+        {EastSquare() + Vec3(-2, 0, 0), Quat::LookRotation(Vec3::Left)},
+        {OnLand(Airfield().Min() + Vec2(20, 78)), Quat::LookRotation(Vec3::Right)},
+    };
+    return ramps;
+}
+
 const std::vector<Pose>& Slipways() {
     static const std::vector<Pose> slipways = AlongTheQuay({100, 260, 420, 580, 740, 900}, QuayZ);
     return slipways;

@@ -50,6 +50,9 @@ Pose Helipad();
 /// One of five stands for aircraft and heavy machines, 22 m apart, facing the runway.
 Pose Apron(int stand);
 
+/// The feet of the ramps that throw a car into the air, facing up them: in the middle of the two car parks, and on
+/// the airfield's apron, with open ground beyond them to come down on.
+const std::vector<Pose>& Ramps();
 /// The tops of the ramps that lead from the promenade into the sea, facing the water.
 const std::vector<Pose>& Slipways();
 /// The ends of the piers, facing the sea.

@@ -4,6 +4,7 @@
 #include "content/city/Districts.h"
 #include "content/city/Furniture.h"
 #include "content/city/Places.h"
+#include "content/city/Ramps.h"
 #include "content/kit/Palette.h"
 #include "content/world/WorldLayers.h"
 #include "engine/navigation/NavSurface.h"
@@ -121,6 +122,7 @@ Ref<SceneObject> BuildScenery() {
     }
     BuildRoads(city);
     BuildCityEdge(city);
+    AddRamps(city);
     return city;
 }
 
