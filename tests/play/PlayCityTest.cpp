@@ -45,8 +45,8 @@
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
-#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/damage/RampJump.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
 #include "packages/traffic/RendererVisibility.h"
 #include "packages/traffic/TrafficCar.h"
@@ -621,26 +621,29 @@ TEST_F(PlayCity, ACarDrivenAtARampFliesOffItFasterAndLandsOnItsWheels) {
     }
 }
 
-TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {
+TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndItsWayOutBringsHimBack) {
     StartInCity();
-    Pass(2);
-    // The portal is one way and turns the city's crowd off, so the city has no door to it: it stands here for him.
-    const Vec3 door = HeroPilot::Hero()->Object().PointToWorld({0, 0, 4});
-    const auto portal = SceneObject::Create("Club portal")->AddComponent<Kr::Scripts::ClubPortal>();
-    portal->Object().SetPosition(door);
-    portal->sceneToLoad = Content::ClubVenueScene;
-    portal->locationPortal = Content::ClubFloorLocation;
-    Content::MakeTriggerSphere(portal->Object(), Content::Layer::Portal, 1, {0, 1, 0});
-    Pass(0.5f);
+    const auto street = [] { return KrTrafficManager::GetLocation(Content::ClubStreetLocation); };
+    ASSERT_TRUE(street());
+    const Ref<SceneObject> outside = street()->EntityObject();
+    const Vec3 door = outside->Parent()->Position();
     const auto floor = [] { return KrTrafficManager::GetLocation(Content::ClubFloorLocation); };
     const auto onTheFloor = [&] {
         return floor() && Vec3::Distance(HeroPilot::Position(), floor()->EntityObject()->Position()) < 2;
     };
-    hero.Face(door);
-    Hold(Key::W);
-    const bool arrived = PassUntil(onTheFloor, 10);
-    Release(Key::W);
-    ASSERT_TRUE(arrived);
+    const auto walkIn = [&] {
+        hero.Place(outside->PointToWorld({0, 0, 2}), outside->Euler().y + 180);
+        Pass(0.5f);
+        hero.Face(door);
+        Hold(Key::W);
+        const bool arrived = PassUntil(onTheFloor, 10);
+        Release(Key::W);
+        return arrived;
+    };
+    hero.Place(outside->PointToWorld({-3, 0, 6}), outside->Euler().y + 160);
+    Pass(1);
+    Shot("side-door");
+    ASSERT_TRUE(walkIn());
     Pass(1);
     const auto crowd = KrTrafficManager::Instance();
     EXPECT_FALSE(crowd->Manager()->Holder()->IsActive());
@@ -670,6 +673,35 @@ TEST_F(PlayCity, APortalPutsHimOnTheClubsFloorAndTheCityGoesQuiet) {
     const auto hostess = hostesses.front();
     EXPECT_TRUE(PassUntil([&] { return hostess->CurrentState() == 1; }, 30));
     EXPECT_TRUE(PassUntil([&] { return hostess->CurrentState() == 0; }, 7));
+
+    // The way out takes him back to the street door, wakes the city and closes the club.
+    hero.Place(floor()->EntityObject()->Position(), 180);
+    Pass(0.5f);
+    hero.Face(SideLot(1) + Content::ClubWayOut());
+    Hold(Key::W);
+    const bool out = PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), outside->Position()) < 1.5f; }, 10);
+    Release(Key::W);
+    ASSERT_TRUE(out);
+    Pass(1);
+    EXPECT_TRUE(crowd->Manager()->Holder()->IsActive());
+    EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
+    EXPECT_TRUE(Camera::Main()->OcclusionCulling);
+    EXPECT_FALSE(floor());
+    EXPECT_TRUE(FindAllInScenes<Culvane::AnimationGroup>().empty());
+    ExpectInControl();
+    EXPECT_TRUE(PassUntil([] { return !Testing::Walkers().empty(); }, 20)) << "people walk the streets again";
+    Shot("back-on-the-street");
+
+    // The door opens again, and a death on the floor brings him home to a waking city.
+    ASSERT_TRUE(walkIn());
+    EXPECT_EQ(FindAllInScenes<Culvane::AnimationGroup>().size(), 5u) << "one club, not two";
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(1);
+    EXPECT_FALSE(floor());
+    EXPECT_TRUE(crowd->Manager()->Holder()->IsActive());
+    EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
+    ExpectInControl();
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

@@ -29,6 +29,8 @@
 #include "game/city/interiors/StripClub.h"
 #include "game/city/interiors/StripClubExterior.h"
 #include "game/city/interiors/VisitorHumonoidController.h"
+#include "game/city/locations/ClubPortal.h"
+#include "game/city/locations/Kr_SimpleLocation.h"
 #include "game/foundation/channels/GameEvent.h"
 #include "game/foundation/channels/GameEventListener.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -56,6 +58,8 @@ constexpr float SofaFrontX = 8.8f;
 constexpr float SofaHeight = 0.5f;
 constexpr Vec3 HostessStart{-4, 0, -6};
 constexpr Color WallColor = Color::Hex(0x3A2352);
+/// The side door to the dance floor, this far to the right of the front door.
+constexpr float SideDoorAlong = 7;
 
 Ref<LocationInfo> ClubInfo() {
     static const auto info = [] {
@@ -201,6 +205,35 @@ Ref<Game::Events::GameEventListener> Listener(SceneObject& object, Ref<GameEvent
     return listener;
 }
 
+/// A lit door in the glazing, with a neon frame and a carpet out to the pavement.
+Ref<Mesh> SideDoorMesh() {
+    static const auto mesh = [] {
+        MeshBuilder door;
+        door.Paint(Palette::Ink).Box({0, 1.3f, 0.05f}, {2, 2.8f, 0.1f});
+        door.Paint(Palette::Red).Panel({0, 0.03f, 2.5f}, {1.8f, 5}, Vec3::Up);
+        door.SubMesh(1);
+        door.Paint(Palette::Pink).Box({0, 2.75f, 0.12f}, {2.2f, 0.12f, 0.06f});
+        for (const float x : {-1.05f, 1.05f}) door.Box({x, 1.35f, 0.12f}, {0.12f, 2.7f, 0.06f});
+        door.Paint(Color::Lerp(Palette::Pink, Palette::Purple, 0.5f))
+            .Panel({0, 1.25f, 0.11f}, {1.6f, 2.4f}, Vec3::Forward);
+        return door.Build("Dance floor door");
+    }();
+    return mesh;
+}
+
+void AddSideDoor(CityStage& stage, const Places::Landmark& club) {
+    const Pose place = club.Forecourt(0, SideDoorAlong);
+    const auto porch = stage.Scenery->AddChild("Dance floor door", place.Position, place.Rotation);
+    AddScenery(porch, "Door", SideDoorMesh(), {}, {Materials::Matte(), Materials::Glowing()})->Shadows =
+        ShadowCasting::Off;
+    const auto portal = AddTriggerBox(porch, "Portal", Layer::Portal, {0, 1, 0.2f}, {1.8f, 2, 0.4f})
+                            ->Object()
+                            .AddComponent<Kr::Scripts::ClubPortal>();
+    portal->sceneToLoad = ClubVenueScene;
+    portal->locationPortal = ClubFloorLocation;
+    porch->AddChild("Arrival", {0, 0, 4})->AddComponent<Kr::Scripts::Kr_SimpleLocation>()->id = ClubStreetLocation;
+}
+
 }  // namespace
 
 Ref<SceneObject> FurnishClub(Vec3 place) {
@@ -233,17 +266,23 @@ void AddClubEntrance(CityStage& stage) {
     manager->timeForDimming = 0.4f;
     Listener(manager->Object(), HeroRestartsEvent())->Response.Bind(manager, &LocationsManager::PlayerDieEvent);
 
-    const Pose place = Places::LandmarksOf(Places::Venue::Club).front().Forecourt(0);
+    const Places::Landmark club = Places::LandmarksOf(Places::Venue::Club).front();
+    const Pose place = club.Forecourt(0);
     const auto porch = stage.Scenery->AddChild("Club door", place.Position, place.Rotation);
     const auto exterior = porch->AddComponent<StripClubExterior>();
     exterior->locationInfo = ClubInfo();
     exterior->triggerPoint = AddDoor(porch, {0, 0, 0.1f});
     exterior->exitPoint = porch->AddChild("Arrival", {0, 0, 6});
     Listener(*porch, ClubInfo()->OnLocationExit)->Response.Bind(exterior->triggerPoint, &TriggerPoint::Reset);
+    AddSideDoor(stage, club);
 }
 
 Vec3 ClubExit() {
     return Places::SideLot(0) + ExitSpot;
+}
+
+Vec3 ClubWayOut() {
+    return ExitSpot;
 }
 
 }  // namespace Content

@@ -6,11 +6,14 @@ namespace Content {
 
 /// Registers the scene of the club's inside.
 void InstallClub();
-/// The club's street door, and what takes the hero through it.
+/// The club's street doors, and what takes the hero through them: the front door to its inside, and the side door,
+/// a portal, to its dance floor.
 void AddClubEntrance(CityStage& stage);
 
 /// Just inside the way out.
 Engine::Vec3 ClubExit();
+/// The same, from the middle of the room.
+Engine::Vec3 ClubWayOut();
 
 /// The club's room at a place off the map: walls, stage, sofas, staff, music and the floor's navigation.
 Engine::Ref<Engine::SceneObject> FurnishClub(Engine::Vec3 place);
@@ -18,6 +21,8 @@ Engine::Ref<Engine::SceneObject> FurnishClub(Engine::Vec3 place);
 void InstallClubVenue();
 /// The id of that spot among the named locations.
 inline constexpr const char* ClubFloorLocation = "Club floor";
+/// The id of the spot outside the street door that leads to that floor, where its way out brings him back.
+inline constexpr const char* ClubStreetLocation = "Club dance door";
 /// The name of that scene.
 inline constexpr const char* ClubVenueScene = "ClubVenue";
 

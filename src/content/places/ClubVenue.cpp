@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/foundation/Globals.h"
 #include "content/people/Cast.h"
 #include "content/people/Clips.h"
 #include "content/people/Person.h"
@@ -8,15 +9,29 @@
 #include "content/world/WorldLayers.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/city/locations/ClubPortal.h"
 #include "game/city/locations/Kr_SimpleLocation.h"
 #include "game/city/optimizer/AnimationGroup.h"
 #include "game/city/optimizer/AnimationGroupProxy.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/economy/rewards/QuestRewardConfig.h"
+#include "game/foundation/channels/GameEventListener.h"
+#include "game/npc/crowd/HumanDensityManager.h"
+#include "game/npc/crowd/HumanStorage.h"
+#include "game/player/hero/KrCharacter.h"
+#include "game/ui/state/TransitionEvent.h"
+#include "packages/events/Bus.h"
+#include "packages/traffic/TrafficSystem.h"
 
 namespace Content {
 
 using namespace Engine;
+using Kr::Scripts::KrTrafficManager;
 
 namespace {
 
@@ -29,6 +44,92 @@ constexpr std::array<Vec3, 6> DanceSpots{
     {{-3, 0, 1}, {-1.2f, 0, 2.2f}, {1.2f, 0, 2.2f}, {3, 0, 1}, {-2, 0, 4}, {2, 0, 4}}};
 /// The dancers farther back copy the leader's moves less often.
 constexpr float NearRate = 30, FarRate = 15;  // Poses a second.
+
+/// The club's door back to the street. The door that brought him put the street to sleep; this one wakes it as it
+/// was, takes him out to that door, opens it for his next visit and closes the club. His restart after a death on the
+/// floor does the same, without the walk out.
+class VenueWayOut : public Component {
+public:
+    // The street as the portal found it. The club is loaded before the portal puts the street to sleep.
+    void WhenAwake() override {
+        const auto traffic = KrTrafficManager::Instance();
+        if (!traffic) return;
+        roadCars = traffic->Manager()->Holder()->IsActive();
+        crowd = traffic->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive();
+        culling = Camera::Main()->OcclusionCulling;
+        if (const auto config = Kr::Scripts::QuestRewardConfig::Instance()) rewards = config->Object().IsActive();
+        for (const auto& location : KrTrafficManager::GetLocations<Kr::Scripts::Kr_SimpleLocation>("Game")) {
+            const auto shown = location->GetCurrentContent();
+            gameLocations.push_back({location, !shown || shown->IsActive()});
+        }
+    }
+
+    void WhenTriggerEnters(Ref<Collider> other) override {
+        if (!other->GetComponentInParent<Kr::Scripts::KrCharacter>()) return;
+        if (!std::exchange(leaving, true)) StartRoutine(WalkOut());
+    }
+
+    void AfterRestart() {
+        if (std::exchange(leaving, true)) return;
+        WakeTheStreet();
+        Close();
+    }
+
+private:
+    Routine WalkOut() {
+        Events::Bus::Raise(Kr::Scripts::TransitionEvent{true});
+        WakeTheStreet();
+        const auto door = KrTrafficManager::GetLocation(ClubStreetLocation);
+        if (!door) {
+            Log::Error("The club's street door '{}' does not exist", ClubStreetLocation);
+        } else {
+            Kr::Scripts::PortalScene::PutHeroAt(*door->EntityObject());
+        }
+        co_await NextFrame();
+        Events::Bus::Raise(Kr::Scripts::TransitionEvent{false});
+        Close();
+    }
+
+    void WakeTheStreet() {
+        const auto traffic = KrTrafficManager::Instance();
+        traffic->Manager()->Holder()->SetActive(roadCars);
+        traffic->HumanDensityManager()->Vehicles()->TrafficHolder()->SetActive(crowd);
+        Camera::Main()->OcclusionCulling = culling;
+        if (const auto config = Kr::Scripts::QuestRewardConfig::Instance()) config->Object().SetActive(rewards);
+        for (const auto& [location, shown] : gameLocations) {
+            if (location) location->SetActive(shown);
+        }
+    }
+
+    /// Opens the street door again and unloads the club, which goes with this component.
+    static void Close() {
+        if (const auto door = KrTrafficManager::GetLocation(ClubStreetLocation)) {
+            if (const auto portal = door->EntityObject()->Parent()->GetComponentInChildren<Kr::Scripts::ClubPortal>())
+                portal->active = true;
+        }
+        Scenes::UnloadAsync(ClubVenueScene);
+    }
+
+    struct ShownLocation {
+        Ref<Kr::Scripts::Kr_SimpleLocation> Location;
+        bool Shown = true;
+    };
+
+    bool leaving = false;
+    bool roadCars = true;
+    bool crowd = true;
+    bool culling = true;
+    bool rewards = true;
+    std::vector<ShownLocation> gameLocations;
+};
+
+void AddWayOut(Ref<SceneObject> club) {
+    const auto door = AddTriggerBox(club, "Way out", Layer::Portal, ClubWayOut() + Vec3::Up, {2.4f, 2, 0.4f});
+    const auto wayOut = door->Object().AddComponent<VenueWayOut>();
+    const auto restart = club->AddChild("After a restart")->AddComponent<Game::Events::GameEventListener>();
+    restart->Event = HeroRestartsEvent();
+    restart->Response.Bind(wayOut, &VenueWayOut::AfterRestart);
+}
 
 Ref<AnimationGraph> GrooveGraph() {
     static const auto graph = [] {
@@ -69,6 +170,7 @@ void BuildClubVenueScene() {
     const auto floor = club->AddChild("Arrival", Arrival);
     floor->AddComponent<Kr::Scripts::Kr_SimpleLocation>()->id = ClubFloorLocation;
     AddDanceFloor(club);
+    AddWayOut(club);
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ void PortalScene::LoadSceneComplete() {
         return;
     }
     if (const auto giver = ForceMissionGiver::Instance()) giver->StopAllRoutines();
+    PutHeroAt(*location->EntityObject());
+}
 
-    const SceneObject& arrival = *location->EntityObject();
+void PortalScene::PutHeroAt(const SceneObject& arrival) {
     const float yaw = arrival.Euler().y;
     const auto hero = GlobalVariables::Instance()->MainCharacter();
     const auto capsule = hero->GetComponent<CharacterCapsule>();

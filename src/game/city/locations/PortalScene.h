@@ -14,6 +14,8 @@ public:
     bool active = true;
 
     virtual void LoadSceneComplete();
+    /// Puts the hero, his ragdoll double and his view at a place, facing as it faces.
+    static void PutHeroAt(const Engine::SceneObject& arrival);
 
     void WhenTriggerEnters(Engine::Ref<Engine::Collider> other) override;
 
