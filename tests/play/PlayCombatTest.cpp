@@ -11,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
+#include "game/combat/combos/ComboManager.h"
 #include "game/combat/combos/EnrageCombo.h"
 #include "game/combat/combos/SpeedBurstCombo.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
@@ -267,6 +268,7 @@ TEST_F(PlayCombat, QuickKillsBuildAComboWhoseBuffsStartAndEnd) {
     GiveAndDraw(WeaponId::DesertEagle);
     const auto body = HeroPilot::Hero();
     const auto rage = FindInScenes<EnrageCombo>();
+    EXPECT_TRUE(rage->Object().IsUnder(ComboManager::Instance()->Object())) << "the buffs sit with the meter";
     const float defence = body->Defence.GetValue(DamageType::Bullet);
     const auto haste = FindInScenes<SpeedBurstCombo>();
     const auto moves = Game::Character::CharacterController::PlayerManager::Instance()->AnimationController;

@@ -5,6 +5,7 @@
 #include "content/people/Skeleton.h"
 #include "content/ui_kit/UiKit.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/combat/combos/CombosPlaceholder.h"
 #include "game/combat/combos/DamageBurstCombo.h"
 #include "game/combat/combos/DefenceBurstCombo.h"
 #include "game/combat/combos/EnrageCombo.h"
@@ -78,8 +79,9 @@ Ref<Buff> AddBuff(Ref<SceneObject> buffs) {
 void AddCombos(CityStage& stage, Ref<Game::Weapons::WeaponController> holder) {
     AddMeter(stage);
 
-    // Not on the hero, whose buffs must run out while he is hidden too.
-    const auto buffs = stage.Managers->AddChild("Combo buffs");
+    // They go under the combo manager, and not on the hero, whose buffs must run out while he is hidden too.
+    const auto buffs = SceneObject::Create("Combo buffs");
+    buffs->AddComponent<CombosPlaceholder>();
     const auto rage = AddBuff<EnrageCombo>(buffs);
     rage->VFX = AddAura(buffs, stage.Hero);
     const auto toughness = AddBuff<DefenceBurstCombo>(buffs);
