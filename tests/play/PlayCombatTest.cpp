@@ -20,12 +20,14 @@
 #include "game/economy/pickups/MoneyPickup.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/player/animation/AnimationClipPlay.h"
 #include "game/player/body/AnimationController.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "packages/motion/MotionAnimator.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 
@@ -174,8 +176,15 @@ TEST_F(PlayCombat, ThePistolEmptiesReloadsAndKeepsItsTotalOverARestart) {
         EXPECT_EQ(Gun()->AmmoInCartridgeCount(), 0);
         Pass(0.5f);
         Shot("reloading");
+        // The gun's reload plays on a layer of the hero's motion, over his arms, and lets go of them at its end.
+        const auto motion = HeroPilot::Hero()->GetComponentInChildren<Motion::MotionAnimator>();
+        const int layer = dynamic_cast<Kr::Scripts::AnimationClipPlay&>(*Gun()->reload).layerID;
+        EXPECT_TRUE(Gun()->reload->IsPlaying());
+        EXPECT_EQ(motion->LayerWeight(layer), 1);
         Pass(1);
         EXPECT_TRUE(Sees("15 / 90"));
+        EXPECT_FALSE(Gun()->reload->IsPlaying());
+        EXPECT_EQ(motion->LayerWeight(layer), 0);
 
         hero.Use(Control::Fire, 0.1f);
         EXPECT_TRUE(Sees("14 / 90"));

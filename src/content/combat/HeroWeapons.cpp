@@ -3,6 +3,7 @@
 #include "content/combat/Remembered.h"
 #include "content/combat/WeaponParts.h"
 #include "content/foundation/SoundSources.h"
+#include "content/people/Clips.h"
 #include "content/people/Skeleton.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "game/combat/melee/KrFighting.h"
 #include "game/combat/melee/Kr_MeleeWeaponController.h"
 #include "game/foundation/audio/PointSoundManager.h"
+#include "game/player/animation/AnimationClipPlay.h"
 #include "game/player/animation/KinexBlendSpaceAnimation.h"
 #include "game/player/animation/KinexEventPlay.h"
 #include "packages/events/FeedbackPlayer.h"
@@ -47,6 +49,10 @@ void AddHolding(RangedWeapon& gun, Hold hold) {
     gun.movementAimingAnimation = ArmsPose(aiming);
     // The end of a reload lowers the gun; this raises it again when the firing goes on.
     gun.shooting = ArmsPose(aiming);
+    Kr::Scripts::AnimationClipPlay reloading;
+    reloading.mask = People::UpperBodyMask();
+    reloading.clip = People::Clip("Reload");
+    gun.reload = reloading;
 
     const Pose support = People::LeftHandGrip(hold);
     gun.leftHandMove = gun.leftHandAttack =

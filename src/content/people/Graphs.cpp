@@ -235,16 +235,6 @@ Ref<AnimationGraph> PreviewGraph() {
 
 Ref<AnimationGraph> HeroGraph() {
     const auto graph = MakeAsset<AnimationGraph>("Hero");
-    GraphLayer& arms = graph->AddLayer(UpperBodyMask());
-    arms.State("Ready");
-    AddClipState(arms, "Reload");
-    // The flag can stay set after a reload that was cut short, so the arms go back without waiting for it.
-    arms.State("Reloaded");
-    arms.Go("Ready", "Reload").If("Reloading");
-    arms.Go("Reload", "Ready").Unless("Reloading");
-    arms.Go("Reload", "Reloaded").AtEnd();
-    arms.Go("Reloaded", "Ready").Unless("Reloading").Over(0);
-
     GraphLayer& body = graph->AddLayer();
     body.State("Free");
     AddClipState(body, "SuperKick");

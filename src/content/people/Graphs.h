@@ -37,7 +37,8 @@ Engine::Ref<Engine::AnimationClip> BossAction(const std::string& clipName, float
 /// The shop's model: the int "AnimationType" picks the pose. It should run on unscaled time.
 Engine::Ref<Engine::AnimationGraph> PreviewGraph();
 
-/// Over the hero's motion: bool "Reloading" and trigger "DoAbility" (the super kick, which lands after 0.32 s).
+/// Over the hero's motion: trigger "DoAbility" (the super kick, which lands after 0.32 s). His guns play their reload
+/// on a layer of the motion of their own.
 Engine::Ref<Engine::AnimationGraph> HeroGraph();
 
 /// One way up for the hero's ragdoll double.
