@@ -12,6 +12,7 @@
 #include "content/vehicles/Vehicles.h"
 #include "game/city/locations/Kr_SimpleLocation.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/groups/Kr_SpawnWaveManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/quests/actions/KrChangeControllerSpeaker.h"
 #include "game/quests/actions/KrDeactiveCurrentSpeaker.h"
@@ -231,7 +232,10 @@ void AddCrane(Ref<SceneObject> region, const Pose& pose) {
 
     const auto tally = den->AddComponent<Spawner>();
     crane->StatusNpc->_onDieEvent.Bind(tally, &Spawner::OnDieEvent);
-    tally->onFinishEvent.Bind([control = den->AddComponent<QuestControl>()] { control->Send("Crane is down"); });
+    // The den is done when all of its spawners are, here Crane's alone.
+    const auto done = den->AddComponent<Kr_SpawnWaveManager>();
+    done->Spawners = {tally};
+    done->onFinishEvent.Bind([control = den->AddComponent<QuestControl>()] { control->Send("Crane is down"); });
 }
 
 Mission TheWhiteSuit() {
