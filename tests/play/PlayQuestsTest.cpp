@@ -406,6 +406,22 @@ protected:
 
     /// Makes the phone ring at once.
     void RingNow() {
+        ArmTheCall();
+        ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
+    }
+
+    /// The phone's timer rolls and ends without a call, for there is no job that answering could start.
+    void ExpectNoCall() {
+        ArmTheCall();
+        Pass(3);
+        EXPECT_FALSE(Sees("Incoming call"));
+        EXPECT_FALSE(FindInScenes<Game::GlobalComponent::Qwest::questTimer>()) << "nothing is left to ring about";
+        EXPECT_TRUE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->ActiveQwests.empty());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    /// Makes the phone ring at the next roll of its timer, if it has a job to offer.
+    static void ArmTheCall() {
         using namespace Game::GlobalComponent::Qwest;
         const auto offers = StartSpontaiousQuest::Instance();
         offers->probability = 1;
@@ -415,7 +431,6 @@ protected:
         const auto holder = timer->Object().Parent();
         Destroy(timer->Object());
         holder->AddChild("Call now")->AddComponent<questTimer>();
-        ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 3));
     }
 
     /// Makes the phone ring at once, and answers it.
@@ -1913,7 +1928,7 @@ TEST_F(PlayQuests, AForcedMissionGiverWithNothingToGiveGivesNothing) {
     }));
 }
 
-TEST_F(PlayQuests, ACallForACarWhenEveryCarOnOfferIsOwnedStartsNothingOnAWeaponDay) {
+TEST_F(PlayQuests, NoCallRingsForACarWhenEveryCarOnOfferIsOwnedOnAWeaponDay) {
     using namespace Game::GlobalComponent::Qwest;
     InEarlierRun([&] {
         StartInCity();
@@ -1926,11 +1941,17 @@ TEST_F(PlayQuests, ACallForACarWhenEveryCarOnOfferIsOwnedStartsNothingOnAWeaponD
     EXPECT_FALSE(offers->rewardItemCar);
     // The day's branch offers a weapon, which can still be drawn, while the next quest is the car's.
     offers->spontaneousQuestBranche = offers->spontaneousQuestBranches.at(1);
-    ASSERT_NO_FATAL_FAILURE(RingNow());
-    Press(Key::Y);
-    Pass(1);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(GameEventManager::Instance()->ActiveQwests.empty());
+    ExpectNoCall();
+}
+
+TEST_F(PlayQuests, NoCallRingsForAnOfferBoughtSinceTheStart) {
+    using namespace Game::GlobalComponent::Qwest;
+    StartInCity();
+    const auto offers = StartSpontaiousQuest::Instance();
+    offers->spontaneousQuestBranche = offers->spontaneousQuestBranches.at(0);
+    ASSERT_TRUE(offers->rewardItemCar) << "drawn as the city started";
+    for (const auto& item : offers->bunchOfVehicleRewards) Game::Shop::ShopManager::Instance()->Give(item, false);
+    ExpectNoCall();
 }
 
 TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
@@ -1983,10 +2004,19 @@ TEST_F(PlayQuests, TheCityTimersCallIsAnsweredWithAJob) {
     FindInScenes<questTimer>()->probability = 1;
     ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 100));
     EXPECT_FALSE(FindInScenes<questTimer>());
+    Shot("ringing");
     Press(Key::Y);
     Pass(1);
+    ReadTheLines();
     EXPECT_TRUE(StartSpontaiousQuest::Instance()->spontaneousQuestBranche);
     EXPECT_FALSE(Sees("Incoming call"));
+    // The job is under way, and the list of running jobs shows it.
+    ASSERT_EQ(GameEventManager::Instance()->ActiveQwests.size(), 1u);
+    Press(Key::U);
+    Pass(0.5f);
+    EXPECT_FALSE(Sees("No job under way"));
+    EXPECT_TRUE(Sees("TEST DRIVE") || Sees("FIELD TRIAL"));
+    Shot("jobs");
 }
 
 TEST_F(PlayQuests, AHeroWithNoUsableHomeIsPutAtTheFirstHomeAndWithNoneAtAllStaysPut) {

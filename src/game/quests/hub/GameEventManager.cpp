@@ -260,20 +260,27 @@ void GameEventManager::WatchSpyingDistance() {
 bool GameEventManager::TryStartSpontaiousQuest() {
     if (!nextSpontaneousQuest) return true;
     if (MissionManager && !MissionManager->MissionInactive()) return false;
-    if (!startSpontaniousQuest->spontaneousQuestBranche) return true;
+    // What was bought since the scene started is out of the draw by now, so the phone does not ring with an offer that
+    // answering could no longer start.
+    if (!CanOfferNextSpontaneousQuest()) return true;
     if (!PhonePanel) return false;
     PhonePanel->Call(Guarded(this, [this] { StartNextSpontaneousQuest(); }));
     return true;
 }
 
-void GameEventManager::StartNextSpontaneousQuest() {
+bool GameEventManager::CanOfferNextSpontaneousQuest() {
     const auto offers = startSpontaniousQuest;
     offers->RandomiseTheRewards();
-    if (!offers->spontaneousQuestBranche) return;  // Nothing is left to offer.
+    if (!offers->spontaneousQuestBranche) return false;  // Nothing is left to offer.
     // The draw covers the branch of the day, which need not be the quest's own: its item may be missing still.
-    if (const auto selling = std::dynamic_pointer_cast<QuestForBuyItem>(nextSpontaneousQuest);
-        selling && !(selling->buyItemReward.rewardIsACarNotAWeapon ? offers->rewardItemCar : offers->rewardItemWeapon))
-        return;
+    const auto selling = std::dynamic_pointer_cast<QuestForBuyItem>(nextSpontaneousQuest);
+    return !selling ||
+           (selling->buyItemReward.rewardIsACarNotAWeapon ? offers->rewardItemCar : offers->rewardItemWeapon);
+}
+
+void GameEventManager::StartNextSpontaneousQuest() {
+    // Something may have been bought while the phone rang.
+    if (!CanOfferNextSpontaneousQuest()) return;
     availableQwests.push_back(nextSpontaneousQuest);
     StartQwest(nextSpontaneousQuest);
 }

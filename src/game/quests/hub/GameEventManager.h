@@ -147,6 +147,8 @@ private:
     void GenerateQwestStartPoint(std::shared_ptr<Qwest> qwest);
     void ToggleQwestMark(std::shared_ptr<Qwest> qwest, bool value);
     void StartNextSpontaneousQuest();
+    /// Draws the offers again, and says whether the next quest that the phone offers still has an item to offer.
+    bool CanOfferNextSpontaneousQuest();
     bool IsSpontanious(const std::string& questName) const;
     void LoadAchievements();
     void SaveAchievements();
