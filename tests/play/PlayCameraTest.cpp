@@ -270,6 +270,32 @@ TEST_F(PlayCameraCity, DeathWithFireHeldIsWatchedAndAfterTheRestartOnePressIsOne
     Shot("restarted");
 }
 
+TEST_F(PlayCameraCity, AShotsKickLiftsTheViewByItsAngleAndSettlesBack) {
+    constexpr float Kick = 8;  // Degrees.
+    StartInCity();
+    HeroPilot hero(*this);
+    hero.Place(Spot(0, 0));
+    DrawPistol(hero);
+    Holder().CurrentWeapon().As<RangedWeapon>()->FireKickPower = Kick;
+    Pass(1);
+
+    // How far the view stands above the pose that the city's virtual camera gives it; up is a negative pitch.
+    const auto lift = [] { return Math::DeltaAngle(View().Euler().x, Live()->CurrentShot().Rotation.Euler().x); };
+    Shot("before");
+    hero.Use(Control::Fire);
+    float highest = 0;
+    float lowest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        PassFrames();
+        if (lift() > highest && lift() > Kick - 1 && highest <= Kick - 1) Shot("kicked");
+        highest = std::max(highest, lift());
+        lowest = std::min(lowest, lift());
+    }
+    EXPECT_NEAR(highest, Kick, 0.5f);
+    EXPECT_GT(lowest, -0.1f) << "no dip below the pose";
+    EXPECT_NEAR(lift(), 0, 0.01f);
+}
+
 TEST_F(PlayCameraCity, FireLetGoInTheAirStopsTheShooting) {
     StartInCity();
     HeroPilot hero(*this);

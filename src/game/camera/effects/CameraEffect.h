@@ -25,6 +25,8 @@ public:
     void Stop();
     void Delete();
     void PostUpdate();
+    /// The camera has been posed again without the disturbance of the last step.
+    void ForgetDisturbance() { disturbance = {}; }
 
     void WhenStarted() override;
 

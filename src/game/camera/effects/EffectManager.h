@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quat.h"
 #include "game/camera/RigOrder.h"
 #include "game/camera/effects/Type.h"
 
@@ -41,6 +43,7 @@ private:
     static inline Engine::Ref<EffectManager> instance;
 
     std::vector<Engine::Ref<CameraEffect>> effects;
+    std::optional<Engine::Quat> leftTurn;  ///< The camera's local rotation as the effects left it last frame.
 };
 
 }  // namespace Game::Character::CameraEffects
