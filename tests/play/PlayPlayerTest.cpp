@@ -8,6 +8,7 @@
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -178,7 +179,12 @@ TEST_F(PlayPlayer, AFatalFallKeepsHimDownUntilHeRestarts) {
     HeroPilot::Hero()->Health->Set(5);
     WalkOffARoof();
     ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }));
-    Pass(2);
+    // The world slows to half its speed for a second of real time.
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    const double slowSince = Time::RealNow();
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 1; }, 3));
+    EXPECT_NEAR(Time::RealNow() - slowSince, 1, 0.05);
+    Pass(1);
     Shot("dead");
     EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Ragdoll);
     EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }));

@@ -100,7 +100,6 @@ void AddPlayerManagers(Ref<SceneObject> parent) {
     parent->AddChild("LevelManager")->AddComponent<Stats::LevelManager>();
     parent->AddChild("PlayerInteractionsManager")->AddComponent<PlayerInteractionsManager>();
     const auto deaths = parent->AddChild("PlayerDieManager")->AddComponent<CharacterController::PlayerDieManager>();
-    deaths->WaitingTime = 2;
     deaths->OnPlayerDieEvent = HeroRestartsEvent();
     const auto manager = parent->AddChild("PlayerManager")->AddComponent<CharacterController::PlayerManager>();
     manager->playerData = PlayerLevelData();
