@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/city/Places.h"
 #include "content/combat/WeaponTable.h"
 #include "content/economy/Catalogue.h"
@@ -9,6 +11,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/combos/ComboManager.h"
@@ -17,6 +20,7 @@
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/combat/weapons/WeaponEvents.h"
 #include "game/economy/pickups/MoneyPickup.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
@@ -27,6 +31,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -53,6 +58,14 @@ public:
     std::vector<float> Hits;
 
     void OnHit(DamageType, Ref<HitEntity>, float damage, Vec3, Vec3, float) override { Hits.push_back(damage); }
+};
+
+/// Counts what it is told of.
+class Counter : public Referent {
+public:
+    int Count = 0;
+
+    void Add() { ++Count; }
 };
 
 /// Fights on the bare concrete of the yard, where nobody walks or drives.
@@ -200,6 +213,32 @@ TEST_F(PlayCombat, ThePistolEmptiesReloadsAndKeepsItsTotalOverARestart) {
     EXPECT_EQ(Gun()->AmmoCount(), Stack - Magazine - 1);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(),
               AmmoItem(AmmoTypes::cal12)->ShopVariables.PerStackAmount + Found);
+}
+
+TEST_F(PlayCombat, AnEndlessGunFiresOnPastItsMagazineAndItsCountNeverReadsNone) {
+    StartInYard();
+    WeaponItem(WeaponId::Uzi)->Weapon.As<RangedWeapon>()->IsFiniteAmmo = false;
+    GiveAndDraw(WeaponId::Uzi);
+    const int magazine = Gun()->AmmoCartridgeCapacity;
+    Counter shots;
+    ::Events::Bus::Add<Game::Weapons::WeaponAttackEvent>(&shots, &Counter::Add);
+
+    std::set<std::string> shown;
+    bool reloaded = false;
+    hero.Hold(Control::Fire);
+    for (int frame = 0; frame < 600 && shots.Count < 2 * magazine; ++frame) {
+        PassFrames();
+        shown.insert(Holder().AmmoText->Text);
+        reloaded = reloaded || Gun()->IsRecharging();
+    }
+    hero.Release(Control::Fire);
+    Shot("after two magazines");
+    EXPECT_GE(shots.Count, 2 * magazine);
+    EXPECT_FALSE(reloaded);
+    EXPECT_FALSE(shown.contains("0"));
+    EXPECT_TRUE(shown.contains(std::to_string(magazine)));
+    EXPECT_TRUE(
+        std::ranges::all_of(shown, [](const std::string& text) { return text.find('/') == std::string::npos; }));
 }
 
 TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {

@@ -83,7 +83,8 @@ TEST_F(Combat, GunPutAwayWhileReloadingLeavesEveryRoundInTheReserve) {
     rifle->DeInit();
     rifle->Object().SetActive(false);
     rifle->DeInit();
-    EXPECT_EQ(rifle->AmmoCountText(), "0 / 112");
+    EXPECT_EQ(rifle->AmmoInCartridgeCount(), 0);
+    EXPECT_EQ(rifle->AmmoOutOfCartridgeCount, 112);
     rifle->Init();
     EXPECT_EQ(rifle->AmmoCountText(), "30 / 82");
 }

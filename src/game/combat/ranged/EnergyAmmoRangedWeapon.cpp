@@ -22,7 +22,7 @@ int EnergyAmmoRangedWeapon::AmmoCount() const {
     return AmmoInCartridgeCount();
 }
 
-std::string EnergyAmmoRangedWeapon::AmmoCountText() const {
+std::string EnergyAmmoRangedWeapon::AmmoCountText() {
     return std::to_string(AmmoInCartridgeCount());
 }
 

@@ -15,7 +15,7 @@ public:
     void DeInit() override;
     int AmmoInCartridgeCount() const override;
     int AmmoCount() const override;
-    std::string AmmoCountText() const override;
+    std::string AmmoCountText() override;
     Character::CharacterController::RangedAttackState GetRangedAttackState() override;
     void ChangeAmmo(int amount) override;
 };

@@ -105,7 +105,8 @@ public:
     virtual void SetAmmoInCartridgeCount(int value) { ammoInCartridgeCount = value; }
     /// Loaded rounds and reserve together.
     virtual int AmmoCount() const;
-    virtual std::string AmmoCountText() const;
+    /// Sets the weapon up again first while no reserve is bound: that binds the hero's, or loads an endless gun.
+    virtual std::string AmmoCountText();
     virtual void ChangeAmmo(int amount);
     bool IsCartridgeEmpty() const { return AmmoInCartridgeCount() <= 0; }
     void CheckRecharge(bool forceAnimation = false);

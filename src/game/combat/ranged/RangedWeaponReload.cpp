@@ -52,12 +52,12 @@ int RangedWeapon::AmmoCount() const {
     return Reserve() + ammoInCartridgeCount;
 }
 
-std::string RangedWeapon::AmmoCountText() const {
+std::string RangedWeapon::AmmoCountText() {
+    // The hero's reserve may have come into being after the gun was drawn, and an endless gun is never bound.
+    if (!AmmoContainer) Init();
     const std::string loaded = std::to_string(ammoInCartridgeCount);
     if (!IsFiniteAmmo) return loaded;
-    // The hero's reserve may have come into being after the gun was drawn.
-    const auto late = player && !AmmoContainer ? HeroReserve(AmmoType) : nullptr;
-    return loaded + " / " + std::to_string(late ? late->AmmoCount() : Reserve());
+    return loaded + " / " + std::to_string(Reserve());
 }
 
 void RangedWeapon::ChangeAmmo(int amount) {
