@@ -27,7 +27,7 @@ struct Report {
 class ReportLog {
 public:
     static constexpr const char* FileName = "reports.jsonl";
-    /// Bytes. A full file replaces the previous one, whose name ends in ".old".
+    /// Bytes. A full file drops its oldest lines, down to half of this.
     static constexpr std::uintmax_t FileLimit = 512 * 1024;
     static constexpr std::size_t RecentLimit = 1000;
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using namespace Services;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -124,15 +126,26 @@ TEST_F(ServicesTest, RemoteValuesOverrideDefaultsAndAMalformedFileIsAFailedFetch
     EXPECT_EQ(RemoteConfig::GetInt("huge"), std::numeric_limits<int>::max());
 }
 
-TEST_F(ServicesTest, TheReportFileStaysWithinItsLimit) {
+TEST_F(ServicesTest, TheReportFileKeepsItsNewestLinesWithinItsLimit) {
     Application::OpenUserFolder(TempFolder());
-    for (int count = 0; count < 30; ++count)
-        Analytics::LogEvent("padding", {{"text", std::string(ReportLog::FileLimit / 10, 'x')}});
+    const fs::path path = Application::UserFolder() / ReportLog::FileName;
+    for (int count = 0; count < 30; ++count) {
+        Analytics::LogEvent("padding",
+                            {{"text", std::string(ReportLog::FileLimit / 10, 'x')}, {"count", std::to_string(count)}});
+        EXPECT_LE(fs::file_size(path), ReportLog::FileLimit);
+    }
     Analytics::LogEvent("cash", {{"type", "_in\n"}, {"value", 2.5}});
-    const std::string lines = Application::ReadFile(Application::UserFolder() / ReportLog::FileName).value();
+    const std::string lines = Application::ReadFile(path).value();
     EXPECT_LE(lines.size(), ReportLog::FileLimit);
     EXPECT_TRUE(lines.ends_with(R"("name":"cash","parameters":{"type":"_in\n","value":2.5}})"
                                 "\n"));
+    // Whole lines only, the oldest gone and those just before the last kept, in one file.
+    EXPECT_TRUE(lines.starts_with(R"({"time":)"));
+    EXPECT_EQ(lines.find(R"("count":"0")"), std::string::npos);
+    EXPECT_NE(lines.find(R"("count":"29")"), std::string::npos);
+    EXPECT_NE(lines.find(R"("count":"27")"), std::string::npos);
+    EXPECT_FALSE(fs::exists(path.string() + ".old"));
+    EXPECT_FALSE(fs::exists(path.string() + ".new"));
 }
 
 }  // namespace
