@@ -16,8 +16,10 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DateTime.h"
+#include "engine/system/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "engine/ui/Slider.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/MultiCamera.h"
 #include "game/combat/ammo/AmmoManager.h"
@@ -27,8 +29,10 @@
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/equipment/PlayerStoreProfile.h"
 #include "game/economy/equipment/StuffManager.h"
+#include "game/economy/info_panels/ShopInfoPanelWeapons.h"
 #include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemClothes.h"
+#include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/offers/OneTimeOffer.h"
 #include "game/economy/offers/SpinManager.h"
@@ -167,6 +171,30 @@ TEST_F(PlayEconomy, ABoughtRifleFiresAndIsKeptWithItsSlot) {
     StartInCity();
     EXPECT_TRUE(inSpareSlot());
     EXPECT_EQ(PlayerInfoManager::Money(), 250);
+}
+
+TEST_F(PlayEconomy, TheDamageBarMeasuresEveryWeaponOnOneScaleAndTheFigureIsItsOwn) {
+    StartInCity();
+    Tap("Skip tutorial");
+    TapEach({"Shop"});
+    const auto panel = FindInScenes<Game::Shop::ShopInfoPanelWeapons>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* Tab;
+        const char* Weapon;
+        float Fill;
+    } cases[] = {{"Pistols", "Pistol", 0.35f},       {"Pistols", "Hand Cannon", 1},
+                 {"Rifles", "Assault Rifle", 0.32f}, {"Shotguns", "Pump Shotgun", 0.2f},
+                 {"Heavy", "Rocket Launcher", 1},    {"Melee", "Bat", 0.5f}};
+    for (const auto& [tab, weapon, fill] : cases) {
+        SCOPED_TRACE(weapon);
+        TapEach({tab, weapon});
+        Pass(1);
+        EXPECT_NEAR(panel->DamageSlider->Fraction(), fill, 0.01f);
+        const float damage = Item(weapon).As<Game::Items::GameItemWeapon>()->Weapon->Damage;
+        EXPECT_EQ(panel->damageText->Text, Text::Shortest(damage));
+        Shot(weapon);
+    }
 }
 
 TEST_F(PlayEconomy, AJacketIsWornAndAPaintedCarWaitsAlsoAfterARestart) {

@@ -32,10 +32,6 @@ namespace Game::Shop {
 
 namespace {
 
-float DamageOf(const Weapons::Weapon& weapon) {
-    return weapon.Damage;
-}
-
 /// The templates have not started, so a weapon whose delay comes to it on starting (every close weapon) reads that.
 float AttacksPerSecond(const Weapons::Weapon& weapon) {
     return 1 / weapon.StartingAttackDelay();
@@ -66,9 +62,10 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem) {
         return;
     }
     const auto& weapon = *item->Weapon;
-    damage = weapon.Damage;
-    DamageSlider->SetRange(0, Best(DamageOf));
-    damageText->Text = Text::Shortest(damage);
+    damage = std::min(weapon.Damage, GameItemWeapon::maxDamage);
+    DamageSlider->SetRange(0, GameItemWeapon::maxDamage);
+    // The weapon's own figure, also where the bar is full.
+    damageText->Text = Text::Shortest(weapon.Damage);
     attackSpeed = AttacksPerSecond(weapon);
     AttackSpeedSlider->SetRange(0, Best(AttacksPerSecond));
     reloadText->Text = Text::Number(weapon.StartingAttackDelay(), "0.00") + "s";
