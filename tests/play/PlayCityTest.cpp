@@ -346,6 +346,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     for (const Ref<DrivableVehicle>& car : near) EXPECT_FALSE(seen.contains(car));
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_EQ(waypointPolice->CurrStarsCount(), 0);
+    // A car that has come as far as his home before its crew got out goes once he has turned his back on it.
+    watch([&] { return seen.empty(); }, 10);
+    if (!seen.empty()) hero.AimAt(HeroPilot::Position() * 2 - (*seen.begin())->Object().Position() + Vec3::Up * 1.5f);
     EXPECT_TRUE(watch([&] { return seen.empty(); }, 60));
     const int afterwards = arrivals;
     Pass(10);
