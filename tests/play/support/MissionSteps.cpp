@@ -4,6 +4,7 @@
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/registry/GlobalVariables.h"

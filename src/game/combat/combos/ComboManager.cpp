@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/settings/QualityManager.h"

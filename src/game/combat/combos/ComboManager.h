@@ -5,7 +5,7 @@
 #include "engine/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 
 namespace Game::Character::CharacterController {
 class HitEntity;
@@ -21,7 +21,7 @@ class ComboManager : public Engine::Component {
 public:
     /// A running chain of kills.
     struct ComboInfo {
-        Game::Shop::WeaponNameList WeaponNameInList = Game::Shop::WeaponNameList::None;
+        Game::Shop::WeaponNameList WeaponNameInList = Game::Shop::NoWeaponName;
         int ComboMultiplier = 0;  ///< Kills in the chain.
         Engine::Ref<Game::Character::CharacterController::HitEntity> LastVictim;
     };
@@ -70,7 +70,7 @@ private:
     static inline Engine::Ref<ComboManager> instance;
     Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Game::Weapons::WeaponController> weaponController;
-    Game::Shop::WeaponNameList previousWeapon = Game::Shop::WeaponNameList::None;
+    Game::Shop::WeaponNameList previousWeapon = Game::Shop::NoWeaponName;
     float maxTimeBetweenKills = 0.0f;
     float previousKillTime = 0.0f;
     float previousComboMeterUpdateTime = 0.0f;

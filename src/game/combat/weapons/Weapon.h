@@ -12,7 +12,7 @@
 #include "engine/math/Vec3.h"
 #include "game/combat/kinds/AmmoTypes.h"
 #include "game/combat/kinds/WeaponArchetype.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/combat/kinds/WeaponTypes.h"
 #include "game/foundation/pool/IInitable.h"
 #include "game/player/animation/IAnimationController.h"
@@ -47,7 +47,7 @@ public:
     WeaponArchetype Archetype = WeaponArchetype::Ranged;
     WeaponTypes Type = WeaponTypes::Melee;
     AmmoTypes AmmoType = AmmoTypes::mm9;
-    Shop::WeaponNameList WeaponNameInList = Shop::WeaponNameList::Fists;
+    Shop::WeaponNameList WeaponNameInList = Shop::FistsName;
     std::string Name;
     float AttackDistance = 0.0f;  ///< Metres; replaced on start unless positive.
     float Damage = 0.0f;          ///< Per hit; becomes 1 on start unless positive.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/economy/equipment/Loadout.h"
 
 namespace Game::Weapons {

@@ -8,6 +8,7 @@
 #include "game/combat/kinds/RangedAttackState.h"
 #include "game/combat/kinds/RangedWeaponType.h"
 #include "game/combat/kinds/WeaponArchetype.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/melee/MeleeWeapon.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/shots/WeaponManager.h"

@@ -1,4 +1,5 @@
 #include "game/player/abilities/SuperKick.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/foundation/registry/GlobalVariables.h"
 
 #include "engine/animation/Animator.h"

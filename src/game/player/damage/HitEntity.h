@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vec3.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/npc/factions/Faction.h"
 #include "game/player/damage/DamageType.h"
 #include "game/player/damage/Defence.h"
@@ -35,7 +35,7 @@ public:
     HitEffectType HitEffect = HitEffectType::Blood;
     bool Immortal = false;
     Stats::SharedStat Health{"Health"};
-    Game::Shop::WeaponNameList KilledByAbillity = Game::Shop::WeaponNameList::None;
+    Game::Shop::WeaponNameList KilledByAbillity = Game::Shop::NoWeaponName;
     CharacterController::Defence Defence;
     float ExperienceForAKill = 100.0f;
     bool IsDebug = false;

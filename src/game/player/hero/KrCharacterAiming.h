@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec3.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/combat/kinds/WeaponTypes.h"
 #include "game/player/hero/IHealthControl.h"
 #include "game/player/hero/Kr_AxisState.h"
@@ -27,7 +27,7 @@ class KrCharacter;
 /// The aim target for one kind of weapon, or for a single weapon when `type` is None.
 struct AimPairConfig {
     Game::Weapons::WeaponTypes type = Game::Weapons::WeaponTypes::None;
-    Game::Shop::WeaponNameList weaponName = Game::Shop::WeaponNameList::None;
+    Game::Shop::WeaponNameList weaponName = Game::Shop::NoWeaponName;
     Engine::Ref<Engine::SceneObject> aimObject;
 };
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/quests/authoring/TaskNode.h"
 
 namespace Game::GlobalComponent::Qwest {
@@ -13,7 +13,7 @@ class BaseTask;
 class ComboTaskNode : public TaskNode {
 public:
     bool WeaponDependent = true;
-    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::WeaponNameList ::Any;
+    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::AnyWeaponName;
     int RequiredComboCount = 10;
 
     std::shared_ptr<BaseTask> ToPo() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Containers.h"
 #include "engine/core/Log.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/foundation/save/JsonCodec.h"
 #include "game/quests/hub/QuestForBuyItem.h"
 #include "game/quests/tasks/BeatingWavesTask.h"

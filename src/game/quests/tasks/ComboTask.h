@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/combat/combos/ComboManager.h"
-#include "game/combat/kinds/WeaponNameList.h"
+#include "game/combat/kinds/WeaponName.h"
 #include "game/quests/hub/BaseTask.h"
 
 namespace Game::GlobalComponent::Qwest {
@@ -12,7 +12,7 @@ namespace Game::GlobalComponent::Qwest {
 class ComboTask : public BaseTask {
 public:
     bool WeaponDependent = true;
-    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::WeaponNameList ::Any;
+    Game::Shop::WeaponNameList RequiredWeapon = Game::Shop::AnyWeaponName;
     int RequiredComboCount = 10;
 
     void TaskStart() override;
