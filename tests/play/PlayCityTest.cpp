@@ -25,6 +25,7 @@
 #include "game/city/optimizer/AnimationGroup.h"
 #include "game/city/optimizer/AnimationGroupProxy.h"
 #include "game/city/optimizer/Optimizer.h"
+#include "game/city/props/DontGoTrowBuilding.h"
 #include "game/city/props/ObjectProps.h"
 #include "game/city/props/PseudoDynamicObject.h"
 #include "game/city/roads/TrafficLight.h"
@@ -622,6 +623,25 @@ TEST_F(PlayCity, ACarDrivenAtARampFliesOffItFasterAndLandsOnItsWheels) {
         hero.Leave();
         Pass(1);
     }
+}
+
+TEST_F(PlayCity, AHeroWhoFindsHimselfInsideABuildingIsPutOutOnTheGroundNearby) {
+    StartInCity();
+    const auto insides = FindAllInScenes<DontGoTrowBuilding>();
+    ASSERT_FALSE(insides.empty());
+    const auto house = *std::ranges::min_element(insides, {}, [](const auto& inside) {
+        return Vec3::Distance(inside->Object().Position(), HeroPilot::Position());
+    });
+    const Bounds walls = house->GetComponent<Collider>()->WorldBounds();
+    hero.Place(walls.Center.WithY(walls.Min().y + 0.5f), 0);
+    const auto outside = [&] { return !walls.Contains(HeroPilot::Position()) && HeroPilot::IsOnHisFeet(); };
+    ASSERT_TRUE(PassUntil(outside, 3));
+    EXPECT_LT(HeroPilot::Position().y, 0.6f) << "on the ground, not on a roof";
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), walls.Center.Flat()), 400);
+    hero.Face(HeroPilot::Position() + (HeroPilot::Position() - walls.ClosestPoint(HeroPilot::Position())).Flat());
+    ExpectInControl();
+    Pass(1);
+    Shot("put-out");
 }
 
 TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndItsWayOutBringsHimBack) {

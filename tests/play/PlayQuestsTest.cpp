@@ -1154,7 +1154,7 @@ TEST_F(PlayQuests, BrokenDialogsHoldNothingAndAGoodOnePausesTheGameUntilItIsRead
     const auto job = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{walk});
     job->Name = job->QwestTitle = "Cut off";
     job->StartDialog = R"({"DialogName": "Mara", "Replics": [{"Actor": )";
-    job->StartPosition = HeroPilot::Position() + Vec3(0, 0, 12);
+    job->StartPosition = Places::CivicSquare() + Vec3(0, 0, -15);
     job->MMMarkId = -1;
     GameEventManager::Instance()->ResetQwestCancel(job);
     ASSERT_NO_FATAL_FAILURE(StartJob("Cut off"));

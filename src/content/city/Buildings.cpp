@@ -74,7 +74,7 @@ float Storeys(SceneryPatch& patch, const Facade& facade, Vec2 plot, float bottom
     patch.Shell.Paint(facade.Wall.Shaded(0.88f))
         .Box({0, top - Cornice / 2, 0}, {plot.x + 0.5f, Cornice, plot.y + 0.5f});
     patch.Shell.Paint(Palette::Roof).Panel({0, top + 0.05f, 0}, plot - Vec2::One * 0.6f, Vec3::Up);
-    patch.Solid(Layer::Building, {0, bottom, 0}, {plot.x, top - bottom, plot.y});
+    patch.Building({0, bottom, 0}, {plot.x, top - bottom, plot.y});
     return top;
 }
 
@@ -90,7 +90,7 @@ void RoofClutter(SceneryPatch& patch, Vec2 plot, float roof) {
 
 void GroundFloorWalls(SceneryPatch& patch, Vec2 plot, Color color) {
     EachWall(patch, plot, 0, [&](float width, int) { Strip(patch.Shell, color, 0, width, 0, GroundFloor); });
-    patch.Solid(Layer::Building, {}, {plot.x, GroundFloor, plot.y});
+    patch.Building({}, {plot.x, GroundFloor, plot.y});
 }
 
 void Door(MeshBuilder& mesh, Color frame, float width) {
@@ -187,14 +187,15 @@ void Cottage(SceneryPatch& patch, Vec2 plot) {
         Strip(patch.Detail, Palette::White, 0, 1.9f, 0, 2.5f, 0.08f);
         Strip(patch.Detail, patch.Dice.Pick(ShopColors), 0, 1.1f, 0, 2.2f, 0.12f);
     });
-    patch.Solid(Layer::Building, {}, {plot.x, eaves, plot.y});
+    patch.Building({}, {plot.x, eaves, plot.y});
     GabledRoof(patch, plot, eaves, 2.8f, facade.Wall, patch.Dice.Pick(RoofTiles));
     patch.Shell.Paint(Palette::Brick).Block({plot.x * 0.3f, eaves, -1}, {0.9f, 3.8f, 0.9f});
 }
 
 void Warehouse(SceneryPatch& patch, Vec2 plot, Color color, const std::string& name) {
     constexpr float Eaves = 9;
-    patch.SolidBlock(Layer::Building, color, {}, {plot.x, Eaves, plot.y});
+    patch.Shell.Paint(color).Block({}, {plot.x, Eaves, plot.y});
+    patch.Building({}, {plot.x, Eaves, plot.y});
     GabledRoof(patch, plot, Eaves, 3.5f, color, Palette::Steel);
     EachWall(patch, plot, 0, [&](float width, int side) {
         Strip(patch.Shell, Palette::Window, 0, width - 4, 7.4f, 8.3f, 0.06f);

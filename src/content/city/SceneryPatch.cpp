@@ -2,9 +2,11 @@
 
 #include "content/kit/Models.h"
 #include "content/world/Colliders.h"
+#include "content/world/WorldLayers.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/city/props/DontGoTrowBuilding.h"
 #include "game/city/props/SurfaceEnvironment.h"
 
 namespace Content {
@@ -39,6 +41,18 @@ Ref<SceneObject> SceneryPatch::Solid(int layer, Vec3 base, Vec3 size, const char
         AddSolidBox(root, "Solid", layer, Placed(base + Vec3::Up * (size.y / 2)), size, placement.Rotation);
     if (surface) box->Object().AddComponent<Kr::Scripts::SurfaceEnvironment>()->tagEnvironment = surface;
     return box->Object();
+}
+
+void SceneryPatch::Building(Vec3 base, Vec3 size) {
+    // Deep enough inside that a hero who leans on a wall, or stands on the roof, never touches it.
+    constexpr float Inset = 0.5f;
+    Solid(Layer::Building, base, size);
+    const Vec3 inner = size - Vec3(2 * Inset, Inset, 2 * Inset);
+    if (inner.x <= 0 || inner.y <= 0 || inner.z <= 0) return;
+    const Vec3 centre = Placed(base + Vec3::Up * (inner.y / 2));
+    const auto inside = AddTriggerBox(root, "Inside", Layer::Zone, centre, inner);
+    inside->Object().SetRotation(placement.Rotation);
+    inside->Object().AddComponent<DontGoTrowBuilding>();
 }
 
 void SceneryPatch::SolidBlock(int layer, Color color, Vec3 base, Vec3 size, const char* surface) {

@@ -34,6 +34,9 @@ public:
     Engine::Ref<Engine::SceneObject> Solid(int layer, Vec3 base, Vec3 size, const char* surface = nullptr);
     /// A box of `Shell` that stands on `base`, with its collider.
     void SolidBlock(int layer, Engine::Color color, Vec3 base, Vec3 size, const char* surface = nullptr);
+    /// The collider of a building that stands on `base`, with a trigger just inside it that puts the hero, should he
+    /// ever find himself in there, out on the ground nearby.
+    void Building(Vec3 base, Vec3 size);
     /// Lettering that is read by someone who looks against the current forward.
     void Sign(const std::string& text, Vec3 position, float letterSize, Engine::Color color);
     /// A level rectangle of `Ground`.
