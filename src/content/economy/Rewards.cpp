@@ -280,14 +280,16 @@ Ui::Element AddPrizeWheel(CityStage& stage) {
     spin->HPButton = BeltButton(stage, spin->gameItems.at(0));
     spin->BAButton = BeltButton(stage, spin->gameItems.at(1));
 
-    const auto prize = Ui::Panel(dialog.Body, Ui::Palette::Panel).Named("Prize").Place(At::Centre, {}, {560, 560});
+    // The prize's picture is shown at three times its sprite's size, between the title and the count.
+    constexpr int PrizePixels = 96;
+    const auto prize = Ui::Panel(dialog.Body, Ui::Palette::Panel).Named("Prize").Place(At::Centre, {}, {560, 640});
     const auto panel = prize.Add<RewardPanel>();
     spin->rewardPanel = panel;
     Ui::Label(prize, "You won", Ui::Type::Title).Top(80, {.Top = 20});
-    panel->RewardImg = Ui::Picture(prize, Icon::Gift, 64).Place(At::Centre, {0, 30});
-    panel->RewardValue = Ui::Label(prize, "", Ui::Type::Heading).Bottom(60, {0, 120, 0, 0});
+    panel->RewardImg = Ui::Picture(prize, Icon::Gift, 64).Place(At::Centre, {0, 35});
+    panel->RewardValue = Ui::Label(prize, "", Ui::Type::Heading).Bottom(60, {0, 110, 0, 0});
     for (const Icon icon : {Icon::Cash, Icon::Gem, Icon::Medkit, Icon::Shield, Icon::Ammo, Icon::Shirt})
-        panel->RewardSprites.push_back(Ui::IconSprite(icon));
+        panel->RewardSprites.push_back(Ui::IconSprite(icon, PrizePixels));
     Ui::Button(prize, "Take it", Ui::Palette::Good).Place(At::Bottom, {0, 20}).OnClick([prize = prize.Object()] {
         prize->SetActive(false);
     });

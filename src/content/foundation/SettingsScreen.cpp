@@ -67,7 +67,8 @@ void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, R
 void AddSettingsScreen(CityStage& stage) {
     const auto settings = stage.AddManager<PanelSetting>("Settings");
     const auto sound = settings->Object().AddComponent<LocalSoundManager>();
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 760}, Ui::Footer::None);
+    // Tall enough for the list of languages to open inside it.
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "Settings", {1000, 880}, Ui::Footer::None);
     settings->showSettingEvent = OpenSettingsEvent();
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);

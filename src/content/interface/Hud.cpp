@@ -72,7 +72,8 @@ void AddDangerOverlay(const CityStage& stage) {
 
 void AddMessageLog(const CityStage& stage) {
     const auto log = stage.AddManager<Game::GlobalComponent::InGameLogManager>("Messages");
-    const auto lines = Ui::Column(stage.Banners, 0).Named("Messages").Size(520, 132);
+    // Above the prompts, apart from the banners, so that a notice is not read as a line of the banner above it.
+    const auto lines = Ui::Column(stage.Displays, 0).Named("Messages").Place(At::Bottom, {0, 320}, {520, 132});
     log->InGameLogPanel = lines;
     log->StartTextPosition = Ui::Group(lines, "Start").Loose();
     const auto line = Ui::HudLabel(Ui::Frame(SceneObject::CreateTemplate("Message")), "").Size(520, 44);

@@ -450,6 +450,12 @@ Ref<Sprite> IconSprite(Icon icon) {
                        [icon](Painter& p) { PaintIcon(p, icon); });
 }
 
+Ref<Sprite> IconSprite(Icon icon, int pixels) {
+    if (icon == Icon::None) return nullptr;
+    return PaintSprite(fmt::format("Icon/{}/{}", static_cast<int>(icon), pixels), pixels, pixels,
+                       [icon](Painter& p) { PaintIcon(p, icon); });
+}
+
 Ref<Sprite> BadgeSprite(Icon icon, Color color) {
     constexpr int BadgePixels = 96;
     constexpr int GlyphPixels = 58;

@@ -21,6 +21,8 @@ enum class Icon {
 
 /// Empty for `Icon::None`.
 Engine::Ref<Engine::Sprite> IconSprite(Icon icon);
+/// Drawn on a square of this many pixels, for a picture whose size comes from its sprite's.
+Engine::Ref<Engine::Sprite> IconSprite(Icon icon, int pixels);
 /// The icon in a colour on a dark, rimmed disc, which reads on a map and over the world.
 Engine::Ref<Engine::Sprite> BadgeSprite(Icon icon, Engine::Color color);
 
