@@ -5,6 +5,7 @@
 #include "content/people/Skeleton.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/vehicles/Vehicles.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/Text.h"
 #include "engine/ui/Label.h"
@@ -26,6 +28,7 @@
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/daily/DailyBonusUIButton.h"
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/equipment/PlayerStoreProfile.h"
 #include "game/economy/equipment/StuffManager.h"
@@ -47,6 +50,7 @@
 #include "game/economy/shop_screen/ShopPanel.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/save/BaseProfile.h"
 #include "game/player/appearance/PlayerEquipController.h"
 #include "game/player/appearance/StuffHelper.h"
 #include "game/player/body/Player.h"
@@ -54,6 +58,7 @@
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/player/progress/PlayerInfoType.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/StartQuestEvent.h"
 #include "game/ui/minimap/MiniMap.h"
@@ -525,6 +530,10 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
         EXPECT_EQ(Time::Scale(), 0);
         Pass(2.5f);
         Shot("calendar");
+        // The whole week, its days come in one after the other.
+        EXPECT_EQ(std::ranges::count_if(FindAllInScenes<DailyBonusUIButton>(),
+                                        [](const auto& day) { return day->m_Holder->IsActiveInScene(); }),
+                  7);
         TapEach({"Claim"});
         EXPECT_EQ(PlayerInfoManager::Money(), 1500);
         EXPECT_EQ(Time::Scale(), 1);
@@ -1097,6 +1106,34 @@ TEST_F(PlayEconomy, AVipLevelIsBoughtForGemsOnceAndKept) {
     StartInCity();
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 1);
     EXPECT_EQ(PlayerInfoManager::Gems(), 49);
+}
+
+TEST_F(PlayEconomy, EveryVipLevelIsSoldInTurnUpToTheTopAndAStoredLevelAboveItIsReadAsTheTop) {
+    InEarlierRun([&] {
+        StartInCity();
+        Tap("Skip tutorial");
+        PlayerInfoManager::SetGems(20 + 50 + 100 + 200 + 400);
+        Pause();
+        TapEach({"Buy VIP"});
+        for (int level = 1; level <= 5; ++level) {
+            TapEach({"Buy VIP level"});
+            EXPECT_EQ(PlayerInfoManager::VipLevel(), level);
+        }
+        EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+        EXPECT_TRUE(Sees("You are at the top VIP level"));
+        EXPECT_FALSE(FindWidget("Buy VIP level"));
+        Shot("top");
+        Quit();
+    });
+    SaveStore::Open(TempFolder());
+    BaseProfile::StoreValue(9,
+                            EnumName(Game::Character::PlayerInfoType::VipLvL) + PlayerInfoManager::SavedInfoSubstring);
+    SaveStore::Close();
+    StartInCity();
+    EXPECT_EQ(PlayerInfoManager::VipLevel(), 5);
+    Pause();
+    TapEach({"Buy VIP"});
+    EXPECT_TRUE(Sees("You are at the top VIP level"));
 }
 
 TEST_F(PlayEconomy, AVideoBuysAStackOfRoundsForTheWeaponInHand) {
