@@ -12,6 +12,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
+#include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/combos/ComboManager.h"
@@ -30,6 +31,7 @@
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/DestroyedCar.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
@@ -295,6 +297,65 @@ TEST_F(PlayCombat, ARocketThrowsACarAndFellsBystandersButNotOneBehindAWall) {
     EXPECT_TRUE(PassUntil([&] { return car->VehStatus()->IsDead(); }, 2)) << "a direct hit wrecks it";
     Pass(1);
     Shot("wreck");
+}
+
+TEST_F(PlayCombat, EveryCarThatARocketDestroysLeavesItsWreckWhereItStood) {
+    using Game::Vehicle::VehicleList;
+    StartInYard();
+    GiveAndDraw(WeaponId::RPG);
+    for (const VehicleList model : {VehicleList::Van, VehicleList::Sedan, VehicleList::Truck}) {
+        SCOPED_TRACE(EnumName(model));
+        const auto car = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(model), Spot(0, 20), Quat::FromYaw(90));
+        Pass(1);
+        const Vec3 parked = car->Object().Position();
+        hero.AimAt(parked + Vec3::Up);
+        FireUntil([&] { return car->VehStatus()->IsDead(); }, 8);
+        ASSERT_TRUE(car->VehStatus()->IsDead());
+        Pass(1.5f);
+        Shot(EnumName(model));
+        Ref<Game::Vehicle::DestroyedCar> wreck;
+        for (const auto& candidate : FindAllInScenes<Game::Vehicle::DestroyedCar>()) {
+            if (!wreck || Vec3::Distance(candidate->Object().Position(), parked) <
+                              Vec3::Distance(wreck->Object().Position(), parked))
+                wreck = candidate;
+        }
+        ASSERT_TRUE(wreck);
+        EXPECT_LT(Vec3::Distance(wreck->Object().Position(), parked), 8);
+        Pass(12);
+    }
+}
+
+TEST_F(PlayCombat, AVanInTheTrafficAndTheVanHeDrivesLeaveTheirWrecksTooWhenTheyBlowUp) {
+    StartInCity();
+    Pass(5);
+    const auto wrecksNear = [](Vec3 place) {
+        return std::ranges::count_if(FindAllInScenes<Game::Vehicle::DestroyedCar>(), [&](const auto& wreck) {
+            return Vec3::Distance(wreck->Object().Position(), place) < 8;
+        });
+    };
+    const auto blowUp = [&](Ref<Game::Vehicle::DrivableVehicle> car, const std::string& name) {
+        const Vec3 place = car->Object().Position();
+        car->VehStatus()->OnHit(DamageType::Explosion, HeroPilot::Hero(), 100000, place, Vec3::Up);
+        Pass(1.5f);
+        Shot(name);
+        EXPECT_EQ(wrecksNear(place), 1) << name;
+    };
+    Ref<Game::Vehicle::DrivableVehicle> passing;
+    for (const auto& driver : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+        const auto car = driver->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        if (car && (!passing || Vec3::Distance(car->Object().Position(), HeroPilot::Position()) <
+                                    Vec3::Distance(passing->Object().Position(), HeroPilot::Position())))
+            passing = car;
+    }
+    ASSERT_TRUE(passing);
+    blowUp(passing, "in the traffic");
+
+    const auto van = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(Game::Vehicle::VehicleList::Van),
+                                                          HeroPilot::Hero()->Object().PointToWorld({4, 0, 0}));
+    Pass(0.5f);
+    hero.Enter(van);
+    Pass(1);
+    blowUp(van, "driven");
 }
 
 TEST_F(PlayCombat, AHomingRocketTurnsToItsTarget) {
