@@ -15,6 +15,7 @@
 #include "engine/animation/ClipBuilder.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/vehicles/kinds/DrivableCarForTransformer.h"
 #include "game/vehicles/transformer/CarTransformer.h"
@@ -131,6 +132,8 @@ Ref<SceneObject> MakeRogueRobot() {
                                            .Temper = Game::Enemy::ActionType::Agressive,
                                            .Weapon = WeaponId::Fists,
                                            .Health = Health});
+    // Metal: a blow or a shot throws sparks.
+    npc->StatusNpc->HitEffect = Game::Character::CharacterController::HitEffectType::Sparks;
     SceneObject& root = npc->Object();
     const auto transformer = root.AddComponent<Transformer>();
     transformer->isPlayer = false;

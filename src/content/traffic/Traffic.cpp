@@ -33,8 +33,10 @@ namespace {
 
 constexpr int PedestrianCount = 40;
 constexpr int CarCount = 15;
-constexpr float PoliceCooldown = 4;       ///< Seconds between two police cars.
-constexpr float RobotPackCooldown = 240;  ///< Seconds from one pack of rogue robots to the next.
+constexpr float PoliceCooldown = 4;  ///< Seconds between two police cars.
+/// Seconds from one pack of rogue robots to the next, and to the first: a newcomer has a quarter of an hour to find
+/// his feet before they come for him.
+constexpr float RobotPackCooldown = 900;
 /// A model is listed as often as it is common.
 constexpr std::array CitizenModels{Sedan, Sedan, Sedan, Hatchback, Hatchback, Hatchback, Van, SportsCar, Taxi, Truck};
 
