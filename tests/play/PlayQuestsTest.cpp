@@ -919,7 +919,7 @@ TEST_F(PlayQuests, ARaceThatWasQuitIsOfferedAgainRatherThanLostAtHome) {
     EXPECT_FALSE(StateOf(SideMissions()[0]));
 }
 
-TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceTheTutorialIsOver) {
+TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceHisFirstJobIsDone) {
     const auto isForced = [] {
         return std::ranges::any_of(ForcedMissions(),
                                    [](const Mission& mission) { return StateOf(mission).has_value(); });
@@ -928,10 +928,11 @@ TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceTheTutorialIsOver) {
     ForceMissionGiver::Instance()->TimeDelay = 2;
     Pass(3);
     EXPECT_FALSE(isForced());
-    Press(Key::K);
-    EXPECT_FALSE(Sees("Walk with"));
+    ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
     ForceMissionGiver::Instance()->TimeDelay = 2;
     EXPECT_TRUE(PassUntil(isForced, 4));
+    // Only the muggers: the police's mistake waits for the second job.
+    EXPECT_EQ(StateOf(ForcedMissions()[0]), QuestState::Active);
     Pass(5);
     Shot("forced");
 }

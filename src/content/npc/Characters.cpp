@@ -86,7 +86,7 @@ Ref<HumanoidNPC> MakeCharacter(const People::Looks& looks, const Role& role) {
 
     const auto links = body->SpecificNpcLinks = root->AddComponent<SpecificNPCLinks>();
     links->ModelColliders = {body->StatusNpc->MainCollider};
-    links->UsingWeapons = EnemyKit(role.Weapon);
+    links->UsingWeapons = EnemyKit(role.Weapon, role.Strength);
     links->SmartActionType = role.Temper;
     return body;
 }

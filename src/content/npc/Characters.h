@@ -14,6 +14,8 @@ struct Role {
     Game::Enemy::ActionType Temper = Game::Enemy::ActionType::Coward;
     WeaponId Weapon = WeaponId::Fists;
     float Health = 100;
+    /// A share of the blows and shots of a full-grown fighter.
+    float Strength = 1;
 };
 
 /// A new template for the pool. The character stands about until something makes it fight or flee.

@@ -58,10 +58,10 @@ Ref<SceneObject> AddMarker(Ref<SceneObject> parent, Ref<Markers::MarkerSettings>
 }
 
 std::vector<Ref<Game::Enemy::BaseNPC>> MakeCrew(const std::vector<People::Looks>& cast, std::array<WeaponId, 2> weapons,
-                                                float health) {
+                                                float health, float strength = 1) {
     std::vector<Ref<Game::Enemy::BaseNPC>> crew;
     for (const WeaponId weapon : weapons) {
-        const Role role{Game::Factions::Faction::Gang, Game::Enemy::ActionType::Agressive, weapon, health};
+        const Role role{Game::Factions::Faction::Gang, Game::Enemy::ActionType::Agressive, weapon, health, strength};
         crew.push_back(MakeCharacter(cast.at(crew.size() % cast.size()), role));
     }
     return crew;
@@ -140,7 +140,9 @@ void AddCheckpoints(Ref<SceneObject> region, const std::string& id, const std::v
 Kr_SpawnEnemy::SpawnWave Wave(Crew crew, int count, int delay) {
     static const auto brawlers = MakeCrew(People::Cast::Gang(), {WeaponId::Fists, WeaponId::Bat}, 60);
     static const auto gunmen = MakeCrew(People::Cast::Mafia(), {StartingWeapon, WeaponId::Knife}, 80);
-    return {delay, crew == Crew::Brawlers ? brawlers : gunmen, SpawnRadius, count};
+    static const auto muggers = MakeCrew(People::Cast::Gang(), {WeaponId::Fists, WeaponId::Bat}, 45, 0.4f);
+    const auto& crewOf = crew == Crew::Brawlers ? brawlers : crew == Crew::Gunmen ? gunmen : muggers;
+    return {delay, crewOf, SpawnRadius, count};
 }
 
 Ref<AnimationGraph> TalkingGraph() {

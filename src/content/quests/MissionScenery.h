@@ -46,7 +46,8 @@ void AddBeacon(Engine::Ref<Engine::SceneObject> region, const std::string& id, E
 void AddCheckpoints(Engine::Ref<Engine::SceneObject> region, const std::string& id,
                     const std::vector<Engine::Vec3>& points, float radius);
 
-enum class Crew { Brawlers, Gunmen };
+/// Muggers are the street's weakest: a hero new to the city can see off three of them with his pistol or his fists.
+enum class Crew { Brawlers, Gunmen, Muggers };
 /// Enemies who appear around the hero after `delay` seconds.
 Kr::Scripts::Kr_SpawnEnemy::SpawnWave Wave(Crew crew, int count, int delay = 0);
 

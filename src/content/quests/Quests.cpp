@@ -16,7 +16,10 @@
 #include "game/ui/map/NavigatorConfig.h"
 #include "packages/effects/Outline.h"
 #include "packages/markers/MarkerSettings.h"
+#include "packages/quests/Messages.h"
+#include "packages/quests/QuestControl.h"
 #include "packages/quests/QuestGiver.h"
+#include "packages/quests/QuestJournal.h"
 #include "packages/quests/SaveSystem.h"
 
 namespace Content {
@@ -71,14 +74,36 @@ void AddRewardTable(CityStage& stage) {
     config->fallBackReward = {RewardInfo{.countReward = FallbackReward}};
 }
 
+bool IsDone(const Mission& mission) {
+    const auto journal = Quests::QuestJournal::OfPlayer();
+    const auto quest = journal ? journal->Find(mission.Quest->Id) : nullptr;
+    return quest && quest->State() == Quests::QuestState::Successful;
+}
+
+/// Each forced mission, with the story mission after which a hero is ready for it.
+std::vector<std::pair<const Mission*, const Mission*>> ForcedMissionsAfterStory() {
+    return {{&ForcedMissions().at(0), &StoryMissions().at(0)}, {&ForcedMissions().at(1), &StoryMissions().at(1)}};
+}
+
+/// Nobody is set upon while he is still learning to walk, nor on his way to his first job: the muggers wait until he
+/// has driven for Mara, and the police make their mistake once he has seen off her collectors.
+void OfferForcedMissions(ForceMissionGiver& giver) {
+    giver.quest.clear();
+    for (const auto& [forced, after] : ForcedMissionsAfterStory()) {
+        if (IsDone(*after)) giver.quest.push_back(forced->Quest);
+    }
+}
+
 void AddForcedMissions(CityStage& stage, Event<>& tutorialEnded) {
     const auto giver = stage.AddManager<ForceMissionGiver>("Forced missions");
     giver->Object().AddComponent<Kr_SimpleLocation>()->id = SpawnedEnemiesLocation;
-    // Nobody is set upon while he is still learning to walk.
-    tutorialEnded.Bind([giver] {
-        giver->quest.clear();
-        for (const Mission& mission : ForcedMissions()) giver->quest.push_back(mission.Quest);
-    });
+    tutorialEnded.Bind([giver] { OfferForcedMissions(*giver); });
+    for (const auto& [forced, after] : ForcedMissionsAfterStory()) {
+        const auto progress = giver->Object().AddComponent<Quests::QuestControl>();
+        progress->AwaitedMessage = Quests::Messages::StateChanged;
+        progress->AwaitedParameter = after->Quest->Id;
+        progress->Heard.Bind([giver] { OfferForcedMissions(*giver); });
+    }
 }
 
 void InstallLegend() {

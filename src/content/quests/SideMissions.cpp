@@ -77,7 +77,7 @@ Mission SquareDeal() {
 Mission Ambush() {
     return {MissionScript("ambush", "Ambush")
                 .Repeatable()
-                .Defeat({Wave(Crew::Brawlers, 3, 3)}, "Ambush! Beat the muggers")
+                .Defeat({Wave(Crew::Muggers, 3, 3)}, "Ambush! Beat the muggers")
                 .Finish("They picked the wrong hero."),
             400};
 }

@@ -1,0 +1,372 @@
+// A player's first quarter of an hour in the city, played as he plays it: through the keys and the mouse, from a
+// fresh start, with nothing made immortal and nobody moved by hand.
+
+#include <fmt/ranges.h>
+
+#include <ranges>
+
+#include "content/city/Places.h"
+#include "content/economy/Catalogue.h"
+#include "content/hero/RobotBody.h"
+#include "content/quests/MissionScenery.h"
+#include "content/quests/Missions.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/combat/shots/BloodHitEffect.h"
+#include "game/combat/shots/SparksHitEffect.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/BaseStatusNPC.h"
+#include "game/player/damage/HitEntity.h"
+#include "game/quests/framework/ForceMissionGiver.h"
+#include "game/vehicles/ai/TransformerAutopilot.h"
+#include "game/vehicles/transformer/CarTransformer.h"
+#include "packages/quests/Conversation.h"
+#include "packages/services/Outcomes.h"
+#include "pilot/DrivingPilot.h"
+#include "pilot/HeroPilot.h"
+#include "play/support/MissionSteps.h"
+#include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Content;
+using Game::Enemy::BaseNPC;
+using Game::Shop::WeaponNameList;
+using Kr::Scripts::ForceMissionGiver;
+using Kr::Scripts::KrTrafficManager;
+using Testing::Location;
+using Testing::StateOf;
+using Tools::HeroPilot;
+using Control = HeroPilot::Control;
+
+bool AnyForcedMissionGiven() {
+    return std::ranges::any_of(ForcedMissions(), [](const Mission& mission) { return StateOf(mission).has_value(); });
+}
+
+/// The living enemies that a mission has sent, nearest first.
+std::vector<Ref<BaseNPC>> Assailants() {
+    auto enemies = FindAllInScenes<BaseNPC>();
+    std::erase_if(enemies, [](const Ref<BaseNPC>& body) {
+        return body->StatusNpc->id().empty() || body->StatusNpc->IsDead() || !body->Object().IsActiveInScene();
+    });
+    std::ranges::sort(enemies, {}, [](const Ref<BaseNPC>& body) {
+        return Vec3::Distance(body->Object().Position(), HeroPilot::Position());
+    });
+    return enemies;
+}
+
+class PlayNewcomer : public Testing::PlayTest {
+protected:
+    /// Keeps the hero's lowest health and counts his deaths from here on.
+    void WatchHisHealth() {
+        HeroPilot::Hero()->DamageEvent.Add([this](float, Ref<Game::Character::CharacterController::HitEntity>) {
+            const float health = HeroPilot::Hero()->Health->Current;
+            lowestHealth = std::min(lowestHealth, health);
+            if (health <= 0) ++deaths;
+        });
+    }
+
+    /// Walks there, and when something stands in the way, steps aside and tries again, as a player would.
+    void WalkRoundTo(Vec3 goal) {
+        for (int attempt = 0;; ++attempt) {
+            try {
+                hero.WalkTo(goal, 0.8f);
+                return;
+            } catch (const std::runtime_error&) {
+                if (attempt == 3) throw;
+            }
+            const Vec3 ahead = (goal - HeroPilot::Position()).Flat().Normalized();
+            const Vec3 aside = Quat::FromYaw(attempt % 2 == 0 ? 90.0f : -90.0f) * ahead;
+            hero.WalkTo(HeroPilot::Position() + aside * 2.5f - ahead * 0.5f, 0.8f, 5);
+        }
+    }
+
+    /// Walks up to someone, from a few steps in front of him, until he takes notice.
+    void WalkUpTo(const std::string& location) {
+        const auto person = Location(location);
+        ASSERT_TRUE(person) << location;
+        WalkRoundTo(person->PointToWorld({0, 0, 3.5f}));
+        hero.Face(person->Position());
+        hero.Steer(Vec2::Up);
+        EXPECT_TRUE(PassUntil([] { return Quests::Conversation::IsRunning() || Sees("NOTICE"); }, 4)) << location;
+        hero.Steer({});
+    }
+
+    /// Stands his ground with the pistol: runs towards the nearest assailant until in range, then aims and fires.
+    /// Notes his health each second.
+    void FightOff(const std::string& objective, const std::string& picture) {
+        ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 5)) << testing::PrintToString(VisibleTexts());
+        steps.TakeAGun();
+        const double start = Time::Now();
+        double noted = -1;
+        bool pictured = false;
+        while (Sees(objective) && !Sees("MISSION COMPLETE") && Time::Now() - start < 120) {
+            ASSERT_FALSE(HeroPilot::Hero()->IsDead());
+            if (Time::Now() - noted >= 1) {
+                noted = Time::Now();
+                healthBySecond.push_back(HeroPilot::Hero()->Health->Current);
+            }
+            const auto enemies = Assailants();
+            if (enemies.empty()) {
+                Pass(0.3f);
+                continue;
+            }
+            const SceneObject& enemy = enemies.front()->Object();
+            if (Vec3::Distance(enemy.Position(), HeroPilot::Position()) > 18) {
+                hero.Face(enemy.Position());
+                hero.Steer(Vec2::Up);
+                Pass(0.3f);
+                hero.Steer({});
+                continue;
+            }
+            hero.AimAt(enemy.Position() + Vec3::Up * 1.1f, 2);
+            if (!pictured && Vec3::Distance(enemy.Position(), HeroPilot::Position()) < 12) {
+                Shot(picture);
+                pictured = true;
+            }
+            hero.Use(Control::Fire, 0.1f);
+        }
+    }
+
+    HeroPilot hero{*this};
+    Tools::DrivingPilot driver{*this};
+    Testing::MissionSteps steps{*this, hero};
+    float lowestHealth = 1e9f;
+    int deaths = 0;
+    std::vector<float> healthBySecond;
+};
+
+TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath) {
+    Services::Script().Consent = Services::Outcomes::ConsentAnswer::AskPlayer;
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return Sees("May we show advertisements?"); }, 10));
+    Shot("consent");
+    Tap("Allow");
+    EnterCity();
+    WatchHisHealth();
+    ASSERT_TRUE(Sees("Walk with"));
+    Shot("tutorial");
+
+    const Places::Landmark& home = Places::Landmarks().front();
+    hero.WalkTo(home.Forecourt(6, -2).Position);
+    ASSERT_TRUE(Sees("Click to attack"));
+    hero.Use(Control::Fire);
+    Pass(1);
+    ASSERT_TRUE(Sees("Mara has work"));
+    Shot("first-giver");
+
+    // He looks about him for a good while before he goes to her, and nobody sets upon him meanwhile.
+    for (int look = 0; look < 8; ++look) {
+        MoveMouse({look % 4 < 2 ? 400.0f : -400.0f, 0}, 1);
+        Pass(8);
+    }
+    EXPECT_FALSE(AnyForcedMissionGiven());
+    EXPECT_TRUE(Assailants().empty());
+
+    ASSERT_NO_FATAL_FAILURE(WalkUpTo("spare_parts giver"));
+    ASSERT_NO_FATAL_FAILURE(steps.Listen("mara"));
+    ASSERT_EQ(StateOf(StoryMissions()[0]), Quests::QuestState::Active);
+    ASSERT_TRUE(Sees("press F"));
+    const auto car = Testing::NearestVehicle();
+    ASSERT_TRUE(car);
+    hero.Enter(car);
+    Shot("driving");
+    driver.DriveTo(Location("garage")->Position(), 35, 3);
+    driver.Stop();
+    ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
+    hero.Leave();
+    ASSERT_NO_FATAL_FAILURE(WalkUpTo("otto"));
+    ASSERT_NO_FATAL_FAILURE(steps.Listen("otto"));
+    ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(StoryMissions()[0]));
+
+    // With his first job done, the muggers find him once he has stood about for the idle minute.
+    const double idleFrom = Time::Now();
+    ASSERT_TRUE(PassUntil(AnyForcedMissionGiven, 75));
+    EXPECT_GE(Time::Now() - idleFrom, 50);
+    EXPECT_EQ(StateOf(ForcedMissions()[0]), Quests::QuestState::Active);
+    ASSERT_NO_FATAL_FAILURE(FightOff("Ambush!", "ambush"));
+    ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
+    Shot("after-the-ambush");
+
+    fmt::print("Health each second of the ambush: {}\n", fmt::join(healthBySecond, " "));
+    fmt::print("Lowest health {} of {}, deaths {}, game time {:.0f} s\n", lowestHealth, HeroPilot::Hero()->Health->Max,
+               deaths, Time::Now());
+    EXPECT_EQ(deaths, 0);
+    EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
+}
+
+// He stands still and loses the first ambush, and comes back at home. The next one finds him there too, and this time
+// he fights it off with his bare fists.
+TEST_F(PlayNewcomer, AHeroWhoLostToTheMuggersWinsTheNextAmbushWithHisFists) {
+    StartInCity();
+    Press(Key::K);
+    WatchHisHealth();
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[0].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    ASSERT_TRUE(PassUntil([] { return !Assailants().empty(); }, 8));
+    const double contact = Time::Now();
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 120));
+    const double toDie = Time::Now() - contact;
+    ASSERT_NO_FATAL_FAILURE(steps.FailAndRestart(ForcedMissions()[0]));
+    Shot("home-again");
+
+    ASSERT_TRUE(PassUntil([] { return !Assailants().empty(); }, 75));
+    deaths = 0;
+    lowestHealth = 1e9f;
+    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        hero.Use(Control::NextWeapon);
+    for (int round = 0; round < 400 && !Sees("MISSION COMPLETE"); ++round) {
+        ASSERT_FALSE(HeroPilot::Hero()->IsDead());
+        const auto enemies = Assailants();
+        if (enemies.empty()) {
+            Pass(0.3f);
+            continue;
+        }
+        const SceneObject& enemy = enemies.front()->Object();
+        hero.Face(enemy.Position());
+        if (Vec3::Distance(enemy.Position(), HeroPilot::Position()) > 1.5f) {
+            hero.Steer(Vec2::Up);
+            Pass(0.1f);
+            hero.Steer({});
+            continue;
+        }
+        hero.Use(Control::Fire, 0.05f);
+        Pass(0.3f);
+    }
+    Shot("won-with-fists");
+    fmt::print("Three muggers took {:.0f} s to beat a hero who stood still; with his fists he ended on {} health\n",
+               toDie, HeroPilot::Hero()->Health->Current);
+    EXPECT_TRUE(Sees("MISSION COMPLETE"));
+    EXPECT_EQ(deaths, 0);
+    EXPECT_GT(toDie, 25) << "A newcomer has time to see what is happening and to fight back";
+}
+
+// The upgrades screen holds the game, so the idle minute that brings a forced mission does not run on behind it.
+TEST_F(PlayNewcomer, TheUpgradesScreenHoldsTheGameAndNoMissionIsForcedBehindIt) {
+    StartInCity();
+    Press(Key::K);
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[1].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 3;
+    Tap("Upgrades");
+    Pass(10);
+    Shot("upgrades");
+    EXPECT_TRUE(Sees("HEALTH"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(AnyForcedMissionGiven());
+    EXPECT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 0);
+    Tap("Close");
+    Pass(0.5f);
+    EXPECT_FALSE(Sees("HEALTH"));
+    EXPECT_TRUE(PassUntil(AnyForcedMissionGiven, 5));
+}
+
+// The hold-out counts the seconds of play, one a second, and stands still while the game is paused.
+TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
+    StartInCity();
+    Press(Key::K);
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[1].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    ASSERT_TRUE(PassUntil([] { return Sees("Hold out for 30 s"); }, 4));
+    const double start = Time::Now();
+    std::vector<std::string> readings;
+    const auto shownLeft = [] {
+        for (int left = 30; left >= 0; --left)
+            if (Sees(fmt::format("Hold out for {} s", left))) return left;
+        return -1;
+    };
+    for (int second = 1; second <= 24; ++second) {
+        Pass(1);
+        const int played = static_cast<int>(std::floor(Time::Now() - start));
+        const int left = shownLeft();
+        readings.push_back(fmt::format("{}:{}", played, left));
+        EXPECT_NEAR(left, 30 - played, 1) << "after " << Time::Now() - start << " s of play";
+        if (second == 10) {
+            Press(Key::P);
+            Pass(3);
+            Shot("paused");
+            Press(Key::P);
+            Pass(0.1f);
+            EXPECT_EQ(shownLeft(), left) << "The count ran on in the pause";
+        }
+    }
+    fmt::print("Seconds played and seconds shown: {}\n", fmt::join(readings, " "));
+    EXPECT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 10));
+}
+
+TEST_F(PlayNewcomer, NoRogueRobotComesForHimInHisFirstQuarterOfAnHour) {
+    StartInCity();
+    Press(Key::K);
+    const auto robotsOut = [] { return !FindAllInScenes<Game::Vehicle::TransformerAutopilot>().empty(); };
+    while (Time::Now() < 14 * 60) {
+        Pass(10);
+        ASSERT_FALSE(robotsOut()) << "at " << Time::Now() << " s";
+    }
+    EXPECT_TRUE(PassUntil(robotsOut, 3 * 60));
+    Shot("robots");
+}
+
+/// What a blow leaves to see: the hit effect moves to where it landed and puts out its particles, and the victim
+/// flinches.
+struct BlowCase {
+    const char* Name;
+    WeaponNameList Weapon;
+    bool Robot;
+};
+
+class PlayNewcomerBlows : public PlayNewcomer, public testing::WithParamInterface<BlowCase> {};
+
+TEST_P(PlayNewcomerBlows, ABlowThatLandsShowsOnTheVictim) {
+    const BlowCase& blow = GetParam();
+    StartInCity();
+    Press(Key::K);
+    if (blow.Weapon != WeaponNameList::Fists) Game::Shop::ShopManager::Instance()->Give(WeaponItem(blow.Weapon), true);
+    const Ref<SceneObject> kind = blow.Robot ? RogueRobotCar()->GetComponent<CarTransformer>()->NPCRobotPrefab
+                                             : Wave(Crew::Brawlers, 1).queueNpc.front()->Object();
+    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
+    const auto victim = Game::GlobalComponent::PoolManager::Instance()
+                            ->GetFromPool(kind, HeroPilot::Position() + ahead * 1.6f, Quat::LookRotation(-ahead))
+                            ->GetComponent<BaseNPC>();
+    victim->Init();
+    Pass(0.5f);
+    for (int turn = 0;
+         turn < 8 && HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != blow.Weapon; ++turn)
+        hero.Use(Control::NextWeapon);
+    Pass(0.5f);
+
+    using Game::Character::Extras::BaseHitEffect;
+    const Ref<BaseHitEffect> effect = blow.Robot
+                                          ? Ref<BaseHitEffect>(Game::Character::Extras::SparksHitEffect::Instance())
+                                          : Ref<BaseHitEffect>(Game::Character::Extras::BloodHitEffect::Instance());
+    const auto& particles = effect->m_Particles;
+    const float before = victim->StatusNpc->Health->Current;
+    hero.Use(Control::Fire, 0.05f);
+    const bool shown = PassUntil(
+        [&] {
+            return std::ranges::any_of(particles, [](const auto& system) { return system->ParticleCount() > 0; }) &&
+                   Vec3::Distance(effect->Object().Position(), victim->Object().Position()) < 2.5f;
+        },
+        1.5f);
+    const bool flinched = std::ranges::any_of(
+        std::views::iota(0, 4), [&](int layer) { return victim->NPCAnimator->CurrentState(layer).IsName("Hit"); });
+    Shot("blow");
+    EXPECT_LT(victim->StatusNpc->Health->Current, before);
+    EXPECT_TRUE(shown) << "Nothing flew from the blow";
+    EXPECT_TRUE(flinched);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayNewcomerBlows,
+                         testing::Values(BlowCase{"FistsOnAMugger", WeaponNameList::Fists, false},
+                                         BlowCase{"BatOnAMugger", WeaponNameList::Bat, false},
+                                         BlowCase{"FistsOnARobot", WeaponNameList::Fists, true},
+                                         BlowCase{"BatOnARobot", WeaponNameList::Bat, true}),
+                         [](const auto& run) { return std::string(run.param.Name); });
+
+}  // namespace
