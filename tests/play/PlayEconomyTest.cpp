@@ -557,6 +557,7 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
         PlayerInfoManager::SetMoney(Money);
         PlayerInfoManager::SetGems(Gems);
         TapEach({"Exchange Gems", "More gems", "More gems", "More gems"});
+        EXPECT_TRUE(Sees("<icon=gem> 1 = <icon=money> 100"));
         Shot("exchange");
         TapEach({"Exchange", "Exchange"});
         EXPECT_EQ(PlayerInfoManager::Gems(), Gems - 3);

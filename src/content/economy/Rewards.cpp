@@ -17,6 +17,7 @@
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/economy/exchange/ExchangeConfig.h"
 #include "game/economy/exchange/ExchangeCurrency.h"
+#include "game/economy/exchange/ExchangeRateView.h"
 #include "game/economy/exchange/ExchangeViewController.h"
 #include "game/economy/items/GameItemBonus.h"
 #include "game/economy/items/ItemsManager.h"
@@ -312,8 +313,14 @@ Ui::Element AddExchange(CityStage& stage, Ui::Element wheel) {
     view->m_Processor->m_Config = MakeAsset<Game::Exchange::ExchangeConfig>("Gem rate");
     view->m_Processor->m_Config->rate = MoneyPerGem;
 
-    Ui::Label(dialog.Body, fmt::format("Each <icon=gem> 1 buys <icon=money> {}", MoneyPerGem), Ui::Type::Caption)
-        .Top(40, {.Top = 10});
+    const auto rateLabel = Ui::Label(dialog.Body, "", Ui::Type::Caption).Named("Rate").Top(40, {.Top = 10});
+    rateLabel.Object()->AddComponent<Game::Exchange::UI::ExchangeRateView>([&](auto& rate) {
+        rate.m_Config = view->m_Processor->m_Config;
+        rate.m_GemIconId = "<icon=gem>";
+        rate.m_MoneyIconId = "<icon=money>";
+        rate.m_Delimer = " ";
+        rate.m_Label = rateLabel;
+    });
     Ui::Label(dialog.Body, "You have", Ui::Type::Caption).Place(At::Top, {-330, -60}, {200, 56});
     view->m_BalanceInCurrencyLabel = Amount(dialog.Body, Icon::Gem, {-110, -60});
     view->m_BalanceOutCurrencyLabel = Amount(dialog.Body, Icon::Cash, {190, -60});
