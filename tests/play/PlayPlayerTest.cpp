@@ -9,12 +9,15 @@
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "game/city/props/PdoConfiguration.h"
 #include "game/city/props/PseudoDynamicObject.h"
+#include "game/controls/schemes/KrInputSchemeBase.h"
 #include "game/economy/abilities/GameItemAbility.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/items/GameItemClothes.h"
@@ -281,6 +284,44 @@ TEST_F(PlayPlayer, TheStickCancelsTheWalkToACar) {
 
     // From behind, his way to the door leads round the car.
     hero.Enter(car);
+}
+
+TEST_F(PlayPlayer, AThumbThatLetsGoOfTheStickOnTheRunMarkLeavesHimRunningTillTheNextTouch) {
+    StartInCity();
+    TapAt(Screen::Size() / 2);  // To the touch controls.
+    Pass(0.5f);
+    ASSERT_TRUE(Engine::Input::IsMobile());
+    const auto runs = [] { return HeroPilot::Hero()->InputScheme()->OverrideInput(); };
+    EXPECT_FALSE(FindWidget("AutoRun"));
+
+    constexpr int Thumb = 12;
+    const Vec2 stick = PointOf("Stick");
+    FingerDown(Thumb, stick);
+    Pass(0.2f);
+    ASSERT_TRUE(FindWidget("AutoRun"));
+    const Vec2 mark = PointOf("AutoRun");
+    for (int step = 1; step <= 10; ++step) {
+        FingerMove(Thumb, Vec2::Lerp(stick, mark, static_cast<float>(step) / 10));
+        PassFrames();
+    }
+    Pass(0.2f);
+    Shot("thumb on the run mark");
+    FingerUp(Thumb, mark);
+    PassFrames(2);
+    EXPECT_TRUE(runs());
+    const Vec3 from = Here();
+    Pass(1.5f);
+    Shot("running on");
+    EXPECT_GT(Vec3::Distance(from, Here()), 3);
+
+    // The next touch of the stick takes the run back, and letting go elsewhere puts the mark away.
+    FingerDown(Thumb, stick);
+    PassFrames(2);
+    EXPECT_FALSE(runs());
+    FingerUp(Thumb, stick);
+    PassFrames(2);
+    EXPECT_FALSE(runs());
+    EXPECT_FALSE(FindWidget("AutoRun"));
 }
 
 TEST_F(PlayPlayer, AWalkToACarThatIsTakenAwayEndsOnFoot) {

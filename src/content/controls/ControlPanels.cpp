@@ -13,6 +13,8 @@
 #include "game/controls/panels/MechControlPanel.h"
 #include "game/controls/panels/TankControlPanel.h"
 #include "game/controls/widgets/AutoRunControl.h"
+#include "game/controls/widgets/ButtonOnDown.h"
+#include "game/controls/widgets/ButtonOnUp.h"
 #include "game/controls/widgets/TouchLook.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/hud/HUDManager.h"
@@ -102,11 +104,11 @@ void AddAutoRun(Ref<SceneObject> touch, const Ui::Built<InputMap::Joystick>& sti
     toggle->OnMark = Ui::Picture(mark, Icon::Run).Tinted(Ui::Palette::Accent);
     const auto autoRun = mark.Add<Kr::Scripts::AutoRunControl>();
     autoRun->toggle = toggle;
-    stick->Pressed.Bind([autoRun] {
+    stick.Add<ButtonOnDown>()->OnDownEvents.Bind([autoRun] {
         autoRun->Object().SetActive(true);
         autoRun->TouchJoystick();
     });
-    stick->Released.Bind(autoRun, &Kr::Scripts::AutoRunControl::EndTouchJoystick);
+    stick.Add<ButtonOnUp>()->OnUpEvents.Bind(autoRun, &Kr::Scripts::AutoRunControl::EndTouchJoystick);
 }
 
 void AddOnFootPanel(const CityStage& stage, HUDManager& hud) {

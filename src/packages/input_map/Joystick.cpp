@@ -27,13 +27,11 @@ void Joystick::OnPointerDown(const Gui::Pointer& pointer) {
     restPosition = Base->AnchoredPosition();
     if (Floating) Base->Object().SetPosition(Vec3(pointer.Position));
     FollowFinger();
-    Pressed.Raise();
 }
 
 void Joystick::OnPointerUp(const Gui::Pointer& pointer) {
     if (finger != &pointer) return;
     LetGo();
-    Released.Raise();
 }
 
 void Joystick::FollowFinger() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "packages/input_map/VirtualInput.h"
@@ -23,8 +22,6 @@ public:
     float Range = 100;                          ///< Units of full deflection.
     float DeadZone = 0.1f;                      ///< Fraction of the range.
     bool Floating = false;                      ///< The ring jumps to where the finger lands.
-    Engine::Event<> Pressed;
-    Engine::Event<> Released;
 
     void WhenEnabled() override;
     void WhenDisabled() override;
