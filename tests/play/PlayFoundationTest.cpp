@@ -99,8 +99,11 @@ TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {
         StartInCity();
         Tap("Pause");
         Tap("Settings");
+        Tap("Sound");
         SlideTo("Music volume", 0.25f);
+        Tap("Controls");
         SlideTo("Sensitivity", 0.9f);
+        Tap("Game");
         Tap("Low");
         Shot("settings");
     });

@@ -337,17 +337,49 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     Tap("Settings");
     Pass(0.3f);
     Shot("settings");
-    EXPECT_EQ(FindWidget("Music volume")->GetComponent<Gui::Slider>()->Value(), 1);
-    EXPECT_EQ(FindWidget("Sensitivity")->GetComponent<Gui::Slider>()->Value(), 1);
     EXPECT_TRUE(Sees("AUTO"));
     // And they can be set again.
     Tap("Job arrow switch");
     Tap("Low");
+    Tap("Sound");
+    EXPECT_EQ(FindWidget("Music volume")->GetComponent<Gui::Slider>()->Value(), 1);
+    Tap("Controls");
+    EXPECT_EQ(FindWidget("Sensitivity")->GetComponent<Gui::Slider>()->Value(), 1);
     Tap("Close");
     Tap("Resume");
     ExpectBackInPlay();
     EXPECT_FALSE(Game::GlobalComponent::Qwest::QwestProfile::QwestArrow());
     EXPECT_EQ(Kr::Scripts::PanelSetting::currentIndexSetting, 0);
+}
+
+TEST_F(PlayUi, TheSettingsOpenOnePageAtATime) {
+    StartInCity();
+    Tap("Pause");
+    Tap("Settings");
+    Pass(0.3f);
+    const auto check = [&](const std::string& page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(LayoutFaults(), std::vector<std::string>{});
+        Shot("settings " + page);
+    };
+
+    // The game's page comes first, alone.
+    EXPECT_TRUE(Sees("Graphics"));
+    EXPECT_FALSE(Sees("Look speed"));
+    EXPECT_FALSE(Sees("Music"));
+    check("game");
+    Tap("Sound");
+    EXPECT_TRUE(Sees("Music"));
+    EXPECT_FALSE(Sees("Graphics"));
+    check("sound");
+
+    Tap("Controls");
+    EXPECT_TRUE(Sees("Look speed"));
+    EXPECT_FALSE(Sees("Music"));
+    check("controls");
+    Tap("Close");
+    Tap("Resume");
+    ExpectBackInPlay();
 }
 
 TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {

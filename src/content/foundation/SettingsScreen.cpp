@@ -5,6 +5,7 @@
 #include "game/foundation/audio/SoundSliderController.h"
 #include "game/foundation/localisation/LanguageView.h"
 #include "game/foundation/settings/CameraSensitivitySlider.h"
+#include "game/foundation/settings/N_SettingController.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
 #include "game/quests/hub/QwestProfile.h"
@@ -19,6 +20,7 @@ using SoundType = Game::Managers::SoundManager::SoundType;
 namespace {
 
 constexpr Vec2 ControlSize{520, 68};
+constexpr float TabsHeight = 72;
 /// Factors of the usual speed of looking. The look axes take the share of the highest.
 constexpr float LowestSensitivity = 0.2f;
 constexpr float HighestSensitivity = 2;
@@ -57,10 +59,8 @@ void AddJobArrow(Ui::Parent rows) {
 
 void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
                      void (LocalSoundManager::*set)(float)) {
-    const auto slider = Ui::Slider(Ui::Setting(rows, name), 0, 1, 1)
-                            .Named(name + " volume")
-                            .Size(ControlSize.x, 56)
-                            .OnChange(sound, set);
+    const auto row = Ui::Setting(rows, name);
+    const auto slider = Ui::Slider(row, 0, 1, 1).Named(name + " volume").Size(ControlSize.x, 56).OnChange(sound, set);
     slider.Add<SoundSliderController>()->SoundType = type;
 }
 
@@ -73,15 +73,32 @@ void AddSettingsScreen(CityStage& stage) {
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
 
-    const auto rows = Ui::Column(dialog.Body);
-    AddVolumeSlider(rows, "Sound", SoundType::Sound, sound, &LocalSoundManager::SetSoundVolume);
-    AddVolumeSlider(rows, "Music", SoundType::Music, sound, &LocalSoundManager::SetMusicVolume);
-    AddSensitivity(rows, sound);
+    // The strip only shows which page is open; the controller opens it.
+    const auto pages = dialog.Root.Add<N_SettingController>();
+    const Ui::TabStrip tabs = Ui::Tabs(dialog.Body, {"Game", "Sound", "Controls"});
+    const auto page = [&](const std::string& name) {
+        const auto group = Ui::Group(dialog.Body, name + " page").Stretch({0, 0, 0, TabsHeight + Ui::Gap});
+        const int index = static_cast<int>(pages->settingPanel.size());
+        if (!pages->settingPanel.empty()) group.Hidden();
+        pages->settingPanel.push_back({group.Object()});
+        tabs.Tabs.at(index).OnChange([pages, index](bool on) {
+            if (on) pages->OnClickChange(index);
+        });
+        return Ui::Column(group);
+    };
+
+    const auto game = page("Game");
     settings->tabQuality =
-        Ui::TabGroup(Ui::Setting(rows, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
+        Ui::TabGroup(Ui::Setting(game, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
     settings->tabQuality->onChooseIndex.Bind(settings, &PanelSetting::SelectGraphic);
-    AddLanguage(rows);
-    AddJobArrow(rows);
+    AddLanguage(game);
+    AddJobArrow(game);
+
+    const auto volumes = page("Sound");
+    AddVolumeSlider(volumes, "Sound", SoundType::Sound, sound, &LocalSoundManager::SetSoundVolume);
+    AddVolumeSlider(volumes, "Music", SoundType::Music, sound, &LocalSoundManager::SetMusicVolume);
+
+    AddSensitivity(page("Controls"), sound);
 }
 
 }  // namespace Content
