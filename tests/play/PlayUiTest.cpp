@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -343,6 +344,7 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     Tap("Low");
     Tap("Sound");
     EXPECT_EQ(FindWidget("Music volume")->GetComponent<Gui::Slider>()->Value(), 1);
+    EXPECT_TRUE(FindWidget("Music switch")->GetComponent<Gui::Toggle>()->IsOn());
     Tap("Controls");
     EXPECT_EQ(FindWidget("Sensitivity")->GetComponent<Gui::Slider>()->Value(), 1);
     Tap("Close");
@@ -352,7 +354,8 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     EXPECT_EQ(Kr::Scripts::PanelSetting::currentIndexSetting, 0);
 }
 
-TEST_F(PlayUi, TheSettingsOpenOnePageAtATime) {
+TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSoundSwitchesTakeHold) {
+    using Game::Managers::SoundManager;
     StartInCity();
     Tap("Pause");
     Tap("Settings");
@@ -362,16 +365,33 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATime) {
         EXPECT_EQ(LayoutFaults(), std::vector<std::string>{});
         Shot("settings " + page);
     };
+    const auto slide = [&](const std::string& slider, float share) {
+        const Rect track = FindWidget(slider)->GetComponent<Gui::Rectangle>()->ScreenRect();
+        TapAt({track.x + track.Width * share, track.Center().y});
+        Pass(0.2f);
+    };
 
     // The game's page comes first, alone.
     EXPECT_TRUE(Sees("Graphics"));
     EXPECT_FALSE(Sees("Look speed"));
     EXPECT_FALSE(Sees("Music"));
     check("game");
+    // The switch silences a sound and moves its slider; on again, a silenced sound comes back at half.
     Tap("Sound");
-    EXPECT_TRUE(Sees("Music"));
     EXPECT_FALSE(Sees("Graphics"));
     check("sound");
+    const auto volume = FindWidget("Sound volume")->GetComponent<Gui::Slider>();
+    const auto music = FindWidget("Music switch")->GetComponent<Gui::Toggle>();
+    Tap("Sound switch");
+    EXPECT_EQ(SoundManager::instance().GetSoundValue(), 0);
+    EXPECT_EQ(volume->Value(), 0);
+    EXPECT_TRUE(music->IsOn());
+    Tap("Sound switch");
+    EXPECT_EQ(SoundManager::instance().GetSoundValue(), 0.5f);
+    EXPECT_EQ(volume->Value(), 0.5f);
+    slide("Music volume", 0);
+    EXPECT_FALSE(music->IsOn());
+    Shot("settings music off");
 
     Tap("Controls");
     EXPECT_TRUE(Sees("Look speed"));

@@ -2,6 +2,7 @@
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "game/foundation/audio/LocalSoundManager.h"
+#include "game/foundation/audio/SoundButtonToggle.h"
 #include "game/foundation/audio/SoundSliderController.h"
 #include "game/foundation/localisation/LanguageView.h"
 #include "game/foundation/settings/CameraSensitivitySlider.h"
@@ -60,8 +61,14 @@ void AddJobArrow(Ui::Parent rows) {
 void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
                      void (LocalSoundManager::*set)(float)) {
     const auto row = Ui::Setting(rows, name);
-    const auto slider = Ui::Slider(row, 0, 1, 1).Named(name + " volume").Size(ControlSize.x, 56).OnChange(sound, set);
+    const auto slider =
+        Ui::Slider(row, 0, 1, 1).Named(name + " volume").Size(ControlSize.x - 130, 56).OnChange(sound, set);
     slider.Add<SoundSliderController>()->SoundType = type;
+    const auto toggle = Ui::Toggle(row).Named(name + " switch");
+    const auto keeper = toggle.Add<SoundButtonToggle>();
+    keeper->ValueSlider = slider;
+    keeper->Type_ = type;
+    toggle.OnChange(keeper, &SoundButtonToggle::ToggleAction);
 }
 
 void AddSettingsScreen(CityStage& stage) {
