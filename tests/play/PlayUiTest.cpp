@@ -323,6 +323,7 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     for (const std::string& key :
          {std::string("cameraSensitivity"), std::string("MusicVolume"), std::string("SoundVolume"),
           EnumName(Game::GlobalComponent::SystemSettingsList::QualityLevel),
+          EnumName(Game::GlobalComponent::SystemSettingsList::FarClipPlane),
           std::string(LocalizationManager::LanguageKey),
           EnumName(Game::GlobalComponent::Qwest::QwestProfileList::QwestArrow)})
         Preferences::SetString("v1_3_" + key, "{\"$content\":");
@@ -333,6 +334,7 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     EXPECT_EQ(SoundManager::instance().GetMusicValue(), 1);
     EXPECT_EQ(SoundManager::instance().GetSoundValue(), 1);
     EXPECT_EQ(QualityManager::CameraSensitivity(), 1);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 450);
     EXPECT_TRUE(Game::GlobalComponent::Qwest::QwestProfile::QwestArrow());
     Tap("Pause");
     Tap("Settings");
@@ -354,7 +356,7 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     EXPECT_EQ(Kr::Scripts::PanelSetting::currentIndexSetting, 0);
 }
 
-TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSoundSwitchesTakeHold) {
+TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndViewDistanceTakeHold) {
     using Game::Managers::SoundManager;
     StartInCity();
     Tap("Pause");
@@ -372,13 +374,15 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSoundSwitchesTakeHold) {
     };
 
     // The game's page comes first, alone.
-    EXPECT_TRUE(Sees("Graphics"));
+    EXPECT_TRUE(Sees("View distance"));
     EXPECT_FALSE(Sees("Look speed"));
     EXPECT_FALSE(Sees("Music"));
     check("game");
+    slide("View distance slider", 0.95f);
+    EXPECT_GT(QualityManager::FarClipPlane(), 600);
     // The switch silences a sound and moves its slider; on again, a silenced sound comes back at half.
     Tap("Sound");
-    EXPECT_FALSE(Sees("Graphics"));
+    EXPECT_FALSE(Sees("View distance"));
     check("sound");
     const auto volume = FindWidget("Sound volume")->GetComponent<Gui::Slider>();
     const auto music = FindWidget("Music switch")->GetComponent<Gui::Toggle>();

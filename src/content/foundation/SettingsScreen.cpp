@@ -9,6 +9,7 @@
 #include "game/foundation/settings/N_SettingController.h"
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/foundation/settings/QualityManager.h"
+#include "game/foundation/settings/QualitySlider.h"
 #include "game/quests/hub/QwestProfile.h"
 #include "game/quests/views/QwestArrowToggle.h"
 
@@ -56,6 +57,15 @@ void AddJobArrow(Ui::Parent rows) {
     toggle.OnChange(toggle.Add<QwestArrowToggle>(), &QwestArrowToggle::Toggle);
 }
 
+/// How far the camera sees, put to work at once.
+void AddViewDistance(Ui::Parent rows) {
+    using Game::GlobalComponent::Quality::QualitySlider;
+    const auto row = Ui::Setting(rows, "View distance");
+    const auto slider = Ui::Slider(row).Named("View distance slider").Size(ControlSize.x, 56);
+    row.Object()->AddComponent<QualitySlider>([](QualitySlider& keeper) { keeper.ApplyNow = true; });
+    slider.OnChange(row.Object()->GetComponent<QualitySlider>(), &QualitySlider::ChangeValue);
+}
+
 }  // namespace
 
 void AddVolumeSlider(Ui::Parent rows, const std::string& name, SoundType type, Ref<LocalSoundManager> sound,
@@ -98,6 +108,7 @@ void AddSettingsScreen(CityStage& stage) {
     settings->tabQuality =
         Ui::TabGroup(Ui::Setting(game, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
     settings->tabQuality->onChooseIndex.Bind(settings, &PanelSetting::SelectGraphic);
+    AddViewDistance(game);
     AddLanguage(game);
     AddJobArrow(game);
 
