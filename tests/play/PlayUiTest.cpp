@@ -36,6 +36,7 @@
 #include "game/foundation/save/BaseProfile.h"
 #include "game/foundation/save/SystemSettingsList.h"
 #include "game/foundation/settings/PanelSetting.h"
+#include "game/foundation/settings/QualityButton.h"
 #include "game/foundation/settings/QualityManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
@@ -356,7 +357,7 @@ TEST_F(PlayUi, DamagedSettingsFallBackToTheirDefaultsAndLoseNothingElse) {
     EXPECT_EQ(Kr::Scripts::PanelSetting::currentIndexSetting, 0);
 }
 
-TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndViewDistanceTakeHold) {
+TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndDetailLevelsTakeHold) {
     using Game::Managers::SoundManager;
     StartInCity();
     Tap("Pause");
@@ -372,6 +373,11 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndViewDistanceTakeH
         TapAt({track.x + track.Width * share, track.Center().y});
         Pass(0.2f);
     };
+    const auto lit = [](const std::string& level) {
+        return FindWidget(level)
+            ->GetComponentInChildren<Game::GlobalComponent::Quality::QualityButton>()
+            ->OnStateObject->IsActive();
+    };
 
     // The game's page comes first, alone.
     EXPECT_TRUE(Sees("View distance"));
@@ -380,6 +386,16 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndViewDistanceTakeH
     check("game");
     slide("View distance slider", 0.95f);
     EXPECT_GT(QualityManager::FarClipPlane(), 600);
+    // Every detail level asks for the same light setting, which lights the first button.
+    Tap("Ultra");
+    Pass(3.5f);
+    EXPECT_EQ(QualityManager::QualityLevel(), 6);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 450);
+    EXPECT_EQ(FindWidget("View distance slider")->GetComponent<Gui::Slider>()->Value(), 450);
+    EXPECT_TRUE(lit("Fast"));
+    EXPECT_FALSE(lit("Ultra"));
+    Shot("settings detail");
+
     // The switch silences a sound and moves its slider; on again, a silenced sound comes back at half.
     Tap("Sound");
     EXPECT_FALSE(Sees("View distance"));

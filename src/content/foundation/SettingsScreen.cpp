@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/foundation/Foundation.h"
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
@@ -8,6 +10,7 @@
 #include "game/foundation/settings/CameraSensitivitySlider.h"
 #include "game/foundation/settings/N_SettingController.h"
 #include "game/foundation/settings/PanelSetting.h"
+#include "game/foundation/settings/QualityButton.h"
 #include "game/foundation/settings/QualityManager.h"
 #include "game/foundation/settings/QualitySlider.h"
 #include "game/quests/hub/QwestProfile.h"
@@ -55,6 +58,26 @@ void AddJobArrow(Ui::Parent rows) {
     const auto toggle =
         Ui::Toggle(Ui::Setting(rows, "Job arrow"), QwestProfile::QwestArrow()).Named("Job arrow switch");
     toggle.OnChange(toggle.Add<QwestArrowToggle>(), &QwestArrowToggle::Toggle);
+}
+
+/// The quality manager's own levels. Each of them asks for the same safe setting, so the lit one is always the first.
+void AddDetail(Ui::Parent rows) {
+    using namespace Game::GlobalComponent::Quality;
+    const auto row = Ui::Row(Ui::Setting(rows, "Detail"), Ui::Gap / 2).Named("Detail levels").Size(ControlSize.x, 68);
+    const std::array<std::pair<QualityLvls, const char*>, 4> levels{{{QualityLvls::Low, "Fast"},
+                                                                     {QualityLvls::Mid, "Balanced"},
+                                                                     {QualityLvls::High, "Fine"},
+                                                                     {QualityLvls::Ultra, "Ultra"}}};
+    for (const auto& [level, name] : levels) {
+        const auto button = Ui::Button(row, name, Ui::Palette::Neutral).Size(100, 68).Grow();
+        const Ref<SceneObject> lit = Ui::Border(button, Ui::Palette::Info).Stretch().Object();
+        button.Object()->AddComponent<QualityButton>([&](QualityButton& choice) {
+            choice.QualityLvl = level;
+            choice.ApplyNow = true;
+            choice.OnStateObject = lit;
+        });
+        button.OnClick(button.Object()->GetComponent<QualityButton>(), &QualityButton::SetQualityLvl);
+    }
 }
 
 /// How far the camera sees, put to work at once.
@@ -108,6 +131,7 @@ void AddSettingsScreen(CityStage& stage) {
     settings->tabQuality =
         Ui::TabGroup(Ui::Setting(game, "Graphics"), {"Low", "Medium", "High"}).Size(ControlSize.x, ControlSize.y);
     settings->tabQuality->onChooseIndex.Bind(settings, &PanelSetting::SelectGraphic);
+    AddDetail(game);
     AddViewDistance(game);
     AddLanguage(game);
     AddJobArrow(game);
