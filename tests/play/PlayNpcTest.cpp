@@ -28,6 +28,8 @@
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/pickups/BulletsPickup.h"
+#include "game/foundation/audio/BaseDinamicSoundController.h"
+#include "game/foundation/audio/SoundManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -654,6 +656,18 @@ TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
         PassUntil([] { return Game::Locations::LocationsManager::Instance()->PlayerIsInlocation(); }, 10);
     hero.Steer({});
     ASSERT_TRUE(inside);
+
+    // The floor's music keeps to the player's volumes, and is silent while play is paused.
+    const auto music = FindInScenes<BaseDinamicSoundController>()->sources.at(0);
+    const auto& volumes = Game::Managers::SoundManager::instance();
+    const float playing = 0.5f * volumes.GetSoundValue() * volumes.GetMusicValue();
+    EXPECT_GT(playing, 0);
+    EXPECT_NEAR(music->Volume, playing, 1e-4f);
+    Tap("Pause");
+    EXPECT_EQ(music->Volume, 0);
+    Tap("Resume");
+    Pass(0.5f);
+    EXPECT_NEAR(music->Volume, playing, 1e-4f);
 
     const auto poles = FindAllInScenes<Kr::Scripts::PoleObject>();
     ASSERT_EQ(poles.size(), 3u);

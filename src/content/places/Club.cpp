@@ -31,6 +31,7 @@
 #include "game/city/interiors/VisitorHumonoidController.h"
 #include "game/city/locations/ClubPortal.h"
 #include "game/city/locations/Kr_SimpleLocation.h"
+#include "game/foundation/audio/BaseDinamicSoundController.h"
 #include "game/foundation/channels/GameEvent.h"
 #include "game/foundation/channels/GameEventListener.h"
 #include "game/npc/body/HumanoidNPC.h"
@@ -248,8 +249,13 @@ Ref<SceneObject> FurnishClub(Vec3 place) {
 
     const auto music = club->AddComponent<AudioSource>();
     music->Clip = SongClip(Song::VelvetFloor);
-    music->Volume = 0.5f;
     music->Loop = music->PlayWhenEnabled = true;
+    // The floor's music answers to both volumes, and falls silent with the rest of play while it is paused.
+    club->AddComponent<BaseDinamicSoundController>([&](BaseDinamicSoundController& volume) {
+        volume.VolumeEffect = 0.5f;
+        volume.IsInGameSound = volume.IsMusicPlayer = true;
+        volume.sources = {music};
+    });
     return club;
 }
 
