@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
@@ -772,6 +773,16 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         const Vec3 leg = (*line.PathArray)[i] - (*line.PathArray)[i - 1];
         EXPECT_LT(std::min(std::abs(leg.x), std::abs(leg.z)), 0.5f) << "leg " << i << " cuts across a block";
     }
+    // A route to a mark of his own is drawn the same way by a band of the engine's lines, beside the job's.
+    const auto& own = gps->userMarkLine;
+    gps->SetUserMarkPointPosition(target + Vec3(0, 0, 40));
+    Pass(0.5f);
+    ASSERT_TRUE(own.RendererObject->IsActiveInScene());
+    ASSERT_TRUE(own.PathArray && own.PathArray->size() >= 2);
+    EXPECT_EQ(own.RendererObject->GetComponent<LineRenderer>()->Points, *own.PathArray);
+    Shot("own route");
+    gps->DeleteUserMarkPoint();
+    EXPECT_FALSE(own.RendererObject->IsActiveInScene());
 
     // The car park lies off to the side, and its mark waits at the edge of the screen.
     const auto marks = Game::GlobalComponent::UIMarkManager::Instance();
