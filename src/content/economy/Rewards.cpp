@@ -237,7 +237,7 @@ Ui::Element AddDailyRewards(CityStage& stage) {
     list->dailyRewardsConfigVar = config;
     list->playerDataVariable = config->playerDataVariable;
     list->popupElement = popUp;
-    list->attachMent = Ui::Row(dialog.Body, 20).Top(320, {.Top = 50}).Aligned(At::Centre);
+    list->attachMent = Ui::ItemGrid(dialog.Body, {200, 340}, 7).Top(320, {.Top = 50});
     list->itemTemplate = RewardDayTile();
     list->onItemClick.emplace_back().Bind(
         [list](Ref<OmbrixEngine::UI::BaseItem<std::shared_ptr<Kr::Scripts::RewardDay>>> day) {

@@ -139,8 +139,7 @@ void AddPaints(Ref<ShopPanel> screen, Ui::Parent body) {
     swatch->gradient = button->Face->Object().AddComponent<UiEffects::GradientTint>();
     swatch->selectObject = Ui::Border(root).Stretch(Ui::Margins::All(-6));
 
-    const auto row =
-        Ui::Row(body, 14).Named("Paints").Aligned(At::Centre).Place(At::Bottom, {60, 10}, {760, 84}).Hidden();
+    const auto row = Ui::ItemGrid(body, {90, 84}, 8).Named("Paints").Bottom(84, {.Left = 120, .Bottom = 10}).Hidden();
     screen->boxCatalogVehicle = row.Add<BoxCatalogVehicle>();
     screen->boxCatalogVehicle->attachMent = row;
     screen->boxCatalogVehicle->itemTemplate = swatch;

@@ -79,6 +79,16 @@ Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Color color) {
     return swatch;
 }
 
+Built<OmbrixEngine::UI::UIGrid> ItemGrid(Parent parent, Vec2 cellSize, int columns) {
+    const auto group = Group(parent, "Items");
+    const auto grid = group.Add<OmbrixEngine::UI::UIGrid>();
+    grid->cellSize = cellSize;
+    grid->col = columns;
+    grid->hideInactive = true;
+    grid->pivot = {0.5f, 1};
+    return Built(grid);
+}
+
 Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names) {
     const auto row = Row(parent, Gap / 2).Named("Tabs");
     const auto group = row.Add<OmbrixGroupTabKanvi>();

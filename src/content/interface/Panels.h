@@ -7,6 +7,7 @@
 #include "engine/input/Key.h"
 #include "game/ui/kit/OmbrixGroupTabKanvi.h"
 #include "game/ui/kit/UIElement.h"
+#include "game/ui/kit/UIGrid.h"
 #include "game/ui/styling/PaletteColor.h"
 
 // Joins the widgets of the kit to the game's panel classes.
@@ -39,6 +40,10 @@ Built<Engine::Gui::Button> WithKey(Built<Engine::Gui::Button> button, Engine::Ke
 
 /// A colour as the game's views take it.
 Engine::Ref<Velmo::CustomizableUI::PaletteColor> Swatch(Engine::Color color);
+
+/// Where a list puts its item views: rows of `columns` cells, the first centred on the middle of the group, the others
+/// below it. Views that are put away take no cell.
+Built<OmbrixEngine::UI::UIGrid> ItemGrid(Parent parent, Engine::Vec2 cellSize, int columns);
 
 /// A row of buttons of equal width, of which the chosen one is lit.
 Built<OmbrixGroupTabKanvi> TabGroup(Parent parent, const std::vector<std::string>& names);

@@ -16,6 +16,10 @@ namespace {
 
 constexpr int RewardForAll = 3000;
 constexpr int MissionsADay = 4;
+constexpr Vec2 DialogSize{1400, 810};
+/// A row spans the dialog's body.
+constexpr Vec2 RowSize{DialogSize.x - 2 * Ui::Inset, 124};
+constexpr float RowSpacing = 12;
 
 /// A row's buttons, in the order of the list's events.
 enum RowAction { Claim, ClaimDouble, Reroll, RowActionCount };
@@ -56,7 +60,7 @@ Ref<DailyMissionConfig> Dailies() {
 }
 
 Ref<ItemDailyMission> MakeRow() {
-    const auto frame = Ui::Frame(SceneObject::CreateTemplate("Daily mission")).Size(1200, 124);
+    const auto frame = Ui::Frame(SceneObject::CreateTemplate("Daily mission")).Size(RowSize.x, RowSize.y);
     Ui::Plate(frame);
     const auto row = frame.Add<ItemDailyMission>();
     row->nameLabel = Ui::Label(frame, "", Ui::Type::Strong).Aligned(At::Left).Place(At::Left, {24, 22}, {470, 44});
@@ -111,14 +115,14 @@ void AddFinalReward(Ui::Parent body, Ref<DailyMissionController> controller) {
 void AddDailyMissions(CityStage& stage) {
     static const auto rowTemplate = MakeRow();
     const auto controller = stage.AddManager<DailyMissionController>("Daily missions");
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "DAILY MISSIONS", {1400, 810}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Dialogs, "DAILY MISSIONS", DialogSize, Ui::Footer::None);
     Ui::WithKey(dialog.Close, Key::J)
         .Named("Close daily missions")
         .OnClick(controller, &DailyMissionController::Toggle);
     controller->Object().AddComponent<DeedReporter>();
     controller->DailyMissionConfig = Dailies();
     controller->container = Ui::AsPopUp(dialog);
-    controller->attachMent = Ui::Column(dialog.Body, 12).Stretch({0, 100, 0, 0});
+    controller->attachMent = Ui::ItemGrid(dialog.Body, RowSize + Vec2(0, RowSpacing), 1).Top(RowSize.y);
     controller->itemTemplate = rowTemplate;
     controller->onItemClick.resize(RowActionCount);
     controller->onItemClick[Claim].Bind(controller, &DailyMissionController::Claim);

@@ -76,7 +76,7 @@ Ui::Element AddRewardList(const CityStage& stage) {
     dialog.Close.Hidden();
     const Ui::Element panel = Ui::AsPopUp(dialog);
     const auto list = dialog.Root.Add<RewardPanel>();
-    list->attachMent = Ui::Row(dialog.Body).Aligned(At::Centre);
+    list->attachMent = Ui::ItemGrid(dialog.Body, {280, 220}, 2).Stretch();
     list->itemTemplate = AddRewardTile(dialog.Body);
     Ui::WithKey(Ui::Button(dialog.Buttons, "OK"), Key::Enter).OnClick([panel] { panel->Close(); });
     return panel;

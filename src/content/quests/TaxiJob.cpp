@@ -152,7 +152,7 @@ Ref<QuestPopUp> AddOffer(CityStage& stage) {
     popUp->bodyQuit = Ui::Group(dialog.Body, "Quit").Stretch({150, 110, 30, 100});
     Ui::Paragraph(popUp->bodyQuit, "Quit the job? The fare will find another ride.").Stretch();
     const auto rewards = popUp->rewardPanel = dialog.Body.Add<Kr::Sc::RewardQuestPanel>();
-    rewards->attachMent = Ui::Row(dialog.Body).Aligned(At::Centre).Bottom(90, {0, 10, 0, 0});
+    rewards->attachMent = Ui::ItemGrid(dialog.Body, {540, 90}, 1).Bottom(90, {0, 10, 0, 0});
     rewards->itemTemplate = RewardRow();
 
     popUp->btnStart = Ui::WithKey(Ui::Button(dialog.Buttons, "Start"), Key::Enter).OnClick(popUp, &QuestPopUp::Accept);
