@@ -39,9 +39,11 @@ struct Reading {
 };
 
 constexpr Reading OnTheHomeScreen[] = {{"Play", "Играть"}, {"Daily Rewards", "Награды за вход"}, {"Quit", "Выход"}};
-constexpr Reading InTheSettings[] = {{"Sound", "Звук"},       {"Look speed", "Скорость обзора"},
-                                     {"Graphics", "Графика"}, {"Medium", "Средняя"},
-                                     {"Language", "Язык"},    {"Job arrow", "Стрелка к цели"}};
+constexpr Reading InTheSettings[] = {{"Sound", "Звук"},         {"Controls", "Управление"},
+                                     {"Graphics", "Графика"},   {"Medium", "Средняя"},
+                                     {"Detail", "Детализация"}, {"View distance", "Дальность обзора"},
+                                     {"Language", "Язык"},      {"Job arrow", "Стрелка к цели"}};
+constexpr Reading OnTheControlsPage[] = {{"Look speed", "Скорость обзора"}};
 constexpr Reading InThePause[] = {{"Resume", "Продолжить"}, {"Achievements", "Достижения"}, {"Rate Us", "Оцените нас"}};
 constexpr Reading InTheShop[] = {{"Weapons", "Оружие"}, {"Vehicles", "Транспорт"}, {"Pistols", "Пистолеты"}};
 constexpr Reading OnTheMap[] = {{"Legend", "Обозначения"}, {"Route here", "Маршрут сюда"}, {"Metro", "Метро"}};
@@ -112,6 +114,9 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     // The settings that are open change under his finger.
     ExpectReadings(InTheSettings, LanguageType::Ru);
     Shot("settings");
+    Tap("Управление");
+    ExpectReadings(OnTheControlsPage, LanguageType::Ru);
+    Tap("Игра");
     Tap("Close");
     Pass(0.6f);
     ExpectReadings(OnTheHomeScreen, LanguageType::Ru);
@@ -143,6 +148,9 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     Pass(0.6f);
     ChooseLanguage("ENGLISH");
     ExpectReadings(InTheSettings, LanguageType::En);
+    Tap("Controls");
+    ExpectReadings(OnTheControlsPage, LanguageType::En);
+    Tap("Game");
     Tap("Close");
     Pass(0.6f);
     ExpectReadings(InThePause, LanguageType::En);
