@@ -364,6 +364,8 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndDetailLevelsTakeH
     Tap("Pause");
     Tap("Settings");
     Pass(0.3f);
+    // The pause menu makes way for them, and comes back when they close.
+    EXPECT_FALSE(Sees("Paused"));
     const auto check = [&](const std::string& page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(LayoutFaults(), std::vector<std::string>{});
@@ -419,6 +421,8 @@ TEST_F(PlayUi, TheSettingsOpenOnePageAtATimeAndTheirSwitchesAndDetailLevelsTakeH
     EXPECT_FALSE(Sees("Music"));
     check("controls");
     Tap("Close");
+    Pass(0.6f);
+    EXPECT_TRUE(Sees("Paused"));
     Tap("Resume");
     ExpectBackInPlay();
 }

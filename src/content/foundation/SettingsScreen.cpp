@@ -15,6 +15,7 @@
 #include "game/foundation/settings/QualitySlider.h"
 #include "game/quests/hub/QwestProfile.h"
 #include "game/quests/views/QwestArrowToggle.h"
+#include "game/ui/widgets/UIPanelHide.h"
 
 namespace Content {
 
@@ -112,6 +113,9 @@ void AddSettingsScreen(CityStage& stage) {
     settings->showSettingEvent = OpenSettingsEvent();
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
+    // The pause menu, from which the settings are opened too, makes way for them.
+    if (const auto pause = FindInScenes<Game::UI::UIPanelHide>(Inactive::Include))
+        pause->m_ObservObjects.push_back(dialog.Root.Object());
 
     // The strip only shows which page is open; the controller opens it.
     const auto pages = dialog.Root.Add<N_SettingController>();

@@ -6,6 +6,7 @@
 #include "content/foundation/Globals.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/economy/achievements/AchievmentCount.h"
 #include "game/economy/rating/RateGame.h"
 #include "game/player/progress/PlayerInfoManager.h"
@@ -14,6 +15,7 @@
 #include "game/ui/dialogs/UIDescriptor.h"
 #include "game/ui/dialogs/UniversalYesNoPanel.h"
 #include "game/ui/menus/UIGame.h"
+#include "game/ui/widgets/UIPanelHide.h"
 
 namespace Content {
 
@@ -42,30 +44,31 @@ void AddPauseMenu(CityStage& stage) {
         menu->Close(true);
         game->Resume();
     });
+    const Ui::Element list = AddAchievementList(stage);
     const auto achievements =
-        item("Achievements", Ui::Palette::Neutral, Icon::Trophy).OnClick([list = AddAchievementList(stage)] {
-            list->Show();
-        });
+        item("Achievements", Ui::Palette::Neutral, Icon::Trophy).OnClick([list] { list->Show(); });
     Ui::CountBadge(achievements, MakeAsset<AchievmentCount>("Open achievements"));
     const Ui::Element wheel = AddPrizeWheel(stage);
     item("Prize Wheel", Ui::Palette::Neutral, Icon::Wheel).OnClick([wheel] { wheel->Show(); });
-    item("Exchange Gems", Ui::Palette::Neutral, Icon::Gem).OnClick([exchange = AddExchange(stage, wheel)] {
-        exchange->Show();
-    });
+    const Ui::Element exchange = AddExchange(stage, wheel);
+    item("Exchange Gems", Ui::Palette::Neutral, Icon::Gem).OnClick([exchange] { exchange->Show(); });
     const Ui::Element levels = AddLevelPurchase(stage);
     item("Buy a Level", Ui::Palette::Neutral, Icon::Upgrade).OnClick([levels] { levels->Show(); });
     const Ui::Element vip = AddVipPurchase(stage);
     item("Buy VIP", Ui::Palette::Neutral, Icon::Crown).OnClick([vip] { vip->Show(); });
-    // The store takes the pause menu's place, which comes back when it closes.
     const Ui::Element store = AddStore(stage, levels, vip);
-    const auto storeButton = item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store, menu] {
-        menu->Close(true);
-        store->Show();
-    });
-    store->onHideEvent.Bind([menu] { menu->Show(); });
+    const auto storeButton = item("Store", Ui::Palette::Neutral, Icon::Cart).OnClick([store] { store->Show(); });
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
-    item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate = AddRateGame(stage)] { rate->OpenPopUp(true); });
+    const auto rate = AddRateGame(stage);
+    item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate] { rate->OpenPopUp(true); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
+
+    // The menu's window fades away while one of its screens is open over it, and comes back when that closes.
+    dialog.Root.Add<Game::UI::UIPanelHide>([&](Game::UI::UIPanelHide& fade) {
+        fade.m_AnimationTarget = dialog.Window.Add<Gui::CanvasGroup>();
+        fade.m_ObservObjects = {list->Object(), wheel->Object(), exchange->Object(), levels->Object(),
+                                vip->Object(),  store->Object(), rate->main};
+    });
 
     const auto pause =
         Ui::WithKey(Ui::HudButton(stage.TopBar, Icon::Pause, 72), Key::P).Named("Pause").OnClick([game, menu] {
