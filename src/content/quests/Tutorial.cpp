@@ -3,6 +3,8 @@
 #include "content/quests/Missions.h"
 #include "content/quests/Quests.h"
 #include "engine/core/Containers.h"
+#include "engine/ui/Canvas.h"
+#include "game/quests/tutorial/ClickableReverse.h"
 #include "game/quests/tutorial/TutorialData.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialObject.h"
@@ -76,12 +78,16 @@ void SkipWhenMissionStarts(Ref<SceneObject> host, const Mission& mission, const 
 
 }  // namespace
 
-// The lessons are only hints on a card: none of them holds the game or covers a control.
+// The lessons are only hints on a card: none of them holds the game or keeps a finger from a control.
 Event<>& AddTutorial(CityStage& stage) {
     const auto manager = stage.AddManager<TutorialManager>("Tutorial");
     const Ref<SceneObject> host = manager->Object();
     const auto card =
         Ui::Plate(stage.Objectives, Ui::Palette::Info.Shaded(0.6f).WithAlpha(0.9f)).Named("Lesson").Size(460, 132);
+    // A finger on the card is passed on to whatever control lies under it.
+    card->TakesPointer = true;
+    card.Add<Game::GlobalComponent::Training::ClickableReverse>()->RootRaycaster =
+        card.Object()->GetComponentInParent<Gui::Canvas>(Inactive::Include);
     Ui::Picture(card, Ui::Icon::Info, 48).Place(At::Left, {16, 0});
     const auto skip =
         Ui::CardButton(card, Ui::Palette::Glass).Named("Skip tutorial").Place(At::Right, {-10, 0}, {80, 72});
