@@ -48,21 +48,41 @@ TEST_F(Pool, RefillsInTheBackgroundAndStopsAtItsMaximum) {
     EXPECT_TRUE(WasLogged("exceed maximum object count 200"));
 }
 
-TEST_F(Pool, APoolThatRunsDryAgainBeforeItsRefillIsRefilledOnce) {
+TEST_F(Pool, EachTimeAPoolRunsDryItQueuesARefillOfThree) {
     pool->GetFromPool(prefab);
     const auto lent = pool->GetFromPool(prefab);
+    // Dry five more times before the first refill is served: six refills of three wait in turn.
     for (int time = 0; time < 5; ++time) {
         pool->ReturnToPool(lent);
         ASSERT_EQ(pool->GetFromPool(prefab), lent);
     }
-    RunSeconds(10);
-    EXPECT_EQ(pool->TotalItemsCount, 5);
+    RunSeconds(15);
+    EXPECT_EQ(pool->TotalItemsCount, 2 + 6 * 3);
+    RunSeconds(5);
+    EXPECT_EQ(pool->TotalItemsCount, 2 + 6 * 3);
+    EXPECT_EQ(pool->ItemInUseCount, 2);
+}
 
-    // Once that refill has been served, the next time it runs dry brings another.
-    for (int take = 0; take < 3; ++take) pool->GetFromPool(prefab);
-    RunSeconds(10);
-    EXPECT_EQ(pool->TotalItemsCount, 8);
-    EXPECT_EQ(pool->ItemInUseCount, 5);
+/// Notes how many copies the pool counted as in use while it readied and cleared this one.
+struct InUseWitness : Component, IInitable {
+    Ref<PoolManager> Pool;
+    int AtInit = -1;
+    int AtDeInit = -1;
+
+    void Init() override { AtInit = Pool->ItemInUseCount; }
+    void DeInit() override { AtDeInit = Pool->ItemInUseCount; }
+};
+
+TEST_F(Pool, CountsACopyInUseOnlyFromItsReadyingToItsClearing) {
+    const auto witnessPrefab = SceneObject::CreateTemplate("Witness")->AddComponent<InUseWitness>();
+    witnessPrefab->Pool = pool;
+    pool->GetFromPool(prefab);
+    const auto copy = pool->GetFromPool<InUseWitness>(witnessPrefab);
+    EXPECT_EQ(copy->AtInit, 1);
+    EXPECT_EQ(pool->ItemInUseCount, 2);
+    pool->ReturnToPool(copy);
+    EXPECT_EQ(copy->AtDeInit, 2);
+    EXPECT_EQ(pool->ItemInUseCount, 1);
 }
 
 }  // namespace

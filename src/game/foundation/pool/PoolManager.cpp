@@ -1,7 +1,5 @@
 #include "game/foundation/pool/PoolManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Rectangle.h"
@@ -113,11 +111,11 @@ Ref<SceneObject> PoolManager::GetFromPoolNotInitable(ObjectOrComponent prefab, V
     activeItems.push_back(copy);
     if (IsDebug) debugItemsInUse[copy] = Time::SinceSceneLoad();
     ++config->itemsInUse;
-    ++ItemInUseCount;
 
     if (beforeInit) beforeInit(copy);
     copy->SetActive(true);
     ForEachInitable(copy, *config, [](IInitable& component) { component.Init(); });
+    ++ItemInUseCount;
     return copy;
 }
 
@@ -132,15 +130,9 @@ Ref<SceneObject> PoolManager::TakeVacant(Ref<SceneObject> prefab) {
 
     const Ref<SceneObject> copy = vacant.back();
     vacant.pop_back();
-    // One refill at a time for each pool. A pool that ran dry again and again before its turn came would otherwise
-    // be given three copies for every time, however few it ever lends out at once.
-    if (vacant.empty() && !IsRefillQueued(refill)) fillRequests.push_back(refill);
+    // Each time the pool runs dry it asks for three more, whether or not an earlier refill is still waiting.
+    if (vacant.empty()) fillRequests.push_back(refill);
     return copy;
-}
-
-bool PoolManager::IsRefillQueued(const PoolFillRequest& request) const {
-    return std::ranges::any_of(
-        fillRequests, [&](const PoolFillRequest& queued) { return queued.VacantObjects == request.VacantObjects; });
 }
 
 int PoolManager::CompleteRequest(const PoolFillRequest& request) {

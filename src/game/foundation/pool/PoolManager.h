@@ -139,7 +139,6 @@ private:
     Engine::Ref<Engine::SceneObject> InitObject(const PoolConfig& config);
     Engine::Ref<Engine::SceneObject> TakeVacant(Engine::Ref<Engine::SceneObject> prefab);
     int CompleteRequest(const PoolFillRequest& request);
-    bool IsRefillQueued(const PoolFillRequest& request) const;
     Engine::Routine ReturnLater(Engine::Ref<Engine::SceneObject> copy, std::int64_t useNumber, float seconds);
     void AutoFillSlowUpdate();
     void DebugSlowUpdate();
