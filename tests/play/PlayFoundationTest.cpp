@@ -1,8 +1,10 @@
+#include "content/city/CityPlan.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/effects/GifAnimator.h"
+#include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -301,6 +304,34 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     EXPECT_EQ(Game::Character::Stats::LevelManager::Instance()->ExpForNextLevel,
               Game::Character::Stats::LevelManager::Instance()->CalculateExpForLvl(
                   PlayerInfoManager::Level(), Game::Character::Stats::LevelManager::Instance()->ExpForFirstLevel));
+}
+
+TEST_F(PlayFoundation, TheDebugPanelTakesTheHeroToTheMarkOnTheMap) {
+    using namespace Content::CityPlan;
+    StartInCity();
+    const Vec3 spot = PavementSpot(6, 7, Side::North).Position;
+    ASSERT_GT(Vec3::Distance(spot, HeroPilot::Position()), 100);
+    TapEach({"Open map", "Properties"});
+    Shot("map");
+    ASSERT_TRUE(FindWidget("Overhead map"));
+    const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
+    const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(spot);
+    TapAt(Gui::PointIn(area, {seen.x, seen.y}));
+    Pass(0.3f);
+    Shot("marked");
+    EXPECT_LT(Vec3::Distance(Game::MiniMap::MiniMap::Instance()->UserMark->Position().Flat(), spot.Flat()), 8);
+    TapEach({"Close", "Close map"});
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay, 2));
+
+    Press(Key::F9);
+    Tap("Go to map mark");
+    Press(Key::F9);
+    const auto arrived = [&] { return Vec3::Distance(HeroPilot::Position().Flat(), spot.Flat()) < 8; };
+    EXPECT_TRUE(PassUntil([&] { return arrived() && HeroPilot::IsOnHisFeet(); }, 5));
+    Pass(1);
+    Shot("at the mark");
+    EXPECT_TRUE(arrived());
+    EXPECT_LT(std::abs(HeroPilot::Position().y - spot.y), 1) << "on the pavement, not above it";
 }
 
 }  // namespace

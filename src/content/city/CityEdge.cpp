@@ -155,7 +155,9 @@ void Walls(Ref<SceneObject> parent) {
         AddSolidBox(parent, "Wall", Layer::Building, middle + Outward(side) * ((Size + Thickness) / 2),
                     {span, height, Thickness}, Quat::LookRotation(Outward(side)));
     }
-    AddSolidBox(parent, "Ceiling", Layer::Building, middle.WithY(Ceiling + Thickness / 2), {span, Thickness, span});
+    // The lid holds bodies in, but rays and casts go through it, so that one cast down from high above the city finds
+    // the ground and not the lid.
+    AddSolidBox(parent, "Ceiling", Layer::Zone, middle.WithY(Ceiling + Thickness / 2), {span, Thickness, span});
 }
 
 }  // namespace
