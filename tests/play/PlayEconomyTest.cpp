@@ -8,6 +8,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -51,6 +52,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/save/BaseProfile.h"
+#include "game/npc/body/BaseNPC.h"
 #include "game/player/appearance/PlayerEquipController.h"
 #include "game/player/appearance/StuffHelper.h"
 #include "game/player/body/Player.h"
@@ -379,6 +381,48 @@ TEST_F(PlayEconomy, APowerUpRunsDownButRestsWhileTheShopIsOpen) {
     Pass(6.5f);
     EXPECT_LT(left(), beforeShop);
     EXPECT_TRUE(Sees(fmt::format("{}m", left() / 60)));
+}
+
+TEST_F(PlayEconomy, TheOpenShopFreezesTheCityCarsAndWalkersAlikeUntilItCloses) {
+    StartInCity();
+    Tap("Skip tutorial");
+    using Game::Vehicle::DrivableVehicle;
+    const auto movingCars = [] {
+        std::vector<Ref<DrivableVehicle>> moving;
+        for (const auto& car : FindAllInScenes<DrivableVehicle>()) {
+            if (car->CurrentDriver && car->MainRigidbody()->Velocity().Length() > 2) moving.push_back(car);
+        }
+        return moving;
+    };
+    ASSERT_TRUE(PassUntil([&] { return movingCars().size() >= 5; }, 60));
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> standing;
+    const auto note = [&] {
+        standing.clear();
+        for (const auto& car : FindAllInScenes<DrivableVehicle>())
+            standing.emplace_back(car->Object(), car->Object().Position());
+        for (const auto& walker : FindAllInScenes<Game::Enemy::BaseNPC>())
+            standing.emplace_back(walker->Object(), walker->Object().Position());
+    };
+    const auto cars = movingCars();
+
+    Press(Key::B);
+    Pass(0.1f);
+    ASSERT_EQ(Time::Scale(), 0);
+    note();
+    Pass(8);
+    Shot("shop-open");
+    // A far walker whom nobody sees may still be put away; nothing that is out moves.
+    for (const auto& [thing, at] : standing) {
+        if (thing && thing->IsActiveInScene())
+            EXPECT_LT(Vec3::Distance(thing->Position(), at), 0.01f) << thing->Name() << " moved";
+    }
+
+    Press(Key::B);
+    EXPECT_TRUE(PassUntil([] { return Time::Scale() == 1; }));
+    Pass(2);
+    EXPECT_GE(
+        std::ranges::count_if(cars, [](const auto& car) { return car->MainRigidbody()->Velocity().Length() > 1; }), 3)
+        << "the traffic drives on";
 }
 
 TEST_F(PlayEconomy, AnIronSkinIsBoughtInTheStoreGuardsHimRunsDownRestsInTheShopAndEndsByItself) {

@@ -95,6 +95,10 @@ void Physics::Step(float seconds) {
     World::Get().Step(seconds);
 }
 
+void Physics::Step(float seconds, const SceneObject& within) {
+    World::Get().Step(seconds, &within);
+}
+
 void Physics::SyncTransforms() {
     World::Get().Sync();
 }

@@ -38,6 +38,9 @@ public:
     static void SetStepsAutomatically(bool value);
     /// Simulates now, whatever the time scale. Sends contacts and triggers, but calls no step hooks.
     static void Step(float seconds);
+    /// The same for the bodies at or under `within` alone. The rest of the world stands still, keeps its speeds and
+    /// forces for later, and only gets in the way.
+    static void Step(float seconds, const SceneObject& within);
     /// Brings the world up to date with moved objects. Every step and query does so itself, whatever the switch says.
     static void SyncTransforms();
     static void SetAutoSyncTransforms(bool value);

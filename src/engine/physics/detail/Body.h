@@ -27,7 +27,7 @@ struct Body {
 
     bool IsDynamic() const { return !Owner.kinematic && !Carried; }
     /// Simulated in this step.
-    bool IsAwake() const { return IsDynamic() && !Asleep; }
+    bool IsAwake() const { return IsDynamic() && !Asleep && !Held; }
     bool IsLight() const { return IsDynamic() && Owner.mass < VehicleMass; }
     Vec3 Centre() const { return FromBullet(Native.getCenterOfMassPosition()); }
     Vec3 VelocityAt(Vec3 point) const { return FromBullet(Native.getVelocityInLocalPoint(ToBullet(point - Centre()))); }
@@ -56,6 +56,7 @@ struct Body {
     bool Queued = false;   ///< Its object may have moved.
     bool MassStale = true;
     bool Asleep = false;
+    bool Held = false;         ///< Left out of the present step, which moves only a part of the world.
     int Depth = 0;             ///< How many ancestors its object has.
     Body* Assembly = nullptr;  ///< The same for all bodies that joints tie together.
 

@@ -34,7 +34,8 @@ public:
     void NoteReparenting() { orderStale = true; }
 
     void Sync();
-    void Step(float seconds);
+    /// With `within`, only the bodies at or under it move.
+    void Step(float seconds, const SceneObject* within = nullptr);
 
     /// The first solid or trigger that `accept` agrees to, on the way of a probe along a unit direction.
     template <class Accept>

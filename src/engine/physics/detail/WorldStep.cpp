@@ -32,7 +32,7 @@ int DepthOf(const SceneObject& object) {
 
 }  // namespace
 
-void World::Step(float seconds) {
+void World::Step(float seconds, const SceneObject* within) {
     if (stepping) {
         Log::Error("Physics cannot be stepped from a contact or trigger hook");
         return;
@@ -41,6 +41,9 @@ void World::Step(float seconds) {
     stepping = true;
 
     Sync();
+    if (within) {
+        for (Body* body : bodies) body->Held = !body->Owner.Object().IsUnder(*within);
+    }
     PrepareBodies(seconds);
     Joints.FindLinks();
     FindContacts();
@@ -51,6 +54,8 @@ void World::Step(float seconds) {
     PutToSleep(seconds);
     Sync();
     triggerPairs.Record(*this);
+
+    for (Body* body : bodies) body->Held = false;
 
     triggerPairs.Send();
     Contacts.Send();
@@ -65,6 +70,8 @@ void World::PrepareBodies(float seconds) {
     for (Body* body : bodies) {
         body->Assembly = body;
         body->Weigh();
+        // One that is held keeps what was added for it until it moves again.
+        if (body->Held) continue;
         if (WheelSolver::IsDriven(*body)) body->Wake();
         body->Accelerate(seconds);
     }

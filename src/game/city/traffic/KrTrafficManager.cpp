@@ -81,7 +81,8 @@ void KrTrafficManager::WhenDisabled() {
 void KrTrafficManager::Initialize(Ref<Waypoints::TrafficSystem> traffic) {
     manager = traffic;
     if (humanDensityManager) return;  // Enabled again: the crowd is still there.
-    const SceneObject& camera = Camera::Main()->Object();
+    cityCamera = Camera::Main();
+    const SceneObject& camera = cityCamera->Object();
     activeCameraPositions = {camera.Position()};
 
     humanStorage = Object().AddComponent<HumanStorage>();
@@ -97,10 +98,11 @@ void KrTrafficManager::Initialize(Ref<Waypoints::TrafficSystem> traffic) {
 
 void KrTrafficManager::EachFrame() {
     if (!humanDensityManager) return;
-    // The main camera is off while a menu shows a room of its own.
-    if (const auto camera = Camera::Main()) {
+    // A menu that shows a room of its own, such as the shop, turns the city's camera off and has a main camera of its
+    // own. The crowd must not gather round that one.
+    if (cityCamera && cityCamera->IsActiveAndEnabled()) {
         humanDensityManager->UpdateActiveSquares(CrowdReach);
-        humanDensityManager->UpdateVehicleDensity(camera->Object().Position(), camera->Object().Forward(), 0);
+        humanDensityManager->UpdateVehicleDensity(cityCamera->Object().Position(), cityCamera->Object().Forward(), 0);
     }
     if (CheckCopsSpawn()) TrySpawnPolice();
     RemoveNextFarHuman();

@@ -120,6 +120,8 @@ private:
     Engine::Ref<Kr::Scripts::HumanDensityManager> humanDensityManager;
     Engine::Ref<Waypoints::TrafficSystem> manager;
     std::vector<Engine::Vec3> activeCameraPositions;
+    Engine::Ref<Engine::Camera>
+        cityCamera;  ///< The main camera as the crowd was set up: the one that looks at the city.
     std::vector<Engine::Ref<Game::Vehicle::Autopilot>> copSpawned;
     double lastCopsSpawnTime = 0;
     int currStarsCount = 0;

@@ -29,6 +29,7 @@
 #include "game/economy/items/ItemsTypes.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
+#include "game/economy/shop_screen/RoomShop.h"
 #include "game/economy/shop_screen/ShopContainer.h"
 #include "game/economy/slot_dialogs/WeaponDialogPanel.h"
 #include "game/foundation/library/StringUtils.h"
@@ -171,8 +172,12 @@ void ShopPanel::EachFrame() {
                          scrollItem->Content->Height() > scrollItem->Viewport()->Height());
 }
 
+/// Only the room moves: the city stands frozen with the clock, cars and all, until the shop closes.
 void ShopPanel::StepPhysics() {
-    for (timer += Time::UnscaledDelta(); timer >= PhysicsStep; timer -= PhysicsStep) Physics::Step(PhysicsStep);
+    if (!room) room = FindInScenes<RoomShop>(Inactive::Include);
+    for (timer += Time::UnscaledDelta(); timer >= PhysicsStep; timer -= PhysicsStep) {
+        if (room) Physics::Step(PhysicsStep, room->Object());
+    }
 }
 
 void ShopPanel::CountCoolDown() {

@@ -38,6 +38,7 @@ class TweenPlayer;
 namespace Kr::Scripts {
 
 class BoxCatalogVehicle;
+class RoomShop;
 class ShopContainer;
 
 /// The shop screen: tabs, the item list, and buying and equipping the selection.
@@ -135,7 +136,8 @@ private:
 
     bool activeShop = false;
     int buyCount = 0;
-    float timer = 0.0f;  ///< Seconds of physics not yet stepped.
+    float timer = 0.0f;          ///< Seconds of physics not yet stepped.
+    Engine::Ref<RoomShop> room;  ///< The only part of the world that physics moves while the shop is open.
 };
 
 }  // namespace Kr::Scripts
