@@ -36,6 +36,7 @@
 #include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/DriverStatus.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/crowd/HumanDensityManager.h"
 #include "game/npc/crowd/HumanStorage.h"
@@ -942,4 +943,39 @@ TEST_F(PlayCity, TheWaypointTrafficsOwnCarsKeepTheirLanesAndAreStrippedWhileUnse
     hero.Face(coming.Position());
     Pass(0.8f);
     Shot("waypoint-car");
+}
+
+TEST_F(PlayCity, AWaypointCarWhoseDriverIsKilledStopsAndStaysStopped) {
+    Launch(Content::WaypointCarsScene);
+    EnterCity();
+    Ref<Waypoints::TrafficCar> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const Ref<Waypoints::TrafficCar>& candidate : FindAllInScenes<Waypoints::TrafficCar>()) {
+                const auto figure = candidate->GetComponent<DrivableVehicle>()->DummyDriver();
+                if (candidate->IsDriven() && candidate->GetCurrentSpeed() > 20 && figure &&
+                    figure->Object().IsActiveInScene())
+                    car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        60));
+    const auto vehicle = car->GetComponent<DrivableVehicle>();
+    hero.Place(car->Object().PointToWorld({5.5f, Content::CityPlan::KerbHeight, 10}), 0);
+    hero.Face(car->Object().Position());
+    vehicle->DummyDriver()->DriverStatus->Die();
+
+    EXPECT_TRUE(PassUntil([&] { return car->GetCurrentSpeed() < 1; }, 3));
+    EXPECT_FALSE(car->IsDriven());
+    const Vec3 stoppedAt = car->Object().Position();
+    float fastest = 0;
+    for (int step = 0; step < 20; ++step) {
+        Pass(0.25f);
+        fastest = std::max(fastest, car->GetCurrentSpeed());
+    }
+    EXPECT_LT(fastest, 1) << "km/h";
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), stoppedAt), 0.3f);
+    hero.Face(car->Object().Position());
+    Pass(0.3f);
+    Shot("driver-killed");
 }

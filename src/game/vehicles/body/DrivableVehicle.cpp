@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
 #include "game/city/optimizer/Optimizer.h"
+#include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GameManager.h"
@@ -230,6 +231,13 @@ void DrivableVehicle::Drag(const RayHit& hit, Ref<RigidBody> source) {
 }
 
 void DrivableVehicle::StopVehicle() {
+    // The waypoint traffic sets the speed of its cars itself, so brakes would not hold one of them.
+    const auto trafficCar = GetComponent<Waypoints::TrafficCar>();
+    const auto layer = Kr::Scripts::KrTrafficManager::InstanceRaw();
+    if (trafficCar && trafficCar->IsEnabled() && layer && layer->Manager()) {
+        Kr::Scripts::KrTrafficManager::StopVehicle(trafficCar);
+        return;
+    }
     Driving::SetBrakes(GetComponentsInChildren<Wheel>(), BrakeTorqueOnStart);
 }
 
