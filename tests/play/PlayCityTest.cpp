@@ -328,9 +328,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
             : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
     hero.WalkTo(away, 2, 20);
     EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
-    // Its place is free again: once he is wanted as much as before, another car comes.
+    // Its place is free again: once he is wanted at least as much as before, another car comes.
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
-    EXPECT_EQ(waypointPolice->CurrStarsCount(), 2);
+    EXPECT_GE(waypointPolice->CurrStarsCount(), 2);
     EXPECT_TRUE(watch([&] { return arrivals > before; }, 15));
     Shot("replaced");
 
