@@ -400,7 +400,12 @@ protected:
                 Pass(0.5f);
                 continue;
             }
-            missions.CloseInAndFire(victim->Object(), 10, 5);
+            try {
+                missions.CloseInAndFire(victim->Object(), 10, 5);
+            } catch (const std::runtime_error&) {
+                // Something in the way of the view from where he stood: he steps round in front of the victim.
+                hero.Place(victim->Object().PointToWorld({0, 0, 5}), victim->Object().Euler().y + 180);
+            }
         }
     }
 
