@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
@@ -185,6 +186,29 @@ TEST_F(PlayRobot, IsNotOfferedTheVanHeLeftJustBeforeTheSuit) {
     Pass(2);
     Shot("himself again");
     EXPECT_FALSE(van->Controller());
+}
+
+TEST_F(PlayRobot, ACallOutOfEveryVehicleUnfoldsHimAlsoAtSpeed) {
+    StartOnRunway();
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ExpectToWalkOn();
+    const float road = hero.Position().y;
+    for (const float seconds : {0.0f, 5.0f}) {
+        ASSERT_NO_FATAL_FAILURE(Fold());
+        Pass(1);
+        driver.Steer(Vec2::Up);
+        Pass(seconds);
+        const auto car = driver.Vehicle();
+        const float speed = car->MainRigidbody()->Velocity().Length();
+        // A failed mission or a finished fare calls every driver out of his vehicle: the robot unfolds where his
+        // car is, instead of being left folded up inside it.
+        Game::Character::PlayerInteractionsManager::Instance()->GetOutFromVehicle(false);
+        driver.Steer({});
+        ExpectToWalkOn();
+        EXPECT_TRUE(hero.Hero()->Transformer->robotModel->IsActive()) << "at " << speed << " m/s";
+        EXPECT_GT(hero.Position().y, road - 1) << "at " << speed << " m/s";
+        Shot(fmt::format("unfolded at {:.0f}", speed));
+    }
 }
 
 }  // namespace

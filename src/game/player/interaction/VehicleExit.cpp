@@ -15,6 +15,7 @@
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/kinds/DrivableAircraft.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game::Character {
 
@@ -46,6 +47,12 @@ void PlayerInteractionsManager::ProcessGetOut(bool isRagdoll) {
     const auto vehicle = _lastDrivableVehicle;
     // A failed mission asks for this without asking whether he is still in: a wreck may have thrown him out already.
     if (!hero || !vehicle || !inVehicle) return;
+    // The car that a robot folds into has no seat to step out of, and a robot who left it as a driver leaves a car
+    // would stay fixed in it, out of sight, and sink through the road. He takes his robot form back at once instead.
+    if (hero->IsTransformer && hero->Transformer && hero->Transformer->currentForm == TransformerForm::Car) {
+        hero->Transformer->ResetToRobotForm();
+        return;
+    }
 
     // A failed mission takes him out even while he settles into the seat; the settling would take his hips back.
     StopTweakingSkeleton();
