@@ -44,6 +44,7 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
+#include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -726,6 +727,33 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     EXPECT_TRUE(crowd->Manager()->Holder()->IsActive());
     EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
     ExpectInControl();
+
+    // A trip from the floor to a property that he owns, through the map, wakes the city and opens the door too.
+    ASSERT_TRUE(walkIn());
+    Pass(1);
+    const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
+    const auto tapBakery = [&] {
+        const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
+        const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(bakery);
+        TapAt(Gui::PointIn(area, {seen.x, seen.y}));
+        Pass(0.5f);
+    };
+    TapEach({"Open map", "Properties"});
+    tapBakery();
+    Shot("property-from-the-floor");
+    ASSERT_TRUE(Sees("Corner Bakery"));
+    Game::Character::PlayerInfoManager::SetMoney(10000);
+    TapEach({"Buy"});
+    tapBakery();
+    TapEach({"Go there"});
+    ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), bakery) < 3; }, 5));
+    Pass(3);
+    Shot("at-his-property");
+    EXPECT_FALSE(floor());
+    EXPECT_TRUE(crowd->Manager()->Holder()->IsActive());
+    EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
+    EXPECT_TRUE(Camera::Main()->OcclusionCulling);
+    EXPECT_TRUE(walkIn()) << "the door opens again";
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

@@ -75,6 +75,16 @@ public:
         Close();
     }
 
+    // A lift out of the club by another way than its door, such as the map's trip to a property, leaves it too.
+    void EachFrame() override {
+        if (leaving) return;
+        const auto hero = Globals()->MainCharacter();
+        if (!hero) return;
+        const float away = Vec3::Distance(hero->Object().Position(), Object().Position());
+        if (away < InTheRoom) arrived = true;
+        if (arrived && away > OutOfTheRoom) AfterRestart();
+    }
+
 private:
     Routine WalkOut() {
         Events::Bus::Raise(Kr::Scripts::TransitionEvent{true});
@@ -115,7 +125,11 @@ private:
         bool Shown = true;
     };
 
+    // Metres from the way out: the whole room lies within the first, and the street door beyond the second.
+    static constexpr float InTheRoom = 30, OutOfTheRoom = 60;
+
     bool leaving = false;
+    bool arrived = false;  ///< He has come into the room since it was loaded.
     bool roadCars = true;
     bool crowd = true;
     bool culling = true;
