@@ -863,8 +863,10 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
         for (const auto& robot : FindAllInScenes<::Transformer>()) count += !robot->isPlayer;
         return count;
     };
-    // They keep away for the first four minutes.
-    Pass(230);
+    // They keep away until the city's time between two packs has passed once.
+    const float firstPack = Game::Traffic::TrafficManager::Instance()->TransformerSpawnCooldown;
+    ASSERT_GT(firstPack, 20);
+    Pass(firstPack - 10);
     EXPECT_EQ(rogues() + robots(), 0);
     ASSERT_TRUE(PassUntil([&] { return rogues() > 0; }, 30));
     int most = 0;
