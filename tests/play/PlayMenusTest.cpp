@@ -45,7 +45,8 @@ constexpr Reading InTheSettings[] = {{"Sound", "Звук"},         {"Controls",
                                      {"Language", "Язык"},      {"Job arrow", "Стрелка к цели"}};
 constexpr Reading OnTheControlsPage[] = {{"Look speed", "Скорость обзора"}};
 constexpr Reading InThePause[] = {{"Resume", "Продолжить"}, {"Achievements", "Достижения"}, {"Rate Us", "Оцените нас"}};
-constexpr Reading InTheShop[] = {{"Weapons", "Оружие"}, {"Vehicles", "Транспорт"}, {"Pistols", "Пистолеты"}};
+constexpr Reading InTheShop[] = {
+    {"Weapons", "Оружие"}, {"Vehicles", "Транспорт"}, {"Pistols", "Пистолеты"}, {"UNEQUIP", "УБРАТЬ"}};
 constexpr Reading OnTheMap[] = {{"Legend", "Обозначения"}, {"Route here", "Маршрут сюда"}, {"Metro", "Метро"}};
 
 class PlayMenus : public Testing::PlayTest {

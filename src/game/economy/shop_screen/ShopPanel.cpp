@@ -28,6 +28,7 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/items/ItemsTypes.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/ShopText.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
 #include "game/economy/shop_screen/RoomShop.h"
 #include "game/economy/shop_screen/ShopContainer.h"
@@ -329,7 +330,8 @@ void ShopPanel::ShowButtons(Ref<GameItem> item) {
     if (IsShown(btnCoolDown)) CountCoolDown();
     requireLevel->Text = Text::Format("Unlock at Lvl {0}", item->levelUnlock);
     btnBuy->Interactable = !locked || GlobalVariables::Instance()->TestMode;
-    SetCaption(btnEquip, StuffManager::AlredyEquiped(item) ? shop->ShopIcons.Unequip : shop->ShopIcons.Equip);
+    SetCaption(btnEquip, Game::Shop::ShopText::Translate(StuffManager::AlredyEquiped(item) ? shop->ShopIcons.Unequip
+                                                                                           : shop->ShopIcons.Equip));
 }
 
 void ShopPanel::ShowDetails(Ref<GameItem> item) {
