@@ -71,6 +71,7 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Steps.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -568,6 +569,9 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
     constexpr int Gems = 5;
     InEarlierRun([&] {
         StartInCity();
+        // Nothing runs into him while he stands at the panels.
+        Testing::StopTraffic();
+        Testing::ClearParkingAround(HeroPilot::Position(), 60);
         PlayerInfoManager::SetMoney(1000);
         PlayerInfoManager::SetGems(0);
         ASSERT_TRUE(PassUntil([] { return Sees("Daily Bonus"); }, 8));

@@ -51,6 +51,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -184,6 +185,9 @@ TEST_F(PlayNpc, TheGangAttacksOnSightAndIsGoneWhenHeIs) {
 TEST_F(PlayNpc, AGunmanShootsUsesHisFistsUpCloseAndDropsAmmunition) {
     StartInCity();
     hero.Place(Places::YardCentre());
+    // The two of them alone in the yard.
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(Places::YardCentre(), 40);
     const float health = Health();
     const auto gunman = Stand(Fighters(Faction::Gang).front(), Places::YardCentre() + Vec3(0, 0, 17));
     const auto holds = [&](WeaponArchetype kind) {
@@ -193,8 +197,16 @@ TEST_F(PlayNpc, AGunmanShootsUsesHisFistsUpCloseAndDropsAmmunition) {
     ASSERT_TRUE(PassUntil([&] { return Health() < health; }, 15));
     EXPECT_TRUE(holds(WeaponArchetype::Ranged));
 
-    hero.WalkTo(gunman->Object().Position(), 1.2f);
-    EXPECT_TRUE(PassUntil([&] { return holds(WeaponArchetype::Melee); }, 3));
+    // Walks up to him, who may step about, until he is close enough for fists.
+    hero.Face(gunman->Object().Position());
+    hero.Steer(Vec2::Up);
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            hero.Face(gunman->Object().Position());
+            return holds(WeaponArchetype::Melee);
+        },
+        8));
+    hero.Steer({});
     Shot("close");
 
     hero.Place(gunman->Object().Position() + Vec3(0, 0, -8));

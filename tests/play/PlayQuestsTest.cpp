@@ -96,6 +96,7 @@
 #include "play/support/MissionSteps.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Steps.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -237,7 +238,10 @@ protected:
         EXPECT_TRUE(Sees(fmt::format("${} - ${}", QuestTaxi::Fare(0), QuestTaxi::Fare(1))));
         Tap("Start");
         EXPECT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == QuestTaxiState::WAIT_ENTER_VEHICLE; }, 2));
-        const auto taxi = Nearest(FindAllInScenes<DrivableVehicle>());
+        // The stand's own taxi, whatever else stands at the kerb.
+        Ref<DrivableVehicle> taxi;
+        for (const auto& car : FindInScenes<QuestTaxi>()->PointEnter()->GetComponentsInChildren<DrivableVehicle>())
+            taxi = car;
         if (!taxi) return nullptr;
         Testing::GetIn(hero, taxi);
         EXPECT_EQ(QuestTaxi::currentQuestState(), QuestTaxiState::GO_PICKUP_POINT);
@@ -1077,6 +1081,7 @@ TEST_F(PlayQuests, ADoubledDailyClaimIsKeptWhenTheGameIsKilled) {
 
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
+    Testing::ClearParkingAround(HeroPilot::Position(), 60);
     const auto dailies = FindInScenes<DailyMissionController>();
     // The day's easy fights, won in the street.
     const auto missions = dailies->DailyMissionInfo();

@@ -49,6 +49,7 @@
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Surroundings.h"
 
 #include <optional>
 
@@ -396,6 +397,9 @@ TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
     using namespace Content::CityPlan;
     StartInCity();
     hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    // The police car alone is on the road.
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(hero.Position(), 120);
     const auto car = Spawn(PoliceCar, {RoadX(6), 0, RoadZ(4) - 15}, 180);
     car->SetAllowDummyDriver(true);
     car->InitDummyDriver();
@@ -676,6 +680,8 @@ TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
 TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     using namespace Content::CityPlan;
     StartHardy(PavementSpot(4, 3, Side::South, 25, 2));
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(hero.Position(), 120);
     const Pose road = ParkingSpot(4, 3, Side::South, -25);
     const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), road.Position, road.Rotation);
     ChaseWith(car);
