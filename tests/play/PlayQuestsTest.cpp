@@ -212,6 +212,9 @@ protected:
     void DriveInto(const SceneObject& marker, QuestTaxiState arrived) {
         const auto car = Tools::DrivingPilot::Vehicle();
         const Vec3 approach = marker.PointToWorld({0, 0, -22});
+        // Whichever kerb the fare was drawn at, nothing stands or drives in the way.
+        Testing::ClearParkingAround(marker.Position(), 30);
+        Testing::ClearTrafficCarsAround(marker.Position(), 30);
         car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation((marker.Position() - approach).Flat()));
         car->MainRigidbody()->SetVelocity(Vec3::Zero);
         Pass(1);

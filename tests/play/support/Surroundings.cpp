@@ -2,6 +2,7 @@
 
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/core/SceneObject.h"
+#include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -19,6 +20,15 @@ void ClearParkingAround(Vec3 centre, float radius) {
         if (vehicle && vehicle != ridden && near(vehicle->Object()))
             Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(vehicle);
         if (near(place->Object())) DestroyNow(place->Object());
+    }
+}
+
+void ClearTrafficCarsAround(Vec3 centre, float radius) {
+    const auto ridden = Tools::DrivingPilot::Vehicle();
+    for (const auto& driver : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+        const auto car = driver->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        if (car && car != ridden && Vec3::Distance(car->Object().Position(), centre) <= radius)
+            driver->DestroyVehicle();
     }
 }
 

@@ -11,6 +11,9 @@ namespace Testing {
 /// driven.
 void ClearParkingAround(Engine::Vec3 centre, float radius);
 
+/// Sends the traffic's cars within `radius` metres of the point back to the pool; others may come by later.
+void ClearTrafficCarsAround(Engine::Vec3 centre, float radius);
+
 /// No more cars or people of the traffic are sent out, and those about go back to the pool. The police still come by
 /// the stars.
 void StopTraffic();
