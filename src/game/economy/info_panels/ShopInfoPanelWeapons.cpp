@@ -64,8 +64,8 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem) {
     const auto& weapon = *item->Weapon;
     damage = std::min(weapon.Damage, GameItemWeapon::maxDamage);
     DamageSlider->SetRange(0, GameItemWeapon::maxDamage);
-    // The weapon's own figure, also where the bar is full.
-    damageText->Text = Text::Shortest(weapon.Damage);
+    // The figure reads as the bar does: a weapon stronger than the scale shows its top.
+    damageText->Text = Text::Shortest(damage);
     attackSpeed = AttacksPerSecond(weapon);
     AttackSpeedSlider->SetRange(0, Best(AttacksPerSecond));
     reloadText->Text = Text::Number(weapon.StartingAttackDelay(), "0.00") + "s";
