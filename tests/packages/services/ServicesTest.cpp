@@ -148,4 +148,31 @@ TEST_F(ServicesTest, TheReportFileKeepsItsNewestLinesWithinItsLimit) {
     EXPECT_FALSE(fs::exists(path.string() + ".new"));
 }
 
+TEST_F(ServicesTest, AHugeOrDamagedReportFileIsCutToItsNewestLinesAndNothingBesideItIsTouched) {
+    Application::OpenUserFolder(TempFolder());
+    const fs::path path = Application::UserFolder() / ReportLog::FileName;
+    const fs::path neighbour = Application::UserFolder() / "kept.txt";
+    std::ofstream(neighbour) << "mine";
+    // Four gigabytes that hold no disk, ending in a broken line and a last whole one.
+    std::ofstream(path, std::ios::binary) << "";
+    fs::resize_file(path, std::uintmax_t{4} << 30);
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(-64, std::ios::end);
+        file << std::string(20, '\xff') << "{\"broken\": \n"
+             << R"({"last":1})" << '\n';
+    }
+    Analytics::LogEvent("cash", {{"value", 2.5}});
+    const std::string lines = Application::ReadFile(path).value();
+    EXPECT_LE(lines.size(), ReportLog::FileLimit);
+    EXPECT_TRUE(lines.ends_with(R"("name":"cash","parameters":{"value":2.5}})"
+                                "\n"));
+    // Only whole lines are kept: the zeros and the broken line are gone, the last whole line stays.
+    EXPECT_TRUE(lines.starts_with(R"({"last":1})"
+                                  "\n"))
+        << lines.substr(0, 40);
+    EXPECT_EQ(Application::ReadFile(neighbour), "mine");
+    EXPECT_FALSE(fs::exists(path.string() + ".new"));
+}
+
 }  // namespace
