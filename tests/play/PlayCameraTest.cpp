@@ -15,6 +15,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/MultiCamera.h"
 #include "game/camera/effects/EffectManager.h"
+#include "game/camera/effects/FireKick.h"
 #include "game/camera/modes/CameraMode.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -452,6 +453,47 @@ TEST_F(PlayCameraRig, TheFarCameraTakesOverBeyondTheNearOneAndTheEffectsShake) {
     EXPECT_GT(Quat::Angle(View().Rotation(), still), 0.2f);
     Pass(3);
     EXPECT_LT(Quat::Angle(View().Rotation(), still), 0.05f);
+}
+
+TEST_F(PlayCameraRig, InEveryModeAKickLiftsTheViewByItsAngleAndItSettlesBackWhereItWas) {
+    constexpr float Kick = 8;  // Degrees.
+    runner->Paused = true;
+    for (const auto& [button, type] : {std::pair{"Fly", Type::Fly},
+                                       {"Vehicle", Type::ThirdPersonVehicle},
+                                       {"Follow", Type::ThirdPersonBig},
+                                       {"Dead", Type::Dead}}) {
+        SCOPED_TRACE(button);
+        SwitchTo(button, type);
+        Pass(2);
+        const Quat still = View().Rotation();
+        // Up is a negative pitch.
+        const auto lift = [&] { return Math::DeltaAngle(View().Euler().x, still.Euler().x); };
+        const auto kick = Game::Character::CameraEffects::EffectManager::Instance()
+                              ->Create<Game::Character::CameraEffects::FireKick>();
+        kick->KickAngle = Kick;
+        kick->Play();
+        float highest = 0;
+        float lowest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            PassFrames();
+            highest = std::max(highest, lift());
+            lowest = std::min(lowest, lift());
+        }
+        EXPECT_NEAR(highest, Kick, 0.5f);
+        EXPECT_GT(lowest, -0.1f) << "no dip below the pose";
+        EXPECT_NEAR(lift(), 0, 0.05f);
+        // The dead view turns slowly round the body of its own accord; every other view stands where it stood.
+        if (type != Type::Dead) EXPECT_LT(Quat::Angle(View().Rotation(), still), 0.05f);
+        Shot(std::string(button) + " settled");
+
+        // A kick in the middle of a quake: each lays its own on the view, and neither leaves anything behind.
+        Tap("Quake");
+        Pass(0.3f);
+        kick->Play();
+        Pass(3);
+        EXPECT_NEAR(lift(), 0, 0.05f);
+        if (type != Type::Dead) EXPECT_LT(Quat::Angle(View().Rotation(), still), 0.05f);
+    }
 }
 
 TEST_F(PlayCameraRig, TheTurnPadAndTheAimStickTurnTheViewAndTheStickHoldsAimAndFire) {

@@ -86,7 +86,10 @@ void CameraManager::WhenAwake() {
 }
 
 void CameraManager::EachStep() {
-    if (currMode) currMode->FixedStepUpdate();
+    if (!currMode) return;
+    // A mode that reads the view back in its steps must not take up the effects' disturbance either.
+    if (const auto effects = CameraEffects::EffectManager::Instance()) effects->TakeBackDisturbances();
+    currMode->FixedStepUpdate();
 }
 
 void CameraManager::EachFrame() {
@@ -97,12 +100,14 @@ void CameraManager::EachFrame() {
 
 void CameraManager::PostUpdate() {
     if (!currMode) return;
+    const auto effects = CameraEffects::EffectManager::Instance();
+    if (effects) effects->TakeBackDisturbances();
     if (Time::Delta() > 0) currMode->PostUpdate();
     if (transition) {
         transition = oldModeTransform.Interpolate(EngineCamera, TransitionSpeed(), TransitionTimeMax());
         if (!transition) finishedCallbak.Raise();
     }
-    if (const auto effects = CameraEffects::EffectManager::Instance()) effects->PostUpdate();
+    if (effects) effects->PostUpdate();
 }
 
 void CameraManager::RegisterMode(Ref<Modes::CameraMode> mode) {

@@ -57,16 +57,30 @@ void EffectManager::StopAll() {
     }
 }
 
-void EffectManager::PostUpdate() {
+namespace {
+
+Ref<Camera> MainCamera() {
     const auto globals = Kr::Scripts::GlobalVariables::Instance();
-    const Ref<Camera> camera = globals ? globals->MainCamera() : nullptr;
-    // A rig or brain that poses the camera afresh each frame has already taken last frame's disturbances away, so
-    // the effects lay theirs over the new pose whole. Left alone, the camera still carries them, and each effect
-    // moves it only by the change of its own.
-    const bool posedAfresh = camera && leftTurn && !(camera->Object().LocalRotation() == *leftTurn);
+    return globals ? globals->MainCamera() : nullptr;
+}
+
+}  // namespace
+
+void EffectManager::TakeBackDisturbances() {
+    const Ref<Camera> camera = MainCamera();
+    if (camera && leftTurn && camera->Object().LocalRotation() == *leftTurn)
+        camera->Object().SetLocalRotation(foundTurn);
+    leftTurn.reset();
+}
+
+void EffectManager::PostUpdate() {
+    const Ref<Camera> camera = MainCamera();
+    // The camera now stands as it was posed this frame, by the rig, by a brain, or, where nobody posed it, as the
+    // effects found it last frame: each effect lays its whole disturbance over that.
+    if (camera) foundTurn = camera->Object().LocalRotation();
     for (const Ref<CameraEffect>& effect : effects) {
         if (!effect || !effect->Playing) continue;
-        if (posedAfresh) effect->ForgetDisturbance();
+        effect->ForgetDisturbance();
         effect->PostUpdate();
     }
     leftTurn = camera ? std::optional(camera->Object().LocalRotation()) : std::nullopt;

@@ -35,6 +35,9 @@ public:
     }
 
     void StopAll();
+    /// Before the rig steps or poses the camera: a camera that nobody has posed since the effects moved it goes back to
+    /// the pose they found, so that a mode which reads the view back takes up none of their disturbance.
+    void TakeBackDisturbances();
     void PostUpdate();
 
     void WhenAwake() override;
@@ -44,6 +47,7 @@ private:
 
     std::vector<Engine::Ref<CameraEffect>> effects;
     std::optional<Engine::Quat> leftTurn;  ///< The camera's local rotation as the effects left it last frame.
+    Engine::Quat foundTurn;                ///< And as they found it.
 };
 
 }  // namespace Game::Character::CameraEffects
