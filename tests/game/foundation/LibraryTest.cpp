@@ -81,6 +81,15 @@ TEST_F(Languages, AnAutomaticChoiceStaysAutomaticAndTextsComeBackAsTheyAre) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(manager->Translate(text), shown) << text;
 }
 
+TEST_F(Languages, AStoredLanguageThatNamesNoneIsTheAutomaticChoice) {
+    using namespace Managers::Localization;
+    Device::Facts().Language = "ru";
+    BaseProfile::StoreValue(static_cast<LanguageType>(7), LocalizationManager::LanguageKey);
+    const auto manager = Spawn<LocalizationManager>();
+    EXPECT_EQ(manager->GetCurrentLanguageType(), LanguageType::Ru);
+    EXPECT_EQ(BaseProfile::GetValue<LanguageType>(LocalizationManager::LanguageKey), LanguageType::None);
+}
+
 class LanguageFiles : public Testing::EngineTest {
 protected:
     /// Languages with these files, and a label showing each text, each under its own object.

@@ -34,7 +34,9 @@ void LocalizationManager::WhenAwake() {
         }
     }
     fileManager.InitLocalizationFiles();
-    ChangeLanguage(BaseProfile::ResolveValue(LanguageKey, LanguageType::None));
+    // A stored number that names no language is damaged, which counts as the automatic choice.
+    const LanguageType stored = BaseProfile::ResolveValue(LanguageKey, LanguageType::None);
+    ChangeLanguage(Contains(EnumValues<LanguageType>(), stored) ? stored : LanguageType::None);
 }
 
 std::string LocalizationManager::Translate(const std::string& text) {
