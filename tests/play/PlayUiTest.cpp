@@ -479,6 +479,59 @@ TEST_F(PlayUi, WhatIsNewShowsOverTheHomeScreenOnceForEachVersion) {
     EXPECT_TRUE(FindWidget("Play"));
 }
 
+TEST_F(PlayUi, AClickOrATapThatAWidgetTakesNeitherAttacksNorLooks) {
+    using Game::Weapons::RangedWeapon;
+    StartInCity();
+    const auto gun = HeroPilot::Hero()->WeaponController()->CurrentWeapon().As<RangedWeapon>();
+    ASSERT_TRUE(gun);
+    const int loaded = gun->AmmoInCartridgeCount();
+    const SceneObject& view = Camera::Main()->Object();
+    const auto heading = [&] { return view.Euler().y; };
+    const float facing = heading();
+    const auto expectNoShotNorTurn = [&](const std::string& after) {
+        Pass(0.5f);
+        EXPECT_EQ(gun->AmmoInCartridgeCount(), loaded) << after;
+        EXPECT_NEAR(Math::DeltaAngle(heading(), facing), 0, 1) << after;
+    };
+
+    // With the mouse, freed for the buttons: the ring's button, a slot, and the ring's button again.
+    // After the taps of the start, the mouse comes into play with a click, which the mouse takes back; Escape frees it.
+    const auto freeTheMouse = [&] {
+        if (Input::IsMobile()) ClickAt(Screen::Size() * 0.5f);
+        ASSERT_TRUE(Input::CursorLocked());
+        Press(Key::Escape);
+        ASSERT_FALSE(Input::CursorLocked());
+    };
+    ASSERT_NO_FATAL_FAILURE(freeTheMouse());
+    Click("Open the ring");
+    EXPECT_LT(Time::Scale(), 0.5f);
+    Shot("ring under the mouse");
+    Click("Slot 2");
+    ExpectBackInPlay();
+    EXPECT_FALSE(Input::CursorLocked()) << "the mouse stays free for the buttons";
+    expectNoShotNorTurn("a slot");
+    Click("Open the ring");
+    EXPECT_LT(Time::Scale(), 0.5f) << "the ring opens again";
+    Click("Done");
+    ExpectBackInPlay();
+    expectNoShotNorTurn("the ring's button");
+    Shot("no shot after the ring");
+
+    // With a finger.
+    TapEach({"Open the ring", "Slot 2"});
+    ExpectBackInPlay();
+    expectNoShotNorTurn("a tap on the ring");
+
+    // A click beside the buttons takes the mouse back, and only the next one fires.
+    ASSERT_NO_FATAL_FAILURE(freeTheMouse());
+    ClickAt(Screen::Size() * 0.5f);
+    EXPECT_TRUE(Input::CursorLocked());
+    expectNoShotNorTurn("the click that takes the mouse back");
+    ClickAt(Screen::Size() * 0.5f);
+    Pass(0.3f);
+    EXPECT_LT(gun->AmmoInCartridgeCount(), loaded);
+}
+
 TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
     using Game::Weapons::RangedWeapon;
     StartInCity();

@@ -77,6 +77,19 @@ void Pilot::MoveMouse(Vec2 pixels, float seconds) {
     }
 }
 
+void Pilot::ClickAt(Vec2 point) {
+    Input::PostMousePosition(point);
+    RunFrame();
+    Hold(Key::MouseLeft);
+    PassFrames(3);
+    Release(Key::MouseLeft);
+    PassFrames(3);
+}
+
+void Pilot::Click(const std::string& name) {
+    ClickAt(PointOf(name));
+}
+
 void Pilot::FingerDown(int finger, Vec2 point) {
     Input::PostTouch(finger, TouchPhase::Began, point);
 }

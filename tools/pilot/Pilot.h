@@ -31,6 +31,11 @@ public:
     /// Moves the mouse by this many pixels, evenly over the time.
     void MoveMouse(Engine::Vec2 pixels, float seconds = 0.2f);
 
+    /// Moves the mouse to a point, pixels y up, and clicks there with the left button.
+    void ClickAt(Engine::Vec2 point);
+    /// Clicks a widget with the mouse, as `Tap` does with a finger.
+    void Click(const std::string& name);
+
     // Fingers. Points are pixels, y up.
     void FingerDown(int finger, Engine::Vec2 point);
     void FingerMove(int finger, Engine::Vec2 point);

@@ -30,12 +30,14 @@ void CursorCapture::WhenFocusChanges(bool focused) {
 
 void CursorCapture::EachFrame() {
     const bool allowed = !Input::IsMobile() && (!Allowed || Allowed());
-    if (!allowed) {
+    // A mouse that the player freed stays free while panels come and go, as his next click is meant for a button that
+    // he sees: taken back behind his back, it would fall on the street as an attack.
+    if (Input::IsMobile()) {
         freed = false;
-    } else if (Input::Pressed(Key::Escape)) {
+    } else if (allowed && Input::Pressed(Key::Escape)) {
         // The Escape that closes a panel finds the cursor free, and so locks it.
         freed = Input::CursorLocked();
-    } else if (freed && ClickedBesideControls()) {
+    } else if (allowed && freed && ClickedBesideControls()) {
         freed = false;
     }
     // Locking under a held button would turn the end of a click into a shot.

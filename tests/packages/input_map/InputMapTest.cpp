@@ -126,6 +126,21 @@ TEST_F(InputMapTest, TheMouseLooksAndFiresOnlyWhileItIsCaptured) {
     panelIsOpen = true;
     RunFrames();
     EXPECT_FALSE(Input::CursorLocked());
+    panelIsOpen = false;
+    RunFrames();
+    EXPECT_TRUE(Input::CursorLocked()) << "taken back as it was";
+
+    // Freed by the player, it stays free over a panel that comes and goes, and his next click is the button's.
+    Hit(Key::Escape);
+    panelIsOpen = true;
+    RunFrames();
+    panelIsOpen = false;
+    RunFrames();
+    EXPECT_FALSE(Input::CursorLocked());
+    Input::PostMousePosition({50, 50});
+    Hit(Key::MouseLeft);
+    EXPECT_FALSE(Input::CursorLocked());
+    EXPECT_FALSE(player.Released("Fire"));
 }
 
 }  // namespace
