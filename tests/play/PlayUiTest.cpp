@@ -494,28 +494,46 @@ TEST_F(PlayUi, AClickOrATapThatAWidgetTakesNeitherAttacksNorLooks) {
         EXPECT_NEAR(Math::DeltaAngle(heading(), facing), 0, 1) << after;
     };
 
-    // With the mouse, freed for the buttons: the ring's button, a slot, and the ring's button again.
-    // After the taps of the start, the mouse comes into play with a click, which the mouse takes back; Escape frees it.
-    const auto freeTheMouse = [&] {
-        if (Input::IsMobile()) ClickAt(Screen::Size() * 0.5f);
+    // After the taps of the start, a click brings the mouse into play, and as it lands beside the buttons the game
+    // takes the mouse; it fires nothing, as the mouse was free when it went down.
+    const auto takeTheMouse = [&] {
+        ClickAt(Screen::Size() * 0.5f);
         ASSERT_TRUE(Input::CursorLocked());
-        Press(Key::Escape);
-        ASSERT_FALSE(Input::CursorLocked());
     };
-    ASSERT_NO_FATAL_FAILURE(freeTheMouse());
-    Click("Open the ring");
+    const auto pickAndReopen = [&](const std::string& how) {
+        Click("Slot 2");
+        ExpectBackInPlay();
+        EXPECT_FALSE(Input::CursorLocked()) << how << ": the mouse stays with the buttons";
+        expectNoShotNorTurn(how + ": a slot");
+        Click("Open the ring");
+        EXPECT_LT(Time::Scale(), 0.5f) << how << ": the ring opens again";
+        Click("Done");
+        ExpectBackInPlay();
+        expectNoShotNorTurn(how + ": the ring's button");
+    };
+
+    // Opened by its key, the ring frees the mouse, which picks a slot and then goes for the ring's button.
+    ASSERT_NO_FATAL_FAILURE(takeTheMouse());
+    expectNoShotNorTurn("the click that takes the mouse");
+    Press(Key::Tab);
     EXPECT_LT(Time::Scale(), 0.5f);
     Shot("ring under the mouse");
-    Click("Slot 2");
-    ExpectBackInPlay();
-    EXPECT_FALSE(Input::CursorLocked()) << "the mouse stays free for the buttons";
-    expectNoShotNorTurn("a slot");
-    Click("Open the ring");
-    EXPECT_LT(Time::Scale(), 0.5f) << "the ring opens again";
-    Click("Done");
-    ExpectBackInPlay();
-    expectNoShotNorTurn("the ring's button");
+    pickAndReopen("after Tab");
     Shot("no shot after the ring");
+
+    // Opened and closed by its key alone, the ring gives the mouse back to the game.
+    ASSERT_NO_FATAL_FAILURE(takeTheMouse());
+    Press(Key::Tab);
+    Press(Key::Tab);
+    ExpectBackInPlay();
+    EXPECT_TRUE(Input::CursorLocked());
+
+    // Freed with Escape for the HUD's buttons.
+    Press(Key::Escape);
+    ASSERT_FALSE(Input::CursorLocked());
+    Click("Open the ring");
+    EXPECT_LT(Time::Scale(), 0.5f);
+    pickAndReopen("after Escape");
 
     // With a finger.
     TapEach({"Open the ring", "Slot 2"});
@@ -523,9 +541,7 @@ TEST_F(PlayUi, AClickOrATapThatAWidgetTakesNeitherAttacksNorLooks) {
     expectNoShotNorTurn("a tap on the ring");
 
     // A click beside the buttons takes the mouse back, and only the next one fires.
-    ASSERT_NO_FATAL_FAILURE(freeTheMouse());
-    ClickAt(Screen::Size() * 0.5f);
-    EXPECT_TRUE(Input::CursorLocked());
+    ASSERT_NO_FATAL_FAILURE(takeTheMouse());
     expectNoShotNorTurn("the click that takes the mouse back");
     ClickAt(Screen::Size() * 0.5f);
     Pass(0.3f);

@@ -30,14 +30,17 @@ void CursorCapture::WhenFocusChanges(bool focused) {
 
 void CursorCapture::EachFrame() {
     const bool allowed = !Input::IsMobile() && (!Allowed || Allowed());
-    // A mouse that the player freed stays free while panels come and go, as his next click is meant for a button that
-    // he sees: taken back behind his back, it would fall on the street as an attack.
+    // The mouse is the player's while he points with it: a mouse that he freed, or that he used on a panel's buttons,
+    // stays free when the panel goes, as his next click is meant for a button that he sees. Taken back behind his
+    // back, it would fall on the street as an attack. A panel worked with keys alone gives it back to the game.
     if (Input::IsMobile()) {
         freed = false;
-    } else if (allowed && Input::Pressed(Key::Escape)) {
+    } else if (!allowed) {
+        freed = freed || Input::Pressed(Key::MouseLeft);
+    } else if (Input::Pressed(Key::Escape)) {
         // The Escape that closes a panel finds the cursor free, and so locks it.
         freed = Input::CursorLocked();
-    } else if (allowed && freed && ClickedBesideControls()) {
+    } else if (freed && ClickedBesideControls()) {
         freed = false;
     }
     // Locking under a held button would turn the end of a click into a shot.

@@ -7,8 +7,9 @@
 namespace InputMap {
 
 /// Locks the cursor for mouse look while it is enabled and allowed. Escape frees the mouse for the widgets; Escape
-/// again, or a click beside the controls, locks it once more, and nothing else does: a panel frees it while it is
-/// open, and leaves it as the player had it. It does nothing on a touch screen.
+/// again, or a click beside the controls, locks it once more. A panel frees it while it is open; the panel leaves it
+/// free if the player had freed it or clicked on the panel, and locks it again if he worked the panel with keys
+/// alone. It does nothing on a touch screen.
 class CursorCapture : public Engine::Component {
 public:
     /// Asked each frame; answer false while a panel is open. Empty always allows.

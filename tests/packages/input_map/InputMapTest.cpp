@@ -130,6 +130,17 @@ TEST_F(InputMapTest, TheMouseLooksAndFiresOnlyWhileItIsCaptured) {
     RunFrames();
     EXPECT_TRUE(Input::CursorLocked()) << "taken back as it was";
 
+    // Clicked on the panel's buttons, it stays with the player when the panel goes.
+    panelIsOpen = true;
+    Input::PostMousePosition({50, 50});
+    Hit(Key::MouseLeft);
+    panelIsOpen = false;
+    RunFrames();
+    EXPECT_FALSE(Input::CursorLocked());
+    Input::PostMousePosition({900, 500});
+    Hit(Key::MouseLeft);
+    ASSERT_TRUE(Input::CursorLocked());
+
     // Freed by the player, it stays free over a panel that comes and goes, and his next click is the button's.
     Hit(Key::Escape);
     panelIsOpen = true;
