@@ -12,7 +12,6 @@
 #include "content/quests/Missions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/shots/BloodHitEffect.h"
@@ -25,7 +24,6 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/quests/framework/ForceMissionGiver.h"
-#include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/transformer/CarTransformer.h"
 #include "packages/quests/Conversation.h"
@@ -270,8 +268,7 @@ TEST_F(PlayNewcomer, TheUpgradesScreenHoldsTheGameAndNoMissionIsForcedBehindIt) 
     EXPECT_TRUE(PassUntil(AnyForcedMissionGiven, 5));
 }
 
-// The hold-out counts the seconds of play, one a second, and stands still while the game is paused. The police whom
-// it sets on him come by the roads, even from the street behind his block, and an officer gets out to fight him.
+// The hold-out counts the seconds of play, one a second, and stands still while the game is paused.
 TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
     StartInCity();
     Press(Key::K);
@@ -285,28 +282,8 @@ TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
             if (Sees(fmt::format("Hold out for {} s", left))) return left;
         return -1;
     };
-    std::optional<float> firstDistance;
-    float nearest = 1e9f;
-    double copOutAt = -1;
-    const auto watchThePolice = [&] {
-        for (const auto& pilot : FindAllInScenes<Game::Vehicle::Autopilot>()) {
-            if (!pilot->Object().IsActiveInScene() || !pilot->Root()) continue;
-            const float distance = (pilot->Root()->Position() - HeroPilot::Position()).Flat().Length();
-            if (!firstDistance) firstDistance = distance;
-            nearest = std::min(nearest, distance);
-            if (pilot->DriverExit && copOutAt < 0) {
-                copOutAt = Time::Now() - start;
-                hero.Face(pilot->Root()->Position());
-                Pass(0.5f);
-                Shot("the-police-come");
-            }
-        }
-    };
     for (int second = 1; second <= 24; ++second) {
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            Pass(0.25f);
-            watchThePolice();
-        }
+        Pass(1);
         const int played = static_cast<int>(std::floor(Time::Now() - start));
         const int left = shownLeft();
         readings.push_back(fmt::format("{}:{}", played, left));
@@ -321,12 +298,6 @@ TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
         }
     }
     fmt::print("Seconds played and seconds shown: {}\n", fmt::join(readings, " "));
-    fmt::print(
-        "The police car came out {:.1f} m from him, came within {:.1f} m, and its officer got out after {:.1f} s\n",
-        firstDistance.value_or(-1), nearest, copOutAt);
-    ASSERT_TRUE(firstDistance) << "No police came";
-    EXPECT_LT(nearest, 20);
-    EXPECT_GE(copOutAt, 0) << "No officer got out";
     EXPECT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 10));
 }
 

@@ -6,8 +6,6 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -52,7 +50,6 @@ constexpr int CrowdReach = 3;
 constexpr int PoliceReach = 1;
 
 constexpr float PoliceClearance = 3;  // Metres.
-constexpr float MinRouteLeg = 0.5f;   // Metres.
 constexpr float FarthestHome = 9999;  // Metres.
 
 Vec3 HeroPosition() {
@@ -190,14 +187,6 @@ void KrTrafficManager::SpawnPoliceCar(Vec3 position) {
     car->InitDummyDriver();
     car->ShowWheel(true);
     if (const auto figure = car->DummyDriver()) figure->Object().SetParent(carObject);
-    // Facing the hero across a block, the car's flying start would throw it over the kerb into a house, where it
-    // stays pinned; so it faces the way that its own route to him sets off along the road.
-    NavPath route;
-    if (pilot->NavMeshAgent && Navigation::FindPath(position, HeroPosition(), route, pilot->NavMeshAgent->Filter()) &&
-        route.Corners.size() > 1) {
-        const Vec3 firstLeg = (route.Corners[1] - route.Corners[0]).Flat();
-        if (firstLeg.Length() > MinRouteLeg) carObject->SetForward(firstLeg);
-    }
     pilot->InitChase(car->MainRigidbody());
 }
 
