@@ -57,14 +57,16 @@ consteval bool NoneLeftOut(std::index_sequence<Offsets...>) {
 inline constexpr long long EnumProbeTail = 16;
 inline constexpr long long EnumProbeSpan = 512;
 
-/// Looks at every value from the lowest described one to a little past the highest.
+/// Looks at every value from a little below the lowest described one (but not below zero, where the first name was
+/// left out) to a little past the highest.
 template <class E>
 consteval bool DescribesEveryName() {
     constexpr auto range = DescribedRange<E>();
     constexpr long long top = static_cast<long long>(std::numeric_limits<std::underlying_type_t<E>>::max());
-    constexpr long long spanEnd = std::min(range.second, range.first + EnumProbeSpan);
+    constexpr long long low = range.first > 0 ? std::max(0LL, range.first - EnumProbeTail) : range.first;
+    constexpr long long spanEnd = std::min(range.second, low + EnumProbeSpan);
     constexpr long long tailEnd = std::min(range.second + EnumProbeTail, top);
-    return NoneLeftOut<E, range.first>(std::make_index_sequence<spanEnd - range.first + 1>()) &&
+    return NoneLeftOut<E, low>(std::make_index_sequence<spanEnd - low + 1>()) &&
            NoneLeftOut<E, range.second>(std::make_index_sequence<tailEnd - range.second + 1>());
 }
 

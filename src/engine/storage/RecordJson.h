@@ -15,6 +15,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/system/DateTime.h"
 
 /// Plain, untagged JSON of values and records. A record lists its fields with BOOST_DESCRIBE_STRUCT and becomes an
@@ -67,6 +68,7 @@ Json ToJson(const T& value) {
     } else if constexpr (std::same_as<T, DateTime>) {
         return value.ToText();
     } else if constexpr (Detail::NamedEnum<T>) {
+        Engine::Detail::CheckDescription<T>();
         return boost::describe::enum_to_string(value, "");
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
@@ -112,6 +114,7 @@ T FromJson(const Json& json) {
         Expect(date.has_value(), "a date", json);
         value = *date;
     } else if constexpr (Detail::NamedEnum<T>) {
+        Engine::Detail::CheckDescription<T>();
         Expect(boost::describe::enum_from_string(FromJson<std::string>(json).c_str(), value), "a known name", json);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(FromJson<std::underlying_type_t<T>>(json));

@@ -1,7 +1,6 @@
 #include "packages/quests/QuestHud.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "packages/quests/QuestJournal.h"
@@ -96,7 +95,7 @@ void QuestHud::DrawActiveNodes(const Quest& quest) {
 void JournalDisplay::Draw(const std::vector<Ref<Quest>>& quests) {
     for (const Ref<Quest>& quest : quests) {
         if (!quest->IsMission()) continue;
-        AddLine(fmt::format("<b>{}</b> ({})", quest->Title, boost::describe::enum_to_string(quest->State(), "")));
+        AddLine(fmt::format("<b>{}</b> ({})", quest->Title, Engine::EnumName(quest->State())));
         DrawActiveNodes(*quest);
     }
 }
