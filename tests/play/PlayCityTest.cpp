@@ -57,6 +57,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 #include "play/support/Street.h"
 
 namespace {
@@ -732,12 +733,7 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     ASSERT_TRUE(walkIn());
     Pass(1);
     const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
-    const auto tapBakery = [&] {
-        const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
-        const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(bakery);
-        TapAt(Gui::PointIn(area, {seen.x, seen.y}));
-        Pass(0.5f);
-    };
+    const auto tapBakery = [&] { Testing::TapOnOverheadMap(*this, bakery); };
     TapEach({"Open map", "Properties"});
     tapBakery();
     Shot("property-from-the-floor");

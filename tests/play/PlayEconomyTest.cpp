@@ -677,12 +677,7 @@ TEST_F(PlayEconomy, APropertyIsPaidForOnceAndPaysOncePerPeriodAlsoAcrossRestarts
     constexpr int Price = 3000;
     constexpr int Income = 300;
     const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
-    const auto tapBakery = [&] {
-        const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
-        const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(bakery);
-        TapAt(Gui::PointIn(area, {seen.x, seen.y}));
-        Pass(0.5f);
-    };
+    const auto tapBakery = [&] { Testing::TapOnOverheadMap(*this, bakery); };
     const auto openBakery = [&] {
         StartInCity();
         TapEach({"Open map", "Properties"});

@@ -1,5 +1,8 @@
 #include "play/support/Steps.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Rectangle.h"
+#include "game/ui/minimap/MiniMap.h"
 #include "play/support/MissionSteps.h"
 
 namespace Testing {
@@ -19,6 +22,13 @@ void OpenShopTab(Tools::Pilot& pilot, const std::vector<std::string>& tabs) {
     std::vector<std::string> taps{"Shop"};
     taps.insert(taps.end(), tabs.begin(), tabs.end());
     pilot.TapEach(taps);
+}
+
+void TapOnOverheadMap(Tools::Pilot& pilot, Vec3 place) {
+    const Rect area = pilot.FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
+    const Vec3 seen = Game::MiniMap::MiniMap::Instance()->MiniMapCamera->WorldToViewport(place);
+    pilot.TapAt(Gui::PointIn(area, {seen.x, seen.y}));
+    pilot.Pass(0.5f);
 }
 
 }  // namespace Testing

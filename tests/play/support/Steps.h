@@ -17,4 +17,7 @@ Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
 /// Opens the shop from the HUD and taps its tab (and sub-tabs, in order), as in `OpenShopTab(*this, {"Supplies"})`.
 void OpenShopTab(Tools::Pilot& pilot, const std::vector<std::string>& tabs);
 
+/// Taps the open overhead map where it shows the given place, and lets half a second pass.
+void TapOnOverheadMap(Tools::Pilot& pilot, Engine::Vec3 place);
+
 }  // namespace Testing
