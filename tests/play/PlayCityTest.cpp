@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,6 +50,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/RampJump.h"
+#include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
 #include "packages/traffic/RendererVisibility.h"
@@ -1002,4 +1004,17 @@ TEST_F(PlayCity, AWaypointCarWhoseDriverIsKilledStopsAndStaysStopped) {
     hero.Face(car->Object().Position());
     Pass(0.3f);
     Shot("driver-killed");
+
+    // Blown up where it stands, it leaves its wreck and goes back to the traffic, as a driven one does, instead of
+    // staying in the street as an invisible block.
+    vehicle->VehStatus()->OnHit(Game::Character::CharacterController::DamageType::Explosion, HeroPilot::Hero(), 1e5f,
+                                stoppedAt, Vec3::Up);
+    Pass(1);
+    Shot("blown-up");
+    const auto blocks = [&] {
+        return car->Object().IsActiveInScene() && vehicle->VehStatus()->MainCollider->IsEnabled();
+    };
+    EXPECT_FALSE(blocks() && Vec3::Distance(car->Object().Position(), stoppedAt) < 1)
+        << "a car body left in the street";
+    EXPECT_TRUE(PassUntil([&] { return car->IsDriven(); }, 30)) << "the car is never put on the road again";
 }

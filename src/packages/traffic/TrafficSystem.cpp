@@ -185,6 +185,8 @@ void TrafficSystem::RemoveVehicle(int listIndex) {
     car->driven = false;
     carWaypoints->RemoveTarget(listIndex);
     car->Object().SetActive(false);
+    // A car that was stopped, and so let go, is a spare again once it is put away.
+    car->SetEnabled(true);
 }
 
 void TrafficSystem::ClearTrafficOnArea(Vec3 centre, float radius) {

@@ -253,10 +253,12 @@ void VehicleStatus::DeInitOnExplosion() {
     ThrowPlayerOut();
     rootDrivableVehicle->DeinitFromTraffic();
 
+    // The traffic's own cars are not the pool's, so the traffic takes them back also after it has stopped one.
+    const auto traffic = Waypoints::TrafficSystem::Instance();
     const auto car = rootObject->GetComponent<Waypoints::TrafficCar>();
-    if (car && car->IsEnabled() && car->ListIndex() >= 0) {
+    if (traffic && car && car->ListIndex() >= 0 && (car->IsEnabled() || rootObject->Parent() == traffic->Holder())) {
         removedByTraffic = true;
-        Waypoints::TrafficSystem::Instance()->RemoveVehicle(car->ListIndex());
+        traffic->RemoveVehicle(car->ListIndex());
     } else {
         pool->ReturnToPoolWithDelay(rootObject, DeadBodyLifetime);
     }
