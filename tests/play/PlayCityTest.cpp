@@ -332,10 +332,13 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
             : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
     hero.WalkTo(away, 2, 20);
     EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
-    // Its place is free again: once he is wanted at least as much as before, another car comes.
+    // Its place is free again: once he is wanted again, cars come until there is one for each star, which could not
+    // happen if the car that went kept its place.
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
-    EXPECT_GE(waypointPolice->CurrStarsCount(), 2);
-    EXPECT_TRUE(watch([&] { return arrivals > before; }, 15));
+    const auto wanted = static_cast<size_t>(waypointPolice->CurrStarsCount());
+    EXPECT_GE(wanted, 2u);
+    EXPECT_TRUE(watch([&] { return arrivals > before && seen.size() == wanted; }, 15))
+        << seen.size() << " road police cars for " << wanted << " stars";
     Shot("replaced");
 
     // His death calls the road police off: the cars that are near him go back at once (he has been offered a car
