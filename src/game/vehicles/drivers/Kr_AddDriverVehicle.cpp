@@ -14,6 +14,8 @@ void Kr_AddDriverVehicle::WhenEnabled() {
 
 Routine Kr_AddDriverVehicle::AddDriver() {
     co_await NextFrame();
+    // One try: a driver is seated at once or never (a template without a seated model), so trying again each frame
+    // would only take it from the pool and hand it back for ever.
     if (!vehicle->DummyDriver()) vehicle->AddDrivable(human);
 }
 
