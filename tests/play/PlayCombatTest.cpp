@@ -9,7 +9,9 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "game/city/traffic/TrafficDriver.h"
@@ -28,6 +30,7 @@
 #include "game/player/animation/AnimationClipPlay.h"
 #include "game/player/body/AnimationController.h"
 #include "game/player/body/PlayerManager.h"
+#include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -241,6 +244,59 @@ TEST_F(PlayCombat, AnEndlessGunFiresOnPastItsMagazineAndItsCountNeverReadsNone) 
     EXPECT_TRUE(shown.contains(std::to_string(magazine)));
     EXPECT_TRUE(
         std::ranges::all_of(shown, [](const std::string& text) { return text.find('/') == std::string::npos; }));
+}
+
+TEST_F(PlayCombat, EachShotKicksTheRaisedGunOnceAndAGunStillRaisedFiresNoMore) {
+    StartInYard();
+    Counter shots;
+    ::Events::Bus::Add<Game::Weapons::WeaponAttackEvent>(&shots, &Counter::Add);
+    const auto arms = [] { return HeroPilot::Hero()->MainAnimator->CurrentState(1); };
+    const auto kicking = [&] { return arms().Name.starts_with("Shoot"); };
+    // Passes of the kick begun: each starts from the steady pose, or from the start of the clip again.
+    int kicks = 0;
+    StateInfo last = arms();
+    const auto watch = [&](float seconds) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+            PassFrames();
+            const StateInfo now = arms();
+            if (kicking() && (now.Name != last.Name || now.NormalizedTime < last.NormalizedTime)) ++kicks;
+            last = now;
+        }
+    };
+
+    // A burst: one pass at the gun's pace for every round, and none once the trigger is let go, although the gun
+    // stays up a while longer.
+    GiveAndDraw(WeaponId::Ak74);
+    hero.AimAt(Spot(0, 10) + Chest);
+    hero.Hold(Control::Fire);
+    ASSERT_TRUE(PassUntil(kicking, 0.5f));
+    Shot("burst");
+    EXPECT_EQ(arms().Name, "ShootRifle");
+    EXPECT_NEAR(HeroPilot::Hero()->MainAnimator->GetFloat("ShootSpeed"), 1 / Gun()->AttackDelay, 1e-3f);
+    kicks = 1;
+    watch(1);
+    hero.Release(Control::Fire);
+    const int burst = shots.Count;
+    EXPECT_GE(burst, 7);
+    watch(0.15f);
+    EXPECT_EQ(arms().Name, "Steady");
+    EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
+    watch(1.5f);
+    EXPECT_EQ(shots.Count, burst);
+    EXPECT_EQ(kicks, burst);
+
+    // Raised by the aim control, the pistol fires once for one pull and then keeps still.
+    Draw(StartingWeapon);
+    hero.Use(Control::Aim);
+    ASSERT_TRUE(HeroPilot::Hero()->IsAiming());
+    shots.Count = kicks = 0;
+    hero.Use(Control::Fire);
+    watch(2);
+    EXPECT_EQ(shots.Count, 1);
+    EXPECT_EQ(kicks, 1);
+    EXPECT_EQ(arms().Name, "Steady");
+    EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
+    hero.Use(Control::Aim);
 }
 
 TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {

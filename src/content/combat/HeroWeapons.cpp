@@ -4,6 +4,7 @@
 #include "content/combat/WeaponParts.h"
 #include "content/foundation/SoundSources.h"
 #include "content/people/Clips.h"
+#include "content/people/Graphs.h"
 #include "content/people/Skeleton.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/Collider.h"
@@ -45,6 +46,7 @@ Kr::Scripts::KinexBlendSpaceAnimation ArmsPose(Ref<BlendSpace> space) {
 
 void AddHolding(RangedWeapon& gun, Hold hold) {
     const Ref<BlendSpace> aiming = People::AimSpace(hold);
+    gun.weightOfWeapon = People::HeroHoldWeight(hold);
     gun.movementAnimation = ArmsPose(People::CarrySpace(hold));
     gun.movementAimingAnimation = ArmsPose(aiming);
     // The end of a reload lowers the gun; this raises it again when the firing goes on.

@@ -3,6 +3,7 @@
 #include "content/people/Clips.h"
 #include "content/people/Skeleton.h"
 #include "game/combat/kinds/RangedWeaponType.h"
+#include "game/player/animation/ShootingAssistant.h"
 #include "game/player/body/MeleeAttackState.h"
 #include "packages/animation_messages/AnimationMessages.h"
 
@@ -235,12 +236,33 @@ Ref<AnimationGraph> PreviewGraph() {
 
 Ref<AnimationGraph> HeroGraph() {
     const auto graph = MakeAsset<AnimationGraph>("Hero");
+    graph->Defaults = {{"ShootSpeed", 1}};
     GraphLayer& body = graph->AddLayer();
     body.State("Free");
     AddClipState(body, "SuperKick");
     body.Go("Free", "SuperKick").On("DoAbility").Over(0.08f);
     body.Go("SuperKick", "Free").AtEnd(0.9f);
+
+    // One pass of a shot's kick for each shot. The pass ends where its behaviour would fire a second time, so a hero
+    // who keeps his gun raised after letting go of the trigger fires no more.
+    GraphLayer& arms = graph->AddLayer(UpperBodyMask());
+    arms.State("Steady");
+    for (const Hold hold : AllHolds) {
+        const float held = HeroHoldWeight(hold);
+        const std::string shoot = AddClipState(arms, "Shoot" + HoldName(hold))
+                                      .SpeedFrom("ShootSpeed")
+                                      .With<Game::Character::ShootingAssistant>()
+                                      .Name;
+        IfWithin(arms.Go("Steady", shoot), "WeightWeapon", held, held).On("Shoot").Over(0.03f);
+        arms.Go(shoot, "Steady").AtEnd(HeroShotEnd).Over(0.1f);
+        arms.Go(shoot, "Steady").Unless("Aiming").Over(0.15f);
+        arms.Go(shoot, "Steady").If("Reloading").Over(0.1f);
+    }
     return graph;
+}
+
+float HeroHoldWeight(Hold hold) {
+    return static_cast<float>(hold) + 1;
 }
 
 Ref<AnimationGraph> HeroDoubleGraph() {

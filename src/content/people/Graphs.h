@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/people/Clips.h"
 #include "engine/animation/AnimationGraph.h"
 
 /// Animation graphs for the shared skeleton. Each call makes a new graph, to which the game's state behaviours can
@@ -37,9 +38,14 @@ Engine::Ref<Engine::AnimationClip> BossAction(const std::string& clipName, float
 /// The shop's model: the int "AnimationType" picks the pose. It should run on unscaled time.
 Engine::Ref<Engine::AnimationGraph> PreviewGraph();
 
-/// Over the hero's motion: trigger "DoAbility" (the super kick, which lands after 0.32 s). His guns play their reload
-/// on a layer of the motion of their own.
+/// Over the hero's motion: trigger "DoAbility" (the super kick, which lands after 0.32 s). Over his arms, each shot
+/// ("Shoot") of a gun of the hold that "WeightWeapon" names plays one pass of that hold's kick at "ShootSpeed", and
+/// "Reloading" or the end of "Aiming" cut it short. His guns play their reload on a layer of the motion of their own.
 Engine::Ref<Engine::AnimationGraph> HeroGraph();
+/// The "WeightWeapon" of a gun held so; 0 is no gun.
+float HeroHoldWeight(Hold hold);
+/// The share of a kick's pass at which it ends.
+inline constexpr float HeroShotEnd = 0.9f;
 
 /// One way up for the hero's ragdoll double.
 struct StandUp {

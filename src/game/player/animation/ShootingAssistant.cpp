@@ -16,9 +16,11 @@ constexpr float RearmTime = 0.9f;  // Share of the state.
 }  // namespace
 
 void ShootingAssistant::WhenStateEnters(Ref<Animator> animator, const StateInfo& /*state*/) {
-    if (!weaponController) weaponController = animator->GetComponent<Game::Weapons::WeaponController>();
+    // The hero's animator is on his model, below the object that holds his weapons.
+    if (!weaponController) weaponController = animator->GetComponentInParent<Game::Weapons::WeaponController>();
     if (weaponController) {
-        animator->SetFloat("ShootSpeed", 1.0f / weaponController->CurrentWeapon()->AttackDelay);
+        if (const auto weapon = weaponController->CurrentWeapon())
+            animator->SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
     } else {
         Log::Warning("Can't find WeaponController");
     }

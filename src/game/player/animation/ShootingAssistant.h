@@ -9,7 +9,9 @@ class WeaponController;
 
 namespace Game::Character {
 
-/// Times the weapon's shots by the animator's shooting state.
+/// Sits on a shooting state of the hero's animator. A pass of the state lasts as long as the current weapon takes to
+/// fire again; the state fires the weapon on its first update, and on every update once a pass is nine tenths through.
+/// The weapon's own delay decides whether a shot leaves.
 class ShootingAssistant : public Engine::StateBehaviour {
 public:
     void WhenStateEnters(Engine::Ref<Engine::Animator> animator, const Engine::StateInfo& state) override;
