@@ -211,4 +211,28 @@ TEST_F(PlayRobot, ACallOutOfEveryVehicleUnfoldsHimAlsoAtSpeed) {
     }
 }
 
+TEST_F(PlayRobot, ATeleportWhileHeIsFoldedOrFoldingPutsHimThereAsARobotWhoFoldsAgain) {
+    StartOnRunway();
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ExpectToWalkOn();
+    // A lift of a job, a mission's start or the debug panel's trip may find him in his car or on his way into it.
+    for (const float folding : {3.0f, 0.6f}) {
+        Press(Key::T);
+        Pass(folding);
+        const Vec3 goal = hero.Position() + Vec3::Right * 60;
+        Game::Character::PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(goal);
+        ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(hero.Position(), goal) < 2 && HeroPilot::IsOnHisFeet(); }, 8))
+            << "after " << folding << " s of folding";
+        const auto transformer = hero.Hero()->Transformer;
+        EXPECT_EQ(transformer->currentForm, TransformerForm::Robot);
+        EXPECT_TRUE(transformer->robotModel->IsActiveInScene());
+        EXPECT_FALSE(transformer->Car());
+        Shot(fmt::format("arrived after {:.1f} s of folding", folding));
+        ExpectToWalkOn();
+        ASSERT_NO_FATAL_FAILURE(Fold());
+        Press(Key::T);
+        ExpectToWalkOn();
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/services/analytics/AppEventTracker.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game::Character {
 
@@ -32,6 +33,15 @@ bool IsTiedToHisPlace(KrCharacter& hero) {
     return mover->IsGettingInOrOut() || hero.CurrentRagdoll() || aboutToGetUp;
 }
 
+/// The robot's change of shape runs on him, and would stop half done if he were switched off to be moved.
+bool IsChangingShape(const KrCharacter& hero) {
+    return hero.IsTransformer && hero.Transformer && hero.Transformer->transformating;
+}
+
+bool IsFoldedIntoHisCar(const KrCharacter& hero) {
+    return hero.IsTransformer && hero.Transformer && hero.Transformer->currentForm == TransformerForm::Car;
+}
+
 }  // namespace
 
 bool PlayerInteractionsManager::TeleportPlayerToPosition(Vec3 position, Quat rotation) {
@@ -48,6 +58,7 @@ bool PlayerInteractionsManager::TeleportPlayerToPosition(Ref<SceneObject> target
 Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
     const auto hero = Player();
     if (hero->IsMoveToCar()) AbandonWalkToVehicle();
+    while (IsChangingShape(*hero)) co_await Seconds(TeleportRetryDelay);
     if (inVehicle) co_await LeaveVehicleForTeleport();
     while (IsTiedToHisPlace(*hero)) co_await Seconds(TeleportRetryDelay);
 
@@ -62,6 +73,13 @@ Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
 
 Routine PlayerInteractionsManager::LeaveVehicleForTeleport() {
     const auto hero = Player();
+    // The car that a robot folds into has no seat to leave: he takes his robot form back at once, out of it.
+    if (IsFoldedIntoHisCar(*hero)) {
+        hero->Transformer->ResetToRobotForm();
+        co_await NextFrame();
+        co_await NextFrame();
+        co_return;
+    }
     while (hero->ControllerWrapper()->IsGettingInOrOut()) co_await Seconds(TeleportRetryDelay);
 
     const auto seat = hero->Object().Parent();
