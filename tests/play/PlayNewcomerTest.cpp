@@ -23,8 +23,10 @@
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/player/damage/HitEntity.h"
+#include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
+#include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/transformer/CarTransformer.h"
 #include "packages/quests/Conversation.h"
 #include "packages/services/Outcomes.h"
@@ -100,6 +102,26 @@ protected:
         hero.Steer({});
     }
 
+    /// Nobody else and no car stands near his line of fire at the enemy, nor for some way beyond him.
+    static bool ClearShotAt(const SceneObject& enemy) {
+        const Vec3 from = HeroPilot::Position().Flat();
+        const Vec3 line = (enemy.Position().Flat() - from).Normalized();
+        const float reach = Vec3::Distance(from, enemy.Position().Flat()) + 12;
+        const auto inTheWay = [&](const SceneObject& other, float clearance) {
+            const Vec3 offset = other.Position().Flat() - from;
+            const float along = Vec3::Dot(offset, line);
+            return along > 0.5f && along < reach && (offset - line * along).Length() < clearance;
+        };
+        for (const auto& person : FindAllInScenes<BaseNPC>()) {
+            if (&person->Object() != &enemy && person->StatusNpc->id().empty() && person->Object().IsActiveInScene() &&
+                inTheWay(person->Object(), 1.5f))
+                return false;
+        }
+        return std::ranges::none_of(FindAllInScenes<Game::Vehicle::DrivableVehicle>(), [&](const auto& car) {
+            return !car->Object().IsUnder(HeroPilot::Hero()->Object()) && inTheWay(car->Object(), 3);
+        });
+    }
+
     /// Stands his ground with the pistol: runs towards the nearest assailant until in range, then aims and fires.
     /// Notes his health each second.
     void FightOff(const std::string& objective, const std::string& picture) {
@@ -120,20 +142,42 @@ protected:
                 continue;
             }
             const SceneObject& enemy = enemies.front()->Object();
-            if (Vec3::Distance(enemy.Position(), HeroPilot::Position()) > 18) {
+            const float distance = Vec3::Distance(enemy.Position(), HeroPilot::Position());
+            if (distance > 10 || (distance > 4 && !ClearShotAt(enemy))) {
                 hero.Face(enemy.Position());
                 hero.Steer(Vec2::Up);
                 Pass(0.3f);
                 hero.Steer({});
                 continue;
             }
-            hero.AimAt(enemy.Position() + Vec3::Up * 1.1f, 2);
-            if (!pictured && Vec3::Distance(enemy.Position(), HeroPilot::Position()) < 12) {
+            try {
+                hero.AimAt(enemy.Position() + Vec3::Up * 1.1f, 2);
+            } catch (const std::runtime_error&) {
+                // Something stands between them: he steps aside.
+                hero.Steer(Vec2::Right);
+                Pass(0.4f);
+                hero.Steer({});
+                continue;
+            }
+            if (!pictured) {
                 Shot(picture);
                 pictured = true;
             }
             hero.Use(Control::Fire, 0.1f);
         }
+    }
+
+    /// What the city throws at him while he is about: he closes the request for a rating, and when muggers set upon him
+    /// he fights them off and claims the pay.
+    void DealWithTrouble() {
+        if (Sees("Enjoying Tallgate?")) {
+            Shot("asked-for-a-rating");
+            TapEach({"4 stars", "Send", "OK"}, 0.6f);
+        }
+        if (!Sees("Ambush!")) return;
+        ++ambushes;
+        ASSERT_NO_FATAL_FAILURE(FightOff("Ambush!", fmt::format("ambush-{}", ambushes)));
+        ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     }
 
     HeroPilot hero{*this};
@@ -142,6 +186,7 @@ protected:
     float lowestHealth = 1e9f;
     int deaths = 0;
     std::vector<float> healthBySecond;
+    int ambushes = 1;
 };
 
 TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath) {
@@ -196,10 +241,27 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     Shot("after-the-ambush");
 
+    // He spends his pay in the shop on a plate of armour and a health kit.
+    const int money = Game::Character::PlayerInfoManager::Money();
+    Testing::OpenShopTab(*this, {"Supplies", "Armour Plate", "Health Kit"});
+    Shot("shop");
+    TapEach({"Back"});
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), money - 650);
+
+    // He stays about the streets for the rest of his quarter of an hour, and whatever the city sends, he sees to.
+    while (Time::Now() < 15 * 60) {
+        ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+        Pass(3);
+    }
+    Shot("a-quarter-of-an-hour-on");
+
     fmt::print("Health each second of the ambush: {}\n", fmt::join(healthBySecond, " "));
-    fmt::print("Lowest health {} of {}, deaths {}, game time {:.0f} s\n", lowestHealth, HeroPilot::Hero()->Health->Max,
-               deaths, Time::Now());
+    fmt::print("Lowest health {} of {}, deaths {}, ambushes {}, game time {:.0f} s\n",
+               std::min(lowestHealth, HeroPilot::Hero()->Health->Current), HeroPilot::Hero()->Health->Max, deaths,
+               ambushes, Time::Now());
     EXPECT_EQ(deaths, 0);
+    EXPECT_GE(ambushes, 3);
     EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
 }
 

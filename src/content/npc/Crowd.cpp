@@ -42,8 +42,12 @@ Ref<Waypoints::VehiclePool> Passersby() {
         const auto made = MakeAsset<Waypoints::VehiclePool>("Passers-by");
         for (const People::Looks& looks : People::Cast::Pedestrians())
             made->Entries.push_back({MakeCharacter(looks)->Object(), CivilianShare});
-        const Role officer{Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon};
-        made->Entries.push_back({MakeCharacter(People::Cast::Police().front(), officer)->Object(), OfficerShare});
+        // An officer on the beat fights the gangs that he meets, and leaves the hero's quarrels to the wanted stars:
+        // called in by a fight that he saw, he would go after the hero for good with not a star against him.
+        const Role role{Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon};
+        const auto officer = MakeCharacter(People::Cast::Police().front(), role);
+        officer->SetFactionEffect(false);
+        made->Entries.push_back({officer->Object(), OfficerShare});
         return made;
     }();
     return pool;
