@@ -7,6 +7,7 @@
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/DateTime.h"
+#include "engine/system/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
@@ -44,6 +46,8 @@
 #include "game/economy/preview/PreviewManager.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
 #include "game/economy/shop/SalesManager.h"
+#include "game/economy/shop/ScrollSnapShopItems.h"
+#include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/BoxCatalogVehicle.h"
 #include "game/economy/shop_screen/ShopPanel.h"
@@ -924,6 +928,110 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     Pass(1);
     Shot("city");
+}
+
+TEST_F(PlayEconomy, TheShelfRestsOnTheGoodsNearestItsMiddleAndEachOfItsGoodsIsReachedChosenInViewAndBought) {
+    using Game::Shop::ShopItem;
+    StartInCity();
+    Tap("Skip tutorial");
+    Pause();
+    TapEach({"Store", "Weapons"});
+    const auto snap = [] {
+        for (const auto& shelf : FindAllInScenes<ScrollSnapShopItems>())
+            if (shelf->Object().IsActiveInScene()) return shelf;
+        return Ref<ScrollSnapShopItems>{};
+    }();
+    ASSERT_TRUE(snap);
+    const auto row = snap->m_ContentHolder;
+    const int count = row->ChildCount();
+    const auto goods = [&](int index) { return row->Child(index)->GetComponent<ShopItem>(); };
+    const auto chosen = [&] {
+        for (int index = 0; index < count; ++index)
+            if (goods(index) == ShopManager::Instance()->CurrentSelectedItem()) return index;
+        return -1;
+    };
+    const Rect view = Gui::Rectangle::Of(row->Parent())->ScreenRect();
+    const Vec2 middle = view.Center();
+    const auto place = [&](int index) { return Gui::Rectangle::Of(row->Child(index))->ScreenRect(); };
+    const auto inView = [&](int index) {
+        const Rect rect = place(index);
+        return rect.x > view.x - 1 && rect.x + rect.Width < view.x + view.Width + 1;
+    };
+    const auto nearestMiddle = [&] {
+        int nearest = 0;
+        for (int index = 1; index < count; ++index) {
+            if (std::abs(place(index).Center().x - middle.x) < std::abs(place(nearest).Center().x - middle.x))
+                nearest = index;
+        }
+        return nearest;
+    };
+    const auto described = [&] { return Sees(Text::ToUpper(goods(chosen())->GameItem->ShopVariables.Name)); };
+    // More than it shows at once.
+    ASSERT_FALSE(inView(count - 1));
+    EXPECT_EQ(chosen(), 0);
+
+    // The mouse drags it slowly along: it comes to rest with the goods nearest its middle there, and chooses them.
+    MouseDrag(middle, middle - Vec2(2.5f * place(0).Width, 0), 2);
+    Pass(0.6f);
+    EXPECT_GT(chosen(), 0);
+    EXPECT_EQ(chosen(), nearestMiddle());
+    EXPECT_NEAR(place(chosen()).Center().x, middle.x, 2);
+    EXPECT_TRUE(described());
+    Shot("dragged");
+    // The wheel steps from goods to goods, each chosen in turn.
+    for (const float notches : {-1.0f, -1.0f, 1.0f}) {
+        const int before = chosen();
+        TurnWheel(notches);
+        Pass(0.6f);
+        EXPECT_EQ(chosen(), before - static_cast<int>(notches));
+        EXPECT_TRUE(inView(chosen()));
+        EXPECT_TRUE(described());
+    }
+    // A finger swipes it back to its start, where the goods that it rests on are in view.
+    Drag(middle, middle + Vec2(view.Width, 0), 2);
+    Pass(0.6f);
+    EXPECT_TRUE(inView(0));
+    EXPECT_EQ(chosen(), nearestMiddle());
+    EXPECT_TRUE(inView(chosen()));
+    Shot("swiped back");
+
+    // Every one of its goods is brought into view by a drag, and a tap on it chooses it and leaves it in view.
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(goods(index)->GameItem->ShopVariables.Name);
+        for (int drag = 0; drag < 10 && !inView(index); ++drag) {
+            Drag(middle, middle - Vec2(place(0).Width, 0), 0.5f);
+            Pass(0.6f);
+        }
+        TapAt(place(index).Center());
+        Pass(0.6f);
+        EXPECT_EQ(chosen(), index);
+        EXPECT_TRUE(inView(index));
+        EXPECT_TRUE(described());
+    }
+    Shot("last");
+
+    // And the chosen goods are bought.
+    const auto bought = [&] {
+        for (int index = count - 1; index >= 0; --index) {
+            if (ShopManager::Instance()->ItemAvailableForBuy(goods(index)->GameItem) &&
+                !ShopManager::Instance()->OwnedCount(goods(index)->GameItem))
+                return index;
+        }
+        return -1;
+    }();
+    ASSERT_GE(bought, 0);
+    while (!inView(bought)) {
+        Drag(middle, middle + Vec2(place(0).Width, 0), 0.5f);
+        Pass(0.6f);
+    }
+    TapAt(place(bought).Center());
+    Pass(0.6f);
+    const auto& price = goods(bought)->GameItem->ShopVariables;
+    price.gemPrice ? PlayerInfoManager::SetGems(price.price) : PlayerInfoManager::SetMoney(price.price);
+    TapEach({"Buy"});
+    EXPECT_EQ(ShopManager::Instance()->OwnedCount(goods(bought)->GameItem), 1);
+    EXPECT_TRUE(inView(bought));
+    Shot("bought");
 }
 
 TEST_F(PlayEconomy, TheStoreSellsACapThatHeWearsAndTakesOffAlsoAfterARestart) {

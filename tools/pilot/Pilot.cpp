@@ -90,6 +90,25 @@ void Pilot::Click(const std::string& name) {
     ClickAt(PointOf(name));
 }
 
+void Pilot::MouseDrag(Vec2 from, Vec2 to, float seconds) {
+    Input::PostMousePosition(from);
+    RunFrame();
+    Hold(Key::MouseLeft);
+    RunFrame();
+    const int frames = FramesIn(seconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::PostMousePosition(Vec2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        RunFrame();
+    }
+    Release(Key::MouseLeft);
+    PassFrames(2);
+}
+
+void Pilot::TurnWheel(float notches) {
+    Input::PostWheel(notches);
+    PassFrames(2);
+}
+
 void Pilot::FingerDown(int finger, Vec2 point) {
     Input::PostTouch(finger, TouchPhase::Began, point);
 }

@@ -35,6 +35,10 @@ public:
     void ClickAt(Engine::Vec2 point);
     /// Clicks a widget with the mouse, as `Tap` does with a finger.
     void Click(const std::string& name);
+    /// Presses the left button at one point and lets it go at another, moving the mouse evenly over the time.
+    void MouseDrag(Engine::Vec2 from, Engine::Vec2 to, float seconds = 0.3f);
+    /// Turns the mouse wheel by notches where the mouse is: negative ones turn it towards the player.
+    void TurnWheel(float notches);
 
     // Fingers. Points are pixels, y up.
     void FingerDown(int finger, Engine::Vec2 point);

@@ -6,13 +6,15 @@
 #include "content/economy/Goods.h"
 #include "content/economy/ItemFigures.h"
 #include "content/economy/Shop.h"
+#include "content/foundation/SoundSources.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Models.h"
+#include "content/sounds/Sounds.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Pager.h"
 #include "engine/ui/Rectangle.h"
-#include "engine/ui/ScrollView.h"
 #include "game/economy/equipment/StuffManager.h"
 #include "game/economy/info_panels/ShopInfoPanelAmmo.h"
 #include "game/economy/info_panels/ShopInfoPanelBodyArmor.h"
@@ -26,6 +28,7 @@
 #include "game/economy/preview/PreviewRotator.h"
 #include "game/economy/shop/BuyButtonView.h"
 #include "game/economy/shop/SalesManager.h"
+#include "game/economy/shop/ScrollSnapShopItems.h"
 #include "game/economy/shop/ShopCategory.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopManager.h"
@@ -89,10 +92,22 @@ public:
         ShowPlay(true);
     }
 
-    /// A tab was tapped: its first goods are shown.
+    /// A tab was tapped: its first goods are shown, with its shelf back at its start.
     void Choose(Ref<Game::Shop::ShopCategory> category) {
-        if (const auto first = ShopManager::Instance()->GetFirstItemInCategory(category)) first->OnClick();
+        const auto first = ShopManager::Instance()->GetFirstItemInCategory(category);
+        if (first && RestsOn(*first)) {
+            first->OnClick();
+        } else if (first) {
+            // Coming to rest there chooses them.
+            first->GetComponentInParent<Gui::Pager>()->GoToPage(first->Object().SiblingIndex());
+        }
         Refresh();
+    }
+
+    /// Whether the goods' shelf is at rest on them, or has no pages to turn.
+    static bool RestsOn(const Game::Shop::ShopItem& goods) {
+        const auto shelf = goods.GetComponentInParent<Gui::Pager>();
+        return !shelf || shelf->CurrentPage() == goods.Object().SiblingIndex();
     }
 
     void Refresh() {
@@ -262,20 +277,28 @@ Ref<SceneObject> BlankTab(Ref<StoreView> view) {
     return root.Object();
 }
 
-/// A row of goods that a drag scrolls sideways.
-Ref<SceneObject> BlankShelf() {
+/// A row of goods that a drag, the wheel or a tap moves along. It comes to rest with the goods nearest its middle
+/// there, as far as its ends let them come, and chooses those.
+Ref<SceneObject> BlankShelf(Ref<StoreView> view) {
     const auto root = Ui::Frame(SceneObject::CreateTemplate("Store shelf")).Stretch();
     const auto ground = root.Add<Gui::Image>();
     ground->Tint = Color::Clear;
     ground->TakesPointer = true;
-    const auto scroll = root.Add<Gui::ScrollView>();
+    const auto shelf = root.Add<Gui::Pager>();
+    shelf->FitPagesToView = false;
     const auto viewport = Ui::Make<Gui::Clip>(root, "Viewport").Stretch(Ui::Margins::All(Ui::Gap));
     const auto row = Ui::Row(viewport, Ui::Gap).Named("Content").Span(At::BottomLeft, At::TopLeft);
     row->FitContent = true;
     row.Box()->SetPivot(At::TopLeft);
-    scroll->Content = row.Box();
-    scroll->Vertical = false;
-    scroll->Horizontal = true;
+    shelf->Content = row.Box();
+    const auto snap = root.Add<ScrollSnapShopItems>([&](ScrollSnapShopItems& goods) {
+        goods.m_ContentHolder = row;
+        goods.m_ScrollSnap = shelf;
+        goods.m_AudioClipSnap = AddInterfaceSound(root, 0.4f);
+        goods.m_AudioClipSnap->Clip = SoundClip(Sound::Click);
+    });
+    shelf->PageChanged.Bind(snap, &ScrollSnapShopItems::SelectionPageChangedHandle);
+    shelf->PageChanged.Bind([view](int) { view->Refresh(); });
     return root.Object();
 }
 
@@ -283,7 +306,12 @@ Ref<SceneObject> BlankGoods(Ref<StoreView> view) {
     const auto root = Ui::Frame(SceneObject::CreateTemplate("Store goods")).Size(GoodsSize, GoodsSize);
     const auto goods = root.Add<Game::Shop::ShopItem>();
     const auto face = Ui::CardButton(root).Stretch();
-    face.OnClick(goods, &Game::Shop::ShopItem::OnClick).OnClick(view, &StoreView::Refresh);
+    // A tap on other goods moves the shelf to them, through its own binding, and its coming to rest chooses them. The
+    // goods that it rests on are chosen at once, so that a second tap on clothes takes them off the dummy again.
+    face.OnClick([goods] {
+            if (StoreView::RestsOn(*goods)) goods->OnClick();
+        })
+        .OnClick(view, &StoreView::Refresh);
     goods->back = LitWhenActive(face->Face.As<Gui::Image>(), Ui::Palette::Info);
     goods->icon =
         LitWhenActive(Ui::Picture(face, Ref<Sprite>{}, {130, 110}).Place(At::Centre, {0, 14}), Ui::Palette::Text);
@@ -480,7 +508,7 @@ Ui::Element AddStore(CityStage& stage, Ui::Element levels, Ui::Element vip) {
     guide->m_DinamicHighLights = GuidePointer(root);
 
     shop->BlankCategory = BlankTab(view);
-    shop->BlankContainer = BlankShelf();
+    shop->BlankContainer = BlankShelf(view);
     shop->BlankElement = BlankGoods(view);
     links.Background = page.Ground;
     AddPreviewRoom(stage, OpenMiddle);

@@ -127,6 +127,50 @@ TEST_F(PointerTest, APagerComesToRestOnAPage) {
     EXPECT_EQ(pages, (std::vector{1, 2}));
 }
 
+TEST_F(PointerTest, APagerOfNarrowPagesRestsEachInTheMiddleAsFarAsTheEndsLetAndADragKeepsWhatItShows) {
+    constexpr float Width = 100;
+    const auto pager = AddArea({0, 0, 4 * Width, 400})->AddComponent<Pager>();
+    pager->FitPagesToView = false;
+    const auto content = AddArea({0, 0, 10 * Width, 400}, pager->Object());
+    pager->Content = Rectangle::Of(content);
+    for (int i = 0; i < 10; ++i) AddArea({i * Width, 0, Width, 400}, content);
+    std::vector<int> pages;
+    pager->PageChanged.Add([&](int page) { pages.push_back(page); });
+    const auto left = [&](int page) { return Rectangle::Of(content->Child(page))->ScreenRect().x; };
+    RunFrames();
+
+    // A page near an end stays where it is, and one between them comes to the middle.
+    for (const auto& [page, at] : {std::pair{1, 100.0f}, {5, 150.0f}, {9, 300.0f}, {6, 150.0f}}) {
+        pager->GoToPage(page);
+        RunSeconds(1);
+        EXPECT_NEAR(left(page), at, 0.5f) << page;
+    }
+    // Slowly dragged a page and a bit back: the page nearest the middle comes to rest there.
+    pages.clear();
+    Touch(Began, {200, 200});
+    for (int step = 1; step <= 60; ++step) Touch(Moved, {200 + 2.0f * step, 200});
+    Touch(Ended, {320, 200});
+    RunSeconds(1);
+    EXPECT_EQ(pages, std::vector{5});
+    EXPECT_NEAR(left(5), 150, 0.5f);
+    // A flick goes on to the next page however little it moved.
+    Touch(Began, {200, 200});
+    Touch(Moved, {170, 200});
+    Touch(Ended, {170, 200});
+    RunSeconds(1);
+    EXPECT_EQ(pages, (std::vector{5, 6}));
+    // At an end, where several pages rest alike, a drag that cannot move the content keeps the page on show.
+    pager->GoToPage(0);
+    RunSeconds(1);
+    pages.clear();
+    Touch(Began, {200, 200});
+    for (int step = 1; step <= 20; ++step) Touch(Moved, {200 + 2.0f * step, 200});
+    Touch(Ended, {240, 200});
+    RunSeconds(1);
+    EXPECT_TRUE(pages.empty());
+    EXPECT_NEAR(left(0), 0, 0.5f);
+}
+
 TEST_F(PointerTest, ASliderRaisesOnlyRealChanges) {
     const auto slider = AddArea({})->AddComponent<Slider>();
     std::vector<float> heard;

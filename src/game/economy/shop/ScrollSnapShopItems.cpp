@@ -1,8 +1,7 @@
 #include "game/economy/shop/ScrollSnapShopItems.h"
 
-#include "engine/ui/Button.h"
-
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pager.h"
 #include "game/economy/shop/ShopItem.h"
 
@@ -11,7 +10,7 @@ using Game::Shop::ShopItem;
 
 void ScrollSnapShopItems::WhenAwake() {
     for (int page = 0; page < m_ContentHolder->ChildCount(); ++page) {
-        if (const auto button = m_ContentHolder->Child(page)->GetComponent<Gui::Button>())
+        if (const auto button = m_ContentHolder->Child(page)->GetComponentInChildren<Gui::Button>())
             button->Clicked.Add(this, [this, page] { m_ScrollSnap->GoToPage(page); });
     }
 }
