@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/system/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/achievements/Achievement.h"
@@ -44,7 +45,8 @@ constexpr Reading InTheSettings[] = {{"Sound", "Звук"},         {"Controls",
                                      {"Detail", "Детализация"}, {"View distance", "Дальность обзора"},
                                      {"Language", "Язык"},      {"Job arrow", "Стрелка к цели"}};
 constexpr Reading OnTheControlsPage[] = {{"Look speed", "Скорость обзора"}};
-constexpr Reading InThePause[] = {{"Resume", "Продолжить"}, {"Achievements", "Достижения"}, {"Rate Us", "Оцените нас"}};
+constexpr Reading InThePause[] = {
+    {"Resume", "Продолжить"}, {"Achievements", "Достижения"}, {"Rate Us", "Оцените нас"}, {"Credits", "Авторы"}};
 constexpr Reading InTheShop[] = {
     {"Weapons", "Оружие"}, {"Vehicles", "Транспорт"}, {"Pistols", "Пистолеты"}, {"UNEQUIP", "УБРАТЬ"}};
 constexpr Reading OnTheMap[] = {{"Legend", "Обозначения"}, {"Route here", "Маршрут сюда"}, {"Metro", "Метро"}};
@@ -85,6 +87,17 @@ protected:
         const auto badge = FindWidget(button)->FindDescendant("Badge");
         if (badge->GetComponent<Gui::CanvasGroup>()->Alpha < 1) return "";
         return badge->GetComponentInChildren<Gui::Label>()->Text;
+    }
+
+    /// The credits that are open name each station of the radio once, with its tracks.
+    static void ExpectCredits() {
+        const auto stations = Content::RadioStations();
+        ASSERT_FALSE(stations->m_Details.empty());
+        for (const auto& station : stations->m_Details) {
+            const std::string name = Text::ToUpper(station.Name);
+            EXPECT_EQ(std::ranges::count(VisibleTexts(), name), 1) << name;
+            for (const auto& track : station.AudioClips) EXPECT_TRUE(Sees(track->AssetName())) << track->AssetName();
+        }
     }
 
     /// With the mouse, as a player at a desk does.
@@ -184,20 +197,48 @@ TEST_F(PlayMenus, TheCreditsListEachRadioStationWithItsTracksOnce) {
     Pass(1);
     Tap("Pause");
     Pass(1);
-    const auto stations = Content::RadioStations();
-    ASSERT_FALSE(stations->m_Details.empty());
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         Tap("Credits");
         Pass(1);
-        for (const auto& station : stations->m_Details) {
-            const std::string name = Text::ToUpper(station.Name);
-            EXPECT_EQ(std::ranges::count(VisibleTexts(), name), 1) << name;
-            for (const auto& track : station.AudioClips) EXPECT_TRUE(Sees(track->AssetName())) << track->AssetName();
-        }
+        ExpectCredits();
         Shot("credits");
         Tap("Back");
         Pass(1);
+    }
+}
+
+TEST_F(PlayMenus, ThePauseMenuOpensTheCreditsDownToTheirLastTrackAndClosesThem) {
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto& stations = Content::RadioStations()->m_Details;
+    const std::string lastTrack = stations.back().AudioClips.back()->AssetName();
+    // The label of the track, and the part of the list that shows.
+    const auto track = [&]() -> std::pair<Rect, Rect> {
+        for (const auto& label : FindAllInScenes<Gui::Label>()) {
+            if (label->IsActiveAndEnabled() && label->Text == lastTrack)
+                return {label->Box()->ScreenRect(), label->GetComponentInParent<Gui::Clip>()->Box()->ScreenRect()};
+        }
+        return {};
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Press(Key::P);
+        Pass(0.5f);
+        Tap("Credits");
+        Pass(0.6f);
+        ExpectCredits();
+        Shot("credits");
+        // Within the part of the list that shows.
+        const auto [last, list] = track();
+        ASSERT_GT(list.Width, 0);
+        EXPECT_GE(last.y, list.y - 1);
+        Tap("Close");
+        Pass(0.6f);
+        EXPECT_FALSE(Sees(Text::ToUpper(stations.front().Name)));
+        EXPECT_TRUE(Sees("Resume"));
+        Tap("Resume");
+        Pass(0.6f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/economy/Rewards.h"
 #include "content/economy/Store.h"
 #include "content/foundation/Globals.h"
+#include "content/interface/Credits.h"
 #include "content/interface/Panels.h"
 #include "engine/system/Application.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,12 +29,18 @@ namespace {
 
 constexpr Vec2 QuestionSize{900, 500};
 
+Ui::Element AddCredits(CityStage& stage) {
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Credits", {1000, 720}, Ui::Footer::None);
+    AddCreditsList(Ui::Group(dialog.Body, "Credits list").Stretch(Ui::Margins::Sides(60, 20)));
+    return Ui::AsClosablePopUp(dialog);
+}
+
 void AddPauseMenu(CityStage& stage) {
     const auto game = stage.AddManager<UIGame>("In-game screen");
     game->questCompleteUI = FindInScenes<Game::GlobalComponent::Qwest::QwestCompleteViewController>(Inactive::Include);
     game->OnPausePanelOpen.Bind([] { Game::Character::PlayerInfoManager::Instance()->OnPausePanelOpen(); });
 
-    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 760}, Ui::Footer::None);
+    const Ui::DialogFrame dialog = Ui::Dialog(stage.Screens, "Paused", {1120, 880}, Ui::Footer::None);
     dialog.Close.Hidden();
     const Ui::Element menu = Ui::AsPopUp(dialog);
     const auto buttons = Ui::Grid(dialog.Body, {480, 100});
@@ -61,13 +68,15 @@ void AddPauseMenu(CityStage& stage) {
     item("Settings", Ui::Palette::Neutral, Icon::Settings).OnClick([] { OpenSettingsEvent()->Raise(); });
     const auto rate = AddRateGame(stage);
     item("Rate Us", Ui::Palette::Neutral, Icon::Star).OnClick([rate] { rate->OpenPopUp(true); });
+    const Ui::Element credits = AddCredits(stage);
+    item("Credits", Ui::Palette::Neutral, Icon::Info).OnClick([credits] { credits->Show(); });
     item("Quit", Ui::Palette::Neutral, Icon::Door).OnClick(Application::Quit);
 
     // The menu's window fades away while one of its screens is open over it, and comes back when that closes.
     dialog.Root.Add<Game::UI::UIPanelHide>([&](Game::UI::UIPanelHide& fade) {
         fade.m_AnimationTarget = dialog.Window.Add<Gui::CanvasGroup>();
         fade.m_ObservObjects = {list->Object(), wheel->Object(), exchange->Object(), levels->Object(),
-                                vip->Object(),  store->Object(), rate->main};
+                                vip->Object(),  store->Object(), rate->main,         credits->Object()};
     });
 
     const auto pause =
