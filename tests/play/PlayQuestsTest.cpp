@@ -7,6 +7,7 @@
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
 #include "engine/core/Containers.h"
+#include "engine/core/EnumNames.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -695,6 +696,78 @@ TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOne
     EXPECT_FALSE(Shown<PickUpPoint>());
     ExpectNoFareAndTheNextTaken();
 }
+
+// What takes him out of a car that he drives fast.
+enum class TakenOut { ByHisKey, ByQuittingTheFare, ByTheFaresClock, ByAFailedMission };
+BOOST_DESCRIBE_ENUM(TakenOut, ByHisKey, ByQuittingTheFare, ByTheFaresClock, ByAFailedMission)
+
+class PlayQuestsAtSpeed : public PlayQuests, public testing::WithParamInterface<TakenOut> {};
+
+// However he is taken out of the fare's taxi at speed, he leaps clear of it and comes down on the road where he left
+// it. Carried along as the taxi runs on, he would swing round with it wherever it turned or rolled, and be let go of
+// where that left him: even under the road, to fall out of the world.
+TEST_P(PlayQuestsAtSpeed, HeLeapsClearOfTheTaxiAndComesDownOnTheRoad) {
+    StartInCity();
+    const auto taxi = TakeTheTaxi("offer");
+    ASSERT_TRUE(taxi);
+    const Pose runway = Places::RunwayStart();
+    taxi->Object().SetPose(runway.Position + Vec3::Up * 0.3f, runway.Rotation);
+    taxi->MainRigidbody()->SetVelocity(Vec3::Zero);
+    Pass(1);
+    driver.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([&] { return taxi->MainRigidbody()->Velocity().Length() > 20; }, 8));
+    driver.Steer({});
+
+    switch (GetParam()) {
+        case TakenOut::ByHisKey:
+            hero.Hold(Control::Leave);
+            PassFrames();
+            hero.Release(Control::Leave);
+            break;
+        case TakenOut::ByQuittingTheFare:
+            Tap("Quit fare");
+            break;
+        case TakenOut::ByTheFaresClock:
+            FindInScenes<QuestTaxi>()->timeOutValue->SetValue(0.01f);
+            break;
+        case TakenOut::ByAFailedMission:
+            GlobalVariables::Instance()->missionFailEvent->Raise();
+            break;
+    }
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->currentState != KrCharacter::CharacterState::Driving; }, 1));
+    // By the next step of the world he stands at the taxi's side, where he leaps from.
+    PassFrames(3);
+    const Vec3 left = HeroPilot::Position();
+
+    float fastest = 0;
+    float lowest = left.y;
+    Vec3 last = HeroPilot::Position();
+    bool pictured = false;
+    for (float since = 0; since < 1.6f; since += Time::Delta()) {
+        PassFrames();
+        if (since > 0.5f && !std::exchange(pictured, true)) Shot("leap");
+        const Vec3 now = HeroPilot::Position();
+        if (Time::Delta() > 0) fastest = std::max(fastest, Vec3::Distance(now, last) / Time::Delta());
+        lowest = std::min(lowest, now.y);
+        last = now;
+    }
+    Shot("landed");
+    const auto body = HeroPilot::Hero();
+    const KrCharacterController& mover = *body->ControllerWrapper();
+    EXPECT_LT(fastest, 8) << "carried along by the taxi";
+    EXPECT_GT(lowest, runway.Position.y - 0.5f);
+    EXPECT_FALSE(body->Object().Parent());
+    EXPECT_EQ(body->currentState, KrCharacter::CharacterState::Locomotion);
+    EXPECT_TRUE(mover.IsGrounded() && mover.gravityEnabled && mover.CollisionEnabled());
+    EXPECT_NEAR(HeroPilot::Position().y, runway.Position.y, 0.3f);
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position().Flat(), left.Flat()), 1.5f);
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), taxi->Object().Position()), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayQuestsAtSpeed,
+                         testing::Values(TakenOut::ByHisKey, TakenOut::ByQuittingTheFare, TakenOut::ByTheFaresClock,
+                                         TakenOut::ByAFailedMission),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
     StartInCity();

@@ -216,6 +216,10 @@ Routine Player::JumpOut(float animationTimeLength, bool jumpInAir, bool revertYR
     animController->GetInOutVehicle(vehicle, false, false, true, true, jumpInAir, {});
     co_await NextStep();
 
+    // He is out of the car from here on. The leap lands him on a spot of the road, and a car that drives on, turns
+    // or rolls would otherwise carry him off with it, as far as the seat's offset swings: into a wall, or under
+    // the road, where he is let go and falls.
+    Object().SetParent(nullptr);
     if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !Dead) {
         Object().SetPosition(vehicle->VehiclePoints.JumpOutPosition->Position());
     }
