@@ -49,6 +49,7 @@ constexpr Reading InThePause[] = {
     {"Resume", "Продолжить"}, {"Achievements", "Достижения"}, {"Rate Us", "Оцените нас"}, {"Credits", "Авторы"}};
 constexpr Reading InTheShop[] = {
     {"Weapons", "Оружие"}, {"Vehicles", "Транспорт"}, {"Pistols", "Пистолеты"}, {"UNEQUIP", "УБРАТЬ"}};
+constexpr Reading InTheDailyRewards[] = {{"Claim today", "Забрать сегодня"}, {"Claim", "Забрать"}};
 constexpr Reading OnTheMap[] = {{"Legend", "Обозначения"}, {"Route here", "Маршрут сюда"}, {"Metro", "Метро"}};
 
 class PlayMenus : public Testing::PlayTest {
@@ -135,6 +136,14 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     Pass(0.6f);
     ExpectReadings(OnTheHomeScreen, LanguageType::Ru);
     Shot("home screen");
+    // The days' buttons too; the days' numbers stay as the game holds them, as the language file lacks them.
+    Tap("Награды за вход");
+    Pass(1);
+    ExpectReadings(InTheDailyRewards, LanguageType::Ru);
+    EXPECT_TRUE(Sees("Day 1"));
+    Shot("daily rewards");
+    Tap("Close");
+    Pass(0.6f);
 
     EnterCity();
     Tap("Shop");
@@ -153,6 +162,13 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     EXPECT_TRUE(Sees("Lvl 1"));
     EXPECT_TRUE(Sees("Пропуск"));
     Shot("hud");
+    // At a keyboard the tutorial's skip button names its key under the word.
+    Press(Key::W);
+    Pass(0.3f);
+    EXPECT_TRUE(Sees("Пропуск"));
+    EXPECT_TRUE(Sees("(K)"));
+    EXPECT_FALSE(std::ranges::count(VisibleTexts(), std::string("Skip")));
+    Shot("hud at a keyboard");
     Tap("Pause");
     Pass(0.5f);
     ExpectReadings(InThePause, LanguageType::Ru);

@@ -92,7 +92,9 @@ Event<>& AddTutorial(CityStage& stage) {
     const auto skip =
         Ui::CardButton(card, Ui::Palette::Glass).Named("Skip tutorial").Place(At::Right, {-10, 0}, {80, 72});
     Ui::Label(Ui::TouchOnly(skip), "Skip", {22, true}).Stretch();
-    Ui::Paragraph(Ui::KeysOnly(skip), "Skip\n(K)", {20, true}).Aligned(At::Centre).Stretch();
+    const auto keys = Ui::KeysOnly(skip);
+    Ui::Label(keys, "Skip", {20, true}).Top(34, {.Top = 6});
+    Ui::Label(keys, "(K)", {20, true}).Bottom(30, {.Bottom = 6});
     Ui::WithKey(skip, Key::K).OnClick([] { SkipTo(LastStep); });
 
     manager->tutorialData = Course();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/items/GameItem.h"
+#include "game/foundation/localisation/LocalizedText.h"
 
 namespace Kr::Scripts {
 
@@ -16,8 +17,12 @@ void RewardDayItem::setData(std::shared_ptr<RewardDay> data) {
     // Only the day whose turn it is takes a claim, so only its button looks like one; a day that was paid says so.
     if (!btnClaim) return;
     btnClaim->Interactable = data->CanClaim();
-    if (const auto caption = btnClaim->GetComponentInChildren<Engine::Gui::Label>())
+    if (const auto caption = btnClaim->GetComponentInChildren<Engine::Gui::Label>()) {
         caption->Text = data->isClaimed ? "Claimed" : "Claim";
+        // In the chosen language, and again in each that is chosen later.
+        const auto translated = caption->GetComponent<Managers::Localization::LocalizedText>();
+        if (translated && translated->HasWoken()) translated->TranslateText();
+    }
 }
 
 void RewardDayItem::ClaimReward() {
