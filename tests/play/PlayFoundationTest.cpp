@@ -28,6 +28,7 @@
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -279,7 +280,8 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     EXPECT_TRUE(PassUntil([&] { return WasLogged("Total damage: "); }, 11));
     EXPECT_FALSE(WasLogged("Total damage: 0 "));
 
-    // In body armour he still dies at the button, and the plate that he wears stays on.
+    // In body armour he still dies at the button, on his feet, lying down and seated, and the plate that he wears
+    // stays on.
     using Prefabs::Effects::PowerShield::BodyArmorManager;
     Game::Shop::ShopManager::Instance()->Give(Game::Items::ItemsManager::Instance()->GetItem("Armour Plate"), false);
     BodyArmorManager::Instance()->ResurrectBodyArmor();
@@ -287,15 +289,29 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     const auto& armour = BodyArmorManager::Instance()->BodyArmor;
     const float plate = armour.Current;
     ASSERT_GT(plate, 0);
+    const auto killInArmour = [&](const std::string& where) {
+        Press(Key::F9);
+        Tap("Kill the hero");
+        Press(Key::F9);
+        Pass(0.5f);
+        Shot("killed in armour " + where);
+        EXPECT_TRUE(HeroPilot::Hero()->IsDead()) << where;
+        EXPECT_EQ(armour.Current, plate) << where;
+    };
+    killInArmour("on foot");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay, 12));
     Press(Key::F9);
-    Tap("Kill the hero");
-    Pass(0.5f);
-    Shot("killed in armour");
-    EXPECT_TRUE(HeroPilot::Hero()->IsDead());
-    EXPECT_EQ(armour.Current, plate);
+    Tap("Knock him down");
+    Press(Key::F9);
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsOnHisFeet(); }, 1));
+    killInArmour("lying down");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay, 12));
+    Testing::GetIn(hero, Testing::NearestVehicle());
+    killInArmour("seated");
 
     // Last, as the level-up shows its news over the game: a million points of experience carry the level of the shop
     // and the level screens a long way, a level and an upgrade point at a time.
+    Press(Key::F9);
     const int level = PlayerInfoManager::Level();
     const int points = PlayerInfoManager::UpgradePoints();
     Tap("Add experience");

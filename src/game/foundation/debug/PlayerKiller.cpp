@@ -16,10 +16,13 @@ void PlayerKiller::EachFrame() {
     if (Input::Pressed(KillKey)) KillPlayer();
 }
 
-// A killing blow on a hero in body armour only takes the armour, so his health goes first: the blow then finds none
-// left and he dies, and the armour and the plates that he owns stay his.
+// A killing blow on a hero in body armour only takes the armour, so his health goes first, and so does that of his
+// seat at the wheel or of his body lying down, which pass the blow on to him: the blow then finds no health left and
+// he dies, and the armour and the plates that he owns stay his.
 void PlayerKiller::KillPlayer() {
     const auto players = Game::Character::CharacterController::PlayerManager::Instance();
+    const auto target = players->PlayerAsTarget();
     players->Player->Health->Set(0);
-    players->PlayerAsTarget()->Die();
+    target->Health->Set(0);
+    target->Die();
 }
