@@ -1022,6 +1022,18 @@ TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceHisFirstJobIsDone) {
     Shot("forced");
 }
 
+TEST_F(PlayQuests, AHeroWhoDroveForMaraInAnEarlierGameIsStillGivenMissionsInThisOne) {
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
+        Quit();
+    });
+    StartInCity();
+    ForceMissionGiver::Instance()->TimeDelay = 2;
+    EXPECT_TRUE(PassUntil([] { return StateOf(ForcedMissions()[0]) == QuestState::Active; }, 4));
+    EXPECT_FALSE(StateOf(ForcedMissions()[1])) << "the police's mistake waits for her second job";
+}
+
 TEST_F(PlayQuests, TheTutorialIsPlayedByTouch) {
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
     StartInCity();
