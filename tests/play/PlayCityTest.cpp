@@ -246,12 +246,18 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     }
     Shot("police");
 
-    // A car that is called away with its crew aboard is replaced.
+    // A crew that is called away, with its car or out on foot, is replaced.
     const auto cars = PoliceCarsOut();
     const auto crewed =
         std::ranges::find_if(cars, [](const auto& car) { return static_cast<bool>(car->DummyDriver()); });
-    ASSERT_NE(crewed, cars.end());
-    (*crewed)->AutoPilot()->Clean();
+    if (crewed != cars.end()) {
+        (*crewed)->AutoPilot()->Clean();
+    } else {
+        const auto officers = FindAllInScenes<Game::Enemy::HumanoidNPC>();
+        const auto officer = std::ranges::find_if(officers, &Game::Enemy::HumanoidNPC::freeCopSlotOnDeinit);
+        ASSERT_NE(officer, officers.end());
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(*officer);
+    }
     Pass(0.1f);
     EXPECT_EQ(PoliceCrews(), quota() - 1);
     EXPECT_TRUE(PassUntil([&] { return PoliceCrews() == quota(); }, 6));

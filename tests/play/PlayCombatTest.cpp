@@ -317,7 +317,11 @@ TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {
     EXPECT_TRUE(person->IsDead());
     Pass(1.5f);
     Shot("down");
-    if (const auto notes = FindInScenes<Game::PickUps::MoneyPickup>()) hero.WalkTo(notes->Object().Position(), 0);
+    // His own notes, not those of somebody whom a passing car has knocked down elsewhere.
+    auto notes = FindAllInScenes<Game::PickUps::MoneyPickup>();
+    std::erase_if(notes,
+                  [&](const auto& pickup) { return Vec3::Distance(pickup->Object().Position(), Spot(0, 2.2f)) > 5; });
+    if (!notes.empty()) hero.WalkTo(notes.front()->Object().Position(), 0);
     EXPECT_GT(Game::Character::PlayerInfoManager::Money(), money);
     EXPECT_TRUE(HeroPilot::IsOnHisFeet());
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include <memory>
 #include <ranges>
 
 #include "content/city/Places.h"
@@ -12,6 +13,7 @@
 #include "content/quests/Missions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/shots/BloodHitEffect.h"
@@ -22,9 +24,11 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/factions/Faction.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/transformer/CarTransformer.h"
@@ -361,6 +365,43 @@ TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
     }
     fmt::print("Seconds played and seconds shown: {}\n", fmt::join(readings, " "));
     EXPECT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 10));
+}
+
+// The police whom the hold-out sets on him drive up to him along the road, and an officer gets out and fights him.
+TEST_F(PlayNewcomer, TheHoldOutBringsThePoliceToHimAndAnOfficerTakesHimOn) {
+    StartInCity();
+    Press(Key::K);
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[1].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    ASSERT_TRUE(PassUntil([] { return Sees("Hold out for 30 s"); }, 4));
+    const double start = Time::Now();
+    double officerOut = -1;
+    const auto officerHit = std::make_shared<double>(-1);
+    float nearest = 1e9f;
+    HeroPilot::Hero()->DamageEvent.Add([=](float, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        const bool officer = attacker && attacker->Faction == Game::Factions::Faction::Police &&
+                             !attacker->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        if (officer && *officerHit < 0) *officerHit = Time::Now() - start;
+    });
+    while (Time::Now() - start < 20 && *officerHit < 0) {
+        Pass(0.25f);
+        for (const auto& pilot : FindAllInScenes<Game::Vehicle::Autopilot>()) {
+            if (!pilot->Root()) continue;
+            nearest = std::min(nearest, (pilot->Root()->Position() - HeroPilot::Position()).Flat().Length());
+            if (pilot->DriverExit && officerOut < 0) {
+                officerOut = Time::Now() - start;
+                hero.Face(pilot->Root()->Position());
+                Shot("the police come");
+            }
+        }
+    }
+    fmt::print("A police car came within {:.1f} m, its officer got out after {:.1f} s and hit him after {:.1f} s\n",
+               nearest, officerOut, *officerHit);
+    EXPECT_LT(nearest, 20);
+    EXPECT_GE(officerOut, 0) << "No officer got out";
+    EXPECT_GE(*officerHit, 0) << "No officer fought him";
+    Shot("the officer fights");
+    EXPECT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 30));
 }
 
 TEST_F(PlayNewcomer, NoRogueRobotComesForHimInHisFirstQuarterOfAnHour) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Polyline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/ranged/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -162,7 +163,8 @@ protected:
 
     static int HeldSlot() { return HeroPilot::Hero()->WeaponController()->CurrentSlotIndex(); }
 
-    /// Puts him beside a car that stands in the traffic near him, and in it.
+    /// Puts him beside a car that stands in the traffic near him, and in it. No police come for the car, nor for
+    /// what he runs into on his way, so that nothing but the route decides where he drives.
     void TakeAStandingCar(HeroPilot& hero) {
         Ref<Game::Vehicle::DrivableVehicle> car;
         for (int second = 0; second < 90 && !car; ++second) {
@@ -176,6 +178,7 @@ protected:
         ASSERT_TRUE(car);
         Testing::GetIn(hero, car);
         Game::Traffic::TrafficManager::Instance()->CalmDownCops();
+        Kr::Scripts::KrTrafficManager::Instance()->SetStarOverride(0);
     }
 
     static float RouteLength() {

@@ -621,6 +621,8 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
         Pass(1);
         EXPECT_NEAR(helicopter->Object().Position().y, 40, 0.5f);
     }
+    // The patrol crews who came first may have knocked him down.
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The officers keep him down";
     const Vec3 toHero = hero.Position() - helicopter->Object().Position();
     hero.AimAt(helicopter->Object().Position(), 5);
     Shot("overhead");

@@ -1,6 +1,9 @@
 #include "packages/traffic/SpawnValidator.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace Waypoints {
 
@@ -31,6 +34,16 @@ void SpawnValidator::Initialize(Ref<SceneObject> camera, LayerMask trafficLayers
 bool SpawnValidator::IsValid(const SpawnBox& box, bool firstFill) const {
     for (const Ref<SceneObject>& camera : Cameras) {
         if (camera && !SuitsCamera(*camera, box, firstFill)) return false;
+    }
+    return !Overlaps(box, TrafficLayers);
+}
+
+bool SpawnValidator::IsOutOfView(const SpawnBox& box) const {
+    const float reach = std::max(box.HalfLength, box.HalfWidth);
+    const Bounds room{MiddleOf(box), Vec3(reach, box.HalfHeight, reach) * 2};
+    for (const Ref<SceneObject>& object : Cameras) {
+        const auto camera = object ? object->GetComponent<Camera>() : nullptr;
+        if (camera && camera->Sees(room)) return false;
     }
     return !Overlaps(box, TrafficLayers);
 }

@@ -31,6 +31,9 @@ public:
 
     /// On the first fill nobody is watching yet, so any spot clear of the player and of traffic will do.
     bool IsValid(const SpawnBox& box, bool firstFill) const;
+    /// Whether the spot lies outside what every camera shows, and clear of traffic. A spot beside the camera may be
+    /// out of view though it lies ahead of it.
+    bool IsOutOfView(const SpawnBox& box) const;
 
 private:
     bool SuitsCamera(const Engine::SceneObject& camera, const SpawnBox& box, bool firstFill) const;

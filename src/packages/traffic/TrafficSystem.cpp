@@ -1,6 +1,7 @@
 #include "packages/traffic/TrafficSystem.h"
 
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "packages/traffic/SpawnValidator.h"
 #include "packages/traffic/TrafficCar.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int SpawnDepth = 2;            // Cells around the camera in which cars appear.
 constexpr size_t FreeWaypointTries = 8;  // Each costs a few physics queries.
+// Of a car's run at a position, in metres: the height of its body, half its width, and how near it must get.
+constexpr float RunHeight = 1.2f;
+constexpr float RunHalfWidth = 1;
+constexpr float RunUpReach = 4;
 
 Ref<TrafficSystem> current;
 
@@ -114,17 +119,39 @@ void TrafficSystem::EnableAllWaypoints() {
     carWaypoints->EnableAll();
 }
 
-int TrafficSystem::FreeWaypointNear(Vec3 position, int depth) const {
+int TrafficSystem::FreeWaypointNear(Vec3 position, int depth, LayerMask blockers) const {
     std::vector<int> candidates;
     for (const Cell cell : grid.CellsAround(grid.CellAt(position), depth)) {
         std::ranges::copy(grid.SpawnWaypointsIn(cell, AgentKind::Car), std::back_inserter(candidates));
     }
-    for (size_t tries = 0; tries < FreeWaypointTries && !candidates.empty(); ++tries) {
-        const int waypoint = Random::Pick(candidates);
-        if (IsFree(waypoint, false)) return waypoint;
-        std::erase(candidates, waypoint);
+    const auto pickFree = [this](std::vector<int> among, bool besideTheView) {
+        for (size_t tries = 0; tries < FreeWaypointTries && !among.empty(); ++tries) {
+            const int waypoint = Random::Pick(among);
+            if (IsFree(waypoint, false) || (besideTheView && !carWaypoints->IsDisabled(waypoint) &&
+                                            validator->IsOutOfView(CarSpaceAt(Graph->At(waypoint)))))
+                return waypoint;
+            std::erase(among, waypoint);
+        }
+        return NoWaypoint;
+    };
+    if (blockers != LayerMask{}) {
+        std::vector<int> clear;
+        std::ranges::copy_if(candidates, std::back_inserter(clear), [&](int waypoint) {
+            return HasClearRun(Graph->At(waypoint).Position, position, blockers | TrafficLayers);
+        });
+        if (const int waypoint = pickFree(clear, true); waypoint != NoWaypoint) return waypoint;
     }
-    return NoWaypoint;
+    return pickFree(std::move(candidates), false);
+}
+
+/// Whether a car's width gets from a place on the road to within reach of a position, in a straight line at the height
+/// of its body.
+bool TrafficSystem::HasClearRun(Vec3 from, Vec3 to, LayerMask blockers) {
+    const Vec3 run = (to - from).Flat();
+    const float length = run.Length() - RunUpReach;
+    if (length <= 0) return true;
+    const Vec3 start = from + Vec3::Up * RunHeight;
+    return !Physics::SphereCast({start, run.Normalized()}, RunHalfWidth, length, blockers, Triggers::Ignore);
 }
 
 void TrafficSystem::FindPath(Vec3 from, Vec3 to, AgentKind kind,

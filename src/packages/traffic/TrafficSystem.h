@@ -61,7 +61,10 @@ public:
     void DisableWaypointsWithin(Engine::Vec3 centre, float radius);
     void EnableAllWaypoints();
     /// A random open car waypoint that the validator accepts, within `depth` cells of a position, or `NoWaypoint`.
-    int FreeWaypointNear(Engine::Vec3 position, int depth = 1) const;
+    /// One from which a car set facing the position has a clear run at it, past other traffic and anything on
+    /// `blockers`, comes first, even where the validator's view rule would turn it down, so long as no camera shows
+    /// it: any other only when none of those is free.
+    int FreeWaypointNear(Engine::Vec3 position, int depth = 1, Engine::LayerMask blockers = {}) const;
     /// Calls `found` once, before returning, with the way between the waypoints nearest to two positions. It is not
     /// called when there is no way.
     void FindPath(Engine::Vec3 from, Engine::Vec3 to, AgentKind kind,
@@ -91,6 +94,7 @@ private:
     Engine::Ref<TrafficCar> CarAt(int listIndex) const;
     Engine::Ref<TrafficCar> ListedCarOn(Engine::Ref<Engine::SceneObject> vehicle) const;
     bool IsFree(int waypoint, bool firstFill) const;
+    static bool HasClearRun(Engine::Vec3 from, Engine::Vec3 to, Engine::LayerMask blockers);
     void Enlist(TrafficCar& car);
     void Drive(TrafficCar& car, int waypoint);
     void TrySpawn(TrafficCar& car, bool firstFill);

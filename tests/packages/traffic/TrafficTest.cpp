@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "packages/traffic/SpawnValidator.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficSystem.h"
@@ -99,6 +100,43 @@ TEST_F(Traffic, TheValidatorKeepsSpawnsOutOfSightAndOffOthers) {
         EXPECT_EQ(validator->IsValid({row.Spot}, true), row.OnFirstFill);
         EXPECT_EQ(validator->IsValid({row.Spot}, false), row.Later);
     }
+}
+
+// A car set down facing a place and sent off at speed needs a straight way there. The camera stands 20 m short of the
+// ring's far side and looks at it along the ring's first side; walls shut the place off from the other three.
+TEST_F(Traffic, AWaypointForARunAtAPlaceHasAClearWayThereOutOfView) {
+    const auto system = Start();
+    system->Validator()->MinAddDistance = 0;  // Near spots hidden by a wall would do otherwise.
+    camera->AddComponent<Camera>();
+    const Vec3 place{50, 0, 80};
+    camera->SetPose(place + Vec3::Up, {});
+    for (const float x : {5.0f, 95.0f}) MakeBlock({x, 2, 50}, {1, 4, 100}, Buildings);
+    MakeBlock({50, 2, 5}, {100, 4, 1}, Buildings);
+    const LayerMask blockers = LayerMask::Of({Buildings});
+    const auto draws = [&] {
+        std::vector<Vec3> spots;
+        for (int draw = 0; draw < 10; ++draw) {
+            const int waypoint = system->FreeWaypointNear(place, 1, blockers);
+            if (waypoint != NoWaypoint) spots.push_back(graph->At(waypoint).Position);
+        }
+        return spots;
+    };
+    // Only the far side's waypoints have a clear way, and those that the camera shows are left out, though the far
+    // side lies ahead of it.
+    auto spots = draws();
+    EXPECT_EQ(spots.size(), 10u);
+    for (const Vec3 spot : spots)
+        EXPECT_TRUE(spot.z == 100 && std::abs(spot.x - place.x) > 25) << ::testing::PrintToString(spot);
+    // Traffic in the way counts too.
+    MakeBlock({25, 1, 94}, {4, 2, 4}, Vehicles);
+    spots = draws();
+    EXPECT_EQ(spots.size(), 10u);
+    for (const Vec3 spot : spots) EXPECT_TRUE(spot.z == 100 && spot.x > 75) << ::testing::PrintToString(spot);
+    // When no waypoint has a clear way, one behind the camera does, as for any other car.
+    MakeBlock({50, 2, 95}, {100, 4, 1}, Buildings);
+    spots = draws();
+    EXPECT_FALSE(spots.empty());
+    for (const Vec3 spot : spots) EXPECT_LT(spot.z, place.z) << ::testing::PrintToString(spot);
 }
 
 TEST_F(Traffic, APoolSharesOutItsTemplatesInOrder) {

@@ -159,7 +159,8 @@ void KrTrafficManager::TrySpawnPolice() {
     lastCopsSpawnTime = Time::ExactNow();
     const Vec3 hero = HeroPosition();
     const float usualDistance = std::exchange(manager->Validator()->MinAddDistance, 0.0f);
-    const int waypoint = manager->FreeWaypointNear(hero, PoliceReach);
+    // The car is set facing him and sent off at speed, so it must not start with a house or a lamp between them.
+    const int waypoint = manager->FreeWaypointNear(hero, PoliceReach, buildingsLayers | obstaclesLayers);
     manager->Validator()->MinAddDistance = usualDistance;
     if (waypoint != Waypoints::NoWaypoint) SpawnPoliceCar(manager->Graph->At(waypoint).Position);
 }
