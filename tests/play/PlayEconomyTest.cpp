@@ -43,7 +43,9 @@
 #include "game/economy/pickups/CollectionPickup.h"
 #include "game/economy/power_ups/GameItemPowerUp.h"
 #include "game/economy/power_ups/PowerUpTimeStatusItem.h"
+#include "game/economy/preview/PreviewIKHandler.h"
 #include "game/economy/preview/PreviewManager.h"
+#include "game/economy/preview/PreviewStuffHelper.h"
 #include "game/economy/rewards/MissionSuccessPanel.h"
 #include "game/economy/shop/SalesManager.h"
 #include "game/economy/shop/ScrollSnapShopItems.h"
@@ -805,7 +807,7 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     const auto gameCamera = Game::Character::CameraManager::Instance()->EngineCamera;
     const auto dummy = room->PreviewDummy;
     const auto dresser = dummy->GetComponent<Kr::Scripts::CharacterEquipController>();
-    const auto turntable = dummy->FindChild("Weapon stand/Turntable");
+    const auto hand = dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder;
     // Shown there, and drawn by the room's camera alone.
     const auto shows = [&](Ref<SceneObject> place) {
         return place->Children().size() == 1 && place->Children().front()->Layer() == room->ShopObject->Layer();
@@ -826,9 +828,9 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     EXPECT_TRUE(room->ShopObject->IsActiveInScene());
     EXPECT_FALSE(gameCamera->Object().IsActiveInScene());
     EXPECT_FALSE(Sees("Resume"));
-    // The weapons come first: the first of them turns on the stand beside the dummy.
+    // The weapons come first: the dummy holds the first of them.
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Weaponry));
-    EXPECT_TRUE(shows(turntable));
+    EXPECT_TRUE(shows(hand));
     EXPECT_EQ(dummy->Parent(), room->GetTransform(Game::Shop::PreviewDummyPositions::Weaponry));
     TapEach({"Crowbar"});
     EXPECT_TRUE(Sees("CROWBAR"));
@@ -845,11 +847,11 @@ TEST_F(PlayEconomy, TheStoreShowsWhatIsChosenInItsRoomAndGivesTheCityViewBack) {
     }
     TapEach({"Carbine"});
     EXPECT_TRUE(Sees("CARBINE"));
-    EXPECT_TRUE(shows(turntable));
+    EXPECT_TRUE(shows(hand));
     look("gun");
 
     TapEach({"Clothes", "Racing Jacket"});
-    EXPECT_FALSE(shows(turntable));
+    EXPECT_FALSE(shows(hand));
     EXPECT_TRUE(arrivedAt(Game::Shop::PreviewCameraPositions::Wardrobe));
     const auto jacket = Item("Racing Jacket").As<GameItemClothes>();
     EXPECT_TRUE(dresser->bodyRender->Object().IsActiveInScene());
@@ -1148,6 +1150,72 @@ TEST_F(PlayEconomy, AHatOfHisOwnAndTheRedCapTakeEachOtherOffAlsoWhenAnOlderSaveH
     EXPECT_NE(capWorn(), ranchHatWorn());
     Pass(0.5f);
     Shot("after the older save");
+}
+
+TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) {
+    using Pose = PrevewAnimationController::PreviewAnimType;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto room = FindInScenes<Game::Shop::PreviewManager>();
+    const auto dummy = room->PreviewDummy;
+    const auto hand = dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder;
+    const auto animator = dummy->GetComponent<Animator>();
+    const auto handler = dummy->GetComponent<PreviewIKHandler>();
+    const auto leftHand = animator->Bone(HumanBone::LeftHand);
+    const auto rightHand = animator->Bone(HumanBone::RightHand);
+
+    Pause();
+    TapEach({"Store", "Weapons"});
+    // Along the shelf, one of each way of holding a gun. A second pistol keeps the pose, and his hand goes from the
+    // first one's grip to its own.
+    struct Case {
+        const char* Goods;
+        Pose Held;
+    };
+    for (const Case& shown :
+         {Case{"Pistol", Pose::Pistol}, Case{"Hand Cannon", Pose::Pistol}, Case{"Riot Shotgun", Pose::Shotgun},
+          Case{"Carbine", Pose::Rifle}, Case{"Rotary Gun", Pose::Minigun}, Case{"Rocket Launcher", Pose::RPG}}) {
+        SCOPED_TRACE(shown.Goods);
+        const Vec2 along = PointOf("Shelves");
+        for (int drag = 0; drag < 12 && !FindWidget(shown.Goods); ++drag) {
+            Drag(along, along - Vec2(Screen::Size().x / 8, 0), 0.5f);
+            Pass(1);
+        }
+        Tap(shown.Goods);
+        Pass(1);
+        ASSERT_EQ(hand->Children().size(), 1u);
+        const auto gun = hand->Children().front();
+        EXPECT_EQ(gun->Name(), Item(shown.Goods)->PreviewVariables.PreviewModel->Name());
+        // In his right hand, at its grip, and he carries it as the hero carries it.
+        EXPECT_EQ(hand->Parent(), rightHand);
+        EXPECT_EQ(gun->LocalPosition(), Vec3::Zero);
+        EXPECT_EQ(animator->GetInteger("AnimationType"), static_cast<int>(shown.Held));
+        EXPECT_TRUE(animator->CurrentState().IsName("Pose" + std::to_string(static_cast<int>(shown.Held))));
+        // His left hand is on its grip: the pose alone leaves it up to a centimetre off.
+        const auto grip = gun->FindChild("Left hand grip");
+        ASSERT_TRUE(grip);
+        EXPECT_TRUE(handler->DoIKAnimation);
+        EXPECT_LT(Vec3::Distance(handler->leftIKHandTarget->Position(), grip->Position()), 0.002f);
+        EXPECT_LT(Vec3::Distance(leftHand->Position(), grip->Position()), 0.003f);
+        // And the room's camera sees it.
+        const Vec3 onScreen = room->PreviewCamera->WorldToScreen(grip->Position());
+        EXPECT_GT(onScreen.z, 0);
+        EXPECT_TRUE(Rect::FromCorners(Vec2::Zero, Screen::Size()).Contains(Vec2(onScreen.x, onScreen.y)));
+        Shot(shown.Goods);
+    }
+
+    // A close weapon is held in the right hand alone.
+    const Vec2 along = PointOf("Shelves");
+    for (int drag = 0; drag < 12 && !FindWidget("Crowbar"); ++drag) {
+        Drag(along, along + Vec2(Screen::Size().x / 8, 0), 0.5f);
+        Pass(1);
+    }
+    Tap("Crowbar");
+    Pass(1);
+    ASSERT_EQ(hand->Children().size(), 1u);
+    EXPECT_FALSE(hand->Children().front()->FindChild("Left hand grip"));
+    EXPECT_FALSE(handler->DoIKAnimation);
+    Shot("Crowbar");
 }
 
 TEST_F(PlayEconomy, ADragOverTheStoresMiddleSpinsTheGoodsOnShowTheWayItGoes) {

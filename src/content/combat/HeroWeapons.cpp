@@ -31,12 +31,6 @@ namespace {
 
 constexpr float FistDamage = 25;
 
-Hold HoldOf(const GunRow& row) {
-    if (row.Kind == RangedWeaponType::Minigun) return Hold::Heavy;
-    if (row.Kind == RangedWeaponType::RocketLauncher) return Hold::Launcher;
-    return row.Family == WeaponTypes::Pistol || row.Family == WeaponTypes::SMG ? Hold::Pistol : Hold::Rifle;
-}
-
 Kr::Scripts::KinexBlendSpaceAnimation ArmsPose(Ref<BlendSpace> space) {
     Kr::Scripts::KinexBlendSpaceAnimation pose;
     pose.mask = People::UpperBodyMask();

@@ -95,6 +95,13 @@ const GunRow* FindGunRow(WeaponId id) {
     return Find(GunRows(), id);
 }
 
+People::Hold HoldOf(const GunRow& row) {
+    using People::Hold;
+    if (row.Kind == Kind::Minigun) return Hold::Heavy;
+    if (row.Kind == Kind::RocketLauncher) return Hold::Launcher;
+    return row.Family == Family::Pistol || row.Family == Family::SMG ? Hold::Pistol : Hold::Rifle;
+}
+
 std::vector<WeaponListing> WeaponListings() {
     std::vector<WeaponListing> listings;
     for (const MeleeRow& row : MeleeRows()) listings.push_back(row.Listing);

@@ -6,6 +6,7 @@
 #include "content/combat/Projectiles.h"
 #include "content/combat/WeaponShapes.h"
 #include "content/combat/Weapons.h"
+#include "content/people/Clips.h"
 #include "content/people/HeroMotion.h"
 #include "content/sounds/Sounds.h"
 #include "game/combat/kinds/RangedWeaponType.h"
@@ -52,5 +53,8 @@ std::span<const GunRow> GunRows();
 /// Null when the weapon is not of that sort.
 const MeleeRow* FindMeleeRow(WeaponId id);
 const GunRow* FindGunRow(WeaponId id);
+
+/// How the hero, or the dummy in the store's room, holds the gun.
+People::Hold HoldOf(const GunRow& row);
 
 }  // namespace Content

@@ -67,7 +67,7 @@ SceneObject& AddWeapons(SceneObject& catalogue) {
         item->Weapon = WeaponTemplate(listing.Id);
         item->ShopVariables.Description = listing.Description;
         item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = item->Weapon->image;
-        ExhibitWeapon(*item, WeaponModel(listing.Id));
+        ExhibitWeapon(*item, WeaponModel(listing.Id), listing.Id);
     }
     return parent;
 }
@@ -93,7 +93,7 @@ void AddGildedBlaster(SceneObject& parent) {
     item->ShopVariables.Description = "A blaster in gold, made to order. Money can't buy it.";
     item->Weapon = weapon;
     item->ShopVariables.ItemIcon = item->ShopVariables.IconIngame = weapon->image;
-    ExhibitWeapon(*item, model);
+    ExhibitWeapon(*item, model, WeaponId::Blaster);
 }
 
 /// "For the Pistol, the Revolver and the Sunspark.": the weapons on sale that fire it. Empty when none does.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/combat/WeaponTable.h"
 #include "content/economy/Shop.h"
 #include "content/kit/Materials.h"
 #include "content/kit/Models.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/items/GameItemClothes.h"
 #include "game/economy/items/GameItemVehicle.h"
+#include "game/player/posing/PreviewHandTarget.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 
 namespace Content {
@@ -52,6 +54,33 @@ struct Fitting {
     PreviewCameraPositions View;
     PreviewPose Pose;
 };
+
+PreviewPose GunPose(const GunRow& gun) {
+    switch (HoldOf(gun)) {
+        case People::Hold::Pistol:
+            return PreviewPose::Pistol;
+        case People::Hold::Heavy:
+            return PreviewPose::Minigun;
+        case People::Hold::Launcher:
+            return PreviewPose::RPG;
+        case People::Hold::Rifle:
+            break;
+    }
+    return gun.Kind == Game::Weapons::RangedWeaponType::Shotgun ? PreviewPose::Shotgun : PreviewPose::Rifle;
+}
+
+PreviewPose BlowPose(People::HeroEvent move) {
+    switch (move) {
+        case People::HeroEvent::Stab:
+            return PreviewPose::Knife;
+        case People::HeroEvent::Swing:
+            return PreviewPose::BaseBoll;
+        case People::HeroEvent::Chop:
+            return PreviewPose::AXE;
+        default:
+            return PreviewPose::Melee;
+    }
+}
 
 Fitting FittingOf(ClothesType type) {
     switch (type) {
@@ -180,15 +209,25 @@ void AddVehiclesForSale(SceneObject& parent) {
     }
 }
 
-void ExhibitWeapon(GameItem& item, Ref<SceneObject> model) {
+void ExhibitWeapon(GameItem& item, Ref<SceneObject> model, WeaponId heldAs) {
     const Bounds bounds = BoundsOf(*model);
     const auto exhibit = SceneObject::CreateTemplate(item.ShopVariables.Name + " exhibit");
-    Instantiate(model, exhibit)->SetLocalPosition(-bounds.Center);
+    Instantiate(model, exhibit);
+    exhibit->SetLocalPosition(-bounds.Center);
     item.PreviewVariables.PreviewModel = exhibit;
+    if (const GunRow* gun = FindGunRow(heldAs)) {
+        const People::Hold hold = HoldOf(*gun);
+        item.PreviewVariables.PreviewAnimation = GunPose(*gun);
+        const auto grip = exhibit->AddChild("Left hand grip", People::LeftHandGrip(hold).Position);
+        grip->AddComponent<IKanimations::PreviewHandTarget>()->LeftHandHintOnWeapon =
+            exhibit->AddChild("Left elbow", People::LeftElbowOn(hold));
+    } else if (const MeleeRow* blade = FindMeleeRow(heldAs)) {
+        item.PreviewVariables.PreviewAnimation = BlowPose(blade->Move);
+    }
     item.ShopVariables.fieldOfView = LensFor(std::max(bounds.Size.y, bounds.Size.z) * 1.2f + 0.15f, WeaponViewDistance);
-    // It turns on its stand, so its longest side is what must fit.
+    // Held, its length and its height face the camera.
     item.PreviewVariables.AdditionalCameraDistance =
-        StepBack(std::max({bounds.Size.x, bounds.Size.y, bounds.Size.z}), StandRoom, StandMargin);
+        StepBack(std::max({bounds.Size.y, bounds.Size.z}), HeldRoom, PreviewMargin);
 }
 
 }  // namespace Content

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/combat/Weapons.h"
 #include "content/ui_kit/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "game/economy/items/GameItem.h"
@@ -37,7 +38,9 @@ Engine::SceneObject& AddDivision(Engine::SceneObject& parent, int id, Game::Item
 void AddClothes(Engine::SceneObject& catalogue);
 void AddVehiclesForSale(Engine::SceneObject& catalogue);
 
-/// Gives the entry a preview of the model that is centred, and a lens that frames it in the shop room.
-void ExhibitWeapon(Game::Items::GameItem& item, Engine::Ref<Engine::SceneObject> model);
+/// Gives the entry a preview of the model, which the dummy of the store's room holds as the hero holds the weapon
+/// `heldAs`, and a lens that frames it in the shop room. A gun carries the place of his left hand on it. The preview
+/// stands centred on its own place, where the shop room puts it down, and the dummy's hand takes it at its grip.
+void ExhibitWeapon(Game::Items::GameItem& item, Engine::Ref<Engine::SceneObject> model, WeaponId heldAs);
 
 }  // namespace Content

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/preview/PrevewAnimationController.h"
+#include "game/economy/preview/PreviewIKHandler.h"
 #include "game/economy/preview/PreviewManager.h"
 #include "game/economy/preview/PreviewRotator.h"
 #include "game/economy/preview/PreviewStuffHelper.h"
@@ -37,7 +38,7 @@ constexpr float Facing = 180;  ///< What stands at a place faces the cameras, wh
 // The places, in metres from the room's middle. The cameras stand on the -z side.
 constexpr Vec3 WardrobePlace{0, 0, 0};
 constexpr Vec3 WeaponryPlace{5, 0, 0};
-constexpr Vec3 StandOffset{-0.75f, 1.2f, 0.45f};  ///< From the dummy: the weapon turns there, by his left hand.
+constexpr Vec3 HeldOffset{0.1f, 1.2f, 0.15f};  ///< From the dummy: his chest and the weapon in his right hand.
 constexpr Vec3 GaragePlace{-8, 0, 2};
 constexpr Vec3 GarageDummyPlace{-5.8f, 0, 3.6f};
 constexpr Vec3 CounterPlace{10, 0, 0.4f};
@@ -120,8 +121,11 @@ Ref<SceneObject> AddDummy(Ref<SceneObject> room) {
     mounts->HatPlaceholder = head->AddChild("HatPlaceholder");
     mounts->GlassPlaceholder = head->AddChild("GlassPlaceholder");
     mounts->MaskPlaceholder = head->AddChild("MaskPlaceholder");
-    const auto stand = dummy->AddChild("Weapon stand", StandOffset);
-    mounts->PreviewWeaponPlaceholder = stand->AddChild("Turntable");
+    mounts->PreviewWeaponPlaceholder = People::AddHolder(dummy, People::Side::Right, "PreviewWeaponPlaceholder");
+    // A gun in his hand leads these two, and his left hand goes to it.
+    const auto hands = dummy->AddComponent<PreviewIKHandler>();
+    hands->leftIKHandTarget = dummy->AddChild("Left hand target");
+    hands->leftIKHandHint = dummy->AddChild("Left elbow hint");
     return dummy;
 }
 
@@ -142,12 +146,12 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
 
     Layout layout(*manager, root, openMiddle);
     using enum PreviewCameraPositions;
-    const Vec3 stand = WeaponryPlace + Quat::FromYaw(Facing) * StandOffset;
+    const Vec3 held = WeaponryPlace + Quat::FromYaw(Facing) * HeldOffset;
     const Vec3 onCounter = CounterPlace + Vec3{0, CounterSize.y + 0.02f, -0.1f};
     layout.View(Wardrobe, WardrobePlace + Vec3{0, 1, 0}, {0, 0.08f, -1}, 5);
     layout.View(WardrobeHead, WardrobePlace + Vec3{0, 1.62f, 0}, {0, 0.1f, -1}, 2.2f);
     layout.View(WardrobeLegs, WardrobePlace + Vec3{0, 0.5f, 0}, {0, 0.15f, -1}, 2.6f);
-    layout.View(Weaponry, stand, {0.25f, 0.15f, -1}, DistanceFor(StandRoom, StandMargin));
+    layout.View(Weaponry, held, {-0.5f, 0.15f, -1}, DistanceFor(HeldRoom, PreviewMargin));
     layout.View(Garage, GaragePlace + Vec3{0, 0.8f, 0}, {0.3f, 0.3f, -1}, DistanceFor(GarageRoom, PreviewMargin));
     layout.View(GarageRobot, GaragePlace + Vec3{0, 1.5f, 0}, {0.3f, 0.2f, -1},
                 DistanceFor(GarageRoom, PreviewMargin) + 1);
@@ -155,7 +159,7 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
     layout.View(CounterHigh, onCounter + Vec3{0, 0.5f, 0.4f}, {0, 0.3f, -1}, 3.2f);
 
     AddPlinth(layout.Dummy(PreviewDummyPositions::Wardrobe, WardrobePlace), 0.6f);
-    layout.Dummy(PreviewDummyPositions::Weaponry, WeaponryPlace);
+    AddPlinth(layout.Dummy(PreviewDummyPositions::Weaponry, WeaponryPlace), 0.6f);
     layout.Dummy(PreviewDummyPositions::Garage, GarageDummyPlace, 200);
     // Behind the counter.
     layout.Dummy(PreviewDummyPositions::None, CounterPlace + Vec3{0, 0, 0.9f});
@@ -163,12 +167,10 @@ void AddPreviewRoom(CityStage& stage, Vec2 openMiddle) {
     const auto turntables = std::vector{layout.Item(PreviewItemPositions::Counter, onCounter),
                                         layout.Item(PreviewItemPositions::Garage, GaragePlace, 150)};
     AddPlinth(root->AddChild("Garage glow", GaragePlace), 3.2f);
-    AddPlinth(root->AddChild("Stand glow", stand.WithY(0)), 0.35f);
 
     const auto rotator = manager->Object().AddComponent<PreviewRotator>();
     rotator->normalRotationSpeed = IdleTurn;
-    rotator->RotatableTransforms = {manager->PreviewDummy->FindChild("Weapon stand/Turntable")};
-    rotator->RotatableTransforms.insert(rotator->RotatableTransforms.end(), turntables.begin(), turntables.end());
+    rotator->RotatableTransforms = turntables;
 
     const auto view = root->AddChild("Camera");
     manager->PreviewCamera = view->AddComponent<Camera>();

@@ -18,13 +18,12 @@ inline constexpr float VehicleViewDistance = 10;
 inline constexpr float WeaponViewDistance = 3;
 
 /// The preview room behind the store's panels: its lens, in degrees from bottom to top, and how much wider than what
-/// it shows its view is kept. A weapon turns on end as well, and the open part of the page is lower than it is wide.
+/// it shows its view is kept.
 inline constexpr float PreviewLens = 40;
 inline constexpr float PreviewMargin = 1.25f;
-inline constexpr float StandMargin = 2;
-// Metres that fit across its view from its camera's own place at the weapon stand and at the garage. Its camera steps
-// back for anything bigger.
-inline constexpr float StandRoom = 0.8f;
+// Metres that fit across its view from its camera's own place at the dummy who holds a weapon and at the garage. Its
+// camera steps back for anything bigger.
+inline constexpr float HeldRoom = 1.6f;
 inline constexpr float GarageRoom = 4.5f;
 
 /// The colour of the shops' hall, which their cameras clear to.

@@ -52,5 +52,7 @@ inline constexpr std::array AllHolds{Hold::Pistol, Hold::Rifle, Hold::Heavy, Hol
 std::string HoldName(Hold hold);
 /// The pose of the left hand's bone in the gun's space: where a gun's left-hand target belongs.
 Engine::Pose LeftHandGrip(Hold hold);
+/// Where the left elbow is while the gun is carried, in the gun's space: the bend for an arm that is led to the gun.
+Engine::Vec3 LeftElbowOn(Hold hold);
 
 }  // namespace Content::People

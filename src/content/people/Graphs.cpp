@@ -225,10 +225,16 @@ Ref<AnimationGraph> PreviewGraph() {
                                      "CarryHeavy", "CarryLauncher", "Phone",       "Flex",      "Guard",
                                      "LookAround", "Stab",          "Swing",       "Flex",      "Chop",
                                      "Soar",       "AimUpPistol",   "LandHeavy",   "VaultHigh", "SuperKick"};
+    // Those that carry a gun lead the left hand onto it as they begin, and the others let it go.
+    constexpr bool HoldsGun[std::size(Poses)] = {false, true, true, false, true, true, true};
     const auto graph = MakeAsset<AnimationGraph>("Preview");
     GraphLayer& body = graph->AddLayer();
     for (int number = 0; number < std::ssize(Poses); ++number) {
-        const std::string state = body.State("Pose" + std::to_string(number), Clip(Poses[number])).Name;
+        const std::string name = "Pose" + std::to_string(number);
+        const Ref<AnimationClip> clip = CopyAsset(Clip(Poses[number]));
+        clip->SetAssetName("Preview" + name);
+        clip->Events = {{0, HoldsGun[number] ? "TurnThisShitOn" : "TurnThisShitOff"}};
+        const std::string state = body.State(name, clip).Name;
         body.GoFromAny(state).IfEqual("AnimationType", number).Over(0.25f);
     }
     return graph;

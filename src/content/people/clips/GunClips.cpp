@@ -1,6 +1,7 @@
 // Carrying, aiming, firing and reloading. Only the upper body of these clips is meant to be shown.
 
 #include "content/people/Clips.h"
+#include "content/people/Skeleton.h"
 #include "content/people/clips/ClipShelf.h"
 
 namespace Content::People {
@@ -81,6 +82,15 @@ Pose LeftHandGrip(Hold hold) {
     const Pose held = HeldPose();
     const Quat hand = Quat::FromEuler(SupportAngles) * held.Rotation.Inverse();
     return {RowOf(hold).Support - hand * held.Position, hand};
+}
+
+Vec3 LeftElbowOn(Hold hold) {
+    const Ref<SceneObject> figure = SceneObject::CreateTemplate("Carrying " + HoldName(hold));
+    AddPosedSkeleton(figure, "Carry" + HoldName(hold));
+    const Ref<SceneObject> gun = AddHolder(figure, Right, "Gun");
+    const Vec3 elbow = gun->PointToLocal(FindBone(figure, HumanBone::LeftLowerArm)->Position());
+    DestroyNow(figure);
+    return elbow;
 }
 
 void AddGunClips(ClipShelf& shelf) {

@@ -117,6 +117,8 @@ void PreviewManager::ShowItem(Ref<ShopItem> item, bool showOrigin) {
     const auto& staging = item->GameItem->PreviewVariables;
     MoveDummyTo(staging.DummyPosition, staging.PositionOffset);
     MoveCameraTo(staging.CameraPosition, staging.AdditionalCameraDistance, false);
+    // Put away at once, so that a gun's grip lets the dummy's hand go before the next gun's takes it.
+    if (currentPreviewObject) currentPreviewObject->SetActive(false);
     Destroy(currentPreviewObject);
     ResetPreviewLoadout();
     if (!showOrigin) SetNewItem(item->GameItem);
