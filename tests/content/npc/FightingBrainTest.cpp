@@ -3,8 +3,10 @@
 #include "content/npc/Fighters.h"
 #include "content/people/Cast.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
+#include "game/npc/fighting/TargetInfo.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,20 +32,28 @@ protected:
     }
 };
 
-// Every body of the city takes its fighting brain from one pool, and spawners tune the brain they are given.
+// Every body of the city takes its fighting brain from one pool, and spawners tune the brain they are given. A body
+// that takes the brain back finds its grudges again; the next body does not inherit them.
 TEST_F(FightingBrain, ForgetsWhatOneBodyMadeOfItWhenItDrivesTheNext) {
+    const auto passerby = Content::MakeCharacter(Content::People::Cast::Pedestrians().front());
+    const auto victim = Take(passerby);
     const auto guard = Take(Content::Fighters(Faction::Gang).front());
     RunFrames(2);
     const auto brain = guard->CurrentController().As<SmartHumanoidController>();
     ASSERT_TRUE(brain);
     brain->IsFCKingManiac = true;
+    brain->AddPersonalTarget(victim->StatusNpc, Game::Enemy::TargetInfo::ReasonTarget::Personal);
+    ASSERT_TRUE(brain->IsHaveTarget());
+    guard->ChangeController(Game::Enemy::BaseNPC::NPCControllerType::Simple);
+    ASSERT_TRUE(guard->BecomeFighter() == brain);
+    EXPECT_TRUE(brain->IsHaveTarget());
     PoolManager::Instance()->ReturnToPool(guard);
     RunFrames(2);
 
-    const auto passerby = Take(Content::MakeCharacter(Content::People::Cast::Pedestrians().front()));
-    const auto again = passerby->BecomeFighter();
+    const auto again = Take(passerby)->BecomeFighter();
     ASSERT_TRUE(again == brain);
     EXPECT_FALSE(again->IsFCKingManiac);
+    EXPECT_FALSE(again->IsHaveTarget());
     EXPECT_TRUE(again->IsInited());
 }
 

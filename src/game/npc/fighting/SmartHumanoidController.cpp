@@ -88,6 +88,10 @@ void SmartHumanoidController::EachStep() {
 
 void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC) {
     BaseControllerNPC::Init(controlledNPC);
+    // The grudges are the body's: one that takes this brain back finds them again, but a brain from the pool must not
+    // set a passer-by on whoever had hurt the last body that it drove.
+    if (controlledNPC != lastControlledNpc) personalTargets.clear();
+    lastControlledNpc = controlledNPC;
     SetActionType(controlledNPC->SpecificNpcLinks->SmartActionType);
     SprintDurationTime = controlledNPC->SpecificNpcLinks->SmartSprintTime;
 

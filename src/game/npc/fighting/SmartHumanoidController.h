@@ -190,7 +190,8 @@ private:
     float evadeTimer = 0.0f;
     Engine::LayerMask bigDynamicLM;
     Engine::LayerMask smallDynamicLM;
-    bool maniacByTemplate = false;  ///< IsFCKingManiac as the template set it.
+    bool maniacByTemplate = false;           ///< IsFCKingManiac as the template set it.
+    Engine::Ref<BaseNPC> lastControlledNpc;  ///< Whose grudges the list holds.
 };
 
 }  // namespace Game::Enemy
