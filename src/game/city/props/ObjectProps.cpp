@@ -32,6 +32,7 @@ constexpr float ForceFactor = 50;
 constexpr float PushRadius = 5;     // Metres.
 constexpr float LightPropMass = 2;  // Kilograms.
 constexpr float ExperienceForAHit = 4;
+constexpr float RestingSpeed = 0.5f;  // Metres a second.
 
 }  // namespace
 
@@ -60,12 +61,14 @@ void ObjectProps::CountDownToReturn() {
     delayRespawn = std::max(delayRespawn - CheckPeriod, 0.0f);
     if (delayRespawn > 0) return;
     MainBody()->SetKinematic(true);
+    knockedBy = nullptr;
     Object().SetPose(originalPos, Quat::FromEuler(originalRot));
 }
 
-void ObjectProps::Push(Ref<RigidBody> rig, Vec3 contactPoint) {
+void ObjectProps::Push(Ref<RigidBody> rig, Vec3 contactPoint, Ref<HitEntity> driver) {
     const float speed = rig->Velocity().Length();
     if (MainBody()->Mass() >= rig->Mass() * (speed / SpeedPerOwnMass + 1)) return;
+    knockedBy = driver;
     KnockLoose();
     MainBody()->AddExplosionForce(speed * ForceFactor, contactPoint.WithY(Object().Position().y), PushRadius);
     ShowHitEffect(1);
@@ -76,8 +79,14 @@ void ObjectProps::Hit(Ref<HitEntity> owner, Vec3 dir, Vec3 pos) {
     if (MainBody()->IsKinematic() && owner && owner == GlobalVariables::Instance()->MainCharacter()) {
         Events::Bus::Raise(AddExpEvent{ExperienceForAHit, false});
     }
+    knockedBy = owner;
     KnockLoose();
     MainBody()->AddForceAtPosition(dir * ForceFactor, pos);
+}
+
+void ObjectProps::LetLoose(Ref<HitEntity> mover) {
+    if (MainBody()->IsKinematic()) knockedBy = mover;
+    MainBody()->SetKinematic(false);
 }
 
 void ObjectProps::KnockLoose() {
@@ -96,12 +105,14 @@ void ObjectProps::ShowHitEffect(float scale) {
 
 void ObjectProps::WhenTriggerEnters(Ref<Collider> other) {
     const auto victim = other->GetComponent<HitEntity>();
-    // A prop that stands still hurts nobody, and must not set passers-by against the hero.
+    // A prop that stands still, or has come to rest where it fell, hurts nobody, and must not set passers-by against
+    // the hero.
     if (!victim || MainBody()->IsKinematic()) return;
-    const auto hero = GlobalVariables::Instance()->MainCharacter();
-    if (victim == hero) return;
     const Vec3 velocity = MainBody()->Velocity();
-    victim->OnHit(DamageType::Collision, hero, damage * velocity.Length(), victim->Object().Position(), velocity);
+    if (victim == GlobalVariables::Instance()->MainCharacter() || velocity.Length() < RestingSpeed) return;
+    // The hit is his who set the prop moving: a bin that a mugger's bat or a passing car sent flying is no crime of
+    // the hero's.
+    victim->OnHit(DamageType::Collision, knockedBy, damage * velocity.Length(), victim->Object().Position(), velocity);
 }
 
 }  // namespace Kr::Scripts

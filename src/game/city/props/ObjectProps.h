@@ -18,7 +18,11 @@ public:
     float delayRespawn = 0;  ///< Seconds.
 
     Engine::Ref<Engine::RigidBody> MainBody();
-    void Push(Engine::Ref<Engine::RigidBody> rig, Engine::Vec3 contactPoint);
+    /// A vehicle's contact; its `driver` answers for whom the prop then hits.
+    void Push(Engine::Ref<Engine::RigidBody> rig, Engine::Vec3 contactPoint,
+              Engine::Ref<Game::Character::CharacterController::HitEntity> driver);
+    /// Lets the prop be shoved by physics, set moving by `mover`.
+    void LetLoose(Engine::Ref<Game::Character::CharacterController::HitEntity> mover);
     void Hit(Engine::Ref<Game::Character::CharacterController::HitEntity> owner, Engine::Vec3 dir,
              Engine::Vec3 pos) override;
 
@@ -33,6 +37,8 @@ private:
     void ShowHitEffect(float scale);
 
     Engine::Ref<Engine::RigidBody> _rigidbody;
+    /// Who set it moving, and answers for whom it hits; none for the traffic or nobody.
+    Engine::Ref<Game::Character::CharacterController::HitEntity> knockedBy;
     Engine::Vec3 originalPos;
     Engine::Vec3 originalRot;
     bool isVisible = true;

@@ -73,7 +73,9 @@ void DrivableVehicle::KnockOverProp(const Contact& contact) {
     if (CurrentDriver && Driving::Hero()->currentState == Kr::Scripts::KrCharacter::CharacterState::Driving) {
         ::Events::Bus::Raise(AddExpEvent{PropExperience, false});
     }
-    if (const auto prop = contact.OtherObject->GetComponent<ObjectProps>()) prop->Push(MainRigidbody(), contact.Point);
+    // Only the hero's own vehicle knocks props over, so what the prop then hits is his doing.
+    if (const auto prop = contact.OtherObject->GetComponent<ObjectProps>())
+        prop->Push(MainRigidbody(), contact.Point, Driving::Hero());
 }
 
 void DrivableVehicle::WhenContactStays(const Contact& contact) {
@@ -87,7 +89,7 @@ void DrivableVehicle::WhenContactStays(const Contact& contact) {
 
 void DrivableVehicle::WhenTriggerEnters(Ref<Collider> other) {
     if (other->Object().Tag() != PropTag || !IsPlayersCurrentVehicle()) return;
-    if (const auto prop = other->GetComponent<ObjectProps>()) prop->MainBody()->SetKinematic(false);
+    if (const auto prop = other->GetComponent<ObjectProps>()) prop->LetLoose(Driving::Hero());
 }
 
 void DrivableVehicle::Effects(const Contact& contact, bool enter) {
