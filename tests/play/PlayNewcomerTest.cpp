@@ -25,6 +25,7 @@
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/factions/Faction.h"
+#include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
@@ -126,6 +127,15 @@ protected:
         });
     }
 
+    /// An officer whose fighting brain has the hero for its enemy.
+    static bool AnOfficerIsAfterHim() {
+        return std::ranges::any_of(FindAllInScenes<Game::Enemy::SmartHumanoidController>(), [](const auto& brain) {
+            const auto body = brain->CurrentControlledNpc;
+            return body && body->StatusNpc->Faction == Game::Factions::Faction::Police &&
+                   brain->EnemyTarget() == HeroPilot::Hero();
+        });
+    }
+
     /// Stands his ground with the pistol: runs towards the nearest assailant until in range, then aims and fires.
     /// Notes his health each second.
     void FightOff(const std::string& objective, const std::string& picture) {
@@ -148,6 +158,7 @@ protected:
             const SceneObject& enemy = enemies.front()->Object();
             const float distance = Vec3::Distance(enemy.Position(), HeroPilot::Position());
             if (distance > 10 || (distance > 4 && !ClearShotAt(enemy))) {
+                // Too far for the pistol, or someone else in the line of fire: he closes in.
                 hero.Face(enemy.Position());
                 hero.Steer(Vec2::Up);
                 Pass(0.3f);
@@ -245,6 +256,7 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     Shot("after-the-ambush");
 
+    bool wanted = false;
     // He spends his pay in the shop on a plate of armour and a health kit.
     const int money = Game::Character::PlayerInfoManager::Money();
     Testing::OpenShopTab(*this, {"Supplies", "Armour Plate", "Health Kit"});
@@ -257,13 +269,16 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     while (Time::Now() < 15 * 60) {
         ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
         Pass(3);
+        // Until a star is lit against him, the police have no quarrel with him, whatever fights he is drawn into.
+        wanted = wanted || KrTrafficManager::Instance()->CurrStarsCount() > 0;
+        if (!wanted) EXPECT_FALSE(AnOfficerIsAfterHim()) << "at " << Time::Now() << " s";
     }
     Shot("a-quarter-of-an-hour-on");
 
     fmt::print("Health each second of the ambush: {}\n", fmt::join(healthBySecond, " "));
-    fmt::print("Lowest health {} of {}, deaths {}, ambushes {}, game time {:.0f} s\n",
+    fmt::print("Lowest health {} of {}, deaths {}, ambushes {}, wanted {}, game time {:.0f} s\n",
                std::min(lowestHealth, HeroPilot::Hero()->Health->Current), HeroPilot::Hero()->Health->Max, deaths,
-               ambushes, Time::Now());
+               ambushes, wanted, Time::Now());
     EXPECT_EQ(deaths, 0);
     EXPECT_GE(ambushes, 3);
     EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
