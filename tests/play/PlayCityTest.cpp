@@ -1,5 +1,7 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
+#include "content/npc/Characters.h"
+#include "content/people/Cast.h"
 #include "content/places/Club.h"
 #include "content/traffic/SideStreets.h"
 #include "content/traffic/Traffic.h"
@@ -37,6 +39,7 @@
 #include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/crowd/HumanDensityManager.h"
@@ -61,6 +64,7 @@
 #include "play/support/PlayTest.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -585,6 +589,67 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_TRUE(PassUntil([&] { return hydrant->Object().IsActive() && !hydrant->Body(); }, 10));
     EXPECT_CLOSE(hydrant->Object().Position(), hydrantPlace, 0.01f);
+}
+
+// A bin that flies into a passer-by is a crime of the hero's only when he sent it flying; one that somebody else sent
+// flying is nobody's crime, and one that lies where it fell hurts nobody.
+TEST_F(PlayCity, ABinThatHitsAPasserbyIsTheCrimeOfWhoeverSentItFlying) {
+    using Game::Character::CharacterController::HitEntity;
+    using Kr::Scripts::ObjectProps;
+    StartInCity();
+    Tap("Skip tutorial");
+    Testing::StopTraffic();
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    const auto heat = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
+    const auto person = [](Vec3 at) {
+        const auto body = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            Content::MakeCharacter(Content::People::Cast::Pedestrians().front()), at);
+        body->Init();
+        return body;
+    };
+    const auto bystander = person(HeroPilot::Position() + Vec3(0, 0, -30));
+
+    struct Case {
+        const char* Sender;
+        Ref<HitEntity> Owner;
+        float Speed;  ///< Metres a second, towards the passer-by.
+        bool Hurts;
+        float HeatChange;
+    };
+    auto bins = FindAllInScenes<ObjectProps>();
+    std::ranges::sort(bins, {},
+                      [](const auto& bin) { return Vec3::Distance(bin->Object().Position(), HeroPilot::Position()); });
+    const Ref<HitEntity> theHero = HeroPilot::Hero();
+    const Ref<HitEntity> passerby = bystander->StatusNpc;
+    const std::vector<Case> cases{Case{"the hero", theHero, 5, true, -2}, Case{"a passer-by", passerby, 5, true, 0},
+                                  Case{"nobody, as a car", nullptr, 5, true, 0},
+                                  Case{"the hero, long ago", theHero, 0, false, 0}};
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const Case& each = cases[at];
+        SCOPED_TRACE(each.Sender);
+        const auto bin = bins.at(at * 2);
+        const Vec3 from = bin->Object().Position();
+        const Vec3 towards = (HeroPilot::Position() - from).Flat().Normalized();
+        if (each.Speed == 0) {
+            // Knocked over, and left to come to rest.
+            bin->Hit(each.Owner, towards, from);
+            Pass(2);
+        }
+        const auto victim = person(bin->Object().Position() + towards * (each.Speed > 0 ? 1.5f : 0));
+        const auto hitBy = std::make_shared<std::optional<Ref<HitEntity>>>();
+        victim->StatusNpc->OnHitEvent.Add([hitBy](Ref<HitEntity> hitter) { *hitBy = hitter; });
+        Pass(0.3f);
+        if (each.Speed > 0) {
+            bin->Hit(each.Owner, towards, from);
+            bin->MainBody()->SetVelocity(towards * each.Speed);
+        }
+        const float before = heat();
+        PassUntil([&] { return hitBy->has_value(); }, 1.5f);
+        EXPECT_EQ(hitBy->has_value(), each.Hurts);
+        if (each.Hurts && hitBy->has_value()) EXPECT_EQ(**hitBy, each.Owner);
+        EXPECT_EQ(heat() - before, each.HeatChange);
+        factions->ResetPoliceRelations();
+    }
 }
 
 TEST_F(PlayCity, ACarDrivenAtARampFliesOffItFasterAndLandsOnItsWheels) {
