@@ -2100,6 +2100,12 @@ TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
 TEST_F(PlayQuests, TheCityTimersCallIsAnsweredWithAJob) {
     using namespace Game::GlobalComponent::Qwest;
     StartInCity();
+    // He has been shopping first, for one of the weapons that a call may offer and for a health kit.
+    Game::Character::PlayerInfoManager::SetMoney(1800 + 250);
+    Testing::OpenShopTab(*this, {"Rapid", "Machine Pistol"});
+    TapEach({"Buy", "Supplies", "Health Kit", "Back"});
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
+    ASSERT_EQ(Game::Character::PlayerInfoManager::Money(), 0);
     FindInScenes<questTimer>()->probability = 1;
     ASSERT_TRUE(PassUntil([] { return Sees("Incoming call"); }, 100));
     EXPECT_FALSE(FindInScenes<questTimer>());
