@@ -3,6 +3,7 @@
 #include "content/city/Places.h"
 #include "content/combat/WeaponTable.h"
 #include "content/economy/Catalogue.h"
+#include "content/hero/RobotBody.h"
 #include "content/npc/Characters.h"
 #include "content/people/Cast.h"
 #include "content/people/Person.h"
@@ -13,6 +14,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/ammo/AmmoManager.h"
@@ -22,11 +24,15 @@
 #include "game/combat/combos/SpeedBurstCombo.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/ranged/RangedWeapon.h"
+#include "game/combat/shots/BloodHitEffect.h"
+#include "game/combat/shots/SparksHitEffect.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponEvents.h"
 #include "game/economy/pickups/MoneyPickup.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/player/animation/AnimationClipPlay.h"
 #include "game/player/body/AnimationController.h"
 #include "game/player/body/PlayerManager.h"
@@ -36,6 +42,7 @@
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/DestroyedCar.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/transformer/CarTransformer.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
 #include "pilot/HeroPilot.h"
@@ -490,6 +497,45 @@ TEST_F(PlayCombat, EnemiesHurtTheHeroWithFistsBladesAndGuns) {
         Shot(EnumName(id));
         PoolManager::Instance()->ReturnToPool(enemy);
     }
+}
+
+// Knocked down, a robot is still metal: where a shot lands on him as he lies, sparks fly and no blood.
+TEST_F(PlayCombat, ARobotLyingDownThrowsSparksWhereAShotLands) {
+    using namespace Game::Character::Extras;
+    StartInYard();
+    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
+    const auto robot = Game::GlobalComponent::PoolManager::Instance()
+                           ->GetFromPool(RogueRobotCar()->GetComponent<CarTransformer>()->NPCRobotPrefab,
+                                         HeroPilot::Position() + ahead * 4, Quat::LookRotation(-ahead))
+                           ->GetComponent<Game::Enemy::BaseNPC>();
+    robot->Init();
+    Pass(0.5f);
+    const auto body = robot->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    body->ReplaceOnRagdoll(true);
+    Pass(0.5f);
+    const Ref<SceneObject> hips = body->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    const auto lying = hips->GetComponentInChildren<Game::Enemy::RagdollStatus>();
+    ASSERT_TRUE(lying);
+    const float health = lying->Health->Current;
+    const auto flying = [](const BaseHitEffect& effect) {
+        return std::ranges::any_of(effect.m_Particles, [](const auto& system) { return system->ParticleCount() > 0; });
+    };
+    ASSERT_NO_FATAL_FAILURE(Draw(StartingWeapon));
+    bool sparks = false, blood = false;
+    for (int shot = 0; shot < 4 && lying->Health->Current == health; ++shot) {
+        hero.AimAt(hips->Position());
+        hero.Use(Control::Fire, 0.05f);
+        for (int frame = 0; frame < 20; ++frame) {
+            PassFrames(1);
+            sparks = sparks || flying(*SparksHitEffect::Instance());
+            blood = blood || flying(*BloodHitEffect::Instance());
+        }
+    }
+    Shot("robot lying down");
+    ASSERT_LT(lying->Health->Current, health) << "no shot landed";
+    EXPECT_TRUE(sparks);
+    EXPECT_FALSE(blood);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/hero/Hero.h"
 #include "content/kit/Palette.h"
 #include "content/npc/Characters.h"
+#include "content/npc/Ragdolls.h"
 #include "content/people/Cast.h"
 #include "content/people/Graphs.h"
 #include "content/people/Person.h"
@@ -15,7 +16,8 @@
 #include "engine/animation/ClipBuilder.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/debug/PlayerSetuperHelper.h"
-#include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/vehicles/kinds/DrivableCarForTransformer.h"
 #include "game/vehicles/transformer/CarTransformer.h"
@@ -132,8 +134,11 @@ Ref<SceneObject> MakeRogueRobot() {
                                            .Temper = Game::Enemy::ActionType::Agressive,
                                            .Weapon = WeaponId::Fists,
                                            .Health = Health});
-    // Metal: a blow or a shot throws sparks.
-    npc->StatusNpc->HitEffect = Game::Character::CharacterController::HitEffectType::Sparks;
+    // Metal: a blow or a shot throws sparks, also where he lies after a fall.
+    constexpr auto Metal = Game::Character::CharacterController::HitEffectType::Sparks;
+    const auto status = npc->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    status->HitEffect = Metal;
+    status->RagdollWakeUper = WakerTemplate(Metal)->GetComponent<Game::Enemy::RagdollWakeUper>();
     SceneObject& root = npc->Object();
     const auto transformer = root.AddComponent<Transformer>();
     transformer->isPlayer = false;

@@ -22,10 +22,10 @@ Ref<SceneObject> RagdollTemplate(const People::Looks& looks) {
     });
 }
 
-Ref<SceneObject> WakerTemplate() {
-    static const auto made = [] {
+Ref<SceneObject> WakerTemplate(Game::Character::CharacterController::HitEffectType effect) {
+    return Remembered(effect, [effect] {
         const auto root = SceneObject::CreateTemplate("Waker");
-        root->AddComponent<Game::Enemy::RagdollStatus>();
+        root->AddComponent<Game::Enemy::RagdollStatus>()->HitEffect = effect;
         const auto waker = root->AddComponent<Game::Enemy::RagdollWakeUper>();
         waker->RayLayerMask = Mask::Ground;
         waker->WakeUpAnimController =
@@ -33,8 +33,7 @@ Ref<SceneObject> WakerTemplate() {
         waker->WakeUpFromBackAnimationLength = waker->WakeUpFromChestAnimLength =
             People::GetUpSeconds() - waker->BlendTime;
         return root;
-    }();
-    return made;
+    });
 }
 
 }  // namespace Content

@@ -60,6 +60,8 @@ void RagdollStatus::AddRecievers() {
         damageRecievers.push_back(reciever);
         reciever->RdStatus = this;
         reciever->Faction = Faction;
+        // A bone shows a blow as the body does: a robot's throw sparks.
+        reciever->HitEffect = HitEffect;
         reciever->SetNPCShootVectorOffset({});
         reciever->rootParent = mainRootObject;
         reciever->DamageMultiplier = bone.Name() == HeadName ? HeadDamageMultiplier : DefaultDamageMultiplier;
