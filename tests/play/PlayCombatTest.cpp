@@ -253,57 +253,81 @@ TEST_F(PlayCombat, AnEndlessGunFiresOnPastItsMagazineAndItsCountNeverReadsNone) 
         std::ranges::all_of(shown, [](const std::string& text) { return text.find('/') == std::string::npos; }));
 }
 
-TEST_F(PlayCombat, EachShotKicksTheRaisedGunOnceAndAGunStillRaisedFiresNoMore) {
+TEST_F(PlayCombat, EachShotOfEveryGunKicksTheRaisedArmsOnceAndAGunStillRaisedFiresNoMore) {
     StartInYard();
     Counter shots;
     ::Events::Bus::Add<Game::Weapons::WeaponAttackEvent>(&shots, &Counter::Add);
     const auto arms = [] { return HeroPilot::Hero()->MainAnimator->CurrentState(1); };
-    const auto kicking = [&] { return arms().Name.starts_with("Shoot"); };
-    // Passes of the kick begun: each starts from the steady pose, or from the start of the clip again.
+    // Passes of the kick begun: each starts from the steady pose, or from the start of a kick again.
     int kicks = 0;
     StateInfo last = arms();
     const auto watch = [&](float seconds) {
         for (const float end = Time::Now() + seconds; Time::Now() < end;) {
             PassFrames();
             const StateInfo now = arms();
-            if (kicking() && (now.Name != last.Name || now.NormalizedTime < last.NormalizedTime)) ++kicks;
+            if (now.Name.starts_with("Shoot") && (now.Name != last.Name || now.NormalizedTime < last.NormalizedTime))
+                ++kicks;
             last = now;
         }
     };
+    const auto raise = [&] {
+        hero.AimAt(Spot(0, 10) + Chest);
+        hero.Use(Control::Aim);
+        ASSERT_TRUE(HeroPilot::Hero()->IsAiming());
+        shots.Count = kicks = 0;
+    };
 
-    // A burst: one pass at the gun's pace for every round, and none once the trigger is let go, although the gun
-    // stays up a while longer.
-    GiveAndDraw(WeaponId::Ak74);
-    hero.AimAt(Spot(0, 10) + Chest);
-    hero.Hold(Control::Fire);
-    ASSERT_TRUE(PassUntil(kicking, 0.5f));
-    Shot("burst");
-    EXPECT_EQ(arms().Name, "ShootRifle");
-    EXPECT_NEAR(HeroPilot::Hero()->MainAnimator->GetFloat("ShootSpeed"), 1 / Gun()->AttackDelay, 1e-3f);
-    kicks = 1;
-    watch(1);
-    hero.Release(Control::Fire);
-    const int burst = shots.Count;
-    EXPECT_GE(burst, 7);
-    watch(0.15f);
-    EXPECT_EQ(arms().Name, "Steady");
-    EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
-    watch(1.5f);
-    EXPECT_EQ(shots.Count, burst);
-    EXPECT_EQ(kicks, burst);
+    // A burst of each gun that he fires from his hands: one pass at the gun's pace for every round, also from the
+    // quickest guns, which fire again in the frame where a pass would end; and none once the trigger is let go, though
+    // the gun stays up. He begins with the pistol that he was given, whose weight his animator forgot as he was put in
+    // the yard.
+    for (const GunRow& row : GunRows()) {
+        if (row.Listing.Id != StartingWeapon) GiveAndDraw(row.Listing.Id);
+        // A launch moves no arms.
+        if (Gun().Is<Game::Weapons::RangeWeaponProjectile>()) continue;
+        SCOPED_TRACE(EnumName(row.Listing.Id));
+        ASSERT_NO_FATAL_FAILURE(raise());
+        hero.Hold(Control::Fire);
+        watch(1);
+        if (row.Listing.Id == WeaponId::Ak74) Shot("burst");
+        EXPECT_NEAR(HeroPilot::Hero()->MainAnimator->GetFloat("ShootSpeed"), 1 / Gun()->AttackDelay, 1e-3f);
+        hero.Release(Control::Fire);
+        // The game hears of the release in the next frame.
+        watch(Time::Delta());
+        const int burst = shots.Count;
+        EXPECT_GE(burst, 1);
+        watch(1.5f);
+        EXPECT_EQ(shots.Count, burst);
+        EXPECT_EQ(kicks, burst);
+        EXPECT_EQ(arms().Name, "Steady");
+        EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
+        hero.Use(Control::Aim);
+        Pass(0.3f);
+    }
 
-    // Raised by the aim control, the pistol fires once for one pull and then keeps still.
-    Draw(StartingWeapon);
-    hero.Use(Control::Aim);
-    ASSERT_TRUE(HeroPilot::Hero()->IsAiming());
-    shots.Count = kicks = 0;
-    hero.Use(Control::Fire);
-    watch(2);
-    EXPECT_EQ(shots.Count, 1);
-    EXPECT_EQ(kicks, 1);
-    EXPECT_EQ(arms().Name, "Steady");
-    EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
-    hero.Use(Control::Aim);
+    // Raised by the aim control, the pistol fires once for one pull and then keeps still; and so it does after a ride
+    // on a bicycle, whose end starts his animator over.
+    GiveAndDraw(StartingWeapon);
+    const auto bicycle = PoolManager::Instance()->GetFromPool(Vehicles::Prefab(Game::Vehicle::VehicleList::Bicycle),
+                                                              Spot(-4, 5), Quat::Identity);
+    for (const bool ridden : {false, true}) {
+        SCOPED_TRACE(ridden ? "after a ride" : "at first");
+        if (ridden) {
+            hero.Enter(bicycle->GetComponent<Game::Vehicle::DrivableVehicle>());
+            ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10));
+            hero.Leave();
+            ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
+            Pass(0.5f);
+        }
+        ASSERT_NO_FATAL_FAILURE(raise());
+        hero.Use(Control::Fire);
+        watch(2);
+        EXPECT_EQ(shots.Count, 1);
+        EXPECT_EQ(kicks, 1);
+        EXPECT_EQ(arms().Name, "Steady");
+        EXPECT_TRUE(HeroPilot::Hero()->IsAiming());
+        hero.Use(Control::Aim);
+    }
 }
 
 TEST_F(PlayCombat, PunchesAndKicksChainAndLand) {

@@ -1,5 +1,7 @@
 #include "content/people/Graphs.h"
 
+#include <vector>
+
 #include "content/people/Clips.h"
 #include "content/people/Skeleton.h"
 #include "game/combat/kinds/RangedWeaponType.h"
@@ -253,13 +255,23 @@ Ref<AnimationGraph> HeroGraph() {
     // who keeps his gun raised after letting go of the trigger fires no more.
     GraphLayer& arms = graph->AddLayer(UpperBodyMask());
     arms.State("Steady");
+    std::vector<std::string> shoots;
     for (const Hold hold : AllHolds) {
-        const float held = HeroHoldWeight(hold);
-        const std::string shoot = AddClipState(arms, "Shoot" + HoldName(hold))
-                                      .SpeedFrom("ShootSpeed")
-                                      .With<Game::Character::ShootingAssistant>()
-                                      .Name;
+        shoots.push_back(AddClipState(arms, "Shoot" + HoldName(hold))
+                             .SpeedFrom("ShootSpeed")
+                             .With<Game::Character::ShootingAssistant>()
+                             .Name);
+    }
+    // A shot begins a pass also while the pass before it is ending: a quick gun fires again in the very frame that
+    // its last pass would end, and his next pull of the trigger clears the shot before the steady pose could see it.
+    for (std::size_t i = 0; i < AllHolds.size(); ++i) {
+        const float held = HeroHoldWeight(AllHolds[i]);
+        const std::string& shoot = shoots[i];
         IfWithin(arms.Go("Steady", shoot), "WeightWeapon", held, held).On("Shoot").Over(0.03f);
+        for (const std::string& kicking : shoots)
+            IfWithin(arms.Go(kicking, shoot), "WeightWeapon", held, held).On("Shoot").Over(0.03f);
+    }
+    for (const std::string& shoot : shoots) {
         arms.Go(shoot, "Steady").AtEnd(HeroShotEnd).Over(0.1f);
         arms.Go(shoot, "Steady").Unless("Aiming").Over(0.15f);
         arms.Go(shoot, "Steady").If("Reloading").Over(0.1f);

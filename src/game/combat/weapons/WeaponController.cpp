@@ -41,6 +41,10 @@ void WeaponController::WhenStarted() {
     InitWeapon(currentWeapon);
 }
 
+void WeaponController::WhenEnabled() {
+    ShowWeightToAnimator();
+}
+
 void WeaponController::Initialization() {
     player = GetComponent<Player>();
     Owner = GetComponent<HitEntity>();
@@ -179,6 +183,7 @@ void WeaponController::ShowWeapon() {
     currentWeapon->Object().SetActive(true);
     currentWeapon->PlayAnimation();
     CheckLimbLeftHand();
+    ShowWeightToAnimator();
 }
 
 void WeaponController::CheckLimbLeftHand() {

@@ -96,9 +96,12 @@ public:
     void RemoveWeaponFromList(Engine::Ref<Weapon> weapon);
 
     void WhenStarted() override;
+    void WhenEnabled() override;
 
 private:
     void MakeCurrent(Engine::Ref<Weapon> weapon);
+    /// The hero's animator forgets what it was told whenever it starts over, as when he is moved or leaves a vehicle.
+    void ShowWeightToAnimator() const;
     /// Makes the slot ready for a change. False when the set is locked or has no such slot.
     bool ReleaseSlot(int slotIndex);
     Engine::Ref<Engine::SceneObject> LeftHandGrip() const;

@@ -36,7 +36,10 @@ void ReturnInstance(WeaponSlot& slot) {
 void WeaponController::ChooseSlot(int slotIndex) {
     MakeCurrent(WeaponSet.WeaponInstancedInSlot(slotIndex));
     currentSlotIndex = slotIndex;
+    ShowWeightToAnimator();
+}
 
+void WeaponController::ShowWeightToAnimator() const {
     const auto hero = Owner.As<Kr::Scripts::KrCharacter>();
     if (hero && hero->MainAnimator)
         hero->MainAnimator->SetFloat("WeightWeapon", currentWeapon ? currentWeapon->weightOfWeapon : 0.0f);
