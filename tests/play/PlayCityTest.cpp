@@ -42,6 +42,7 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/crowd/HumanDensityManager.h"
 #include "game/npc/crowd/HumanStorage.h"
 #include "game/npc/factions/Faction.h"
@@ -274,6 +275,42 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     Pass(6);
     EXPECT_EQ(PoliceCrews(), 0);
     EXPECT_TRUE(PoliceCarsOut().empty());
+}
+
+// An officer who lies knocked down when his car goes, as it does once nobody sees it, goes too, and so frees his
+// place: when the stars fall the police have nobody out, and they come again for the next crime.
+TEST_F(PlayCity, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
+    StartInCity();
+    Pass(3);
+    const auto police = KrTrafficManager::Instance();
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    factions->CommitedACrime();
+    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
+    Ref<DrivableVehicle> car;
+    Ref<Game::Enemy::HumanoidNPC> officer;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& candidate : PoliceCarsOut()) {
+                if (candidate->AutoPilot()->DriverExit) car = candidate;
+            }
+            for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
+                if (body->freeCopSlotOnDeinit() && body->Object().IsActiveInScene()) officer = body;
+            }
+            return car && officer;
+        },
+        20));
+    const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    status->ReplaceOnRagdoll(true);
+    ASSERT_TRUE(status->CurrentRagdoll());
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
+    Pass(0.5f);
+    EXPECT_FALSE(status->CurrentRagdoll() && status->CurrentRagdoll()->IsActiveInScene());
+
+    factions->ResetPoliceRelations();
+    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 1));
+    EXPECT_FALSE(police->IsCopOverStar()) << "A place is still taken";
+    factions->CommitedACrime();
+    EXPECT_TRUE(PassUntil([] { return !PoliceCarsOut().empty(); }, 12)) << "No police come again";
 }
 
 TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypointPolice) {

@@ -159,7 +159,13 @@ void Autopilot::DeInit() {
 }
 
 void Autopilot::CleanDriverRagdoll() {
-    if (const auto person = instanceDriver.As<HumanoidStatusNPC>()) person->CleanRagdolll();
+    const auto person = instanceDriver.As<HumanoidStatusNPC>();
+    if (!person) return;
+    // Knocked down, he lives on only in his ragdoll, and with it goes whatever would have got him up again. Left out
+    // of the scene he would keep his place among the police for good, so he goes back too.
+    const bool lyingDown = person->CurrentRagdoll() && !person->Object().IsActive();
+    person->CleanRagdolll();
+    if (lyingDown) PoolManager::Instance()->ReturnToPool(person);
 }
 
 void Autopilot::Clean() {
