@@ -924,6 +924,46 @@ TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     ExpectInControl();
 }
 
+// The side door takes him in however he comes. Ridden into on a motorbike, it puts him on the dance floor on foot: left
+// on his seat, he would stay fixed to the bike outside and swing with it, far off, through the floor.
+TEST_F(PlayCity, TheClubsSideDoorRiddenIntoOnAMotorbikeTakesHimInOnFoot) {
+    StartInCity();
+    const auto street = KrTrafficManager::GetLocation(Content::ClubStreetLocation);
+    ASSERT_TRUE(street);
+    const Ref<SceneObject> outside = street->EntityObject();
+    const Vec3 door = outside->Parent()->Position();
+    const Vec3 runUp = outside->PointToWorld({0, 0, 8});
+    const Quat towards = Quat::LookRotation((door - runUp).Flat());
+    const auto bike = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Motorbike), runUp, towards);
+    hero.Place(runUp + towards * Vec3(-2, 0, 0), towards.Euler().y + 90);
+    hero.Enter(bike);
+    const auto floor = [] { return KrTrafficManager::GetLocation(Content::ClubFloorLocation); };
+    const auto inside = [&] {
+        return floor() && Vec3::Distance(HeroPilot::Position(), floor()->EntityObject()->Position()) < 3;
+    };
+    // At a walking pace, which does not throw him off at the door.
+    DrivingPilot driver(*this);
+    try {
+        driver.DriveTo(door, 8, 0.5f, 15);
+    } catch (const std::runtime_error&) {
+        // The door takes him in before he reaches its middle.
+    }
+    ASSERT_TRUE(PassUntil(inside, 3));
+    float lowest = HeroPilot::Position().y;
+    for (int frame = 0; frame < 120; ++frame) {
+        PassFrames();
+        lowest = std::min(lowest, HeroPilot::Position().y);
+    }
+    Shot("on-the-floor");
+    EXPECT_TRUE(inside());
+    // Come down on the floor, a little below the spot, and no lower.
+    EXPECT_GT(lowest, floor()->EntityObject()->Position().y - 1.5f);
+    EXPECT_FALSE(HeroPilot::Hero()->Object().IsUnder(bike->Object()));
+    EXPECT_FALSE(Game::Character::PlayerInteractionsManager::Instance()->inVehicle);
+    ExpectInControl();
+}
+
 TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     StartInCity();
     const Landmark club = LandmarksOf(Venue::Club).front();

@@ -14,6 +14,7 @@
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterAiming.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
 #include "game/ui/state/TransitionEvent.h"
 #include "packages/events/Bus.h"
@@ -45,6 +46,10 @@ void PortalScene::WhenTriggerEnters(Ref<Collider> /*other*/) {
 Routine PortalScene::LoadScene() {
     Events::Bus::Raise(TransitionEvent{true});
     const auto loading = Scenes::LoadAsync(sceneToLoad, LoadMode::Additive);
+    // He may ride in. He gets off at the door, as for any move across the town: put inside still seated, he would
+    // stay fixed to the vehicle left outside and swing with it, far off, through the floor.
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    if (interactions->inVehicle) co_await interactions->LeaveVehicleForTeleport();
     while (!loading->IsDone) co_await NextFrame();
     co_await NextFrame();
     LoadSceneComplete();

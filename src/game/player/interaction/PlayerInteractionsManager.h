@@ -117,6 +117,9 @@ public:
     /// False when there is no hero to move.
     bool TeleportPlayerToPosition(Engine::Vec3 position, Engine::Quat rotation = {});
     bool TeleportPlayerToPosition(Engine::Ref<Engine::SceneObject> target);
+    /// Takes him out of the vehicle that he sits in at once, before something moves him far off, and waits until he
+    /// is out: moved while seated, he would stay fixed to the vehicle and be swung round with it wherever it went.
+    Engine::Routine LeaveVehicleForTeleport();
     /// Follows him into a vehicle or a ragdoll.
     Engine::Vec3 GetPlayerPosition() const;
 
@@ -156,7 +159,6 @@ private:
     void MarkLeft();
 
     Engine::Routine Teleport(Engine::Vec3 position, Engine::Quat rotation);
-    Engine::Routine LeaveVehicleForTeleport();
     Engine::Routine ReportPosition();
 
     static inline Engine::Ref<PlayerInteractionsManager> instance;

@@ -88,6 +88,7 @@ Routine PlayerInteractionsManager::LeaveVehicleForTeleport() {
     // An exit without animation runs on the hero in the next frame, and deactivating him would cut it off.
     co_await NextFrame();
     co_await NextFrame();
+    while (hero->ControllerWrapper()->IsGettingInOrOut()) co_await Seconds(TeleportRetryDelay);
 }
 
 Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
