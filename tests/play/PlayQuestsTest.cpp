@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rectangle.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -1055,6 +1056,38 @@ TEST_F(PlayQuests, TheTutorialIsPlayedByTouch) {
     const auto car = Nearest(FindAllInScenes<DrivableVehicle>());
     Testing::GetIn(thumbs, car);
     EXPECT_FALSE(FindWidget("Skip tutorial"));
+}
+
+TEST_F(PlayQuests, AThumbOnTheLessonCardLooksRoundAsItDoesBesideIt) {
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    StartInCity();
+    Pass(0.5f);
+    const Rect card = FindWidget("Lesson")->GetComponent<Gui::Rectangle>()->ScreenRect();
+    const auto yaw = [] { return Camera::Main()->Object().Euler().y; };
+    // Landing on the card, clear of its skip button, and sliding along it and beyond.
+    const auto slide = [&](Vec2 from) {
+        constexpr int Thumb = 7;
+        const float before = yaw();
+        FingerDown(Thumb, from);
+        PassFrames();
+        for (int step = 1; step <= 20; ++step) {
+            FingerMove(Thumb, from + Vec2(10.0f * static_cast<float>(step), 0));
+            PassFrames();
+        }
+        FingerUp(Thumb, from + Vec2(200, 0));
+        PassFrames(2);
+        return Math::DeltaAngle(before, yaw());
+    };
+    const float onTheCard = slide({card.x + card.Width * 0.3f, card.Center().y});
+    Shot("looked round from the lesson card");
+    const float besideIt = slide({card.x + card.Width + 120, card.Center().y});
+    EXPECT_GT(std::abs(besideIt), 10);
+    EXPECT_NEAR(onTheCard, besideIt, std::abs(besideIt) / 3);
+    // The lesson is still there, and still skipped by its own button.
+    ASSERT_TRUE(FindWidget("Skip tutorial"));
+    Tap("Skip tutorial");
+    Pass(0.5f);
+    EXPECT_FALSE(FindWidget("Lesson"));
 }
 
 TEST_F(PlayQuests, NoMissionIsForcedOnAHeroWhoIsIndoors) {
