@@ -142,6 +142,12 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     ExpectReadings(InTheDailyRewards, LanguageType::Ru);
     EXPECT_TRUE(Sees("Day 1"));
     Shot("daily rewards");
+    // And a day that is claimed says so in Russian.
+    Tap("Забрать сегодня");
+    Pass(0.6f);
+    EXPECT_TRUE(Sees("Получено"));
+    EXPECT_FALSE(Sees("Claimed"));
+    Shot("daily reward claimed");
     Tap("Close");
     Pass(0.6f);
 
