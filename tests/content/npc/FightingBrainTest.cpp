@@ -57,4 +57,29 @@ TEST_F(FightingBrain, ForgetsWhatOneBodyMadeOfItWhenItDrivesTheNext) {
     EXPECT_TRUE(again->IsInited());
 }
 
+// The pool hands the same body out again as somebody new: a mugger who fell comes back as the next one, who has not
+// met the hero yet. While the body stays out, the grudges that it took are its own.
+TEST_F(FightingBrain, ForgetsTheGrudgesOfABodyThatThePoolHandsOutAgain) {
+    const auto victim = Take(Content::MakeCharacter(Content::People::Cast::Pedestrians().front()));
+    const auto kind = Content::Fighters(Faction::Gang).front();
+    const auto mugger = Take(kind);
+    RunFrames(2);
+    const auto brain = mugger->BecomeFighter();
+    ASSERT_TRUE(brain);
+    brain->AddPersonalTarget(victim->StatusNpc, Game::Enemy::TargetInfo::ReasonTarget::NoReason);
+    ASSERT_TRUE(brain->IsHaveTarget());
+    PoolManager::Instance()->ReturnToPool(mugger);
+    RunFrames(2);
+
+    const auto next = Take(kind);
+    ASSERT_TRUE(next == mugger);
+    const auto again = next->BecomeFighter();
+    ASSERT_TRUE(again == brain);
+    EXPECT_FALSE(again->IsHaveTarget());
+    again->AddPersonalTarget(victim->StatusNpc, Game::Enemy::TargetInfo::ReasonTarget::NoReason);
+    next->ChangeController(Game::Enemy::BaseNPC::NPCControllerType::Simple);
+    ASSERT_TRUE(next->BecomeFighter() == brain);
+    EXPECT_TRUE(brain->IsHaveTarget());
+}
+
 }  // namespace

@@ -77,6 +77,7 @@ void BaseNPC::Init() {
 void BaseNPC::DeInit() {
     removeOnInvisible = false;
     DeInitCurrentController();
+    ++life;
 }
 
 void BaseNPC::OnAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {

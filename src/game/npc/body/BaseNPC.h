@@ -62,6 +62,9 @@ public:
     /// Whether alarms reach this body.
     bool FactionEffect() const { return factionEffect; }
     void SetFactionEffect(bool value) { factionEffect = value; }
+    /// Counts the people that the body has stood for: each `DeInit` (back to the pool or to the crowd's idle bodies)
+    /// ends one, and the body comes out again as somebody new.
+    int Life() const { return life; }
     Engine::Ref<Culvane::Optimizer> Optimizer();
 
     void Init() override;
@@ -98,6 +101,7 @@ private:
     bool defaultKinematic = false;
     bool removeOnInvisible = false;
     bool factionEffect = true;
+    int life = 0;
 };
 
 }  // namespace Game::Enemy

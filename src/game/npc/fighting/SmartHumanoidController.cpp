@@ -88,10 +88,12 @@ void SmartHumanoidController::EachStep() {
 
 void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC) {
     BaseControllerNPC::Init(controlledNPC);
-    // The grudges are the body's: one that takes this brain back finds them again, but a brain from the pool must not
-    // set a passer-by on whoever had hurt the last body that it drove.
-    if (controlledNPC != lastControlledNpc) personalTargets.clear();
+    // The grudges are those of the person that the body stands for: he finds them again when he takes this brain back,
+    // but a brain from the pool must not set a passer-by on whoever had hurt the last one that it drove, nor a body
+    // that the pool hands out again as somebody new.
+    if (controlledNPC != lastControlledNpc || controlledNPC->Life() != lastLife) personalTargets.clear();
     lastControlledNpc = controlledNPC;
+    lastLife = controlledNPC->Life();
     SetActionType(controlledNPC->SpecificNpcLinks->SmartActionType);
     SprintDurationTime = controlledNPC->SpecificNpcLinks->SmartSprintTime;
 

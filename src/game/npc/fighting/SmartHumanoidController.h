@@ -191,7 +191,8 @@ private:
     Engine::LayerMask bigDynamicLM;
     Engine::LayerMask smallDynamicLM;
     bool maniacByTemplate = false;           ///< IsFCKingManiac as the template set it.
-    Engine::Ref<BaseNPC> lastControlledNpc;  ///< Whose grudges the list holds.
+    Engine::Ref<BaseNPC> lastControlledNpc;  ///< Whose grudges the list holds,
+    int lastLife = 0;                        ///< and in which of the body's lives he took them.
 };
 
 }  // namespace Game::Enemy
