@@ -112,6 +112,7 @@ using Quests::QuestState;
 using Tools::HeroPilot;
 using Control = HeroPilot::Control;
 using Testing::Location;
+using Testing::MissionNamed;
 using Testing::Nearest;
 using Testing::StateOf;
 
@@ -551,19 +552,21 @@ TEST_F(PlayQuests, EverySideMissionIsPlayedThroughFromItsGiver) {
     for (const Mission& mission : SideMissions()) {
         SCOPED_TRACE(mission.Quest->Id);
         ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(mission));
+        // Unharmed in its fights, he is mortal again for the next.
+        EXPECT_FALSE(HeroPilot::Hero()->Immortal);
     }
 }
 
 // A side mission's speaker other than its giver keeps the id that its talk names, while the giver is given one of his
 // own; and a talk with nobody of that id is reported, rather than waited for in silence.
 TEST_F(PlayQuests, ASideMissionsTalkIsWithItsOwnSpeakerAndATalkWithNobodyIsReported) {
-    const Mission& errand = SideMissions()[1];
+    const Mission& errand = MissionNamed("square_deal");
     StartInCity();
     EXPECT_TRUE(Quests::QuestGiver::Find("rosa"));
     EXPECT_FALSE(Quests::QuestGiver::Find(errand.Quest->Id + " giver"));
     ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(errand));
 
-    ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(MissionNamed("spare_parts")));
     Destroy(Quests::QuestGiver::Find("otto"));
     ExpectError("waits for a talk with \"otto\", and no quest giver has that id");
     missions.Reach(Location("garage")->Position());
@@ -670,7 +673,7 @@ TEST_F(PlayQuests, ADeathAtTheWheelEndsTheFareAtOnceAndTheJobIsTakenAgainAfterTh
 
 TEST_F(PlayQuests, ARaceTakenOnFootDuringAFareAndLostEndsTheFareWithItAndOnlyOneRestartFollows) {
     using State = QuestTaxiState;
-    const Mission& race = SideMissions()[0];
+    const Mission& race = MissionNamed("fountain_dash");
     StartInCity();
     ASSERT_TRUE(TakeTheTaxi("offer"));
     hero.Leave();
@@ -952,7 +955,7 @@ TEST_F(PlayQuests, ADeathOnTheWayHomeFromABeatenBossDoesNotLoseTheFight) {
 }
 
 TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
-    const Mission& brawl = SideMissions()[1];
+    const Mission& brawl = MissionNamed("square_deal");
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(missions.Take(brawl));
     // Worn down to his last point, he lets the louts beat him.
@@ -969,7 +972,7 @@ TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
 }
 
 TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
-    const Mission& race = SideMissions()[0];
+    const Mission& race = MissionNamed("fountain_dash");
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(missions.Take(race));
     // Walked up to the coach, he stops in front of him rather than in his arms.
@@ -988,7 +991,7 @@ TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
 TEST_F(PlayQuests, AMissionIsCancelledForAnotherAndCanBeTakenAgain) {
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
-    ASSERT_NO_FATAL_FAILURE(missions.Take(SideMissions()[1]));
+    ASSERT_NO_FATAL_FAILURE(missions.Take(MissionNamed("square_deal")));
     EXPECT_FALSE(StateOf(StoryMissions()[0]));
     Pass(3);
     ASSERT_NO_FATAL_FAILURE(missions.Take(StoryMissions()[0]));
@@ -998,11 +1001,11 @@ TEST_F(PlayQuests, AMissionIsCancelledForAnotherAndCanBeTakenAgain) {
 TEST_F(PlayQuests, ARaceThatWasQuitIsOfferedAgainRatherThanLostAtHome) {
     InEarlierRun([&] {
         StartInCity();
-        missions.Take(SideMissions()[0]);
+        missions.Take(MissionNamed("fountain_dash"));
         Quit();
     });
     StartInCity();
-    EXPECT_FALSE(StateOf(SideMissions()[0]));
+    EXPECT_FALSE(StateOf(MissionNamed("fountain_dash")));
 }
 
 TEST_F(PlayQuests, AnIdleHeroIsGivenAMissionOnceHisFirstJobIsDone) {
@@ -1127,7 +1130,7 @@ TEST_F(PlayQuests, AnAmbushIsWonAndItsPayDoubled) {
 }
 
 TEST_F(PlayQuests, PayThatWasNotClaimedBeforeQuittingIsKept) {
-    const Mission& race = SideMissions()[0];
+    const Mission& race = MissionNamed("fountain_dash");
     InEarlierRun([&] {
         StartInCity();
         ASSERT_NO_FATAL_FAILURE(missions.Take(race));

@@ -1,5 +1,7 @@
 #include "play/support/MissionSteps.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -11,7 +13,10 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/quests/actions/KrBaseQuestAction.h"
+#include "game/quests/actions/KrChangeControllerSpeaker.h"
 #include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
+#include "game/quests/actions/Kr_SpawnEnemy.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/quests/Conversation.h"
@@ -31,6 +36,14 @@ using Control = HeroPilot::Control;
 Ref<SceneObject> Location(const std::string& id) {
     const auto location = Kr::Scripts::KrTrafficManager::GetLocation(id);
     return location ? location->EntityObject() : nullptr;
+}
+
+const Content::Mission& MissionNamed(const std::string& id) {
+    for (const auto* list : {&Content::StoryMissions(), &Content::SideMissions(), &Content::ForcedMissions()}) {
+        const auto found = std::ranges::find(*list, id, [](const Content::Mission& each) { return each.Quest->Id; });
+        if (found != list->end()) return *found;
+    }
+    throw std::out_of_range("No mission is listed as " + id);
 }
 
 std::optional<QuestState> StateOf(const Content::Mission& mission) {
@@ -112,21 +125,29 @@ void MissionSteps::CloseInAndFire(const SceneObject& body, float reach, float st
 }
 
 void MissionSteps::Fight(const std::string& objective) {
-    HeroPilot::Hero()->Immortal = true;
     ASSERT_TRUE(test.PassUntil([&] { return Pilot::Sees(objective); }, 3))
         << testing::PrintToString(Pilot::VisibleTexts());
+    BeatTheEnemies([&] { return !Pilot::Sees(objective) || Pilot::Sees("MISSION COMPLETE"); }, objective);
+}
+
+void MissionSteps::BeatTheEnemies(const std::function<bool()>& isOver, const std::string& picture) {
+    // He cannot lose the fight, and is as mortal afterwards as he was before.
+    const auto fighter = HeroPilot::Hero();
+    const bool wasImmortal = fighter->Immortal;
+    fighter->Immortal = true;
     TakeAGun();
-    for (int round = 0; round < 300 && Pilot::Sees(objective) && !Pilot::Sees("MISSION COMPLETE"); ++round) {
+    for (int round = 0; round < 300 && !isOver(); ++round) {
         auto enemies = FindAllInScenes<Game::Enemy::HumanoidNPC>();
         std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
         const auto enemy = Nearest(enemies);
-        if (round == 12) test.Shot(objective);
-        if (!enemy) {
+        if (round == 12) test.Shot(picture);
+        if (enemy) {
+            CloseInAndFire(enemy->Object(), 12, 6);
+        } else {
             test.Pass(0.5f);
-            continue;
         }
-        CloseInAndFire(enemy->Object(), 12, 6);
     }
+    if (fighter) fighter->Immortal = wasImmortal;
 }
 
 void MissionSteps::StealACar() {
@@ -162,6 +183,26 @@ const Condition* Find(const Quests::QuestNode& stage) {
         if (const auto* found = dynamic_cast<const Condition*>(condition.Get())) return found;
     }
     return nullptr;
+}
+
+/// The first step of the kind that the stage takes as it begins, or none.
+template <class Step>
+const Step* FindStep(const Quests::QuestNode& stage) {
+    for (const auto& action : stage.Actions) {
+        const auto* steps = dynamic_cast<const Kr::Scripts::KrBaseQuestAction*>(action.Get());
+        if (!steps) continue;
+        for (const auto& step : steps->actions) {
+            if (const auto* found = dynamic_cast<const Step*>(step.Get())) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// A fight: the stage sends out enemies of its own, or turns its speaker against the hero.
+bool IsAFight(const Quests::QuestNode& stage) {
+    const auto* turned = FindStep<Kr::Scripts::KrChangeControllerSpeaker>(stage);
+    return FindStep<Kr::Scripts::Kr_SpawnEnemy>(stage) ||
+           (turned && turned->ActionType == Game::Enemy::ActionType::Agressive);
 }
 
 /// The stage that the quest is at: its active node other than a clock or the failure.
@@ -230,19 +271,10 @@ bool MissionSteps::PlayStage(const Quests::Quest& quest, const Quests::QuestNode
             }
             return true;
         }
-        // Enemies to beat.
-        HeroPilot::Hero()->Immortal = true;
-        TakeAGun();
-        for (int round = 0; round < 300 && !isOver(); ++round) {
-            auto enemies = FindAllInScenes<Game::Enemy::HumanoidNPC>();
-            std::erase_if(enemies, [](const auto& body) { return body->StatusNpc->id().empty(); });
-            if (const auto enemy = Nearest(enemies)) {
-                CloseInAndFire(enemy->Object(), 12, 6);
-            } else {
-                test.Pass(0.5f);
-            }
+        if (IsAFight(stage)) {
+            BeatTheEnemies(isOver, quest.Id + " " + stage.Id + " fight");
+            return true;
         }
-        return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace Testing {
 
 /// The scene object of the location with this id.
 Engine::Ref<Engine::SceneObject> Location(const std::string& id);
+
+/// The listed story, side or forced mission whose quest has this id. Throws, naming the id, when none has.
+const Content::Mission& MissionNamed(const std::string& id);
 
 /// The mission's quest in the hero's journal, or none.
 std::optional<Quests::QuestState> StateOf(const Content::Mission& mission);
@@ -29,9 +33,10 @@ Engine::Ref<T> Nearest(const std::vector<Engine::Ref<T>>& things) {
 /// A mission played as a player plays it: walk up to the giver, accept, follow the stages and claim the pay.
 ///
 ///     MissionSteps missions{*this, hero};
-///     missions.Take(SideMissions()[0]);
-///     missions.FollowStages(SideMissions()[0]);
-///     missions.ClaimPay(SideMissions()[0]);
+///     const Content::Mission& race = MissionNamed("fountain_dash");
+///     missions.Take(race);
+///     missions.FollowStages(race);
+///     missions.ClaimPay(race);
 class MissionSteps {
 public:
     MissionSteps(PlayTest& test, Tools::HeroPilot& hero) : test(test), hero(hero) {}
@@ -50,7 +55,8 @@ public:
     void FailAndRestart(const Content::Mission& mission);
     /// Has the hero take his next weapon if he holds only his fists.
     void TakeAGun();
-    /// Shoots at the mission's enemies for as long as the objective shows.
+    /// Shoots at the mission's enemies for as long as the objective shows. He cannot die meanwhile, and is as
+    /// mortal afterwards as he was before.
     void Fight(const std::string& objective);
     /// Waits for an idle car of the traffic, pulls its driver out and takes the wheel.
     void StealACar();
@@ -66,6 +72,8 @@ public:
     void PlayThrough(const Content::Mission& mission);
 
 private:
+    /// Shoots at the nearest of the mission's enemies until `isOver`, unharmed.
+    void BeatTheEnemies(const std::function<bool()>& isOver, const std::string& picture);
     /// Plays one stage; false when it is of a kind that is not known.
     bool PlayStage(const Quests::Quest& quest, const Quests::QuestNode& stage);
 
