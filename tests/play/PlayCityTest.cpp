@@ -176,6 +176,9 @@ protected:
 TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) {
     StartInCity();
     const Vec3 junction = LitJunctionNear(HeroPilot::Position());
+    // Busy streets, so that the junction sees cars in any case, wherever the city happens to send its own.
+    constexpr int Busier = 3;
+    Game::Traffic::TrafficManager::Instance()->MaxCountVehicles *= Busier;
     // On a corner of the pavement, out of the way, looking across.
     const float corner = Content::CityPlan::RoadWidth / 2 + 2;
     hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
@@ -220,7 +223,7 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
         });
         if (step == 120) Shot("junction");
     }
-    // Ten cars share the streets within 150 m of him, so a junction sees a few of them in two minutes.
+    // Three times the usual cars share the streets round him, so a junction sees a few of them in two minutes.
     EXPECT_GE(arrived.size(), 3u);
     EXPECT_GT(inLane, 30);
     EXPECT_LE(astray, inLane / 20);
@@ -377,7 +380,13 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         std::abs(off.x) > std::abs(off.y)
             ? Vec3(here.x + Math::Sign(fromCar.x) * 60, here.y, here.z - off.y + Math::Sign(off.y) * kerbToMiddle)
             : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
+    // A car stands at the kerb where he stops, and he steps up to it until it is offered to him.
+    const auto offered = Testing::ParkAtKerb(away);
     hero.WalkTo(away, 2, 20);
+    const Vec3 kerbside = offered->Object().Position();
+    hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 2.5f);
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
     EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
     // Its place is free again: once he is wanted again, cars come until there is one for each star, which could not
     // happen if the car that went kept its place.
@@ -388,14 +397,14 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         << seen.size() << " road police cars for " << wanted << " stars";
     Shot("replaced");
 
-    // His death calls the road police off: the cars that are near him go back at once (he has been offered a car
-    // on his walk), and any farther off lose their crew at his home and go once unseen.
+    // His death calls the road police off: the cars that are near him go back at once (he has been offered one
+    // at the end of his walk), and any farther off lose their crew at his home and go once unseen.
     count();
     OrderedSet<Ref<DrivableVehicle>> near;
     for (const Ref<DrivableVehicle>& car : seen) {
         if ((car->Object().Position() - HeroPilot::Position()).Length() <= 160) near.insert(car);
     }
-    ASSERT_TRUE(Game::Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle());
+    ASSERT_TRUE(interactions->LastDrivableVehicle());
     HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
     Pass(0.1f);
     count();

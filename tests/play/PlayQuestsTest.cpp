@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/city/Places.h"
 #include "content/economy/Catalogue.h"
 #include "content/foundation/Globals.h"
@@ -183,7 +185,11 @@ protected:
         Testing::GetIn(hero, car);
         EXPECT_FALSE(Sees("press F"));
         Shot("driving");
-        driver.DriveTo(Location("garage")->Position(), 35, 3);
+        // The cars parked on his way, which he would steer round, are out of the kerb lane that he drives along.
+        const Vec3 garage = Location("garage")->Position();
+        Testing::ClearParkingAround((HeroPilot::Position() + garage) / 2,
+                                    Vec3::Distance(HeroPilot::Position(), garage) / 2 + 10);
+        driver.DriveTo(garage, 35, 3);
         driver.Stop();
         EXPECT_TRUE(Sees("talk to Otto"));
         hero.Leave();
@@ -211,17 +217,21 @@ protected:
         }
     }
 
-    /// Tows the car to a spot some way short of the marker and rolls it in slowly, until the job takes notice.
+    /// Tows the car to a spot some way short of the marker and rolls it in slowly along the kerb, as a driver pulls up
+    /// by a fare, until the job takes notice. The marker stands on the edge of the pavement, among the lamps and the
+    /// trees, and its ring reaches into the road.
     void DriveInto(const SceneObject& marker, QuestTaxiState arrived) {
         const auto car = Tools::DrivingPilot::Vehicle();
-        const Vec3 approach = marker.PointToWorld({0, 0, -22});
+        const Vec3 kerb = Testing::KerbBeside(marker.Position()).Position;
+        const auto inKerbLane = [&](float ahead) { return kerb + marker.Forward().Flat().Normalized() * ahead; };
+        const Vec3 approach = inKerbLane(-22);
         // Whichever kerb the fare was drawn at, nothing stands or drives in the way.
         Testing::ClearParkingAround(marker.Position(), 30);
         Testing::ClearTrafficCarsAround(marker.Position(), 30);
-        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation((marker.Position() - approach).Flat()));
+        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation(marker.Forward().Flat()));
         car->MainRigidbody()->SetVelocity(Vec3::Zero);
         Pass(1);
-        driver.DriveTo(marker.PointToWorld({0, 0, -9}), 20, 2);
+        driver.DriveTo(inKerbLane(-9), 20, 2);
         EXPECT_TRUE(PassUntil(
             [&] {
                 driver.Steer({0, car->Speed() < 20 ? 1.0f : 0.0f});

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/equipment/PlayerEquipmentItemDisplay.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/foundation/settings/GameplayUtils.h"
@@ -314,8 +315,10 @@ TEST_F(PlayServices, TheTimedOffersComeAndPay) {
     SetRemoteValues(R"({"time_showPopup": 12, "time_RewardItem": 4})");
     StartInCity();
     const auto offer = FindInScenes<GetRewardInGame>();
+    // Whichever it offers: an armour plate is put on at once.
     const auto belongings = [&] {
-        return fmt::format("{} {} {} {}", Purse::Money(), Purse::Gems(), offer->BAButton->amountText->Text,
+        return fmt::format("{} {} {} {} {}", Purse::Money(), Purse::Gems(), offer->BAButton->amountText->Text,
+                           Prefabs::Effects::PowerShield::BodyArmorManager::Instance()->BodyArmor.Current,
                            offer->HPButton->amountText->Text);
     };
     const std::string before = belongings();

@@ -624,6 +624,8 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
     // The patrol crews who came first may have knocked him down.
     ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The officers keep him down";
     const Vec3 toHero = hero.Position() - helicopter->Object().Position();
+    // Its fire may have knocked him down, and he looks up at it once he stands again.
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
     hero.AimAt(helicopter->Object().Position(), 5);
     Shot("overhead");
     EXPECT_LT(Vec3::Angle(helicopter->Object().Forward().Flat(), toHero.Flat()), 10);

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/rigs/VehicleList.h"
 
 // A test that needs a quiet street, a car of its own or no traffic sets that up itself with these, so that it does not
 // hang on how the city happens to draw its traffic and parked vehicles. The places themselves are named in
 // content/city/Places.h.
 namespace Testing {
 
-/// Takes the parked vehicles within `radius` metres of the point away for good, leaving alone whatever the hero has
-/// driven.
+/// Takes the parked vehicles within `radius` metres of the point away for good, leaving alone the one that the hero
+/// sits in.
 void ClearParkingAround(Engine::Vec3 centre, float radius);
 
-/// Sends the traffic's cars within `radius` metres of the point back to the pool; others may come by later.
+/// Sends the traffic's cars within `radius` metres of the point back to the pool, but for the one that the hero sits
+/// in; others may come by later.
 void ClearTrafficCarsAround(Engine::Vec3 centre, float radius);
+
+/// On the road where cars park, beside the point at the kerb of the nearest road, facing north or east along it.
+Engine::Pose KerbBeside(Engine::Vec3 near);
+
+/// A car of the model, fresh from the pool, standing at the kerb of the road nearest to the point and facing along it.
+Engine::Ref<Game::Vehicle::DrivableVehicle> ParkAtKerb(
+    Engine::Vec3 near, Game::Vehicle::VehicleList model = Game::Vehicle::VehicleList::Sedan);
 
 /// No more cars or people of the traffic are sent out, and those about go back to the pool. The police still come by
 /// the stars.
