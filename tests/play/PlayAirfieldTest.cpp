@@ -26,10 +26,12 @@
 #include "game/vehicles/rigs/VehicleSpecific.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Game::Vehicle;
 using Game::GlobalComponent::ControlsType;
 using Kr::Scripts::DummyRagdoll;
@@ -46,7 +48,7 @@ protected:
     /// The same, played through the given pilot (the thumbs' panels, say).
     void Board(VehicleList model, HeroPilot& pilot) {
         StartInCity();
-        pilot.Place(Places::Apron(0).Position + Vec3::Forward * 12);
+        pilot.Place(Spots::Apron().Position + Vec3::Forward * 12);
         Pass(1.5f);
         for (const auto& parked : FindAllInScenes<DrivableVehicle>()) {
             if (parked->VehicleSpecificPrefab->Name == model) vehicle = parked;
@@ -54,7 +56,7 @@ protected:
         // A model that stands nowhere at the airfield is brought there.
         if (!vehicle) {
             vehicle = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-                Content::Vehicles::Prefab(model), Places::Apron(0).Position + Vec3::Forward * 30, Quat::Identity);
+                Content::Vehicles::Prefab(model), Spots::Apron().Position + Vec3::Forward * 30, Quat::Identity);
             Pass(1.5f);
         }
         ASSERT_TRUE(vehicle);

@@ -37,10 +37,12 @@
 #include "packages/virtual_camera/VirtualCamera.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using Game::Character::CameraManager;
 using Game::Character::CharacterController::DamageType;
@@ -98,7 +100,7 @@ public:
 
 class PlayCameraCity : public PlayCamera {
 protected:
-    static Vec3 Spot(float right, float ahead) { return Places::YardCentre() + Vec3(right, 0, ahead - 10); }
+    static Vec3 Spot(float right, float ahead) { return Spots::Yard() + Vec3(right, 0, ahead - 10); }
     static WeaponController& Holder() { return *HeroPilot::Hero()->WeaponController(); }
     static float FromHero() { return Vec3::Distance(View().Position(), HeroPilot::Position()); }
 
@@ -189,7 +191,7 @@ TEST_F(PlayCameraCity, APressOfAimClosesInAndASecondEasesOut) {
 TEST_F(PlayCameraCity, ACarTakesItsOwnPanelAndViewWhichOrbitsAndRecentres) {
     HeroPilot hero(*this, HeroPilot::Device::Touch);
     StartInCity();
-    const Pose runway = Places::RunwayStart();
+    const Pose runway = Spots::Runway();
     const Vec3 spot = runway.Position + runway.Rotation * Vec3(0, 0, 30);
     hero.Place(spot + runway.Rotation * Vec3(-4, 0, 0), (runway.Rotation * Vec3(4, 0, 0)).Yaw());
     const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(

@@ -63,6 +63,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
 #include "play/support/Surroundings.h"
@@ -70,6 +71,7 @@
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content::Places;
 using Game::GlobalComponent::MetroManager;
 using Game::Locations::LocationsManager;
@@ -854,7 +856,7 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     // A trip from the floor to a property that he owns, through the map, wakes the city and opens the door too.
     ASSERT_TRUE(walkIn());
     Pass(1);
-    const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
+    const Vec3 bakery = Spots::Bakery();
     const auto tapBakery = [&] { Testing::TapOnOverheadMap(*this, bakery); };
     TapEach({"Open map", "Properties"});
     tapBakery();
@@ -975,7 +977,7 @@ TEST_F(PlayCity, TheClubsSideDoorRiddenIntoOnAMotorbikeTakesHimInOnFoot) {
 
 TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     StartInCity();
-    const Landmark club = LandmarksOf(Venue::Club).front();
+    const Landmark club = Spots::Club();
     PlaceBefore(club);
     PassDoor(club.Forecourt(0).Position, true);
     Pass(5);

@@ -47,10 +47,12 @@
 #include "packages/motion/MotionAnimator.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
@@ -83,7 +85,7 @@ public:
 /// Fights on the bare concrete of the yard, where nobody walks or drives.
 class PlayCombat : public Testing::PlayTest {
 protected:
-    static Vec3 Spot(float right, float ahead) { return Places::YardCentre() + Vec3(right, 0, ahead - 10); }
+    static Vec3 Spot(float right, float ahead) { return Spots::Yard() + Vec3(right, 0, ahead - 10); }
     static WeaponController& Holder() { return *HeroPilot::Hero()->WeaponController(); }
     static Ref<RangedWeapon> Gun() { return Holder().CurrentWeapon().As<RangedWeapon>(); }
 

@@ -74,12 +74,14 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using Game::Character::PlayerInfoManager;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerManager;
@@ -682,7 +684,7 @@ TEST_F(PlayEconomy, TheDailyRewardsPayOneDayADayAlsoAcrossRestarts) {
 TEST_F(PlayEconomy, APropertyIsPaidForOnceAndPaysOncePerPeriodAlsoAcrossRestarts) {
     constexpr int Price = 3000;
     constexpr int Income = 300;
-    const Vec3 bakery = Content::CityPlan::PavementSpot(3, 2, Content::CityPlan::Side::North).Position;
+    const Vec3 bakery = Spots::Bakery();
     const auto tapBakery = [&] { Testing::TapOnOverheadMap(*this, bakery); };
     const auto openBakery = [&] {
         StartInCity();
@@ -738,7 +740,7 @@ TEST_F(PlayEconomy, ATankDrivenIntoTheSeaEarnsItsAchievementOnce) {
         StartInCity();
         Tap("Skip tutorial");
         PlayerInfoManager::SetMoney(0);
-        const Pose slipway = Content::Places::Slipways().front();
+        const Pose slipway = Spots::Slipway();
         const auto tank = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
             Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Tank), slipway.Position, slipway.Rotation);
         HeroPilot hero(*this);

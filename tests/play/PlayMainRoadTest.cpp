@@ -14,12 +14,14 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using Game::Character::PlayerInfoManager;
 using Game::Enemy::BaseNPC;
@@ -49,7 +51,7 @@ protected:
 
 TEST_P(PlayMainRoad, TheCameraFollowsHimAndKeepsOutOfWalls) {
     StartInCity();
-    const Places::Landmark& home = Places::Landmarks().front();
+    const Places::Landmark& home = Spots::Home();
     hero.WalkTo(home.Forecourt(8, -6).Position);
     Shot("street");
     EXPECT_LT(Vec3::Distance(PlaceOf(*Camera::Main()), Here()), 6);
@@ -151,7 +153,7 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
 
         HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
         ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
-        EXPECT_CLOSE(Here(), Places::Landmarks().front().Forecourt(5).Position, 1);
+        EXPECT_CLOSE(Here(), Spots::Doorstep().Position, 1);
         Quit();
     });
     StartInCity();

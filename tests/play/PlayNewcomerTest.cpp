@@ -39,11 +39,13 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/MissionSteps.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using Game::Enemy::BaseNPC;
 using Game::Shop::WeaponNameList;
@@ -215,8 +217,7 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     ASSERT_TRUE(Sees("Walk with"));
     Shot("tutorial");
 
-    const Places::Landmark& home = Places::Landmarks().front();
-    hero.WalkTo(home.Forecourt(6, -2).Position);
+    hero.WalkTo(Spots::TutorialMark());
     ASSERT_TRUE(Sees("Click to attack"));
     hero.Use(Control::Fire);
     Pass(1);

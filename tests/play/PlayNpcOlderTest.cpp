@@ -18,12 +18,14 @@
 #include "packages/traffic/WaypointManager.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 
 // The older pieces of the crowd that nothing in the city reaches on its own: the yard's lookout, whose thinking is a
 // state machine, an alarm that reaches one person only, and the call that puts a lost passer-by back on his way.
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using Game::Enemy::BaseNPC;
 using Game::Enemy::HumanoidNPC;
 using Game::Enemy::SmartHumanoidController;
@@ -55,7 +57,7 @@ protected:
 // keeps him turned while the hero steps round him; once the hero has walked off he no longer turns when the hero moves.
 TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
     StartInYard();
-    const Vec3 post = Content::Places::YardCentre();
+    const Vec3 post = Spots::Yard();
     Ref<BaseNPC> lookout;
     ASSERT_TRUE(PassUntil(
         [&] {
@@ -113,7 +115,7 @@ TEST_F(PlayNpcOlder, ALookoutRunByAStateMachineTurnsToTheHero) {
 TEST_F(PlayNpcOlder, AnAlarmForOnePersonStirsHimAlone) {
     StartInYard();
     // Away from the lookout, who is not in this.
-    const Vec3 at = Content::Places::YardCentre() + Vec3(0, 0, 14);
+    const Vec3 at = Spots::Yard() + Vec3(0, 0, 14);
     hero.Place(at + Vec3(0, 0, -8), 0);
     const auto alarmed = Stand(Passerby(), at, 180);
     const auto neighbour = Stand(Passerby(), at + Vec3(2, 0, 0), 180);

@@ -51,11 +51,13 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Surroundings.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using Game::Enemy::ActionState;
 using Game::Enemy::ActionType;
@@ -184,12 +186,12 @@ TEST_F(PlayNpc, TheGangAttacksOnSightAndIsGoneWhenHeIs) {
 
 TEST_F(PlayNpc, AGunmanShootsUsesHisFistsUpCloseAndDropsAmmunition) {
     StartInCity();
-    hero.Place(Places::YardCentre());
+    hero.Place(Spots::Yard());
     // The two of them alone in the yard.
     Testing::StopTraffic();
-    Testing::ClearParkingAround(Places::YardCentre(), 40);
+    Testing::ClearParkingAround(Spots::Yard(), 40);
     const float health = Health();
-    const auto gunman = Stand(Fighters(Faction::Gang).front(), Places::YardCentre() + Vec3(0, 0, 17));
+    const auto gunman = Stand(Fighters(Faction::Gang).front(), Spots::Yard() + Vec3(0, 0, 17));
     const auto holds = [&](WeaponArchetype kind) {
         const auto brain = gunman->CurrentController().As<Game::Enemy::SmartHumanoidController>();
         return brain->WeaponController->CurrentArchetype() == kind;
@@ -265,7 +267,7 @@ TEST_F(PlayNpc, AShootingScattersTheStreetWhichCalmsDownAndRefillsOutOfView) {
 TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
     StartInCity();
     const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
-    car->Object().SetPose(Places::YardCentre() + Vec3(0, 0.3f, -25), {});
+    car->Object().SetPose(Spots::Yard() + Vec3(0, 0.3f, -25), {});
     car->GetComponent<RigidBody>()->SetVelocity({});
     hero.Place(car->Object().PointToWorld({-3, 0, 0}), 90);
     hero.Enter(car);
@@ -278,7 +280,7 @@ TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
             walker = person;
     }
     ASSERT_TRUE(walker);
-    walker->Object().SetPosition(Places::YardCentre() + Vec3(0, 0, -5));
+    walker->Object().SetPosition(Spots::Yard() + Vec3(0, 0, -5));
     const auto status = walker->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
     const float full = status->Health->Max;
     Tools::DrivingPilot driver(*this);
@@ -626,7 +628,7 @@ Ref<Kr::Scripts::VehicleNPC> MakeValet(Vec3 at, float yaw) {
 TEST_F(PlayNpc, AManOfTheStreetGetsIntoACarAndOutAgain) {
     StartInCity();
     const auto car = SceneObject::Find("SedanPlace")->GetComponent<Content::Vehicles::ParkingPlace>()->Vehicle();
-    car->Object().SetPose(Places::YardCentre(), {});
+    car->Object().SetPose(Spots::Yard(), {});
     car->GetComponent<RigidBody>()->SetVelocity({});
     hero.Place(car->Object().PointToWorld({-4, 0, 6}), 150);
     const auto valet = MakeValet(car->Object().PointToWorld({-1.6f, 0, 0.3f}), 90);
@@ -660,7 +662,7 @@ TEST_F(PlayNpc, AManOfTheStreetGetsIntoACarAndOutAgain) {
 // table to another to dance for them.
 TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
     StartInCity();
-    const Pose door = Places::LandmarksOf(Places::Venue::Club).front().Forecourt(0);
+    const Pose door = Spots::Club().Forecourt(0);
     hero.Place(door.Position + door.Rotation * Vec3::Forward * 6, door.Rotation.Euler().y + 180);
     hero.Face(door.Position);
     hero.Steer({0, 1});
@@ -747,7 +749,7 @@ TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
 // until the greeting is heard from the man's own mouth.
 TEST_F(PlayNpc, ACalmPasserbyGreetsTheHeroWhoWalksUpToHim) {
     StartInCity();
-    const Vec3 yard = Places::YardCentre();
+    const Vec3 yard = Spots::Yard();
     hero.Place(yard + Vec3(0, 0, -8));
     const auto man = Stand(MakeCharacter(People::Cast::Pedestrians().front()), yard);
     Pass(0.5f);

@@ -44,11 +44,13 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using namespace Game::Character;
 using Game::Vehicle::DrivableVehicle;
@@ -82,7 +84,7 @@ protected:
     /// On the empty runway, with the hero where `offset` says, facing the car.
     Ref<DrivableVehicle> StandByACar(Vec3 offset,
                                      Game::Vehicle::VehicleList model = Game::Vehicle::VehicleList::Sedan) {
-        const Pose runway = Places::RunwayStart();
+        const Pose runway = Spots::Runway();
         const Vec3 spot = runway.Position + runway.Rotation * Vec3(0, 0, 30);
         hero.Place(spot + runway.Rotation * offset, (runway.Rotation * -offset).Yaw());
         const auto car =
@@ -105,7 +107,7 @@ protected:
 
     /// From the roof of a home, towards its forecourt.
     void WalkOffARoof() {
-        const Pose door = Places::LandmarksOf(Places::Venue::Home).front().Forecourt(-2);
+        const Pose door = Spots::InsideHome();
         const auto roof = Physics::Raycast({door.Position + Vec3::Up * 80, Vec3::Down}, 80, Mask::Scenery);
         ASSERT_TRUE(roof && roof->Point.y > 4);
         hero.Place({roof->Point, door.Rotation});
@@ -131,7 +133,7 @@ TEST_P(PlayPlayerByDevice, RunsSprintsAndJumps) {
     player.Steer({});
     Shot("start");
 
-    player.Place(Places::RunwayStart());
+    player.Place(Spots::Runway());
     const float ground = Here().y;
     player.Steer(Vec2::Up);
     Pass(0.6f);
@@ -195,7 +197,7 @@ TEST_F(PlayPlayer, AFatalFallKeepsHimDownUntilHeRestarts) {
 
 TEST_F(PlayPlayer, LandsOnTheVeryEdgeOfALedge) {
     StartInCity();
-    const Vec3 corner = Places::YardCentre();
+    const Vec3 corner = Spots::Yard();
     AddSolidBox(SceneObject::Create("Ledge"), "Box", Layer::Furniture, corner + Vec3(2, 1, 0), {4, 2, 4});
     hero.Place(corner + Vec3(-0.22f, 5, 0));
     FlyAndLand();
@@ -203,7 +205,7 @@ TEST_F(PlayPlayer, LandsOnTheVeryEdgeOfALedge) {
 
 TEST_F(PlayPlayer, VaultsALowWall) {
     StartInCity();
-    const Pose wall = Places::VaultWall();
+    const Pose wall = Spots::VaultWall();
     const Vec3 across = wall.Rotation * Vec3::Forward;
     hero.Place({wall.Position - across * 3, wall.Rotation});
     hero.Steer(Vec2::Up);
@@ -220,7 +222,7 @@ TEST_F(PlayPlayer, VaultsALowWall) {
 
 TEST_F(PlayPlayer, SwimsAndWalksOutUpASlipway) {
     StartInCity();
-    const Pose top = Places::Slipways().front();
+    const Pose top = Spots::Slipway();
     hero.Place(top);
     hero.Steer(Vec2::Up);
     ASSERT_TRUE(PassUntil([] { return HeroState() == State::Swimming; }));
@@ -232,7 +234,7 @@ TEST_F(PlayPlayer, SwimsAndWalksOutUpASlipway) {
     EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 3));
 
     // A leap from the quay ends in a swim too.
-    hero.Place(Places::PierEnds().front());
+    hero.Place(Spots::PierEnd());
     hero.Steer(Vec2::Up);
     hero.Use(Control::Jump);
     ASSERT_TRUE(PassUntil([] { return HeroState() == State::Swimming; }));
@@ -373,7 +375,7 @@ TEST_F(PlayPlayer, ATeleportDuringAnEntryWaitsForIt) {
     const auto car = StandByACar({-2.5f, 0, 0});
     hero.Use(Control::Enter);
     ASSERT_TRUE(PassUntil([] { return PlayerInteractionsManager::Instance()->inVehicle; }));
-    const Vec3 goal = Places::YardCentre();
+    const Vec3 goal = Spots::Yard();
     hero.Place(goal);
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(Here(), goal) < 1; }));
     ExpectFreeOf(*car);
@@ -491,14 +493,14 @@ TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
     Pass(0.6f);
     Shot("rising");
     ExpectFreeOf(*car);
-    EXPECT_NEAR(Here().y, Places::RunwayStart().Position.y, 0.2f);
+    EXPECT_NEAR(Here().y, Spots::Runway().Position.y, 0.2f);
 }
 
 TEST_F(PlayPlayer, TheSuperKickThrowsAPersonAndAProp) {
     using namespace Game::GlobalComponent;
     StartInCity();
     Wear(Power::SuperKick);
-    hero.Place(Places::YardCentre());
+    hero.Place(Spots::Yard());
     const Vec3 ahead = Here() + Vec3(0, 0, 1.3f);
     const auto person = PoolManager::Instance()->GetFromPool(
         MakeCharacter(People::Cast::Pedestrians().front(), {.Health = 500}), ahead, Quat::FromYaw(180));
@@ -671,7 +673,7 @@ TEST_F(PlayPlayer, PowersBoughtInTheShopFillTheirSlotsAndAreKept) {
     expectWorn();
     const float health = HeroPilot::Hero()->Health->Current;
     // Where he comes down, with someone beside it for the blast of his landing.
-    const Pose door = Places::LandmarksOf(Places::Venue::Home).front().Forecourt(-2);
+    const Pose door = Spots::InsideHome();
     const auto bystander = Game::GlobalComponent::PoolManager::Instance()
                                ->GetFromPool(MakeCharacter(People::Cast::Pedestrians().front(), {.Health = 500}),
                                              door.Position + door.Rotation * Vec3(2, 0, 9.4f), door.Rotation)

@@ -99,12 +99,14 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/MissionSteps.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Content;
 using namespace Kr::Scripts;
 using Game::Character::PlayerInfoManager;
@@ -170,7 +172,7 @@ protected:
     void LearnAndPlayFirstMission() {
         ASSERT_TRUE(Sees("Walk with"));
         Shot("tutorial");
-        hero.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+        hero.WalkTo(Spots::TutorialMark());
         EXPECT_TRUE(Sees("Click to attack"));
         hero.Use(Control::Fire);
         Pass(1);
@@ -243,8 +245,7 @@ protected:
 
     /// Walks into the taxi stand by the metro, starts the job from its offer and takes the wheel of its taxi.
     Ref<DrivableVehicle> TakeTheTaxi(const std::string& picture) {
-        const Pose kerb =
-            Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
+        const Pose kerb = Spots::TaxiStand();
         hero.Place(kerb.Position + kerb.Rotation * Vec3(0, 0, -5), kerb.Rotation.Euler().y);
         hero.Steer(Vec2::Up);
         EXPECT_TRUE(PassUntil([] { return Sees("Start"); }, 4)) << testing::PrintToString(VisibleTexts());
@@ -546,7 +547,7 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
 // stages wait for, so that a mission added to the lists is played here too.
 TEST_F(PlayQuests, EveryStoryMissionIsPlayedThroughFromItsGiverInTurn) {
     StartInCity();
-    hero.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+    hero.WalkTo(Spots::TutorialMark());
     hero.Use(Control::Fire);
     Pass(1);
     for (const Mission& mission : StoryMissions()) {
@@ -791,8 +792,7 @@ TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
     const auto nowhere = MakeAsset<Waypoints::WaypointGraph>("Pavement in the air");
     nowhere->AddLane({{0, 400, 0}, {0, 400, 40}}, {Waypoints::AgentKind::Human}, 4);
     traffic->Graph = nowhere;
-    const Pose kerb =
-        Places::LandmarksOf(Places::Venue::Metro).front().Forecourt(Places::Landmark::ForecourtDepth, -10);
+    const Pose kerb = Spots::TaxiStand();
     const auto atTheStand = [] { return static_cast<bool>(FindInScenes<QuestTaxi>()->PointEnter()); };
     const auto walk = [&](Vec2 way, bool in) {
         hero.Steer(way);
@@ -858,7 +858,7 @@ TEST_F(PlayQuests, TheBossAttacksThreeWaysIsBeatenPaysOnceAndSendsTheHeroBack) {
     EXPECT_TRUE(Sees("BOSS DEFEATED"));
     Shot("won");
     ASSERT_TRUE(PassUntil([] { return !Boss(); }, 10));
-    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), Places::EastSquare()), 40);
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), Spots::EastCarPark()), 40);
     EXPECT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Inactive; }, 3));
     Pass(1);
     Shot("home");
@@ -1051,7 +1051,7 @@ TEST_F(PlayQuests, AHeroWhoDroveForMaraInAnEarlierGameIsStillGivenMissionsInThis
 TEST_F(PlayQuests, TheTutorialIsPlayedByTouch) {
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
     StartInCity();
-    thumbs.WalkTo(Places::Landmarks().front().Forecourt(6, -2).Position);
+    thumbs.WalkTo(Spots::TutorialMark());
     EXPECT_TRUE(Sees("Tap the big button"));
     thumbs.Use(Control::Fire);
     Pass(1);
@@ -1105,7 +1105,7 @@ TEST_F(PlayQuests, AThumbOnTheLessonCardLooksRoundAsItDoesBesideIt) {
 
 TEST_F(PlayQuests, NoMissionIsForcedOnAHeroWhoIsIndoors) {
     StartInCity();
-    const Pose door = Places::LandmarksOf(Places::Venue::Club).front().Forecourt(3);
+    const Pose door = Spots::Club().Forecourt(3);
     hero.Place(door.Position, door.Rotation.Euler().y + 180);
     hero.Steer(Vec2::Up);
     ASSERT_TRUE(PassUntil([] { return Game::Locations::LocationsManager::Instance()->PlayerIsInlocation(); }, 5));
@@ -1266,7 +1266,7 @@ TEST_F(PlayQuests, ADayWithOneDailyMissionToDrawFromIsReportedAndDrawsNoSet) {
 
 TEST_F(PlayQuests, EnemiesWithNoWaypointInReachComeBesideTheHeroAndAMarkerForNoPlaceIsSkipped) {
     StartInCity();
-    hero.Place(Places::YardCentre());
+    hero.Place(Spots::Yard());
     Pass(0.5f);
     Kr_SpawnEnemy spawn;
     spawn.id = "yard enemy";
@@ -1294,12 +1294,12 @@ TEST_F(PlayQuests, BrokenDialogsHoldNothingAndAGoodOnePausesTheGameUntilItIsRead
     ExpectError("has no lines");
     // A job whose opening lines are cut off is walked into: they are reported, hold nothing, and the job starts.
     auto walk = std::make_shared<ReachPointTask>();
-    walk->PointPosition = Places::ParkCentre();
+    walk->PointPosition = Spots::Park();
     walk->TaskText = "Walk to the park";
     const auto job = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{walk});
     job->Name = job->QwestTitle = "Cut off";
     job->StartDialog = R"({"DialogName": "Mara", "Replics": [{"Actor": )";
-    job->StartPosition = Places::CivicSquare() + Vec3(0, 0, -15);
+    job->StartPosition = Spots::Square() + Vec3(0, 0, -15);
     job->MMMarkId = -1;
     GameEventManager::Instance()->ResetQwestCancel(job);
     ASSERT_NO_FATAL_FAILURE(StartJob("Cut off"));
@@ -1378,7 +1378,7 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     }
     // The lift leaves him on the kerb by his home, where he stops a car.
     ASSERT_EQ(JobStep("errands"), "Take a car");
-    const Pose kerb = Places::LandmarksOf(Places::Venue::Home).front().Parking(-9);
+    const Pose kerb = Spots::HomeKerb();
     EXPECT_LT(Vec3::Distance(kerb.Position, HeroPilot::Position()), 5);
     Pass(1);
     Shot("lift");
@@ -1427,7 +1427,7 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
 
     // Each of the gang drops a case where he falls.
     ASSERT_EQ(JobStep("street_work"), "Take two cases from the gang");
-    hero.Place(Places::MarketSquare());
+    hero.Place(Spots::Market());
     for (int taken = 0; taken < 2; ++taken) {
         const auto gang = [](const auto& person) { return person.Faction == Faction::Gang; };
         const auto dropped = [] { return !FindAllInScenes<Game::PickUps::QuestPickUp>().empty(); };
@@ -1442,13 +1442,13 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     // every one of them shot brings more police, up to a tank whose shell knocks the hero down; two kills among them
     // may lie further apart than a combo allows. So the combo is landed on two of the gang put down in the bare
     // yard, where nobody comes between them and the hero.
-    hero.Place(Places::YardCentre());
+    hero.Place(Spots::Yard());
     Pass(6);  // Lets any run of hits from before lapse.
     const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});
     std::vector<Ref<HumanoidNPC>> pair;
     for (const float right : {-1.5f, 1.5f}) {
         pair.push_back(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-            gangster, Places::YardCentre() + Vec3(right, 0, 7), Quat::FromYaw(180)));
+            gangster, Spots::Yard() + Vec3(right, 0, 7), Quat::FromYaw(180)));
     }
     const auto ofThePair = [&](const auto& person) {
         return std::ranges::any_of(pair, [&](const auto& one) { return &one->Object() == &person.Object(); });
@@ -1646,7 +1646,7 @@ TEST_F(PlayQuests, AJobThatFindsTheGildedBlasterOutLendsNothingAndTakesNothingBa
     spree->RequiredVictimsCount = 50;
     auto second = std::make_shared<Qwest>(std::vector<std::shared_ptr<BaseTask>>{spree});
     second->Name = second->QwestTitle = "Second loan";
-    second->StartPosition = Places::YardCentre() + Vec3(0, 0, 30);
+    second->StartPosition = Spots::Yard() + Vec3(0, 0, 30);
     second->MMMarkId = -1;
     hub->ResetQwestCancel(second);
     hub->StartQwest(second);
@@ -1756,7 +1756,7 @@ TEST_F(PlayQuests, ThePhoneLendsACarThenAWeaponAndOffersEachAtAThirdOfItsPrice) 
     Gun([](const auto&) { return true; }, [] { return JobStep("field_trial") != "Try it on three people"; });
     ASSERT_EQ(JobStep("field_trial"), "Meet the gunsmith in the yard");
     EXPECT_NE(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->Name, item->ShopVariables.Name);
-    hero.Place(Places::YardCentre() + Vec3(0, 0, -8));
+    hero.Place(Spots::Yard() + Vec3(0, 0, -8));
     hero.Steer(Vec2::Up);
     ASSERT_TRUE(PassUntil([] { return Sees("We are offering you the following goods:"); }, 6));
     hero.Steer({});
@@ -1975,7 +1975,7 @@ TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombo
         auto made = std::make_shared<Qwest>(std::move(tasks));
         made->Name = made->QwestTitle = name;
         made->TimerValue = timer;
-        made->StartPosition = Places::YardCentre() + Vec3(0, 0, 30);
+        made->StartPosition = Spots::Yard() + Vec3(0, 0, 30);
         made->MMMarkId = -1;
         return made;
     };
@@ -2004,7 +2004,7 @@ TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombo
     const auto beside = job("Beside", 0, {spree});
     start(beside);
     auto walk = std::make_shared<ReachPointTask>();
-    walk->PointPosition = Places::ParkCentre();
+    walk->PointPosition = Spots::Park();
     const auto timed = job("Timed", 90, {walk});
     start(timed);
     ASSERT_EQ(hub->CurrentTimeQwest, timed);
@@ -2119,7 +2119,7 @@ TEST_F(PlayQuests, ADamagedQuestSaveStartsTheStoryAfresh) {
 TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
     using namespace Game::GlobalComponent;
     StartInCity();
-    hero.Place(Places::YardCentre());
+    hero.Place(Spots::Yard());
     const auto scene = SceneObject::Create("Cutscene")->AddComponent<CutsceneManager>();
     const auto fade = scene->Object().AddComponent<AnimatePanel>();
     fade->StartColor = Color::Black;
@@ -2127,7 +2127,7 @@ TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
     fade->TimeOut = 0.5f;
     fade->Speed = 40;
     const auto walk = scene->Object().AddComponent<CutscenePlayerMoveToPoint>();
-    walk->EndPosition = scene->Object().AddChild("Goal", Places::YardCentre() + Vec3(3, 0, 6));
+    walk->EndPosition = scene->Object().AddChild("Goal", Spots::Yard() + Vec3(3, 0, 6));
     scene->Scenes = {{.Scenes = {fade}}, {.Scenes = {walk}}};
 
     int ended = 0, brokenOff = 0;
@@ -2136,7 +2136,7 @@ TEST_F(PlayQuests, ACutsceneWalksTheHeroAndALaterDeathDoesNotBreakItOff) {
     Shot("walk");
     PassUntil([&] { return !scene->Inited(); }, 12);
     EXPECT_CLOSE(HeroPilot::Position(), walk->EndPosition->Position(), 1);
-    hero.WalkTo(Places::YardCentre());
+    hero.WalkTo(Spots::Yard());
     HeroPilot::Hero()->Die();
     Pass(1);
     EXPECT_EQ(ended, 1);

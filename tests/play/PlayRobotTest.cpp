@@ -18,11 +18,13 @@
 #include "game/vehicles/transformer/Transformer.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
 using Kr::Scripts::DummyRagdoll;
@@ -30,7 +32,7 @@ using Tools::HeroPilot;
 
 class PlayRobot : public Testing::PlayTest {
 protected:
-    static Vec3 OnRunway(float along) { return Content::Places::RunwayStart().Position + Vec3::Right * along; }
+    static Vec3 OnRunway(float along) { return Spots::Runway().Position + Vec3::Right * along; }
 
     void StartOnRunway() {
         StartInCity();

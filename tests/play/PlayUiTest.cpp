@@ -78,11 +78,13 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 namespace CityPlan = Content::CityPlan;
 using Kr::Scripts::GlobalVariables;
 using Kr::Scripts::GPSController;
@@ -637,7 +639,7 @@ TEST_F(PlayUi, AThumbPicksAWeaponOnTheRingInSlowMotion) {
 TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     StartInCity();
     // A job out at sea, far from every road, neither switches the GPS on nor ends a route.
-    const Vec3 atSea{CityPlan::Size / 2, 0, -200};
+    const Vec3 atSea = Spots::AtSea();
     const auto routeShows = [] { return Kr::Scripts::GPSLine::Instance()->Object().IsActiveInScene(); };
     GPSController::Instance()->RequestGPSWorldTarget(atSea);
     Pass(1);
@@ -671,7 +673,7 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
         EXPECT_TRUE(Navigation::NearestPoint(onTheWorld(corners[i]), 1, roads)) << "corner " << i << " is off the road";
 
     HeroPilot hero(*this);
-    hero.WalkTo(Content::Places::Landmarks().front().Forecourt(10, -30).Position, 1);
+    hero.WalkTo(Spots::Home().Forecourt(10, -30).Position, 1);
     Pass(1);
     Shot("following");
     EXPECT_LT(RouteLength(), before - 20);

@@ -49,6 +49,7 @@
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Surroundings.h"
 
 #include <optional>
@@ -56,6 +57,7 @@
 namespace {
 
 using namespace Engine;
+namespace Spots = Testing::Spots;
 using namespace Game::Vehicle;
 using Game::GlobalComponent::PoolManager;
 using Tools::DrivingPilot;
@@ -65,7 +67,7 @@ class PlayVehicles : public Testing::PlayTest {
 protected:
     /// Metres along the runway, and to the right of its middle.
     static Vec3 OnRunway(float along, float aside = 0) {
-        const Pose start = Content::Places::RunwayStart();
+        const Pose start = Spots::Runway();
         return start.Position + start.Rotation * Vec3(aside, 0, along);
     }
 
@@ -396,7 +398,7 @@ TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
 TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
     using namespace Content::CityPlan;
     StartInCity();
-    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    hero.Place(Spots::HomeStreet());
     // The police car alone is on the road.
     Testing::StopTraffic();
     Testing::ClearParkingAround(hero.Position(), 120);
@@ -552,7 +554,7 @@ TEST_F(PlayVehicles, AGarageWithNowhereNearTheHeroToGoStaysWhereItIs) {
     const Vec3 home = garage->GarageSensor->Object().Position();
 
     // High in the air no waypoint is near; in a closed room on the square every one is out of sight.
-    const Vec3 square = Content::Places::CivicSquare() + Vec3(12, 0, 0);
+    const Vec3 square = Spots::Square() + Vec3(12, 0, 0);
     const auto room = SceneObject::Create("Room");
     for (const auto& [centre, size] : {std::pair{Vec3(3, 6, 0), Vec3(1, 12, 7)},
                                        {Vec3(-3, 6, 0), Vec3(1, 12, 7)},
@@ -611,7 +613,7 @@ protected:
 };
 
 TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes) {
-    StartWanted({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});
+    StartWanted({Spots::Square() + Vec3(8, 0, 8), {}});
     Ref<Kr::Scripts::AutopilotCopter> pilot;
     ASSERT_TRUE(PassUntil([&] { return (pilot = Working<Kr::Scripts::AutopilotCopter>()) != nullptr; }, 40));
     const auto helicopter = pilot->Vehicle();
@@ -651,8 +653,8 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
 
 TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
     using namespace Content::CityPlan;
-    StartWanted(PavementSpot(4, 3, Side::South, 25, 2));
-    const Pose road = ParkingSpot(4, 3, Side::South, -25);
+    StartWanted(Spots::HomeStreet());
+    const Pose road = Spots::HomeStreetRoad();
     const auto tank =
         PoolManager::Instance()->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
     tank->SetAllowDummyDriver(true);
@@ -683,10 +685,10 @@ TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
 
 TEST_F(PlayPolice, ARogueCarStopsByTheHeroAndStandsUpAsARobotWhoFightsHim) {
     using namespace Content::CityPlan;
-    StartHardy(PavementSpot(4, 3, Side::South, 25, 2));
+    StartHardy(Spots::HomeStreet());
     Testing::StopTraffic();
     Testing::ClearParkingAround(hero.Position(), 120);
-    const Pose road = ParkingSpot(4, 3, Side::South, -25);
+    const Pose road = Spots::HomeStreetRoad();
     const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), road.Position, road.Rotation);
     ChaseWith(car);
 
@@ -749,13 +751,13 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
     hero.Leave();
 
     // Left behind out of sight, the car goes back to the pool, as nobody else would ever take it back.
-    hero.Place({Content::Places::CivicSquare(), {}});
+    hero.Place({Spots::Square(), {}});
     EXPECT_TRUE(PassUntil([&] { return !car->Object().IsActive(); }, 5));
 }
 
 TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {
     using namespace Content::CityPlan;
-    StartHardy(PavementSpot(4, 3, Side::South, 25, 2));
+    StartHardy(Spots::HomeStreet());
     // Two streets south and forty metres east of him, heading west: the straight way to him crosses a block of houses,
     // and lamp posts stand along its kerb.
     const Vec3 lane{RoadX(4) + 74.5f, 0, RoadZ(1) + LaneOffset};
@@ -801,7 +803,7 @@ TEST_F(PlayPolice, ARogueCarThatRanIntoAWallBacksAwayFromItToTryAgain) {
 
 TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
     StartInCity();
-    hero.Place({Content::Places::CivicSquare() + Vec3(8, 0, 8), {}});
+    hero.Place({Spots::Square() + Vec3(8, 0, 8), {}});
     const auto pool = PoolManager::Instance();
     Ref<Autopilot> firstPilot;
     for (int chase = 0; chase < 2; ++chase) {
@@ -828,7 +830,7 @@ TEST_F(PlayPolice, AHelicopterPilotTakenAgainFromThePoolFollowsTheHeroAgain) {
 
 TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
     StartInCity();
-    hero.Place({Content::Places::ParkCentre() + Vec3(8, 0, 8), {}});
+    hero.Place({Spots::Park() + Vec3(8, 0, 8), {}});
     const auto pool = PoolManager::Instance();
     const auto helicopter =
         pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + Vec3(60, 0, 60), Quat::Identity);
@@ -861,7 +863,7 @@ TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
 TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
     using namespace Content::CityPlan;
     StartInCity();
-    hero.Place(PavementSpot(4, 3, Side::South, 25, 2));
+    hero.Place(Spots::HomeStreet());
     const auto& health = *hero.Hero()->Health;
     const auto rogues = [] {
         int count = 0;

@@ -67,6 +67,10 @@ Vec3 EastSquare() {
 Vec3 ParkCentre() {
     return OnLand(BlockAt(1, 5).Outline.Center());
 }
+Pose TaxiStand() {
+    return LandmarksOf(Venue::Metro).front().Forecourt(Landmark::ForecourtDepth, -10);
+}
+
 Vec3 YardCentre() {
     return OnLand(BlockAt(9, 1).Outline.Center());
 }

@@ -36,6 +36,10 @@ const std::vector<Landmark>& Landmarks();
 /// In a fixed order; the first home is where a new game starts.
 std::vector<Landmark> LandmarksOf(Venue kind);
 
+/// The taxi stand by the first metro station: on the pavement, 10 m to the left of the station's door, facing the
+/// street. Its taxi waits on the road in front.
+Pose TaxiStand();
+
 // Open ground, by its middle. The squares are 50 m across.
 Vec3 CivicSquare();    ///< Downtown, with a monument 4 m across at this point.
 Vec3 MarketSquare();   ///< In the south-west; the gang's corner.

@@ -108,7 +108,7 @@ Ref<SceneObject> AddStand(CityStage& stage) {
     const auto taxi = Instantiate(Vehicles::Prefab(Game::Vehicle::VehicleList::Taxi), stand);
     taxi->Object().SetActive(false);
 
-    const Pose kerb = metro.Forecourt(Places::Landmark::ForecourtDepth, -10);
+    const Pose kerb = Places::TaxiStand();
     const auto trigger = stand->AddChild("Stand");
     trigger->SetPose(kerb.Position, kerb.Rotation);
     MakeTriggerSphere(trigger, Layer::Zone, StandRadius, Vec3::Up);

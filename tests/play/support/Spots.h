@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/city/Places.h"
+
+// The places that the play tests go to, named for what a test does there. Each is taken from the city's own named
+// places (content/city/Places.h) or its plan, so that it moves with them; a test adds to one of these only offsets of
+// its own, in metres. What stands or drives about a spot is the city's draw: a test that needs it quiet clears it with
+// Surroundings.h.
+namespace Testing::Spots {
+
+/// The first home, where a new game starts, the tutorial is played and the first giver waits.
+const Content::Places::Landmark& Home();
+/// Where a new game puts him: on the home's forecourt, facing the street.
+Engine::Pose Doorstep();
+/// Where the tutorial's first step sends him, on the home's forecourt, 6 m out from the door and 2 m to its left.
+Engine::Vec3 TutorialMark();
+/// Two metres inside the home's door, under its roof, facing out.
+Engine::Pose InsideHome();
+/// On the road in front of the home, where the car that he takes first is parked.
+Engine::Pose HomeKerb();
+/// On the home's pavement, 25 m to the right of its door and 2 m from the kerb, where the police and the robots come
+/// for him along the street.
+Engine::Pose HomeStreet();
+/// On the road 25 m to the left of the home's door, where a car that comes for him starts.
+Engine::Pose HomeStreetRoad();
+/// The circle on the pavement by the first metro station where the taxi job is offered, facing the road.
+Engine::Pose TaxiStand();
+/// The club, whose street door leads to its dance floor.
+const Content::Places::Landmark& Club();
+/// On the pavement in front of the bakery, a property that is for sale.
+Engine::Vec3 Bakery();
+
+/// The middle of 60 m of bare concrete between the warehouses, where fights, ranges and made-up scenes are set up.
+Engine::Vec3 Yard();
+/// The middle of the civic square, where a monument 4 m across stands on 50 m of open paving.
+Engine::Vec3 Square();
+/// The park's fountain, 10 m across, with open lawn round it.
+Engine::Vec3 Park();
+/// The west end of the runway, facing along it: 280 m of open tarmac.
+Engine::Pose Runway();
+/// The first of the airfield's stands for aircraft and heavy machines, facing the runway.
+Engine::Pose Apron();
+/// The top of the first ramp that leads from the promenade into the sea, facing the water.
+Engine::Pose Slipway();
+/// The end of the first pier, facing the sea.
+Engine::Pose PierEnd();
+/// The foot of a garden wall that can be vaulted, facing across it.
+Engine::Pose VaultWall();
+/// The middle of the market square, the gang's corner.
+Engine::Vec3 Market();
+/// The middle of the car park by the airfield.
+Engine::Vec3 EastCarPark();
+/// Out at sea, far from every road and waypoint.
+Engine::Vec3 AtSea();
+
+}  // namespace Testing::Spots
