@@ -640,7 +640,8 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
 }
 
 // A bin that flies into a passer-by is a crime of the hero's only when he sent it flying; one that somebody else sent
-// flying is nobody's crime, and one that lies where it fell hurts nobody.
+// flying is nobody's crime, one that lies where it fell hurts nobody, and one that lay still until something else
+// shoved it on is no longer the doing of whoever had knocked it over.
 TEST_F(PlayCity, ABinThatHitsAPasserbyIsTheCrimeOfWhoeverSentItFlying) {
     using Game::Character::CharacterController::HitEntity;
     using Kr::Scripts::ObjectProps;
@@ -663,6 +664,8 @@ TEST_F(PlayCity, ABinThatHitsAPasserbyIsTheCrimeOfWhoeverSentItFlying) {
         float Speed;  ///< Metres a second, towards the passer-by.
         bool Hurts;
         float HeatChange;
+        bool LaidFirst = false;  ///< Knocked over and left to come to rest before it flies.
+        bool HurtByTheSender = true;
     };
     auto bins = FindAllInScenes<ObjectProps>();
     std::ranges::sort(bins, {},
@@ -671,30 +674,32 @@ TEST_F(PlayCity, ABinThatHitsAPasserbyIsTheCrimeOfWhoeverSentItFlying) {
     const Ref<HitEntity> passerby = bystander->StatusNpc;
     const std::vector<Case> cases{Case{"the hero", theHero, 5, true, -2}, Case{"a passer-by", passerby, 5, true, 0},
                                   Case{"nobody, as a car", nullptr, 5, true, 0},
-                                  Case{"the hero, long ago", theHero, 0, false, 0}};
+                                  Case{"the hero, long ago", theHero, 0, false, 0},
+                                  Case{"the hero, long ago, and shoved on by a car", theHero, 5, true, 0, true, false}};
     for (std::size_t at = 0; at < cases.size(); ++at) {
         const Case& each = cases[at];
         SCOPED_TRACE(each.Sender);
         const auto bin = bins.at(at * 2);
         const Vec3 from = bin->Object().Position();
         const Vec3 towards = (HeroPilot::Position() - from).Flat().Normalized();
-        if (each.Speed == 0) {
+        if (each.Speed == 0 || each.LaidFirst) {
             // Knocked over, and left to come to rest.
             bin->Hit(each.Owner, towards, from);
             Pass(2);
         }
+        ASSERT_EQ(bin->MainBody()->IsKinematic(), !each.LaidFirst && each.Speed > 0);
         const auto victim = person(bin->Object().Position() + towards * (each.Speed > 0 ? 1.5f : 0));
         const auto hitBy = std::make_shared<std::optional<Ref<HitEntity>>>();
         victim->StatusNpc->OnHitEvent.Add([hitBy](Ref<HitEntity> hitter) { *hitBy = hitter; });
         Pass(0.3f);
         if (each.Speed > 0) {
-            bin->Hit(each.Owner, towards, from);
+            if (!each.LaidFirst) bin->Hit(each.Owner, towards, from);
             bin->MainBody()->SetVelocity(towards * each.Speed);
         }
         const float before = heat();
         PassUntil([&] { return hitBy->has_value(); }, 1.5f);
         EXPECT_EQ(hitBy->has_value(), each.Hurts);
-        if (each.Hurts && hitBy->has_value()) EXPECT_EQ(**hitBy, each.Owner);
+        if (each.Hurts && hitBy->has_value()) EXPECT_EQ(**hitBy, each.HurtByTheSender ? each.Owner : nullptr);
         EXPECT_EQ(heat() - before, each.HeatChange);
         factions->ResetPoliceRelations();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/pool/PoolManager.h"
@@ -57,6 +58,11 @@ void ObjectProps::WhenBecameInvisible() {
 }
 
 void ObjectProps::CountDownToReturn() {
+    // Once the prop has come to rest, whoever set it moving is done with it: a car that shoves it on later is no doing
+    // of his. It is given the moment after the knock to get going.
+    if (knockedBy && Time::Now() - knockedAt >= CheckPeriod && MainBody()->Velocity().Length() < RestingSpeed) {
+        knockedBy = nullptr;
+    }
     if (isVisible && delayRespawn > 0) delayRespawn = ReturnDelay;
     delayRespawn = std::max(delayRespawn - CheckPeriod, 0.0f);
     if (delayRespawn > 0) return;
@@ -68,7 +74,7 @@ void ObjectProps::CountDownToReturn() {
 void ObjectProps::Push(Ref<RigidBody> rig, Vec3 contactPoint, Ref<HitEntity> driver) {
     const float speed = rig->Velocity().Length();
     if (MainBody()->Mass() >= rig->Mass() * (speed / SpeedPerOwnMass + 1)) return;
-    knockedBy = driver;
+    SetKnockedBy(driver);
     KnockLoose();
     MainBody()->AddExplosionForce(speed * ForceFactor, contactPoint.WithY(Object().Position().y), PushRadius);
     ShowHitEffect(1);
@@ -79,14 +85,19 @@ void ObjectProps::Hit(Ref<HitEntity> owner, Vec3 dir, Vec3 pos) {
     if (MainBody()->IsKinematic() && owner && owner == GlobalVariables::Instance()->MainCharacter()) {
         Events::Bus::Raise(AddExpEvent{ExperienceForAHit, false});
     }
-    knockedBy = owner;
+    SetKnockedBy(owner);
     KnockLoose();
     MainBody()->AddForceAtPosition(dir * ForceFactor, pos);
 }
 
 void ObjectProps::LetLoose(Ref<HitEntity> mover) {
-    if (MainBody()->IsKinematic()) knockedBy = mover;
+    if (MainBody()->IsKinematic()) SetKnockedBy(mover);
     MainBody()->SetKinematic(false);
+}
+
+void ObjectProps::SetKnockedBy(Ref<HitEntity> mover) {
+    knockedBy = mover;
+    knockedAt = Time::Now();
 }
 
 void ObjectProps::KnockLoose() {

@@ -34,11 +34,13 @@ public:
 private:
     void CountDownToReturn();
     void KnockLoose();
+    void SetKnockedBy(Engine::Ref<Game::Character::CharacterController::HitEntity> mover);
     void ShowHitEffect(float scale);
 
     Engine::Ref<Engine::RigidBody> _rigidbody;
-    /// Who set it moving, and answers for whom it hits; none for the traffic or nobody.
+    /// Who set it moving, and answers for whom it hits until it comes to rest; none for the traffic or nobody.
     Engine::Ref<Game::Character::CharacterController::HitEntity> knockedBy;
+    float knockedAt = 0;  ///< Game time of that, in seconds.
     Engine::Vec3 originalPos;
     Engine::Vec3 originalRot;
     bool isVisible = true;
