@@ -282,15 +282,39 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     EXPECT_TRUE(PoliceCarsOut().empty());
 }
 
-// An officer who lies knocked down when his car goes, as it does once nobody sees it, goes too, and so frees his
-// place: when the stars fall the police have nobody out, and they come again for the next crime.
-TEST_F(PlayCity, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
-    StartInCity();
-    Pass(3);
-    const auto police = KrTrafficManager::Instance();
-    const auto factions = Game::Factions::FactionsManager::Instance();
-    factions->CommitedACrime();
-    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
+/// Police cars that went out after one crime, for their places to be freed by what befalls them.
+class PlayCityPlaces : public PlayCity {
+protected:
+    void StartWantedForOneCrime() {
+        StartInCity();
+        Pass(3);
+        factions = Game::Factions::FactionsManager::Instance();
+        police = KrTrafficManager::Instance();
+        factions->CommitedACrime();
+        ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
+    }
+
+    /// When the stars fall, the police have nobody out, and they come again for the next crime.
+    void ExpectThePoliceToComeAgain() {
+        factions->ResetPoliceRelations();
+        ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 1));
+        Pass(3);
+        EXPECT_FALSE(police->IsCopOverStar()) << "A place is still taken";
+        factions->CommitedACrime();
+        const auto driving = [] {
+            const auto cars = PoliceCarsOut();
+            return std::ranges::any_of(cars, [](const auto& car) { return car->AutoPilot()->IsWorking(); });
+        };
+        EXPECT_TRUE(PassUntil(driving, 12)) << "No police come again";
+    }
+
+    Ref<KrTrafficManager> police;
+    Ref<Game::Factions::FactionsManager> factions;
+};
+
+// An officer who lies knocked down when his car goes, as it does once nobody sees it, goes too.
+TEST_F(PlayCityPlaces, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
+    StartWantedForOneCrime();
     Ref<DrivableVehicle> car;
     Ref<Game::Enemy::HumanoidNPC> officer;
     ASSERT_TRUE(PassUntil(
@@ -310,12 +334,28 @@ TEST_F(PlayCity, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
     Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
     Pass(0.5f);
     EXPECT_FALSE(status->CurrentRagdoll() && status->CurrentRagdoll()->IsActiveInScene());
+    ExpectThePoliceToComeAgain();
+}
 
-    factions->ResetPoliceRelations();
-    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 1));
-    EXPECT_FALSE(police->IsCopOverStar()) << "A place is still taken";
-    factions->CommitedACrime();
-    EXPECT_TRUE(PassUntil([] { return !PoliceCarsOut().empty(); }, 12)) << "No police come again";
+// A police car that runs into the sea with its crew aboard goes once nobody sees it.
+TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
+    StartWantedForOneCrime();
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& candidate : PoliceCarsOut()) {
+                if (candidate->AutoPilot()->IsWorking()) car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        20));
+    const auto pilot = car->AutoPilot();
+    car->Object().SetPose({Content::CityPlan::Size / 2, 2, Content::CityPlan::QuayZ - 60}, {});
+    car->MainRigidbody()->SetVelocity({});
+    ASSERT_TRUE(PassUntil([&] { return car->DeepInWater(); }, 10));
+    // The pool may send the same car out again at once.
+    EXPECT_TRUE(PassUntil([&] { return !car->Object().IsActiveInScene() || car->AutoPilot() != pilot; }, 10));
+    ExpectThePoliceToComeAgain();
 }
 
 TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypointPolice) {

@@ -312,6 +312,9 @@ void Autopilot::Drowning() {
     rootBody->SetVelocity(Vec3::Zero);
     Driving::SetBrakes(wheels, BrakeTorque);
     NavMeshAgent->SetStopped(true);
+    // Nobody drives a sunken car again, and its spawner's place would stay taken by it for good: it goes once it is
+    // out of sight, as a car whose crew has got out does.
+    drivableVehicle->SetRemoveOnInVisible(true);
 }
 
 float Autopilot::SteerTowards(Vec3 direction) const {
