@@ -725,7 +725,7 @@ TEST_P(PlayQuestsAtSpeed, HeLeapsClearOfTheTaxiAndComesDownOnTheRoad) {
     StartInCity();
     const auto taxi = TakeTheTaxi("offer");
     ASSERT_TRUE(taxi);
-    const Pose runway = Places::RunwayStart();
+    const Pose runway = Spots::Runway();
     taxi->Object().SetPose(runway.Position + Vec3::Up * 0.3f, runway.Rotation);
     taxi->MainRigidbody()->SetVelocity(Vec3::Zero);
     Pass(1);
