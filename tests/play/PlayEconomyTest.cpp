@@ -1220,6 +1220,61 @@ TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) 
     Shot("Crowbar");
 }
 
+TEST_F(PlayEconomy, TheStoresDummyLetsGoOfTheGunOnOtherTabsAndTakesItAgainAlsoAfterTheStoreWasShut) {
+    using Pose = PrevewAnimationController::PreviewAnimType;
+    StartInCity();
+    Tap("Skip tutorial");
+    const auto room = FindInScenes<Game::Shop::PreviewManager>();
+    const auto dummy = room->PreviewDummy;
+    const auto hand = dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder;
+    const auto animator = dummy->GetComponent<Animator>();
+    const auto handler = dummy->GetComponent<PreviewIKHandler>();
+    const auto leftHand = animator->Bone(HumanBone::LeftHand);
+    const auto holdsPistol = [&] {
+        Pass(1);
+        if (hand->ChildCount() != 1) return false;
+        const auto grip = hand->Children().front()->FindChild("Left hand grip");
+        return grip && handler->DoIKAnimation && animator->GetInteger("AnimationType") == int(Pose::Pistol) &&
+               Vec3::Distance(leftHand->Position(), grip->Position()) < 0.003f;
+    };
+    // Whatever is shown without a gun leaves his left hand to its pose.
+    const auto letGo = [&](Pose pose) {
+        Pass(1);
+        return !handler->DoIKAnimation && animator->GetInteger("AnimationType") == int(pose);
+    };
+    const auto toPistol = [&] {
+        const Vec2 along = PointOf("Shelves");
+        for (int drag = 0; drag < 12 && !FindWidget("Pistol"); ++drag) {
+            Drag(along, along - Vec2(Screen::Size().x / 8, 0), 0.5f);
+            Pass(1);
+        }
+        Tap("Pistol");
+    };
+
+    Pause();
+    TapEach({"Store", "Weapons"});
+    toPistol();
+    EXPECT_TRUE(holdsPistol());
+    TapEach({"Clothes"});
+    EXPECT_TRUE(letGo(Item("Plain Tee")->PreviewVariables.PreviewAnimation));
+    EXPECT_EQ(hand->ChildCount(), 0);
+    TapEach({"Vehicles"});
+    EXPECT_TRUE(letGo(Pose::Idle));
+    TapEach({"Weapons"});
+    const Pose knife = Item("Pocket Knife")->PreviewVariables.PreviewAnimation;
+    EXPECT_TRUE(letGo(knife));
+
+    // The room forgets its pose while the store is shut, and opens on the knife again.
+    TapEach({"Back"});
+    Pass(0.5f);
+    TapEach({"Store"});
+    EXPECT_TRUE(letGo(knife));
+    EXPECT_TRUE(animator->CurrentState().IsName("Pose" + std::to_string(int(knife))));
+    toPistol();
+    EXPECT_TRUE(holdsPistol());
+    Shot("reopened");
+}
+
 TEST_F(PlayEconomy, ADragOverTheStoresMiddleSpinsTheGoodsOnShowTheWayItGoes) {
     StartInCity();
     Tap("Skip tutorial");
