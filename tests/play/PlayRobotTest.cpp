@@ -1,10 +1,13 @@
 #include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/items/GameItemVehicle.h"
 #include "game/economy/power_ups/GameItemPlayerChanger.h"
+#include "game/foundation/localisation/LocalizationManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/body/PlayerManager.h"
@@ -27,7 +30,10 @@ using namespace Engine;
 namespace Spots = Testing::Spots;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::HitEntity;
+using Game::Vehicle::VehicleList;
 using Kr::Scripts::DummyRagdoll;
+using Managers::Localization::LanguageType;
+using Managers::Localization::LocalizationManager;
 using Tools::HeroPilot;
 
 class PlayRobot : public Testing::PlayTest {
@@ -76,6 +82,10 @@ TEST_F(PlayRobot, FoldsIntoHisCarAndBack) {
     Shot("robot");
     for (const float goal : {120.0f, 180.0f}) {
         ASSERT_NO_FATAL_FAILURE(Fold());
+        // The log names the car as a player reads it, not by the model's name in the code.
+        EXPECT_TRUE(PassUntil([] { return Sees("Robot Car"); }, 1));
+        EXPECT_FALSE(Sees("RobotCar"));
+        Shot("folded, the log names the car");
         // He has no seat to leave, so the keys name the fold back out in place of the exit.
         EXPECT_TRUE(Sees("Transform"));
         EXPECT_FALSE(Sees("Get out"));
@@ -87,6 +97,34 @@ TEST_F(PlayRobot, FoldsIntoHisCarAndBack) {
         ExpectToWalkOn();
         EXPECT_LT(Vec3::Distance(hero.Position(), OnRunway(goal)), 15);
         Shot("unfolded");
+    }
+}
+
+TEST_F(PlayRobot, TheLogNamesEveryModelOnGettingInAsTheShopDoesInEitherLanguage) {
+    StartInCity();
+    using enum VehicleList;
+    // The models that are not for sale, by the names that a player reads.
+    std::map<VehicleList, std::string> names = {
+        {Taxi, "Taxi"}, {PoliceCar, "Police Car"},   {Helicopter, "Helicopter"},  {VehicleList::Plane, "Plane"},
+        {Jet, "Jet"},   {WalkerMech, "Walker Mech"}, {SpiderMech, "Spider Mech"}, {RobotCar, "Robot Car"},
+    };
+    const std::vector<VehicleList> models = Content::Vehicles::Models({});
+    for (const auto& item : FindAllInScenes<Game::Items::GameItemVehicle>()) {
+        const auto model = std::ranges::find_if(
+            models, [&](VehicleList each) { return Content::Vehicles::Prefab(each) == item->VehiclePrefab; });
+        ASSERT_NE(model, models.end()) << item->ShopVariables.Name;
+        names[*model] = item->ShopVariables.Name;
+    }
+    ASSERT_EQ(names.size(), EnumValues<VehicleList>().size() - 1) << "every model but None has a name";
+
+    auto& localisation = *LocalizationManager::Instance();
+    for (const LanguageType language : {LanguageType::En, LanguageType::Ru}) {
+        localisation.ChangeLanguage(language);
+        for (const auto& [model, name] : names) {
+            SCOPED_TRACE(fmt::format("{} in {}", EnumName(model), EnumName(language)));
+            // What the log shows for the message that getting in posts with the model.
+            EXPECT_EQ(localisation.Translate(EnumName(model)), name);
+        }
     }
 }
 
