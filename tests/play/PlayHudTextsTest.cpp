@@ -1,3 +1,4 @@
+#include "content/ui_kit/Theme.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Dropdown.h"
@@ -111,3 +112,53 @@ TEST_F(PlayHudTexts, TheStationsNameIsOnItsBannerOnceAndTheNoticesGoWhenTheirTim
 }
 
 }  // namespace
+
+TEST_F(PlayHudTexts, TheNoticeOfApplyingSettingsReadsOverTheSettingsThatSetItOff) {
+    const std::string notice = "Applying settings…";
+    StartInCity();
+    Tap("Pause");
+    Pass(0.5f);
+    Tap("Settings");
+    Pass(3.5f);
+    ASSERT_FALSE(Sees(notice));
+    Tap("Ultra");
+    Pass(0.5f);
+    Shot("applying settings");
+    const auto shown = LabelsReading(notice);
+    ASSERT_EQ(shown.size(), 1u);
+    // In front of the settings' window and the shade behind it, which would dim it to grey, and in the light text.
+    const auto layerOf = [](Ref<SceneObject> widget) {
+        while (widget->Parent() && widget->Parent()->Parent()) widget = widget->Parent();
+        return widget->SiblingIndex();
+    };
+    const auto settings = LabelsReading("Job arrow");
+    ASSERT_FALSE(settings.empty());
+    EXPECT_GT(layerOf(shown.front()->Object()), layerOf(settings.front()->Object()));
+    EXPECT_EQ(shown.front()->Tint, Content::Ui::Palette::Text);
+    Pass(3);
+    EXPECT_FALSE(Sees(notice));
+}
+
+TEST_F(PlayHudTexts, ThePauseMenusButtonsStandInTheMiddleOfItsWindow) {
+    StartInCity();
+    Tap("Pause");
+    Pass(0.5f);
+    Shot("pause");
+    Ref<SceneObject> window = FindWidget("Resume");
+    while (window && window->Name() != "Window") window = window->Parent();
+    ASSERT_TRUE(window);
+    const Rect frame = ScreenRectOf(window);
+    // The two columns: the first button of each row stands left, the second right.
+    for (const auto& [left, right] :
+         {std::pair("Resume", "Achievements"), {"Store", "Settings"}, {"Rate Us", "Credits"}}) {
+        SCOPED_TRACE(left);
+        const Rect first = ScreenRectOf(FindWidget(left));
+        const Rect second = ScreenRectOf(FindWidget(right));
+        EXPECT_NEAR(first.y, second.y, 0.5f);
+        EXPECT_NEAR(first.x - frame.x, frame.Max().x - second.Max().x, 1);
+    }
+    // Played with a click, the menu still does what its button says.
+    Tap("Resume");
+    Pass(0.5f);
+    EXPECT_FALSE(FindWidget("Resume"));
+}

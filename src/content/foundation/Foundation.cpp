@@ -29,9 +29,9 @@ void RegisterLanguageFile(const std::string& name) {
 
 void AddQuality(CityStage& stage) {
     stage.AddManager<QualityManager>("Quality");
-    // It shows at every start, so it is only a quiet line.
+    // It shows at every start, so it is only a small line, but one that reads over the settings that set it off.
     stage.AddManager<Game::GlobalComponent::Quality::WaitingPanelController>("Waiting")->PanelWaiting =
-        Ui::HudLabel(stage.Dialogs, "Applying settings…", Ui::Type::Caption)
+        Ui::HudLabel(stage.Notices, "Applying settings…", {Ui::Type::Caption.Size, false, Ui::Palette::Text})
             .Place(Ui::At::BottomRight, {0, 4}, {300, 32})
             .Hidden();
 }

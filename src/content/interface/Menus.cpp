@@ -44,6 +44,7 @@ void AddPauseMenu(CityStage& stage) {
     dialog.Close.Hidden();
     const Ui::Element menu = Ui::AsPopUp(dialog);
     const auto buttons = Ui::Grid(dialog.Body, {480, 100});
+    buttons->Alignment = Ui::At::Top;
     const auto item = [&](const std::string& name, Color color, Icon icon) {
         return Ui::Button(buttons, name, color, icon).Size(480, 100);
     };
