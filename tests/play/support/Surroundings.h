@@ -7,8 +7,8 @@
 #include "game/vehicles/rigs/VehicleList.h"
 
 // A test that needs a quiet street, a car of its own or no traffic sets that up itself with these, so that it does not
-// hang on how the city happens to draw its traffic and parked vehicles. The places themselves are named in
-// content/city/Places.h.
+// hang on how the city happens to draw its traffic and parked vehicles. The places that the tests go to are named in
+// Spots.h.
 namespace Testing {
 
 /// Takes the parked vehicles within `radius` metres of the point away for good, leaving alone the one that the hero
