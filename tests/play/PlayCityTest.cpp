@@ -240,6 +240,11 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();
+    // No cars drive or stand about him, so that his shots can only bring the two crimes of the killing.
+    const auto roadTraffic = Game::Traffic::TrafficManager::Instance();
+    roadTraffic->MaxCountVehicles = 0;
+    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 200);
+    Testing::ClearParkingAround(HeroPilot::Position(), 60);
     Pass(3);
     const auto police = KrTrafficManager::Instance();
     // A killing in the street is two crimes, the attack and the death: two stars.
@@ -422,11 +427,14 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         std::abs(off.x) > std::abs(off.y)
             ? Vec3(here.x + Math::Sign(fromCar.x) * 60, here.y, here.z - off.y + Math::Sign(off.y) * kerbToMiddle)
             : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
-    // A car stands at the kerb where he stops, and he steps up to it until it is offered to him.
+    // A car stands at the kerb where he stops, the only one there, and he steps up to it until it is offered to him.
+    Testing::ClearParkingAround(away, 15);
+    Testing::ClearTrafficCarsAround(away, 15);
     const auto offered = Testing::ParkAtKerb(away);
     hero.WalkTo(away, 2, 20);
     const Vec3 kerbside = offered->Object().Position();
-    hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 2.5f);
+    // Right at its side, nearer to it than a police car that has followed him can stand.
+    hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 1.8f, 0.3f);
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
     EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
     EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
