@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
+#include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -851,13 +852,32 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         const Vec3 leg = (*line.PathArray)[i] - (*line.PathArray)[i - 1];
         EXPECT_LT(std::min(std::abs(leg.x), std::abs(leg.z)), 0.5f) << "leg " << i << " cuts across a block";
     }
-    // A route to a mark of his own is drawn the same way by a band of the engine's lines, beside the job's.
+    // A mark of his own, tapped on the overhead map, gets a route drawn the same way by a band of the engine's
+    // lines, beside the job's.
     const auto& own = gps->userMarkLine;
-    gps->SetUserMarkPointPosition(target + Vec3(0, 0, 40));
+    EXPECT_FALSE(own.RendererObject->IsActiveInScene());
+    const Vec3 spot = CityPlan::PavementSpot(6, 7, CityPlan::Side::North).Position;
+    Press(Key::M);
+    Tap("Properties");
     Pass(0.5f);
+    ASSERT_TRUE(FindWidget("Overhead map"));
+    const auto overhead = Game::MiniMap::MiniMap::Instance();
+    const Rect area = FindWidget("Overhead map")->GetComponent<Gui::Rectangle>()->ScreenRect();
+    const Vec3 onMap = overhead->MiniMapCamera->WorldToViewport(spot);
+    TapAt(Gui::PointIn(area, {onMap.x, onMap.y}));
+    Pass(0.3f);
+    Shot("own mark");
+    const Vec3 placed = overhead->UserMark->Position();
+    EXPECT_LT(Vec3::Distance(placed.Flat(), spot.Flat()), 8);
+    TapEach({"Close", "Close map"});
+    Pass(1);
     ASSERT_TRUE(own.RendererObject->IsActiveInScene());
+    EXPECT_EQ(own.TargetPos, placed);
     ASSERT_TRUE(own.PathArray && own.PathArray->size() >= 2);
     EXPECT_EQ(own.RendererObject->GetComponent<LineRenderer>()->Points, *own.PathArray);
+    EXPECT_LT(Vec3::Distance(own.PathArray->back(), HeroPilot::Position()), 8);
+    EXPECT_LT(Vec3::Distance(own.PathArray->front().Flat(), spot.Flat()),
+              CityPlan::PavementWidth + CityPlan::RoadWidth * 2);
     Shot("own route");
     gps->DeleteUserMarkPoint();
     EXPECT_FALSE(own.RendererObject->IsActiveInScene());

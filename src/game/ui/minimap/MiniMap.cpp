@@ -17,6 +17,7 @@
 #include "game/controls/Controls.h"
 #include "game/player/body/Player.h"
 #include "game/player/body/PlayerManager.h"
+#include "game/ui/gps/GPSManager.h"
 #include "game/ui/minimap/MarkButton.h"
 #include "game/ui/minimap/MarkForMiniMap.h"
 #include "packages/input_map/VirtualInput.h"
@@ -65,6 +66,8 @@ void MiniMap::LocateUserMark(const Vec3& offset) {
     if (!ObjectUnder(offset, point)) return;
     UserMark->SetPosition(point);
     UserMark->SetActive(true);
+    // The road GPS leads to the player's own mark as it does to a job's.
+    if (const auto gps = FindInScenes<GPS::GPSManager>()) gps->SetUserMarkPointPosition(point);
 }
 
 void MiniMap::MarkOnClick(const Vec3& offset) {
