@@ -363,6 +363,70 @@ TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
     ExpectThePoliceToComeAgain();
 }
 
+/// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.
+class PlayCityWrecks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayCityWrecks, AWreckedPoliceCarFreesNoPlaceThatItsOfficerHolds) {
+    const bool officerShot = GetParam();
+    StartWantedForOneCrime();
+    Ref<DrivableVehicle> car;
+    Ref<Game::Enemy::HumanoidNPC> officer;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& candidate : PoliceCarsOut()) {
+                if (candidate->AutoPilot()->DriverExit) car = candidate;
+            }
+            for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
+                if (body->freeCopSlotOnDeinit() && body->Object().IsActiveInScene()) officer = body;
+            }
+            return car && officer;
+        },
+        20));
+    using Game::Character::CharacterController::DamageType;
+    const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    if (officerShot) {
+        status->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+        ASSERT_TRUE(status->IsDead());
+        // He frees his place as he falls, and the next crew comes for it.
+        ASSERT_TRUE(PassUntil([&] { return police->CopsVehicleCount() == 1 && PoliceCrews() == 1; }, 6));
+    }
+    ASSERT_EQ(police->CopsVehicleCount(), 1);
+
+    // Well out of the blast's reach of anyone, so that it kills nobody who holds a place.
+    car->Object().SetPosition(car->Object().Position() + Vec3(0, 60, 0));
+    car->MainRigidbody()->SetVelocity({});
+    const auto body = car->GetComponentInChildren<Game::Vehicle::VehicleStatus>();
+    body->OnHit(DamageType::Instant, nullptr, 100000, {}, {});
+    ASSERT_TRUE(body->IsDead());
+    // The place that is taken stays taken, and no other crew comes.
+    int mostCrews = 0;
+    for (int step = 0; step < 8; ++step) {
+        Pass(0.5f);
+        EXPECT_EQ(police->CopsVehicleCount(), 1) << "after " << (step + 1) * 0.5f << " s";
+        mostCrews = std::max(mostCrews, PoliceCrews());
+    }
+    EXPECT_EQ(mostCrews, 1);
+    Shot("wreck");
+
+    // The one crew out is called away, in its car or on foot.
+    const auto cars = PoliceCarsOut();
+    const auto crewed =
+        std::ranges::find_if(cars, [](const auto& other) { return static_cast<bool>(other->DummyDriver()); });
+    if (crewed != cars.end()) {
+        (*crewed)->AutoPilot()->Clean();
+    } else {
+        const auto officers = FindAllInScenes<Game::Enemy::HumanoidNPC>();
+        const auto onFoot = std::ranges::find_if(officers, &Game::Enemy::HumanoidNPC::freeCopSlotOnDeinit);
+        ASSERT_NE(onFoot, officers.end());
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(*onFoot);
+    }
+    EXPECT_EQ(police->CopsVehicleCount(), 0);
+    ExpectThePoliceToComeAgain();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCityPlaces, PlayCityWrecks, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Shot" : "OnFoot"; });
+
 TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypointPolice) {
     StartInCity();
     const auto roadTraffic = Game::Traffic::TrafficManager::Instance();

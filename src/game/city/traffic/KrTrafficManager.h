@@ -54,6 +54,8 @@ public:
     int StarOverride() const { return starOverride; }
     void SetStarOverride(int value) { starOverride = value; }
     int CurrStarsCount() const { return starOverride >= 0 ? starOverride : currStarsCount; }
+    /// Police crews counted as out: each car, until its officer gets out, and then the officer.
+    int CopsVehicleCount() const { return currentCopsVehicleCount; }
     Engine::Ref<Waypoints::SpawnValidator> PositionValidator() const { return positionValidator; }
     Engine::Ref<Waypoints::WaypointManager> WaypointManager() const { return waypointManager; }
     Engine::Ref<Kr::Scripts::HumanDensityManager> HumanDensityManager() const { return humanDensityManager; }

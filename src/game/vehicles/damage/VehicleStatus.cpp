@@ -196,8 +196,10 @@ void VehicleStatus::OnDieAction(bool notDie) {
 
     const auto pool = PoolManager::Instance();
     if (const auto autopilot = rootDrivableVehicle->AutoPilot()) {
-        autopilot->DeInit();
+        // Back to the pool first: its spawner reads from the crew's state whether the police place is still the
+        // car's to free, and shutting the autopilot down forgets that. Unpooled, it is shut down all the same.
         pool->ReturnToPool(autopilot);
+        autopilot->DeInit();
     }
     ThrowWreck();
     pool->GetFromPool<Game::Effects::Explosion>(Explosion, rootObject->Position())
