@@ -75,6 +75,9 @@ void AddOverheadMap(CityStage& stage) {
     map->minimapMat = map->CreateMaterial();
 
     map->UserMark = stage.Managers->AddChild("User mark");
+    // Out of sight until the player first places it.
+    map->UserMark->SetActive(false);
+    map->UserMark->AddComponent<MarkForMiniMap>()->IconImage = Ui::BadgeSprite(Ui::Icon::Pin, Ui::Palette::Danger);
     map->PlayerMark = stage.Managers->AddChild("Player mark");
     map->PlayerMark->AddComponent<MarkForMiniMap>()->IconImage =
         Ui::BadgeSprite(Ui::Icon::Pointer, Ui::Palette::Accent);
