@@ -151,17 +151,28 @@ void MissionSteps::BeatTheEnemies(const std::function<bool()>& isOver, const std
 }
 
 void MissionSteps::StealACar() {
-    Ref<Game::Vehicle::DrivableVehicle> car;
-    const auto findOneStanding = [&] {
-        for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
-            const auto candidate = brain->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
-            if (candidate && candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f) car = candidate;
+    // A car that stands at the lights may move off while he reaches its door: then he runs for another, as a player
+    // would.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Ref<Game::Vehicle::DrivableVehicle> car;
+        const auto findOneStanding = [&] {
+            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                const auto candidate = brain->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+                if (candidate && candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f) car = candidate;
+            }
+            return static_cast<bool>(car);
+        };
+        for (int second = 0; second < 90 && !findOneStanding(); ++second) test.Pass(1);
+        ASSERT_TRUE(car);
+        try {
+            GetIn(hero, car);
+            return;
+        } catch (const std::runtime_error&) {
+            if (attempt == 3) throw;
+            test.Shot("steal attempt " + std::to_string(attempt + 1));
         }
-        return static_cast<bool>(car);
-    };
-    for (int second = 0; second < 90 && !findOneStanding(); ++second) test.Pass(1);
-    ASSERT_TRUE(car);
-    GetIn(hero, car);
+        test.PassUntil(HeroPilot::IsOnHisFeet, 5);
+    }
 }
 
 void MissionSteps::TailTheCourier() {
