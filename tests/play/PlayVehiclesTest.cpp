@@ -880,6 +880,10 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
     ASSERT_GT(firstPack, 20);
     Pass(firstPack - 10);
     EXPECT_EQ(rogues() + robots(), 0);
+    // The street is clear of parked cars, and the traffic's cars about him make room for the pack, which comes out of
+    // the traffic that is sent afresh.
+    Testing::ClearParkingAround(hero.Position(), 60);
+    Testing::ClearTrafficCarsAround(hero.Position(), 250);
     ASSERT_TRUE(PassUntil([&] { return rogues() > 0; }, 30));
     int most = 0;
     const bool hurt = PassUntil(
