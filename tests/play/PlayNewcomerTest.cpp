@@ -41,6 +41,7 @@
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -243,6 +244,9 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     driver.DriveTo(Location("garage")->Position(), 35, 3);
     driver.Stop();
     ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
+    // Whatever the city has parked or left standing at the garage's kerb, he finds his way to Otto past his own car.
+    Testing::ClearParkingAround(Location("garage")->Position(), 20);
+    Testing::ClearTrafficCarsAround(Location("garage")->Position(), 20);
     hero.Leave();
     ASSERT_NO_FATAL_FAILURE(WalkUpTo("otto"));
     ASSERT_NO_FATAL_FAILURE(steps.Listen("otto"));
@@ -387,6 +391,9 @@ TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
 TEST_F(PlayNewcomer, TheHoldOutBringsThePoliceToHimAndAnOfficerTakesHimOn) {
     StartInCity();
     Press(Key::K);
+    // His street is clear of the cars parked along it and of the traffic's, so that the police car has the road to him.
+    Testing::ClearParkingAround(HeroPilot::Position(), 60);
+    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
     ForceMissionGiver::Instance()->quest = {ForcedMissions()[1].Quest};
     ForceMissionGiver::Instance()->TimeDelay = 1;
     ASSERT_TRUE(PassUntil([] { return Sees("Hold out for 30 s"); }, 4));
