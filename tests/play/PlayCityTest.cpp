@@ -31,6 +31,7 @@
 #include "game/city/props/DontGoTrowBuilding.h"
 #include "game/city/props/ObjectProps.h"
 #include "game/city/props/PseudoDynamicObject.h"
+#include "game/city/roads/RoadMap.h"
 #include "game/city/roads/TrafficLight.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -92,6 +93,16 @@ Vec3 LitJunctionNear(Vec3 point) {
             nearest = junction.Position;
     }
     return nearest.value();
+}
+
+/// Sends cars of the traffic out from the road 30 to 90 m from the point, each along a free lane whichever way it
+/// leads, so that the streets there see cars whatever the city happened to draw.
+void SendCarsOutAround(Vec3 point) {
+    const auto traffic = Game::Traffic::TrafficManager::Instance();
+    for (const auto& start : traffic->m_RoadMapCars->MDetails()) {
+        const float distance = Vec3::Distance(start->Point, point);
+        if (distance > 30 && distance < 90) traffic->SpawnVehicleAtPoint(start);
+    }
 }
 
 /// Police cars on the road that a police driver is at the wheel of.
@@ -178,9 +189,6 @@ protected:
 TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) {
     StartInCity();
     const Vec3 junction = LitJunctionNear(HeroPilot::Position());
-    // Busy streets, so that the junction sees cars in any case, wherever the city happens to send its own.
-    constexpr int Busier = 3;
-    Game::Traffic::TrafficManager::Instance()->MaxCountVehicles *= Busier;
     // On a corner of the pavement, out of the way, looking across.
     const float corner = Content::CityPlan::RoadWidth / 2 + 2;
     hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
@@ -196,6 +204,9 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
     float longestStand = 0;
     int inLane = 0, astray = 0, hornsHeard = 0, tipped = 0, touching = 0;
     for (int step = 0; step < 240; ++step) {
+        // Every minute cars set out on the streets round it, so that it sees cars in any case, wherever the city
+        // happens to send its own.
+        if (step % 120 == 0) SendCarsOutAround(junction);
         Pass(0.5f);
         std::vector<Ref<DrivableVehicle>> near;
         for (const Ref<TrafficDriver>& driver : FindAllInScenes<TrafficDriver>()) {
@@ -225,7 +236,7 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
         });
         if (step == 120) Shot("junction");
     }
-    // Three times the usual cars share the streets round him, so a junction sees a few of them in two minutes.
+    // Cars set out on every street round it twice, so it sees a few of them in two minutes.
     EXPECT_GE(arrived.size(), 3u);
     EXPECT_GT(inLane, 30);
     EXPECT_LE(astray, inLane / 20);
