@@ -8,6 +8,7 @@
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -335,10 +336,16 @@ protected:
         CameraManager::Instance()->RegisterTransitionCallback(&blends, &Counter::Add);
     }
 
-    /// Stops the runner just south of the wall, facing away from it, and holds the view behind him.
-    void BackToTheWall(float x) {
+    /// Where the rig's brick wall or its glass pane stands.
+    static Bounds Wall(const std::string& name) {
+        return SceneObject::Find(name)->GetComponent<Collider>()->WorldBounds();
+    }
+
+    /// Stops the runner 1.4 m south of the wall, `along` metres east of its middle, facing away from it, and holds the
+    /// view behind him.
+    void BackToTheWall(const Bounds& wall, float along = 0) {
         runner->Paused = true;
-        runner->Object().SetPose({x, 0, 11.8f}, Quat::FromYaw(180));
+        runner->Object().SetPose({wall.Center.x + along, 0, wall.Min().z - 1.4f}, Quat::FromYaw(180));
         FingerDown(BehindFinger, PointOf("Behind"));
         Pass(1.5f);
     }
@@ -377,9 +384,12 @@ protected:
         EXPECT_LT(TakeLargestStep(), 0.8f);
     }
 
+    /// Behind him on the brick wall, 5 m east of its middle.
+    void BackToTheBricks() { BackToTheWall(Wall("Brick wall"), 5); }
+
     /// The brick wall stands 1.4 m behind him: the view comes in to stay on his side of it.
     void ExpectPulledIn() {
-        EXPECT_LT(View().Position().z, 13.2f);
+        EXPECT_LT(View().Position().z, Wall("Brick wall").Min().z);
         EXPECT_LT(FromHead(), 2.2f);
     }
 
@@ -396,7 +406,7 @@ TEST_F(PlayCameraRig, EachModeFollowsBlendsInAndIsPulledInByTheWall) {
         ExpectFollows();
         Shot(std::string(button) + " following");
 
-        BackToTheWall(-4);
+        BackToTheBricks();
         ExpectPulledIn();
         Shot(std::string(button) + " at the wall");
         if (type != Type::ThirdPersonBig) LetGo();
@@ -414,15 +424,15 @@ TEST_F(PlayCameraRig, EveryCollisionAlgorithmHoldsTheWallAndThePaneFades) {
     for (const char* algorithm : {"Simple", "Spherical", "Volumetric"}) {
         SCOPED_TRACE(algorithm);
         Tap(algorithm);
-        BackToTheWall(-4);
+        BackToTheBricks();
         ExpectPulledIn();
         LetGo();
     }
 
     const auto pane = SceneObject::Find("Glass pane")->GetComponent<MeshRenderer>()->SharedMaterial();
-    BackToTheWall(10);
+    BackToTheWall(Wall("Glass pane"));
     // The pane is no obstacle: the view stays out, beyond it, and the pane is faded.
-    EXPECT_GT(View().Position().z, 13.7f);
+    EXPECT_GT(View().Position().z, Wall("Glass pane").Max().z);
     EXPECT_LT(pane->MainColor().a, 0.7f);
     Shot("through the pane");
     LetGo();

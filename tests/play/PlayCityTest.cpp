@@ -57,13 +57,13 @@
 #include "game/vehicles/damage/RampJump.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
-#include "game/vehicles/drivers/PoliceSiren.h"
 #include "packages/traffic/RendererVisibility.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
@@ -80,6 +80,8 @@ using Game::Traffic::TrafficDriver;
 using Game::Vehicle::DrivableVehicle;
 using Kr::Scripts::KrTrafficManager;
 using Testing::OffsetFromCentreLine;
+using Testing::PoliceCarsOut;
+using Testing::PoliceCrews;
 using Testing::WaitsAtRed;
 using Tools::DrivingPilot;
 using Tools::HeroPilot;
@@ -105,15 +107,6 @@ void SendCarsOutAround(Vec3 point) {
     }
 }
 
-/// Police cars on the road that a police driver is at the wheel of.
-std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
-    auto cars = FindAllInScenes<DrivableVehicle>();
-    std::erase_if(cars, [](const Ref<DrivableVehicle>& car) {
-        return !car->AutoPilot() || !car->GetComponentInChildren<Game::Vehicle::PoliceSiren>();
-    });
-    return cars;
-}
-
 /// Cars that the road-graph traffic still drives.
 std::vector<Ref<DrivableVehicle>> TrafficCars() {
     std::vector<Ref<DrivableVehicle>> cars;
@@ -122,14 +115,6 @@ std::vector<Ref<DrivableVehicle>> TrafficCars() {
         if (car && driver->IsControlled) cars.push_back(car);
     }
     return cars;
-}
-
-/// Police crews about: those still in their car, and the officers who have got out to chase him.
-int PoliceCrews() {
-    int crews = 0;
-    for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) crews += static_cast<bool>(car->DummyDriver());
-    for (const auto& officer : FindAllInScenes<Game::Enemy::HumanoidNPC>()) crews += officer->freeCopSlotOnDeinit();
-    return crews;
 }
 
 class PlayCity : public Testing::PlayTest {
@@ -331,19 +316,8 @@ protected:
 // An officer who lies knocked down when his car goes, as it does once nobody sees it, goes too.
 TEST_F(PlayCityPlaces, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
     StartWantedForOneCrime();
-    Ref<DrivableVehicle> car;
-    Ref<Game::Enemy::HumanoidNPC> officer;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& candidate : PoliceCarsOut()) {
-                if (candidate->AutoPilot()->DriverExit) car = candidate;
-            }
-            for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
-                if (body->freeCopSlotOnDeinit() && body->Object().IsActiveInScene()) officer = body;
-            }
-            return car && officer;
-        },
-        20));
+    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    ASSERT_TRUE(car && officer);
     const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
     status->ReplaceOnRagdoll(true);
     ASSERT_TRUE(status->CurrentRagdoll());
@@ -366,7 +340,7 @@ TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
         },
         20));
     const auto pilot = car->AutoPilot();
-    car->Object().SetPose({Content::CityPlan::Size / 2, 2, Content::CityPlan::QuayZ - 60}, {});
+    car->Object().SetPose(Spots::DeepWater() + Vec3::Up * 3, {});
     car->MainRigidbody()->SetVelocity({});
     ASSERT_TRUE(PassUntil([&] { return car->DeepInWater(); }, 10));
     // The pool may send the same car out again at once.
@@ -380,19 +354,8 @@ class PlayCityWrecks : public PlayCityPlaces, public ::testing::WithParamInterfa
 TEST_P(PlayCityWrecks, AWreckedPoliceCarFreesNoPlaceThatItsOfficerHolds) {
     const bool officerShot = GetParam();
     StartWantedForOneCrime();
-    Ref<DrivableVehicle> car;
-    Ref<Game::Enemy::HumanoidNPC> officer;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& candidate : PoliceCarsOut()) {
-                if (candidate->AutoPilot()->DriverExit) car = candidate;
-            }
-            for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
-                if (body->freeCopSlotOnDeinit() && body->Object().IsActiveInScene()) officer = body;
-            }
-            return car && officer;
-        },
-        20));
+    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    ASSERT_TRUE(car && officer);
     using Game::Character::CharacterController::DamageType;
     const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
     if (officerShot) {
@@ -1011,29 +974,30 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     KrTrafficManager::Instance()->CopsPerStar = 0;
     const auto factions = Game::Factions::FactionsManager::Instance();
     const auto policeMood = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
-    const auto stations = LandmarksOf(Venue::Metro);
+    const Landmark& first = Spots::Station();
+    const Landmark& far = Spots::FarStation();
     // One star: the police lose him down there, and think no better of him than before.
     factions->ChangePlayerRelations(Game::Factions::Faction::Police, -2 - policeMood());
-    GoDownTo(stations[0]);
+    GoDownTo(first);
     EXPECT_NEAR(policeMood(), 0, 0.01f);
-    TapAt(PointOnMap(stations[1]));
+    TapAt(PointOnMap(far));
     Pass(0.3f);
     Shot("map");
-    EXPECT_LT(DistanceTo(stations[0]), 10);
-    TapAt(PointOnMap(stations[1]));
+    EXPECT_LT(DistanceTo(first), 10);
+    TapAt(PointOnMap(far));
     Pass(2);
-    EXPECT_LT(DistanceTo(stations[1]), 10);
+    EXPECT_LT(DistanceTo(far), 10);
     EXPECT_FALSE(MetroManager::Instance()->InMetro);
     Shot("arrival");
     ExpectInControl();
 
     // Three stars are too many to shake off so.
     factions->ChangePlayerRelations(Game::Factions::Faction::Police, -7 - policeMood());
-    GoDownTo(stations[1]);
+    GoDownTo(far);
     EXPECT_LT(policeMood(), -6);
     Tap("Back to the street");
     Pass(2);
-    EXPECT_LT(DistanceTo(stations[1]), 10);
+    EXPECT_LT(DistanceTo(far), 10);
     Shot("back-up");
     ExpectInControl();
 }
@@ -1041,9 +1005,9 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
 TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     StartInCity();
     KrTrafficManager::Instance()->CopsPerStar = 0;
-    const auto stations = LandmarksOf(Venue::Metro);
+    const Landmark& far = Spots::FarStation();
     const auto stairs =
-        FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(stations[0].Name + " station");
+        FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(Spots::Station().Name + " station");
     // Beside the right-hand rail, where the way down the steps goes round its end.
     hero.Place(stairs->PointToWorld({2, 0, -0.4f}), stairs->Euler().y + 180);
     Pass(0.5f);
@@ -1053,11 +1017,11 @@ TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     EXPECT_LT(Vec3::Distance(HeroPilot::Position().Flat(), stairs->FindChild("Head of the steps")->Position().Flat()),
               1);
     Shot("map");
-    TapAt(PointOnMap(stations[1]));
+    TapAt(PointOnMap(far));
     Pass(0.3f);
-    TapAt(PointOnMap(stations[1]));
+    TapAt(PointOnMap(far));
     Pass(2);
-    EXPECT_LT(DistanceTo(stations[1]), 10);
+    EXPECT_LT(DistanceTo(far), 10);
     EXPECT_FALSE(MetroManager::Instance()->InMetro);
     Shot("arrival");
     ExpectInControl();
@@ -1067,11 +1031,12 @@ TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
 // on his seat, he would stay fixed to the bike outside and swing with it, far off, through the floor.
 TEST_F(PlayCity, TheClubsSideDoorRiddenIntoOnAMotorbikeTakesHimInOnFoot) {
     StartInCity();
-    const auto street = KrTrafficManager::GetLocation(Content::ClubStreetLocation);
-    ASSERT_TRUE(street);
-    const Ref<SceneObject> outside = street->EntityObject();
-    const Vec3 door = outside->Parent()->Position();
-    const Vec3 runUp = outside->PointToWorld({0, 0, 8});
+    const Pose sideDoor = Spots::ClubSideDoor();
+    const Vec3 door = sideDoor.Position;
+    // From the edge of the pavement, with nothing parked or driving in the way.
+    const Vec3 runUp = door + sideDoor.Rotation * Vec3(0, 0, 12);
+    Testing::ClearParkingAround(runUp, 15);
+    Testing::ClearTrafficCarsAround(runUp, 30);
     const Quat towards = Quat::LookRotation((door - runUp).Flat());
     const auto bike = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
         Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Motorbike), runUp, towards);

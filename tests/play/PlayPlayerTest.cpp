@@ -562,8 +562,8 @@ TEST_F(PlayPlayer, DiesOnFootAndAtTheWheelAndGoesOn) {
         ASSERT_TRUE(HeroPilot::Hero()->IsDead());
         EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Ragdoll);
         ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }));
-        EXPECT_TRUE(std::ranges::any_of(Places::LandmarksOf(Places::Venue::Home), [](const Places::Landmark& home) {
-            return Vec3::Distance(Here(), home.Forecourt(5).Position) < 1;
+        EXPECT_TRUE(std::ranges::any_of(Spots::Homes(), [](const Places::Landmark& home) {
+            return Vec3::Distance(Here(), Spots::DoorstepOf(home).Position) < 1;
         }));
         Pass(1);
         Shot(name + "-restarted");

@@ -322,9 +322,8 @@ protected:
         EXPECT_EQ(FightState(), Game::Mission::MissionState::Inactive);
         EXPECT_FALSE(Sees("THE FOREMAN"));
         // At a home in the city, far from the arena.
-        const auto homes = Places::LandmarksOf(Places::Venue::Home);
-        EXPECT_TRUE(std::ranges::any_of(homes, [](const Places::Landmark& home) {
-            return Vec3::Distance(HeroPilot::Position(), home.Forecourt(5).Position) < 30;
+        EXPECT_TRUE(std::ranges::any_of(Spots::Homes(), [](const Places::Landmark& home) {
+            return Vec3::Distance(HeroPilot::Position(), Spots::DoorstepOf(home).Position) < 30;
         }));
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(GlobalVariables::blockInput, 0);
@@ -539,8 +538,8 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
     Pass(0.5f);
     EXPECT_TRUE(Sees("The White Suit"));
     Shot("journal");
-    // The home nearest to the last fight.
-    EXPECT_CLOSE(HeroPilot::Position(), Places::LandmarksOf(Places::Venue::Home).at(2).Forecourt(5).Position, 1);
+    // The home nearest to the last fight, in the yard.
+    EXPECT_CLOSE(HeroPilot::Position(), Spots::DoorstepOf(Spots::HomeNearest(Spots::Yard())).Position, 1);
 }
 
 // Each mission of the story, in turn, and each side mission is taken from its giver and played through by what its

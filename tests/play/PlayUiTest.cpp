@@ -856,7 +856,7 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
     // lines, beside the job's.
     const auto& own = gps->userMarkLine;
     EXPECT_FALSE(own.RendererObject->IsActiveInScene());
-    const Vec3 spot = CityPlan::PavementSpot(6, 7, CityPlan::Side::North).Position;
+    const Vec3 spot = Spots::OwnMark();
     Press(Key::M);
     Tap("Properties");
     Pass(0.5f);

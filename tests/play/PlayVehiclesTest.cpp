@@ -280,7 +280,6 @@ TEST_F(PlayVehicles, ACarRunsUpToItsTopSpeedBrakesCornersAndReverses) {
 }
 
 TEST_F(PlayVehicles, AParkedCarGoesRoundTheBlockByTouch) {
-    using namespace Content::CityPlan;
     StartInCity();
     HeroPilot thumbs(*this, HeroPilot::Device::Touch);
     DrivingPilot pedals(*this, HeroPilot::Device::Touch);
@@ -292,9 +291,10 @@ TEST_F(PlayVehicles, AParkedCarGoesRoundTheBlockByTouch) {
     for (const auto& other : FindAllInScenes<Game::Traffic::TrafficDriver>()) other->DestroyVehicle();
     Shot("home");
     thumbs.Enter(car);
-    for (const auto& [column, row] : {std::pair{4, 3}, {4, 4}, {5, 4}, {5, 3}}) {
-        pedals.DriveTo({RoadX(column), 0, RoadZ(row)}, 60);
-        Shot(fmt::format("corner{}{}", column, row));
+    int corner = 0;
+    for (const Vec3 junction : Spots::RoundTheHomeBlock()) {
+        pedals.DriveTo(junction, 60);
+        Shot(fmt::format("corner{}", ++corner));
     }
     pedals.Stop();
     thumbs.Leave();
@@ -396,13 +396,13 @@ TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
 }
 
 TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
-    using namespace Content::CityPlan;
     StartInCity();
     hero.Place(Spots::HomeStreet());
     // The police car alone is on the road.
     Testing::StopTraffic();
     Testing::ClearParkingAround(hero.Position(), 120);
-    const auto car = Spawn(PoliceCar, {RoadX(6), 0, RoadZ(4) - 15}, 180);
+    const Pose start = Spots::PoliceCarStart();
+    const auto car = Spawn(PoliceCar, start.Position, start.Rotation.Euler().y);
     car->SetAllowDummyDriver(true);
     car->InitDummyDriver();
     const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::Pursuer());
@@ -758,10 +758,10 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
 TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {
     using namespace Content::CityPlan;
     StartHardy(Spots::HomeStreet());
-    // Two streets south and forty metres east of him, heading west: the straight way to him crosses a block of houses,
-    // and lamp posts stand along its kerb.
-    const Vec3 lane{RoadX(4) + 74.5f, 0, RoadZ(1) + LaneOffset};
-    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane, Quat::FromYaw(-90));
+    // Two streets south of him, heading west: the straight way to him crosses a block of houses, and lamp posts stand
+    // along its kerb.
+    const Pose lane = Spots::TwoStreetsSouth();
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane.Position, lane.Rotation);
     ChaseWith(car);
 
     const auto amongTheHouses = [](Vec3 position) {

@@ -222,8 +222,8 @@ Ref<Mesh> SideDoorMesh() {
     return mesh;
 }
 
-void AddSideDoor(CityStage& stage, const Places::Landmark& club) {
-    const Pose place = club.Forecourt(0, SideDoorAlong);
+void AddSideDoor(CityStage& stage) {
+    const Pose place = ClubSideDoor();
     const auto porch = stage.Scenery->AddChild("Dance floor door", place.Position, place.Rotation);
     AddScenery(porch, "Door", SideDoorMesh(), {}, {Materials::Matte(), Materials::Glowing()})->Shadows =
         ShadowCasting::Off;
@@ -280,7 +280,7 @@ void AddClubEntrance(CityStage& stage) {
     exterior->triggerPoint = AddDoor(porch, {0, 0, 0.1f});
     exterior->exitPoint = porch->AddChild("Arrival", {0, 0, 6});
     Listener(*porch, ClubInfo()->OnLocationExit)->Response.Bind(exterior->triggerPoint, &TriggerPoint::Reset);
-    AddSideDoor(stage, club);
+    AddSideDoor(stage);
 }
 
 Vec3 ClubExit() {
@@ -289,6 +289,10 @@ Vec3 ClubExit() {
 
 Vec3 ClubWayOut() {
     return ExitSpot;
+}
+
+Pose ClubSideDoor() {
+    return Places::LandmarksOf(Places::Venue::Club).front().Forecourt(0, SideDoorAlong);
 }
 
 }  // namespace Content

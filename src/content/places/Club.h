@@ -14,6 +14,9 @@ void AddClubEntrance(CityStage& stage);
 Engine::Vec3 ClubExit();
 /// The same, from the middle of the room.
 Engine::Vec3 ClubWayOut();
+/// The street door that leads to the dance floor, on the club's forecourt to the right of its front door, facing the
+/// street.
+Engine::Pose ClubSideDoor();
 
 /// The club's room at a place off the map: walls, stage, sofas, staff, music and the floor's navigation.
 Engine::Ref<Engine::SceneObject> FurnishClub(Engine::Vec3 place);

@@ -1,5 +1,9 @@
 #include "play/support/Spots.h"
 
+#include <algorithm>
+
+#include "content/places/Club.h"
+
 namespace Testing::Spots {
 
 using namespace Content;
@@ -9,12 +13,11 @@ using Places::Landmark;
 using Places::Venue;
 
 const Landmark& Home() {
-    static const Landmark home = Places::LandmarksOf(Venue::Home).front();
-    return home;
+    return Homes().front();
 }
 
 Pose Doorstep() {
-    return Home().Forecourt(5);
+    return DoorstepOf(Home());
 }
 
 Vec3 TutorialMark() {
@@ -37,6 +40,50 @@ Pose HomeStreetRoad() {
     return Home().Parking(-25);
 }
 
+std::vector<Vec3> RoundTheHomeBlock() {
+    using CityPlan::RoadX, CityPlan::RoadZ;
+    const int column = Home().Column, row = Home().Row;
+    return {{RoadX(column), 0, RoadZ(row)},
+            {RoadX(column), 0, RoadZ(row + 1)},
+            {RoadX(column + 1), 0, RoadZ(row + 1)},
+            {RoadX(column + 1), 0, RoadZ(row)}};
+}
+
+Pose PoliceCarStart() {
+    using CityPlan::RoadX, CityPlan::RoadZ;
+    return {{RoadX(Home().Column + 2), 0, RoadZ(Home().Row + 1) - 15}, Engine::Quat::FromYaw(180)};
+}
+
+Pose TwoStreetsSouth() {
+    using CityPlan::RoadX, CityPlan::RoadZ;
+    return {{RoadX(Home().Column + 1) - 5.5f, 0, RoadZ(Home().Row - 2) + CityPlan::LaneOffset},
+            Engine::Quat::FromYaw(-90)};
+}
+
+const std::vector<Landmark>& Homes() {
+    static const std::vector<Landmark> homes = Places::LandmarksOf(Venue::Home);
+    return homes;
+}
+
+const Landmark& HomeNearest(Vec3 point) {
+    return *std::ranges::min_element(
+        Homes(), {}, [&](const Landmark& home) { return Vec3::Distance(DoorstepOf(home).Position, point); });
+}
+
+Pose DoorstepOf(const Landmark& home) {
+    return home.Forecourt(5);
+}
+
+const Landmark& Station() {
+    static const Landmark station = Places::LandmarksOf(Venue::Metro).at(0);
+    return station;
+}
+
+const Landmark& FarStation() {
+    static const Landmark station = Places::LandmarksOf(Venue::Metro).at(1);
+    return station;
+}
+
 Pose TaxiStand() {
     return Places::TaxiStand();
 }
@@ -44,6 +91,10 @@ Pose TaxiStand() {
 const Landmark& Club() {
     static const Landmark club = Places::LandmarksOf(Venue::Club).front();
     return club;
+}
+
+Pose ClubSideDoor() {
+    return Content::ClubSideDoor();
 }
 
 Vec3 Bakery() {
@@ -92,6 +143,14 @@ Vec3 EastCarPark() {
 
 Vec3 AtSea() {
     return {CityPlan::Size / 2, 0, -200};
+}
+
+Vec3 DeepWater() {
+    return {CityPlan::Size / 2, CityPlan::SeaLevel, CityPlan::QuayZ - 60};
+}
+
+Vec3 OwnMark() {
+    return CityPlan::PavementSpot(6, 7, CityPlan::Side::North).Position;
 }
 
 }  // namespace Testing::Spots

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/city/Places.h"
 
 // The places that the play tests go to, named for what a test does there. Each is taken from the city's own named
@@ -23,10 +25,32 @@ Engine::Pose HomeKerb();
 Engine::Pose HomeStreet();
 /// On the road 25 m to the left of the home's door, where a car that comes for him starts.
 Engine::Pose HomeStreetRoad();
+/// The four junctions at the corners of the home's block, from the one at its south-west corner round by the north.
+std::vector<Engine::Vec3> RoundTheHomeBlock();
+/// On the middle of the road two streets east of the home and one north, 15 m south of the junction there and heading
+/// south: where a police car that comes for him at HomeStreet() starts.
+Engine::Pose PoliceCarStart();
+/// In the westbound lane two streets south of the home street, just past the junction east of the home, heading west:
+/// the straight way from there to HomeStreet() crosses a block of houses, and lamp posts stand along its kerb.
+Engine::Pose TwoStreetsSouth();
+
+/// Every home, in the city's order; the first is Home(). A death or a lost fight brings him back to one of them.
+const std::vector<Content::Places::Landmark>& Homes();
+/// The home nearest to the point.
+const Content::Places::Landmark& HomeNearest(Engine::Vec3 point);
+/// Where a home puts him: on its forecourt, facing the street. Doorstep() is the first home's.
+Engine::Pose DoorstepOf(const Content::Places::Landmark& home);
+
+/// The metro's first station, by the taxi stand and round the corner from the home.
+const Content::Places::Landmark& Station();
+/// The metro's second station, some 350 m from the first, by the docks.
+const Content::Places::Landmark& FarStation();
 /// The circle on the pavement by the first metro station where the taxi job is offered, facing the road.
 Engine::Pose TaxiStand();
-/// The club, whose street door leads to its dance floor.
+/// The club, whose front door leads to its room.
 const Content::Places::Landmark& Club();
+/// The club's side door to its dance floor, on the forecourt to the right of the front door, facing the street.
+Engine::Pose ClubSideDoor();
 /// On the pavement in front of the bakery, a property that is for sale.
 Engine::Vec3 Bakery();
 
@@ -52,5 +76,9 @@ Engine::Vec3 Market();
 Engine::Vec3 EastCarPark();
 /// Out at sea, far from every road and waypoint.
 Engine::Vec3 AtSea();
+/// On the sea's surface, 60 m off the middle of the quay and between the piers, where a car sinks to the bed.
+Engine::Vec3 DeepWater();
+/// On a pavement far to the north of the home, where he taps a mark of his own on the overhead map.
+Engine::Vec3 OwnMark();
 
 }  // namespace Testing::Spots

@@ -1,0 +1,47 @@
+#include "play/support/Police.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/drivers/PoliceSiren.h"
+
+namespace Testing {
+
+using namespace Engine;
+using Game::Enemy::HumanoidNPC;
+using Game::Vehicle::DrivableVehicle;
+
+std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
+    auto cars = FindAllInScenes<DrivableVehicle>();
+    std::erase_if(cars, [](const Ref<DrivableVehicle>& car) {
+        return !car->AutoPilot() || !car->GetComponentInChildren<Game::Vehicle::PoliceSiren>();
+    });
+    return cars;
+}
+
+int PoliceCrews() {
+    int crews = 0;
+    for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) crews += static_cast<bool>(car->DummyDriver());
+    for (const auto& officer : FindAllInScenes<HumanoidNPC>()) crews += officer->freeCopSlotOnDeinit();
+    return crews;
+}
+
+OfficerOut WaitForAnOfficerOut(Tools::Pilot& pilot, float seconds) {
+    OfficerOut found;
+    const bool out = pilot.PassUntil(
+        [&] {
+            for (const auto& candidate : PoliceCarsOut()) {
+                if (candidate->AutoPilot()->DriverExit) found.Car = candidate;
+            }
+            for (const auto& body : FindAllInScenes<HumanoidNPC>()) {
+                if (body->freeCopSlotOnDeinit() && body->Object().IsActiveInScene()) found.Officer = body;
+            }
+            return found.Car && found.Officer;
+        },
+        seconds);
+    return out ? found : OfficerOut{};
+}
+
+}  // namespace Testing

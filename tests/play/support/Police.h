@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/npc/body/HumanoidNPC.h"
+#include "game/vehicles/body/DrivableVehicle.h"
+#include "pilot/Pilot.h"
+
+// The police that the stars send out, as the tests count them.
+namespace Testing {
+
+/// Police cars on the road that a police driver is at the wheel of.
+std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> PoliceCarsOut();
+
+/// Police crews about: those still in their car, and the officers who have got out to chase him.
+int PoliceCrews();
+
+/// A police car whose officer has got out, and an officer on foot who holds a place among the police.
+struct OfficerOut {
+    Engine::Ref<Game::Vehicle::DrivableVehicle> Car;
+    Engine::Ref<Game::Enemy::HumanoidNPC> Officer;
+};
+
+/// Plays on until a police car has let its officer out and an officer is about on foot, for at most `seconds`. Both
+/// are empty if that did not happen.
+OfficerOut WaitForAnOfficerOut(Tools::Pilot& pilot, float seconds = 20);
+
+}  // namespace Testing
