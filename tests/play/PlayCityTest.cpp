@@ -258,17 +258,7 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     Shot("police");
 
     // A crew that is called away, with its car or out on foot, is replaced.
-    const auto cars = PoliceCarsOut();
-    const auto crewed =
-        std::ranges::find_if(cars, [](const auto& car) { return static_cast<bool>(car->DummyDriver()); });
-    if (crewed != cars.end()) {
-        (*crewed)->AutoPilot()->Clean();
-    } else {
-        const auto officers = FindAllInScenes<Game::Enemy::HumanoidNPC>();
-        const auto officer = std::ranges::find_if(officers, &Game::Enemy::HumanoidNPC::freeCopSlotOnDeinit);
-        ASSERT_NE(officer, officers.end());
-        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(*officer);
-    }
+    ASSERT_TRUE(Testing::CallACrewAway());
     Pass(0.1f);
     EXPECT_EQ(PoliceCrews(), quota() - 1);
     EXPECT_TRUE(PassUntil([&] { return PoliceCrews() == quota(); }, 6));
@@ -383,17 +373,7 @@ TEST_P(PlayCityWrecks, AWreckedPoliceCarFreesNoPlaceThatItsOfficerHolds) {
     Shot("wreck");
 
     // The one crew out is called away, in its car or on foot.
-    const auto cars = PoliceCarsOut();
-    const auto crewed =
-        std::ranges::find_if(cars, [](const auto& other) { return static_cast<bool>(other->DummyDriver()); });
-    if (crewed != cars.end()) {
-        (*crewed)->AutoPilot()->Clean();
-    } else {
-        const auto officers = FindAllInScenes<Game::Enemy::HumanoidNPC>();
-        const auto onFoot = std::ranges::find_if(officers, &Game::Enemy::HumanoidNPC::freeCopSlotOnDeinit);
-        ASSERT_NE(onFoot, officers.end());
-        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(*onFoot);
-    }
+    ASSERT_TRUE(Testing::CallACrewAway());
     EXPECT_EQ(police->CopsVehicleCount(), 0);
     ExpectThePoliceToComeAgain();
 }

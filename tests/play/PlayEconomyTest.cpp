@@ -107,6 +107,26 @@ protected:
         EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
     }
 
+    /// The store's dummy, with what holds the goods that he shows and what poses him.
+    struct StoreDummy {
+        Ref<Game::Shop::PreviewManager> Room;
+        Ref<SceneObject> Hand;  ///< Where a gun on show is put, in his right hand.
+        Ref<Animator> Body;
+        Ref<PreviewIKHandler> Reach;  ///< Brings his left hand to a gun's grip.
+        Ref<SceneObject> LeftHand;
+    };
+
+    /// Starts in the city, past the tutorial, and finds the store's dummy.
+    StoreDummy StartBesideTheStoresDummy() {
+        StartInCity();
+        Tap("Skip tutorial");
+        const auto room = FindInScenes<Game::Shop::PreviewManager>();
+        const auto dummy = room->PreviewDummy;
+        const auto animator = dummy->GetComponent<Animator>();
+        return {room, dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder, animator,
+                dummy->GetComponent<PreviewIKHandler>(), animator->Bone(HumanBone::LeftHand)};
+    }
+
     static constexpr int IronSkinPrice = 2000;
 
     static Ref<Game::Items::GameItemPowerUp> IronSkin() { return Item("Iron Skin").As<Game::Items::GameItemPowerUp>(); }
@@ -1156,14 +1176,7 @@ TEST_F(PlayEconomy, AHatOfHisOwnAndTheRedCapTakeEachOtherOffAlsoWhenAnOlderSaveH
 
 TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) {
     using Pose = PrevewAnimationController::PreviewAnimType;
-    StartInCity();
-    Tap("Skip tutorial");
-    const auto room = FindInScenes<Game::Shop::PreviewManager>();
-    const auto dummy = room->PreviewDummy;
-    const auto hand = dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder;
-    const auto animator = dummy->GetComponent<Animator>();
-    const auto handler = dummy->GetComponent<PreviewIKHandler>();
-    const auto leftHand = animator->Bone(HumanBone::LeftHand);
+    const auto [room, hand, animator, handler, leftHand] = StartBesideTheStoresDummy();
     const auto rightHand = animator->Bone(HumanBone::RightHand);
 
     Pause();
@@ -1178,11 +1191,7 @@ TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) 
          {Case{"Pistol", Pose::Pistol}, Case{"Hand Cannon", Pose::Pistol}, Case{"Riot Shotgun", Pose::Shotgun},
           Case{"Carbine", Pose::Rifle}, Case{"Rotary Gun", Pose::Minigun}, Case{"Rocket Launcher", Pose::RPG}}) {
         SCOPED_TRACE(shown.Goods);
-        const Vec2 along = PointOf("Shelves");
-        for (int drag = 0; drag < 12 && !FindWidget(shown.Goods); ++drag) {
-            Drag(along, along - Vec2(Screen::Size().x / 8, 0), 0.5f);
-            Pass(1);
-        }
+        Testing::FindOnTheShelves(*this, shown.Goods);
         Tap(shown.Goods);
         Pass(1);
         ASSERT_EQ(hand->Children().size(), 1u);
@@ -1207,11 +1216,7 @@ TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) 
     }
 
     // A close weapon is held in the right hand alone.
-    const Vec2 along = PointOf("Shelves");
-    for (int drag = 0; drag < 12 && !FindWidget("Crowbar"); ++drag) {
-        Drag(along, along + Vec2(Screen::Size().x / 8, 0), 0.5f);
-        Pass(1);
-    }
+    Testing::FindOnTheShelves(*this, "Crowbar", true);
     Tap("Crowbar");
     Pass(1);
     ASSERT_EQ(hand->Children().size(), 1u);
@@ -1222,14 +1227,7 @@ TEST_F(PlayEconomy, TheStoresDummyHoldsTheGunShownInHisHandWithHisLeftHandOnIt) 
 
 TEST_F(PlayEconomy, TheStoresDummyLetsGoOfTheGunOnOtherTabsAndTakesItAgainAlsoAfterTheStoreWasShut) {
     using Pose = PrevewAnimationController::PreviewAnimType;
-    StartInCity();
-    Tap("Skip tutorial");
-    const auto room = FindInScenes<Game::Shop::PreviewManager>();
-    const auto dummy = room->PreviewDummy;
-    const auto hand = dummy->GetComponent<PreviewStuffHelper>()->PreviewWeaponPlaceholder;
-    const auto animator = dummy->GetComponent<Animator>();
-    const auto handler = dummy->GetComponent<PreviewIKHandler>();
-    const auto leftHand = animator->Bone(HumanBone::LeftHand);
+    const auto [room, hand, animator, handler, leftHand] = StartBesideTheStoresDummy();
     const auto holdsPistol = [&] {
         Pass(1);
         if (hand->ChildCount() != 1) return false;
@@ -1243,11 +1241,7 @@ TEST_F(PlayEconomy, TheStoresDummyLetsGoOfTheGunOnOtherTabsAndTakesItAgainAlsoAf
         return !handler->DoIKAnimation && animator->GetInteger("AnimationType") == int(pose);
     };
     const auto toPistol = [&] {
-        const Vec2 along = PointOf("Shelves");
-        for (int drag = 0; drag < 12 && !FindWidget("Pistol"); ++drag) {
-            Drag(along, along - Vec2(Screen::Size().x / 8, 0), 0.5f);
-            Pass(1);
-        }
+        Testing::FindOnTheShelves(*this, "Pistol");
         Tap("Pistol");
     };
 

@@ -115,6 +115,23 @@ protected:
         Click(option);
         Pass(0.3f);
     }
+
+    /// Chooses the language in the settings, which are open, and reads them and their controls page in it before
+    /// closing them.
+    void SwitchTheSettingsTo(LanguageType language) {
+        const bool russian = language == LanguageType::Ru;
+        ChooseLanguage(russian ? "РУССКИЙ" : "ENGLISH");
+        EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguageType(), language);
+        EXPECT_EQ(BaseProfile::GetValue<LanguageType>(LocalizationManager::LanguageKey), language);
+        // The settings that are open change under his finger.
+        ExpectReadings(InTheSettings, language);
+        Shot(russian ? "settings" : "settings in English");
+        Tap(russian ? "Управление" : "Controls");
+        ExpectReadings(OnTheControlsPage, language);
+        Tap(russian ? "Игра" : "Game");
+        Tap("Close");
+        Pass(0.6f);
+    }
 };
 
 TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
@@ -123,17 +140,7 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
     ExpectReadings(OnTheHomeScreen, LanguageType::En);
     Tap("Settings");
     Pass(0.6f);
-    ChooseLanguage("РУССКИЙ");
-    EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguageType(), LanguageType::Ru);
-    EXPECT_EQ(BaseProfile::GetValue<LanguageType>(LocalizationManager::LanguageKey), LanguageType::Ru);
-    // The settings that are open change under his finger.
-    ExpectReadings(InTheSettings, LanguageType::Ru);
-    Shot("settings");
-    Tap("Управление");
-    ExpectReadings(OnTheControlsPage, LanguageType::Ru);
-    Tap("Игра");
-    Tap("Close");
-    Pass(0.6f);
+    SwitchTheSettingsTo(LanguageType::Ru);
     ExpectReadings(OnTheHomeScreen, LanguageType::Ru);
     Shot("home screen");
     // The days' buttons too; the days' numbers stay as the game holds them, as the language file lacks them.
@@ -182,13 +189,7 @@ TEST_F(PlayMenus, RussianRelabelsEveryScreenAtOnceAndEnglishComesBack) {
 
     Tap("Settings");
     Pass(0.6f);
-    ChooseLanguage("ENGLISH");
-    ExpectReadings(InTheSettings, LanguageType::En);
-    Tap("Controls");
-    ExpectReadings(OnTheControlsPage, LanguageType::En);
-    Tap("Game");
-    Tap("Close");
-    Pass(0.6f);
+    SwitchTheSettingsTo(LanguageType::En);
     ExpectReadings(InThePause, LanguageType::En);
     Tap("Resume");
     Pass(0.6f);

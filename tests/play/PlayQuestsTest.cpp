@@ -470,6 +470,12 @@ protected:
         EXPECT_TRUE(StartSpontaiousQuest::Instance()->Object().IsActiveInScene());
     }
 
+    /// The gun that the loaner lends, an item of its own beside the blaster that the shop sells for money.
+    static Ref<Game::Items::GameItem> GildedBlaster() {
+        return Game::Items::ItemsManager::Instance()->GetItem(GildedBlasterId);
+    }
+    static auto InHand() { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); }
+
     static std::shared_ptr<Game::GlobalComponent::Qwest::BaseTask> JobTask(const std::string& name) {
         for (const auto& qwest : Game::GlobalComponent::Qwest::GameEventManager::Instance()->ActiveQwests)
             if (qwest->Name == name) return qwest->GetCurrentTask();
@@ -1508,14 +1514,12 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
     using Game::GlobalComponent::Qwest::GameEventManager;
     using Game::Shop::ShopManager;
     using Game::Shop::WeaponNameList;
-    const auto gilded = [] { return Game::Items::ItemsManager::Instance()->GetItem(GildedBlasterId); };
-    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
     InEarlierRun([&] {
         StartInCity();
         Tap("Skip tutorial");
         const auto weapons = HeroPilot::Hero()->WeaponController();
-        ASSERT_TRUE(gilded()->ShopVariables.gemPrice);
-        ASSERT_EQ(gilded()->ShopVariables.price, 50);
+        ASSERT_TRUE(GildedBlaster()->ShopVariables.gemPrice);
+        ASSERT_EQ(GildedBlaster()->ShopVariables.price, 50);
 
         // Too few gems for it even at 30 % off (35). The shop sells it for gems alone, and says so.
         PlayerInfoManager::SetGems(10);
@@ -1534,7 +1538,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         Pass(0.4f);
         EXPECT_TRUE(Sees("Not enough gems"));
         EXPECT_EQ(PlayerInfoManager::Gems(), 10);
-        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(GildedBlaster()));
         Tap("OK");
         Pass(0.4f);
         Tap("Back");
@@ -1545,16 +1549,16 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         ReadTheLines("loaner");
         ASSERT_EQ(JobStep("loaner"), "Take down three people with the gilded blaster");
         PassFrames(2);
-        EXPECT_EQ(inHand()->Name, "Sunspark");
+        EXPECT_EQ(InHand()->Name, "Sunspark");
         // Lent, not given: the loadout may not change while it is out, and it is not his.
         EXPECT_TRUE(weapons->WeaponSet.Locked);
-        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(GildedBlaster()));
         Shot("loaner lent");
         hero.WalkTo(HeroPilot::Position() + Vec3(0, 0, -8));
         GiveUpFromTheList();
         EXPECT_EQ(JobStep("loaner"), "");
         EXPECT_FALSE(weapons->WeaponSet.Locked);
-        EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+        EXPECT_EQ(InHand()->WeaponNameInList, WeaponNameList::Glock);
         EXPECT_FALSE(Sees("Only Now"));
         EXPECT_EQ(PlayerInfoManager::Gems(), 10);
 
@@ -1566,7 +1570,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         bool shotWithIt = true;
         Gun(
             [&](const auto&) {
-                shotWithIt &= inHand()->Name == "Sunspark";
+                shotWithIt &= InHand()->Name == "Sunspark";
                 return true;
             },
             [] { return JobStep("loaner").empty(); });
@@ -1575,7 +1579,7 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         EXPECT_FALSE(GameEventManager::Instance()->MassacreTaskActive);
         // Handed back: his own pistol is in the slot again.
         EXPECT_FALSE(weapons->WeaponSet.Locked);
-        EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+        EXPECT_EQ(InHand()->WeaponNameInList, WeaponNameList::Glock);
         Tap("Continue");
         Pass(1);
         EXPECT_GE(PlayerInfoManager::Money(), money + 300);
@@ -1587,12 +1591,12 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
         Pass(0.5f);
         EXPECT_FALSE(Sees("Only Now"));
         EXPECT_EQ(PlayerInfoManager::Gems(), 5);
-        EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(gilded()));
+        EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(GildedBlaster()));
         EXPECT_EQ(Time::Scale(), 1);
         Quit();
     });
     StartInCity();
-    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(gilded()));
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(GildedBlaster()));
     EXPECT_EQ(PlayerInfoManager::Gems(), 5);
     // The blaster sold for money is another item, and still his to buy.
     EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(WeaponItem(WeaponId::Blaster)));
@@ -1601,8 +1605,6 @@ TEST_F(PlayQuests, TheLoanerLendsTheGildedBlasterTakesItBackAndOffersItOnceForGe
 TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNotTheLoan) {
     using Game::Shop::ShopManager;
     using Game::Shop::WeaponNameList;
-    const auto gilded = [] { return Game::Items::ItemsManager::Instance()->GetItem(GildedBlasterId); };
-    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
     InEarlierRun([&] {
         StartInCity();
         Tap("Skip tutorial");
@@ -1610,18 +1612,18 @@ TEST_F(PlayQuests, AGameClosedWhileTheGildedBlasterIsLentKeepsHisOwnPistolAndNot
         ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
         ReadTheLines();
         PassFrames(2);
-        ASSERT_EQ(inHand()->Name, "Sunspark");
+        ASSERT_EQ(InHand()->Name, "Sunspark");
         // What he buys meanwhile is put on at once, and what he wears is kept.
         Testing::OpenShopTab(*this, {"Clothes", "Racing Jacket", "Buy"});
         Tap("Back");
         EXPECT_TRUE(PassUntil(HeroPilot::IsInPlay));
-        EXPECT_EQ(inHand()->Name, "Sunspark");
+        EXPECT_EQ(InHand()->Name, "Sunspark");
         Quit();
     });
     StartInCity();
     PassFrames(2);
-    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(gilded()));
-    EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+    EXPECT_FALSE(ShopManager::Instance()->BoughtAlredy(GildedBlaster()));
+    EXPECT_EQ(InHand()->WeaponNameInList, WeaponNameList::Glock);
     EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Game::Items::ItemsManager::Instance()->GetItem("Racing Jacket")));
 }
 
@@ -1633,11 +1635,10 @@ TEST_F(PlayQuests, AJobThatFindsTheGildedBlasterOutLendsNothingAndTakesNothingBa
     PlayerInfoManager::SetGems(0);  // No offer afterwards.
     const auto hub = GameEventManager::Instance();
     const auto weapons = HeroPilot::Hero()->WeaponController();
-    const auto inHand = [] { return HeroPilot::Hero()->WeaponController()->CurrentWeapon(); };
     ASSERT_NO_FATAL_FAILURE(StartJob("loaner"));
     ReadTheLines();
     PassFrames(2);
-    ASSERT_EQ(inHand()->Name, "Sunspark");
+    ASSERT_EQ(InHand()->Name, "Sunspark");
 
     // A second job would lend the blaster sold for money in the same slot, but the set is locked.
     auto spree = std::make_shared<MassacreTask>();
@@ -1650,21 +1651,21 @@ TEST_F(PlayQuests, AJobThatFindsTheGildedBlasterOutLendsNothingAndTakesNothingBa
     hub->ResetQwestCancel(second);
     hub->StartQwest(second);
     PassFrames(2);
-    EXPECT_EQ(inHand()->Name, "Sunspark");
+    EXPECT_EQ(InHand()->Name, "Sunspark");
 
     // The gunsmith gets his blaster back, and the pistol is in the slot again.
     Gun([](const auto&) { return true; }, [] { return JobStep("loaner").empty(); });
     ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     Tap("Continue");
     Pass(1);
-    ASSERT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+    ASSERT_EQ(InHand()->WeaponNameInList, WeaponNameList::Glock);
 
     // Given up, the second job had lent nothing, so the pistol stays, also in what is kept.
     hub->QwestFailed(second);
     PassFrames(2);
     EXPECT_FALSE(weapons->WeaponSet.Locked);
-    ASSERT_TRUE(inHand());
-    EXPECT_EQ(inHand()->WeaponNameInList, WeaponNameList::Glock);
+    ASSERT_TRUE(InHand());
+    EXPECT_EQ(InHand()->WeaponNameInList, WeaponNameList::Glock);
     EXPECT_TRUE(
         Contains(Game::Shop::PlayerStoreProfile::CurrentLoadout->Kept().AllValues(), WeaponItem(WeaponId::Glock)->ID));
 }

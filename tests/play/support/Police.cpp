@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
@@ -26,6 +27,21 @@ int PoliceCrews() {
     for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) crews += static_cast<bool>(car->DummyDriver());
     for (const auto& officer : FindAllInScenes<HumanoidNPC>()) crews += officer->freeCopSlotOnDeinit();
     return crews;
+}
+
+bool CallACrewAway() {
+    const auto cars = PoliceCarsOut();
+    const auto crewed =
+        std::ranges::find_if(cars, [](const auto& car) { return static_cast<bool>(car->DummyDriver()); });
+    if (crewed != cars.end()) {
+        (*crewed)->AutoPilot()->Clean();
+        return true;
+    }
+    const auto officers = FindAllInScenes<HumanoidNPC>();
+    const auto onFoot = std::ranges::find_if(officers, &HumanoidNPC::freeCopSlotOnDeinit);
+    if (onFoot == officers.end()) return false;
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(*onFoot);
+    return true;
 }
 
 OfficerOut WaitForAnOfficerOut(Tools::Pilot& pilot, float seconds) {

@@ -16,6 +16,10 @@ std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> PoliceCarsOut();
 /// Police crews about: those still in their car, and the officers who have got out to chase him.
 int PoliceCrews();
 
+/// Calls one crew away: a car with its crew aboard leaves off driving, or else an officer on foot goes back to the
+/// pool. False if no crew was out.
+bool CallACrewAway();
+
 /// A police car whose officer has got out, and an officer on foot who holds a place among the police.
 struct OfficerOut {
     Engine::Ref<Game::Vehicle::DrivableVehicle> Car;

@@ -1,6 +1,7 @@
 #include "play/support/Steps.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Rectangle.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "play/support/MissionSteps.h"
@@ -22,6 +23,15 @@ void OpenShopTab(Tools::Pilot& pilot, const std::vector<std::string>& tabs) {
     std::vector<std::string> taps{"Shop"};
     taps.insert(taps.end(), tabs.begin(), tabs.end());
     pilot.TapEach(taps);
+}
+
+void FindOnTheShelves(Tools::Pilot& pilot, const std::string& goods, bool back) {
+    const Vec2 along = pilot.PointOf("Shelves");
+    const Vec2 step(Screen::Size().x / 8 * (back ? 1.0f : -1.0f), 0);
+    for (int drag = 0; drag < 12 && !pilot.FindWidget(goods); ++drag) {
+        pilot.Drag(along, along + step, 0.5f);
+        pilot.Pass(1);
+    }
 }
 
 void TapOnOverheadMap(Tools::Pilot& pilot, Vec3 place) {

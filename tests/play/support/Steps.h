@@ -17,6 +17,10 @@ Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
 /// Opens the shop from the HUD and taps its tab (and sub-tabs, in order), as in `OpenShopTab(*this, {"Supplies"})`.
 void OpenShopTab(Tools::Pilot& pilot, const std::vector<std::string>& tabs);
 
+/// Drags the open store's shelves along, a step at a time and at most twelve, until the goods show. `back` drags them
+/// the other way, towards the first goods.
+void FindOnTheShelves(Tools::Pilot& pilot, const std::string& goods, bool back = false);
+
 /// Taps the open overhead map where it shows the given place, and lets half a second pass.
 void TapOnOverheadMap(Tools::Pilot& pilot, Engine::Vec3 place);
 
