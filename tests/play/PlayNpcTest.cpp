@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include <memory>
+
 #include "content/city/Places.h"
 #include "content/npc/Characters.h"
+#include "content/npc/Crowd.h"
 #include "content/npc/Fighters.h"
 #include "content/npc/GangCorner.h"
 #include "content/npc/WaveArena.h"
@@ -8,6 +13,7 @@
 #include "content/people/Person.h"
 #include "content/places/Club.h"
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/Drivers.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
@@ -15,6 +21,7 @@
 #include "engine/audio/detail/Mixer.h"
 #include "engine/core/Containers.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Contact.h"
@@ -26,7 +33,9 @@
 #include "game/city/props/PoleObject.h"
 #include "game/city/sectors/SectorManager.h"
 #include "game/city/traffic/KrTrafficManager.h"
+#include "game/combat/kinds/WeaponNameList.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/economy/pickups/BulletsPickup.h"
 #include "game/foundation/audio/BaseDinamicSoundController.h"
 #include "game/foundation/audio/SoundManager.h"
@@ -47,6 +56,7 @@
 #include "game/npc/waves/Borders.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "packages/motion/TrajectoryGenerator.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
@@ -66,6 +76,7 @@ using Game::Enemy::HumanoidNPC;
 using Game::Enemy::SmartHumanoidController;
 using Game::Enemy::TargetInfo;
 using Game::Factions::Faction;
+using Game::Shop::WeaponNameList;
 using Game::Weapons::WeaponArchetype;
 using Tools::HeroPilot;
 using Brain = BaseNPC::NPCControllerType;
@@ -597,6 +608,127 @@ TEST_F(PlayNpc, APasserbyBackInTheStorageIsANewVictim) {
     factions->PlayerAttackHuman(walker->StatusNpc);
     EXPECT_FLOAT_EQ(heat(), before - 4);
 }
+
+/// A fight that an officer of the street watches: whom the hero punches, and whether that is a crime.
+struct WatchedFight {
+    const char* Name;
+    bool Gangster;  ///< A gangster, whom it is no crime to hit; else a passer-by, which earns a star.
+    bool Crew;      ///< An officer of a police car's crew; else one who walks the streets.
+};
+
+class PlayNpcOfficer : public PlayNpc, public testing::WithParamInterface<WatchedFight> {};
+
+// An officer who sees the hero punch a passer-by steps in and fights him for as long as the star that it earned him is
+// lit, and lets him go once it has faded. One who sees him punch a gangster, which is no crime, never turns on him and
+// takes on the gangster instead.
+TEST_P(PlayNpcOfficer, AnOfficerWhoSeesAFightTakesOnTheHeroOnlyWhileAStarIsLitAgainstHim) {
+    const WatchedFight& fight = GetParam();
+    StartInCity();
+    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
+    // The officer of the street is the one watched: no crews come for the star.
+    traffic->CopsPerStar = 0;
+    const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
+    hero.Place(at, 0);
+    // Hardy enough to be shot at for as long as a star lasts.
+    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    Pass(1);
+    const auto victimKind =
+        fight.Gangster ? Fighters(Faction::Gang).front() : MakeCharacter(People::Cast::Pedestrians().front());
+    const auto victim = Stand(victimKind, at + Vec3(0, 0, 1.3f));
+    const auto officerKind =
+        fight.Crew ? Vehicles::PoliceDrivers().front()->DriverNPC->GetComponent<HumanoidNPC>() : OfficerOnTheBeat();
+    const auto officer = Stand(officerKind, at + Vec3(4, 0, 8));
+    Pass(0.5f);
+    ASSERT_FALSE(FighterOf(*officer));
+    const auto quiet = officer->CurrentControllerType();
+
+    // Every blow and shot of the officer that lands on him.
+    const auto hitsFromTheOfficer = std::make_shared<int>(0);
+    HeroPilot::Hero()->DamageEvent.Add([=](float, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        if (attacker == officer->StatusNpc) ++*hitsFromTheOfficer;
+    });
+    const auto afterHim = [&] {
+        const auto brain = FighterOf(*officer);
+        return brain && brain->EnemyTarget() == HeroPilot::Hero();
+    };
+    const auto aimsAtHim = [&] {
+        const auto brain = FighterOf(*officer);
+        return brain && brain->WeaponController->attackTargetParameters.Victim == HeroPilot::Hero();
+    };
+
+    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        hero.Use(HeroPilot::Control::NextWeapon);
+    const float full = victim->StatusNpc->Health->Max;
+    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
+        hero.Face(victim->Object().Position());
+        hero.Use(HeroPilot::Control::Fire, 0.05f);
+        Pass(0.4f);
+    }
+    ASSERT_LT(victim->StatusNpc->Health->Current, full) << "no punch landed";
+    EXPECT_EQ(traffic->CurrStarsCount(), fight.Gangster ? 0 : 1);
+
+    if (fight.Gangster) {
+        // He fights the gangster, and the hero is nobody to him: not once in the fight is he the officer's enemy, nor
+        // what the officer aims at (a stray shot at the gangster may still find him).
+        bool turned = false;
+        bool tookOnTheGangster = false;
+        PassUntil(
+            [&] {
+                turned = turned || afterHim() || aimsAtHim();
+                const auto brain = FighterOf(*officer);
+                tookOnTheGangster = tookOnTheGangster || (brain && brain->EnemyTarget() == victim->StatusNpc);
+                return false;
+            },
+            15);
+        hero.Face(officer->Object().Position());
+        Shot("the officer takes on the gangster");
+        EXPECT_FALSE(turned);
+        EXPECT_TRUE(tookOnTheGangster);
+        EXPECT_EQ(traffic->CurrStarsCount(), 0);
+        return;
+    }
+
+    // He steps in, and his shots find the hero while the star is lit.
+    ASSERT_TRUE(PassUntil(afterHim, 3)) << "the officer did not step in";
+    hero.Face(officer->Object().Position());
+    Shot("the officer steps in");
+    EXPECT_TRUE(PassUntil([&] { return *hitsFromTheOfficer > 0; }, 15)) << "the officer never hit him";
+    bool letGoEarly = false;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            letGoEarly = letGoEarly || (!afterHim() && traffic->CurrStarsCount() > 0);
+            return traffic->CurrStarsCount() == 0;
+        },
+        40));
+    EXPECT_FALSE(letGoEarly) << "he let the hero go while the star was still lit";
+    const double faded = Time::Now();
+
+    // With the star gone he lets him go, lands nothing more on him and goes back to his quiet ways.
+    EXPECT_TRUE(PassUntil([&] { return !afterHim(); }, 1)) << "still after him with no star";
+    const double letGo = Time::Now() - faded;
+    const int hitsSoFar = *hitsFromTheOfficer;
+    EXPECT_TRUE(PassUntil([&] { return officer->CurrentControllerType() == quiet; }, 5));
+    bool turnedAgain = false;
+    PassUntil(
+        [&] {
+            turnedAgain = turnedAgain || afterHim() || aimsAtHim();
+            return false;
+        },
+        10);
+    hero.Face(officer->Object().Position());
+    Shot("the officer lets him go");
+    EXPECT_EQ(*hitsFromTheOfficer, hitsSoFar);
+    EXPECT_FALSE(turnedAgain);
+    EXPECT_EQ(traffic->CurrStarsCount(), 0);
+    fmt::print("The officer hit him {} times while the star was lit and let him go {:.1f} s after it faded\n",
+               hitsSoFar, letGo);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayNpcOfficer,
+                         testing::Values(WatchedFight{"PasserbyPunchedBeforeAnOfficerOfTheStreet", false, false},
+                                         WatchedFight{"PasserbyPunchedBeforeACrewOfficer", false, true},
+                                         WatchedFight{"GangsterPunchedBeforeAnOfficerOfTheStreet", true, false}),
+                         [](const auto& run) { return std::string(run.param.Name); });
 
 /// A man of the street who can take a car as the hero does: the hero's motion rig on a body of the crowd.
 Ref<Kr::Scripts::VehicleNPC> MakeValet(Vec3 at, float yaw) {

@@ -21,6 +21,12 @@ namespace Content {
 using namespace Engine;
 using Game::Factions::Faction;
 
+const Ref<Game::Enemy::HumanoidNPC>& OfficerOnTheBeat() {
+    static const auto officer = MakeCharacter(People::Cast::Police().front(),
+                                              {Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon});
+    return officer;
+}
+
 namespace {
 
 constexpr int CivilianShare = 7;  ///< Percent of the crowd for each look.
@@ -42,12 +48,7 @@ Ref<Waypoints::VehiclePool> Passersby() {
         const auto made = MakeAsset<Waypoints::VehiclePool>("Passers-by");
         for (const People::Looks& looks : People::Cast::Pedestrians())
             made->Entries.push_back({MakeCharacter(looks)->Object(), CivilianShare});
-        // An officer on the beat fights the gangs that he meets, and leaves the hero's quarrels to the wanted stars:
-        // called in by a fight that he saw, he would go after the hero for good with not a star against him.
-        const Role role{Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon};
-        const auto officer = MakeCharacter(People::Cast::Police().front(), role);
-        officer->SetFactionEffect(false);
-        made->Entries.push_back({officer->Object(), OfficerShare});
+        made->Entries.push_back({OfficerOnTheBeat()->Object(), OfficerShare});
         return made;
     }();
     return pool;

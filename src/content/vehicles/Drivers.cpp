@@ -82,15 +82,8 @@ const std::vector<Ref<DummyDriver>>& CitizenDrivers() {
 }
 
 const std::vector<Ref<DummyDriver>>& PoliceDrivers() {
-    static const auto drivers = [] {
-        auto made = DriversOf(People::Cast::Police(),
-                              {Game::Factions::Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon});
-        // The crews come for the wanted stars and go when the stars do, as the officers on the beat, so a fight that
-        // they see does not turn their chase into one without end.
-        for (const auto& driver : made)
-            driver->DriverNPC->GetComponent<Game::Enemy::HumanoidNPC>()->SetFactionEffect(false);
-        return made;
-    }();
+    static const auto drivers = DriversOf(
+        People::Cast::Police(), {Game::Factions::Faction::Police, Game::Enemy::ActionType::Agressive, StartingWeapon});
     return drivers;
 }
 

@@ -127,6 +127,7 @@ private:
     // Grudges and sight.
     void AggroOnHitEvent(Entity hitter);
     void AgeGrudges();
+    bool LetsTheHeroGo(const TargetInfo& grudge) const;
     void GiveUpOnHero(TargetInfo::ReasonTarget reason);
     TargetInfo* FindGrudge(Entity target);
     void DropTarget(Entity target);

@@ -7,10 +7,12 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/PoliceStars.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/factions/Faction.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/factions/Relations.h"
 #include "game/npc/fighting/TargetInfo.h"
@@ -30,6 +32,7 @@ using namespace Engine;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerManager;
+using Game::Factions::Faction;
 using Game::Factions::FactionsManager;
 using Game::Factions::Relations;
 using Game::Vehicle::DrivableVehicle;
@@ -48,6 +51,13 @@ bool IsHeroOrHisSeat(Ref<HitEntity> entity) {
 bool IsHeroRagdoll(Ref<HitEntity> entity) {
     const auto ragdoll = entity.As<RagdollStatus>();
     return ragdoll && ragdoll->wakeUper && ragdoll->wakeUper->OriginHitEntity().Is<Player>();
+}
+
+/// The stars lit against the hero, as the police count them.
+int WantedStars() {
+    const auto traffic = KrTrafficManager::InstanceRaw();
+    if (traffic && traffic->StarOverride() >= 0) return traffic->StarOverride();
+    return Game::Traffic::StarsFor(Game::Traffic::PoliceRelation());
 }
 
 bool TooManyPolice() {
@@ -125,6 +135,12 @@ void SmartHumanoidController::DropTarget(Entity target) {
 void SmartHumanoidController::AgeGrudges() {
     for (int i = SizeOf(personalTargets) - 1; i >= 0; --i) {
         const auto [target, reason, clock] = personalTargets[i];
+        if (LetsTheHeroGo(personalTargets[i])) {
+            personalTargets.erase(personalTargets.begin() + i);
+            RemoveTarget(target);
+            GiveUpOnHero(reason);
+            continue;
+        }
         if (reason != ReasonTarget::Personal && reason != ReasonTarget::Star) continue;
         if (clock < 0) {
             personalTargets[i].enemyValue += SlowUpdatePeriod;
@@ -134,6 +150,16 @@ void SmartHumanoidController::AgeGrudges() {
             if (target && target == GlobalVariables::Instance()->MainCharacter()) GiveUpOnHero(reason);
         }
     }
+}
+
+// An officer whom a fight that he saw set on the hero takes him on for as long as a star is lit against him, and lets
+// him go when the stars are gone: with none, the hero is nobody whom the police want. What the hero did to the officer
+// himself is a grudge of its own, and runs its own time.
+bool SmartHumanoidController::LetsTheHeroGo(const TargetInfo& grudge) const {
+    if (grudge.reason != ReasonTarget::Relation || !grudge.target || IsFrightened()) return false;
+    if (currentStatus->Faction != Faction::Police || grudge.target->Faction != Faction::Player) return false;
+    if (FactionsManager::Instance()->GetRelations(grudge.target, currentStatus) == Relations::Hostile) return false;
+    return WantedStars() == 0;
 }
 
 void SmartHumanoidController::GiveUpOnHero(ReasonTarget reason) {
