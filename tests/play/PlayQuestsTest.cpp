@@ -10,7 +10,9 @@
 #include "content/quests/Missions.h"
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Rectangle.h"
 #include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
+#include "game/city/locations/Kr_SimpleLocation.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
@@ -42,6 +45,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/LevelManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
+#include "game/player/sensors/CharacterSensor.h"
 #include "game/quests/actions/Kr_SetNavigator.h"
 #include "game/quests/actions/Kr_SpawnEnemy.h"
 #include "game/quests/boss/MissionConfigBase.h"
@@ -60,6 +64,7 @@
 #include "game/quests/daily/DailyMissionController.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/quests/framework/KrQuestSensor.h"
 #include "game/quests/framework/Kr_MainMenuManager.h"
 #include "game/quests/hub/BaseTask.h"
 #include "game/quests/hub/GameEventManager.h"
@@ -77,6 +82,7 @@
 #include "game/quests/tasks/ReachPointTask.h"
 #include "game/quests/taxi/PassengerController.h"
 #include "game/quests/taxi/PickUpPoint.h"
+#include "game/quests/taxi/QuestLoopGiver.h"
 #include "game/quests/taxi/QuestTaxi.h"
 #include "game/quests/taxi/TaxiGoalPoint.h"
 #include "game/quests/views/DirectionArrow.h"
@@ -570,6 +576,117 @@ TEST_F(PlayQuests, EverySideMissionIsPlayedThroughFromItsGiver) {
         ASSERT_NO_FATAL_FAILURE(missions.PlayThrough(mission));
         // Unharmed in its fights, he is mortal again for the next.
         EXPECT_FALSE(HeroPilot::Hero()->Immortal);
+    }
+}
+
+// Where walking in sets something off: a job's start ring, the taxi stand, a fight's start, someone to talk to (with
+// the walk up to him from the front), a mission's beacon. Flat, from `from` to `to`, within `reach` of the hero.
+struct Trigger {
+    std::string What;
+    std::string Owner;  ///< What it belongs to; one owner's triggers may stand together.
+    Vec3 From, To;
+    float Reach = 0;
+};
+
+float SphereReach(const SceneObject& object) {
+    const auto sphere = object.GetComponentInChildren<SphereCollider>(Inactive::Include);
+    if (!sphere) return 0;
+    const Vec3 scale = sphere->Object().WorldScale();
+    return sphere->Radius() * std::max({scale.x, scale.y, scale.z});
+}
+
+/// The title of the mission whose scenery holds the object, or nothing.
+std::string SceneryOwner(const SceneObject& object) {
+    for (auto at = object.Parent(); at && at->Parent(); at = at->Parent()) {
+        const std::string holder = at->Parent()->Name();
+        if ((holder.starts_with("QuestRegion") || holder == "Side missions") && at->Name() != "Givers")
+            return at->Name();
+    }
+    return {};
+}
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length = along.SqrLength();
+    const float share = length > 0 ? std::clamp(Vec3::Dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return Vec3::Distance(point, from + along * share);
+}
+
+float Gap(const Trigger& a, const Trigger& b) {
+    float gap = std::numeric_limits<float>::max();
+    constexpr int Steps = 16;
+    for (int step = 0; step <= Steps; ++step) {
+        const float share = static_cast<float>(step) / Steps;
+        gap = std::min({gap, DistanceToSegment(Vec3::Lerp(a.From, a.To, share), b.From, b.To),
+                        DistanceToSegment(Vec3::Lerp(b.From, b.To, share), a.From, a.To)});
+    }
+    return gap;
+}
+
+std::vector<Trigger> TriggersOfTheCity() {
+    using namespace Game::GlobalComponent::Qwest;
+    const auto hero = HeroPilot::Hero();
+    const float body = hero->Object().GetComponent<CharacterCapsule>()->Radius();
+    const float senses = SphereReach(FindInScenes<Game::Character::CharacterSensor>()->Object());
+    const float ears = SphereReach(FindInScenes<KrQuestSensor>()->Object());
+    std::vector<Trigger> found;
+    const auto at = [](const SceneObject& object) { return object.Position().Flat(); };
+    for (const auto& start : FindAllInScenes<QwestStart>()) {
+        const Vec3 centre = at(start->Object());
+        found.push_back({"the start of the job " + start->Qwest->QwestTitle, start->Qwest->QwestTitle, centre, centre,
+                         SphereReach(start->Object()) + senses});
+    }
+    for (const auto& stand : FindAllInScenes<QuestLoopGiver>()) {
+        const Vec3 centre = at(stand->Object());
+        found.push_back({"the taxi stand", "taxi", centre, centre, SphereReach(stand->Object()) + body});
+    }
+    for (const auto& point : FindAllInScenes<Game::Mission::TriggerPoint>()) {
+        const Vec3 centre = at(point->Object());
+        found.push_back({"the start of a fight", "fight", centre, centre, SphereReach(point->Object()) + senses});
+    }
+    for (const auto& giver : FindAllInScenes<Quests::QuestGiver>(Inactive::Include)) {
+        const SceneObject& person = giver->Object();
+        const std::string owner = giver->Quests.empty() ? SceneryOwner(person) : giver->Quests.front()->Title;
+        const Vec3 front = person.PointToWorld({0, 0, Testing::MissionSteps::ApproachFrom}).Flat();
+        found.push_back({giver->DisplayName + " of " + owner + " and the walk up to the front", owner, at(person),
+                         front, SphereReach(person) + ears});
+    }
+    for (const auto& location : FindAllInScenes<Kr_SimpleLocation>(Inactive::Include)) {
+        if (!location->content || location->content->Name() != "Beacon") continue;
+        const Vec3 centre = at(location->Object());
+        const std::string owner = SceneryOwner(location->Object());
+        found.push_back({"the beacon " + location->id + " of " + owner, owner, centre, centre,
+                         SphereReach(*location->content) + body});
+    }
+    return found;
+}
+
+// Walking up to a job, a mission or a talk sets off nothing else: where one is set off, those of everything else are
+// out of reach. Content that stands too near another is named, with how near it stands and how far it should.
+TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
+    StartInCity();
+    const std::vector<Trigger> triggers = TriggersOfTheCity();
+    const auto count = [&](const std::string& what) {
+        return std::ranges::count_if(triggers, [&](const Trigger& each) { return each.What.starts_with(what); });
+    };
+    // What it looks over: the jobs on the map, the stand, the fights, everyone to talk to, and the beacons.
+    EXPECT_GE(count("the start of the job"), 6);
+    EXPECT_EQ(count("the taxi stand"), 1);
+    EXPECT_GE(count("the start of a fight"), 1);
+    EXPECT_EQ(count("Mara Quill of Spare Parts"), 1);
+    EXPECT_EQ(count("Rosa of A Square Deal"), 1);
+    EXPECT_GE(count("the beacon"), 4);
+    for (std::size_t one = 0; one < triggers.size(); ++one) {
+        for (std::size_t other = one + 1; other < triggers.size(); ++other) {
+            const Trigger& a = triggers[one];
+            const Trigger& b = triggers[other];
+            if (a.Owner == b.Owner) continue;
+            const float gap = Gap(a, b);
+            EXPECT_GE(gap, a.Reach + b.Reach) << fmt::format(
+                "{} stands {:.1f} m from {}: walking up to one sets off the other. They need {:.1f} m "
+                "between them.",
+                a.What, gap, b.What, a.Reach + b.Reach);
+        }
     }
 }
 
@@ -1376,7 +1493,8 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
         const std::string step = JobStep("errands");
         hero.Face(point->Position());
         hero.Steer(Vec2::Up);
-        EXPECT_TRUE(PassUntil([&] { return JobStep("errands") != step; }, 8)) << walk;
+        EXPECT_TRUE(PassUntil([&] { return JobStep("errands") != step; }, 8))
+            << walk << ": " << testing::PrintToString(VisibleTexts());
         hero.Steer({});
         // The last walk ends in the lift, and stealing a car has no place to point to.
         if (walk < 3) EXPECT_TRUE(PassUntil(pointsAtTarget, 1)) << walk;

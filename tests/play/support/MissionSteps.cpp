@@ -1,5 +1,6 @@
 #include "play/support/MissionSteps.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -54,10 +55,11 @@ std::optional<QuestState> StateOf(const Content::Mission& mission) {
 void MissionSteps::Approach(const std::string& location) {
     const auto person = Location(location);
     ASSERT_TRUE(person) << "No location " << location;
-    hero.Place(person->PointToWorld({0, 0, 3.5f}), person->Euler().y + 180);
+    hero.Place(person->PointToWorld({0, 0, ApproachFrom}), person->Euler().y + 180);
     hero.Steer(Vec2::Up);
     EXPECT_TRUE(test.PassUntil([] { return Quests::Conversation::IsRunning() || Pilot::Sees("NOTICE"); }, 3))
-        << location;
+        << location << " takes no notice of him, and the screen shows "
+        << testing::PrintToString(Pilot::VisibleTexts());
     hero.Steer({});
     test.Pass(0.5f);
 }
@@ -314,6 +316,8 @@ void MissionSteps::PlayThrough(const Content::Mission& mission) {
     ASSERT_NO_FATAL_FAILURE(Take(mission));
     ASSERT_NO_FATAL_FAILURE(FollowStages(mission));
     ASSERT_NO_FATAL_FAILURE(ClaimPay(mission));
+    // Said in the output, so that whoever adds a mission sees it played.
+    if (!testing::Test::HasFailure()) std::printf("Played %s through from its giver\n", mission.Quest->Id.c_str());
 }
 
 }  // namespace Testing

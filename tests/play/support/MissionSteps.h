@@ -41,6 +41,9 @@ class MissionSteps {
 public:
     MissionSteps(PlayTest& test, Tools::HeroPilot& hero) : test(test), hero(hero) {}
 
+    /// How far in front of someone a walk up to him starts, in metres.
+    static constexpr float ApproachFrom = 3.5f;
+
     /// Walks up to someone from the front, until he takes notice.
     void Approach(const std::string& location);
     /// Waits for the talk, and reads it to its end.
@@ -68,7 +71,7 @@ public:
     /// Plays the taken mission's stages, each by what it waits for: a place to reach, checkpoints, enemies, a talk, a
     /// theft or a van to tail. Fails on a stage of a kind that it does not know.
     void FollowStages(const Content::Mission& mission);
-    /// Take, FollowStages and ClaimPay.
+    /// Take, FollowStages and ClaimPay; says in the output which mission it played through.
     void PlayThrough(const Content::Mission& mission);
 
 private:
