@@ -168,6 +168,30 @@ protected:
         Pass(1.5f);
     }
 
+    /// Walks in at the club's side door, and tells whether he came onto its dance floor.
+    bool WalkOntoTheDanceFloor() {
+        const Ref<SceneObject> outside = KrTrafficManager::GetLocation(Content::ClubStreetLocation)->EntityObject();
+        hero.Place(outside->PointToWorld({0, 0, 2}), outside->Euler().y + 180);
+        Pass(0.5f);
+        hero.Face(outside->Parent()->Position());
+        Hold(Key::W);
+        const bool arrived = PassUntil(
+            [] {
+                const auto floor = KrTrafficManager::GetLocation(Content::ClubFloorLocation);
+                return floor && Vec3::Distance(HeroPilot::Position(), floor->EntityObject()->Position()) < 2;
+            },
+            10);
+        Release(Key::W);
+        return arrived;
+    }
+
+    static void ExpectTheCityAwake() {
+        const auto crowd = KrTrafficManager::Instance();
+        EXPECT_TRUE(crowd->Manager()->Holder()->IsActive());
+        EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
+        EXPECT_FALSE(KrTrafficManager::GetLocation(Content::ClubFloorLocation)) << "the dance floor is not loaded";
+    }
+
     HeroPilot hero{*this};
 };
 
@@ -945,6 +969,34 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     EXPECT_TRUE(crowd->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive());
     EXPECT_TRUE(Camera::Main()->OcclusionCulling);
     EXPECT_TRUE(walkIn()) << "the door opens again";
+}
+
+// The full map switches the city's camera off, and the world goes on behind it: he may fall, or his job fail, with
+// the map open. The restart must still wake the city that the club put to sleep, and open the club's door again.
+TEST_F(PlayCity, FallingOnTheDanceFloorWithTheMapOpenStillWakesTheCityAndOpensTheClubAgain) {
+    StartInCity();
+    const Ref<Camera> cityCamera = Camera::Main();
+    ASSERT_TRUE(WalkOntoTheDanceFloor());
+    Pass(1);
+    ASSERT_FALSE(cityCamera->OcclusionCulling);
+
+    Press(Key::M);
+    ASSERT_TRUE(PassUntil([] { return Sees("Route here"); }, 2));
+    ASSERT_FALSE(cityCamera->IsEnabled()) << "the map hides the city";
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return Sees("DEFEATED"); }, 5));
+    Pass(1);
+    Shot("fallen-with-the-map-open");
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(1);
+    EXPECT_TRUE(cityCamera->IsEnabled());
+    EXPECT_TRUE(cityCamera->OcclusionCulling);
+    ExpectTheCityAwake();
+    Tap("Close map");
+    Pass(1);
+    Shot("home-after-the-fall");
+    ExpectInControl();
+    EXPECT_TRUE(WalkOntoTheDanceFloor()) << "the door opens again";
 }
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {

@@ -56,7 +56,8 @@ public:
         if (!traffic) return;
         roadCars = traffic->Manager()->Holder()->IsActive();
         crowd = traffic->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive();
-        culling = Camera::Main()->OcclusionCulling;
+        cityCamera = Camera::Main();
+        culling = cityCamera->OcclusionCulling;
         if (const auto config = Kr::Scripts::QuestRewardConfig::Instance()) rewards = config->Object().IsActive();
         for (const auto& location : KrTrafficManager::GetLocations<Kr::Scripts::Kr_SimpleLocation>("Game")) {
             const auto shown = location->GetCurrentContent();
@@ -104,7 +105,8 @@ private:
         const auto traffic = KrTrafficManager::Instance();
         traffic->Manager()->Holder()->SetActive(roadCars);
         traffic->HumanDensityManager()->Vehicles()->TrafficHolder()->SetActive(crowd);
-        Camera::Main()->OcclusionCulling = culling;
+        // That camera, not the main one of the moment: the full map, open as he falls, has switched the city's off.
+        if (cityCamera) cityCamera->OcclusionCulling = culling;
         if (const auto config = Kr::Scripts::QuestRewardConfig::Instance()) config->Object().SetActive(rewards);
         for (const auto& [location, shown] : gameLocations) {
             if (location) location->SetActive(shown);
@@ -132,6 +134,7 @@ private:
     bool arrived = false;  ///< He has come into the room since it was loaded.
     bool roadCars = true;
     bool crowd = true;
+    Ref<Camera> cityCamera;  ///< The one whose culling the portal turned off.
     bool culling = true;
     bool rewards = true;
     std::vector<ShownLocation> gameLocations;
