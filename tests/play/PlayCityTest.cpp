@@ -999,6 +999,45 @@ TEST_F(PlayCity, FallingOnTheDanceFloorWithTheMapOpenStillWakesTheCityAndOpensTh
     EXPECT_TRUE(WalkOntoTheDanceFloor()) << "the door opens again";
 }
 
+// The club's two doors are a few steps apart. Running on along its front after the main door has begun to take him
+// in, he must not be taken by the side door as well: he would come out in one room with the other one loaded, and the
+// city put to sleep for it for as long as he played.
+TEST_F(PlayCity, RunningOnPastTheClubsMainDoorIntoItsSideDoorTakesHimInThroughTheFirstAlone) {
+    StartInCity();
+    const Landmark club = Spots::Club();
+    const auto portal = FindInScenes<Kr::Scripts::ClubPortal>();
+    const auto traffic = KrTrafficManager::Instance()->Manager()->Holder();
+    bool floorLoaded = false, citySlept = false;
+    const auto inside = [&] {
+        floorLoaded |= static_cast<bool>(KrTrafficManager::GetLocation(Content::ClubFloorLocation));
+        citySlept |= !traffic->IsActive();
+        return LocationsManager::Instance()->PlayerIsInlocation();
+    };
+    // Out on the forecourt before the main door, he runs in at a slant, towards the side door.
+    const Pose start = club.Forecourt(3.5f);
+    hero.Place(start.Position, start.Rotation.Euler().y);
+    hero.Face(club.Forecourt(0, 4).Position);
+    Hold(Key::LeftShift);
+    Hold(Key::W);
+    const bool wentIn = PassUntil(inside, 5);
+    Release(Key::W);
+    Release(Key::LeftShift);
+    ASSERT_TRUE(wentIn);
+    for (int frame = 0; frame < 90; ++frame) {
+        PassFrames();
+        inside();
+    }
+    Shot("in-the-club");
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), SideLot(0)), 20) << "in the room behind the main door";
+    EXPECT_FALSE(floorLoaded) << "the side door took him too";
+    EXPECT_FALSE(citySlept);
+    EXPECT_TRUE(portal->active);
+
+    PassDoor(Content::ClubExit(), false);
+    ExpectTheCityAwake();
+    EXPECT_TRUE(WalkOntoTheDanceFloor());
+}
+
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();
     // No police cars are sent. Each would be put down out of sight somewhere near him and come at him at full speed,

@@ -22,6 +22,8 @@ public:
 
     static Engine::Ref<LocationsManager> Instance() { return instance; }
     bool PlayerIsInlocation() const { return playerIsInLocation; }
+    /// Whether an interior holds him, or a passage into or out of one is under way.
+    bool HoldsPlayer() const { return playerIsInLocation || lastLocationInfo; }
     void PlayerTryEnterLocation(Engine::Ref<ILocationExterior> exterior, Engine::Ref<ILocationInfo> info);
     void PlayerTryExitLocation();
     void LocationWasLoad(Engine::Ref<ILocationInterior> interior);

@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/CameraWeapon.h"
+#include "game/city/interiors/LocationsManager.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
@@ -40,6 +41,10 @@ void TurnView(KrCharacter& hero, float yaw) {
 }  // namespace
 
 void PortalScene::WhenTriggerEnters(Ref<Collider> /*other*/) {
+    // A door of an interior that has begun to take him in keeps him, and the portal stays armed: taken by both, he
+    // would come out in the interior, with this scene loaded round an empty spot.
+    if (const auto interiors = Game::Locations::LocationsManager::Instance(); interiors && interiors->HoldsPlayer())
+        return;
     if (std::exchange(active, false)) StartRoutine(LoadScene());
 }
 
