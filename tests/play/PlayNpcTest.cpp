@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/city/Places.h"
@@ -61,6 +62,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Surroundings.h"
 
@@ -729,6 +731,82 @@ INSTANTIATE_TEST_SUITE_P(, PlayNpcOfficer,
                                          WatchedFight{"PasserbyPunchedBeforeACrewOfficer", false, true},
                                          WatchedFight{"GangsterPunchedBeforeAnOfficerOfTheStreet", true, false}),
                          [](const auto& run) { return std::string(run.param.Name); });
+
+// The crew that a star brings fights him while it is lit, and lets him go when it fades, though he stands within reach
+// of the officer's gun: each shot would otherwise hold the crew's grudge on for good.
+TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach) {
+    StartInCity();
+    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
+    hero.Place(Spots::HomeStreet());
+    // His street is clear, so that the police car has the road to him.
+    Testing::ClearParkingAround(HeroPilot::Position(), 60);
+    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
+    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    Pass(1);
+    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
+    const auto victim = Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
+    Pass(0.5f);
+
+    // What the police land on him, and when.
+    const auto policeHits = std::make_shared<std::vector<double>>();
+    HeroPilot::Hero()->DamageEvent.Add([=](float, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        if (attacker && attacker->Faction == Faction::Police) policeHits->push_back(Time::Now());
+    });
+    const auto policeAfterHim = [] {
+        return std::ranges::any_of(FindAllInScenes<SmartHumanoidController>(), [](const auto& brain) {
+            const auto body = brain->CurrentControlledNpc;
+            return body && body->StatusNpc->Faction == Faction::Police && brain->EnemyTarget() == HeroPilot::Hero();
+        });
+    };
+
+    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        hero.Use(HeroPilot::Control::NextWeapon);
+    const float full = victim->StatusNpc->Health->Max;
+    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
+        hero.Face(victim->Object().Position());
+        hero.Use(HeroPilot::Control::Fire, 0.05f);
+        Pass(0.4f);
+    }
+    ASSERT_EQ(traffic->CurrStarsCount(), 1);
+
+    // The crew comes, its officer gets out and shoots him, until the star fades.
+    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    ASSERT_TRUE(officer) << "no officer got out";
+    ASSERT_TRUE(PassUntil([&] { return !policeHits->empty(); }, 15)) << "the officer never hit him";
+    hero.Face(officer->Object().Position());
+    Shot("the crew fights him");
+    ASSERT_TRUE(PassUntil([&] { return traffic->CurrStarsCount() == 0; }, 40));
+    const double faded = Time::Now();
+    const auto hitsWhileLit = policeHits->size();
+    const float apart = Vec3::Distance(officer->Object().Position(), HeroPilot::Position());
+
+    // Within a tick of the star's going, nobody of the police is after him, nor lands anything on him after that.
+    EXPECT_TRUE(PassUntil([&] { return !policeAfterHim(); }, 1)) << "still after him with no star";
+    const double letGo = Time::Now() - faded;
+    const double free = Time::Now();
+    bool turnedAgain = false;
+    PassUntil(
+        [&] {
+            turnedAgain = turnedAgain || policeAfterHim();
+            return false;
+        },
+        10);
+    // He steps back from the officer to see him go about his business.
+    const Vec3 away = (HeroPilot::Position() - officer->Object().Position()).Flat().Normalized();
+    hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
+    hero.Face(officer->Object().Position());
+    Pass(0.5f);
+    turnedAgain = turnedAgain || policeAfterHim();
+    Shot("the crew lets him go");
+    EXPECT_FALSE(turnedAgain);
+    const auto hitsAfter = std::ranges::count_if(*policeHits, [&](double at) { return at > free + 0.5; });
+    EXPECT_EQ(hitsAfter, 0);
+    EXPECT_EQ(traffic->CurrStarsCount(), 0);
+    fmt::print(
+        "The crew hit him {} times while the star was lit; it let him go {:.1f} s after it faded, {:.1f} m from "
+        "him, and landed {} more\n",
+        hitsWhileLit, letGo, apart, hitsAfter);
+}
 
 /// A man of the street who can take a car as the hero does: the hero's motion rig on a body of the crowd.
 Ref<Kr::Scripts::VehicleNPC> MakeValet(Vec3 at, float yaw) {

@@ -65,6 +65,13 @@ bool TooManyPolice() {
     return traffic && traffic->IsCopOverStar();
 }
 
+/// No star is lit and police are out all the same: a crew that came for the stars has nothing left to do. The clock of
+/// its grudge would hold it on for a while, but each attack winds the clock back, so that a crew within reach of the
+/// hero would otherwise never let him go.
+bool StarsAreGone() {
+    return WantedStars() == 0 && TooManyPolice();
+}
+
 /// Shots at a driver behind armour are better spent on the vehicle.
 Ref<HitEntity> PastArmour(Ref<HitEntity> target) {
     const auto driver = target.As<DriverStatus>();
@@ -142,7 +149,7 @@ void SmartHumanoidController::AgeGrudges() {
             continue;
         }
         if (reason != ReasonTarget::Personal && reason != ReasonTarget::Star) continue;
-        if (clock < 0) {
+        if (clock < 0 && !(reason == ReasonTarget::Star && StarsAreGone())) {
             personalTargets[i].enemyValue += SlowUpdatePeriod;
         } else if (reason == ReasonTarget::Personal || TooManyPolice()) {
             personalTargets.erase(personalTargets.begin() + i);
