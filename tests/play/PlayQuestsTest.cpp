@@ -80,6 +80,8 @@
 #include "game/quests/tasks/DriveToPointTask.h"
 #include "game/quests/tasks/MassacreTask.h"
 #include "game/quests/tasks/ReachPointTask.h"
+#include "game/quests/tasks/StealAVehicleTask.h"
+#include "game/quests/tasks/TeleportPlayerToPositionTask.h"
 #include "game/quests/taxi/PassengerController.h"
 #include "game/quests/taxi/PickUpPoint.h"
 #include "game/quests/taxi/QuestLoopGiver.h"
@@ -579,8 +581,9 @@ TEST_F(PlayQuests, EverySideMissionIsPlayedThroughFromItsGiver) {
     }
 }
 
-// Where walking in sets something off: a job's start ring, the taxi stand, a fight's start, someone to talk to (with
-// the walk up to him from the front), a mission's beacon. Flat, from `from` to `to`, within `reach` of the hero.
+// Where walking in sets something off, or something comes by: a job's start ring, the points that it walks and drives
+// to and the way between them, the taxi stand, a fight's start, someone to talk to (with the walk up to him from the
+// front), a mission's beacon. Flat, from `From` to `To`, within `Reach` of the hero.
 struct Trigger {
     std::string What;
     std::string Owner;  ///< What it belongs to; one owner's triggers may stand together.
@@ -623,6 +626,8 @@ float Gap(const Trigger& a, const Trigger& b) {
     return gap;
 }
 
+constexpr float CarHalfWidth = 1.2f;  ///< Metres, with room for the mirrors.
+
 std::vector<Trigger> TriggersOfTheCity() {
     using namespace Game::GlobalComponent::Qwest;
     const auto hero = HeroPilot::Hero();
@@ -631,10 +636,34 @@ std::vector<Trigger> TriggersOfTheCity() {
     const float ears = SphereReach(FindInScenes<KrQuestSensor>()->Object());
     std::vector<Trigger> found;
     const auto at = [](const SceneObject& object) { return object.Position().Flat(); };
+    const float jobPoint = SphereReach(GameEventManager::Instance()->QwestPointPrefab->Object());
     for (const auto& start : FindAllInScenes<QwestStart>()) {
-        const Vec3 centre = at(start->Object());
-        found.push_back({"the start of the job " + start->Qwest->QwestTitle, start->Qwest->QwestTitle, centre, centre,
-                         SphereReach(start->Object()) + senses});
+        const std::string job = start->Qwest->QwestTitle;
+        Vec3 from = at(start->Object());
+        found.push_back({"the start of the job " + job, job, from, from, SphereReach(start->Object()) + senses});
+        // The points that it walks and drives to, and the way between two of them; after a lift or a theft he
+        // comes from elsewhere.
+        bool joined = true;
+        for (const auto& task : start->Qwest->TasksList) {
+            const std::string step = "\"" + task->TaskText + "\" in " + job;
+            if (const auto walk = std::dynamic_pointer_cast<ReachPointTask>(task)) {
+                const Vec3 point = walk->PointPosition.Flat();
+                found.push_back(
+                    {"the point of " + step, job, point, point, jobPoint * (walk->AdditionalPointRadius + 1) + senses});
+                if (joined) found.push_back({"the walk to " + step, job, from, point, body});
+                from = point;
+                joined = true;
+            } else if (const auto drive = std::dynamic_pointer_cast<DriveToPointTask>(task)) {
+                const Vec3 point = drive->PointPosition.Flat();
+                found.push_back({"the point of " + step, job, point, point, drive->PointRadius + body});
+                if (joined) found.push_back({"the drive to " + step, job, from, point, CarHalfWidth});
+                from = point;
+                joined = true;
+            } else if (std::dynamic_pointer_cast<TeleportPlayerToPositionTask>(task) ||
+                       std::dynamic_pointer_cast<StealAVehicleTask>(task)) {
+                joined = false;
+            }
+        }
     }
     for (const auto& stand : FindAllInScenes<QuestLoopGiver>()) {
         const Vec3 centre = at(stand->Object());
@@ -669,8 +698,10 @@ TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
     const auto count = [&](const std::string& what) {
         return std::ranges::count_if(triggers, [&](const Trigger& each) { return each.What.starts_with(what); });
     };
-    // What it looks over: the jobs on the map, the stand, the fights, everyone to talk to, and the beacons.
+    // What it looks over: the jobs on the map and their ways, the stand, the fights, everyone to talk to, the beacons.
     EXPECT_GE(count("the start of the job"), 6);
+    EXPECT_EQ(count("the walk to \"Walk"), 2);
+    EXPECT_EQ(count("the drive to \"Leave the car at the far end\" in Harbour Errands"), 1);
     EXPECT_EQ(count("the taxi stand"), 1);
     EXPECT_GE(count("the start of a fight"), 1);
     EXPECT_EQ(count("Mara Quill of Spare Parts"), 1);
