@@ -732,6 +732,69 @@ INSTANTIATE_TEST_SUITE_P(, PlayNpcOfficer,
                                          WatchedFight{"GangsterPunchedBeforeAnOfficerOfTheStreet", true, false}),
                          [](const auto& run) { return std::string(run.param.Name); });
 
+// An officer whom the hero punches fights back, and goes on while the star that the blow earned is lit. Once it has
+// faded, only the hero's blows would keep him at it: with none since, he lets the hero go within the time that a
+// grudge of his own runs, though he stands within reach.
+TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFollowed) {
+    StartInCity();
+    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
+    traffic->CopsPerStar = 0;
+    const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
+    hero.Place(at, 0);
+    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    Pass(1);
+    const auto officer = Stand(OfficerOnTheBeat(), at + Vec3(0, 0, 1.3f));
+    Pass(0.5f);
+    const auto hits = std::make_shared<std::vector<double>>();
+    HeroPilot::Hero()->DamageEvent.Add([=](float, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        if (attacker == officer->StatusNpc) hits->push_back(Time::Now());
+    });
+    const auto afterHim = [&] {
+        const auto brain = FighterOf(*officer);
+        return brain && brain->EnemyTarget() == HeroPilot::Hero();
+    };
+
+    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        hero.Use(HeroPilot::Control::NextWeapon);
+    const float full = officer->StatusNpc->Health->Max;
+    for (int punch = 0; punch < 10 && officer->StatusNpc->Health->Current >= full; ++punch) {
+        hero.Face(officer->Object().Position());
+        hero.Use(HeroPilot::Control::Fire, 0.05f);
+        Pass(0.4f);
+    }
+    ASSERT_LT(officer->StatusNpc->Health->Current, full) << "no punch landed";
+    ASSERT_EQ(traffic->CurrStarsCount(), 1);
+    const double punched = Time::Now();
+    ASSERT_TRUE(PassUntil(afterHim, 3)) << "the officer did not fight back";
+    hero.Face(officer->Object().Position());
+    Shot("the officer fights back");
+
+    // The hero throws no more blows. The star fades, and the officer's grudge runs out after it.
+    ASSERT_TRUE(PassUntil([&] { return traffic->CurrStarsCount() == 0; }, 40));
+    const double faded = Time::Now();
+    EXPECT_TRUE(afterHim()) << "he gave up while the star was lit";
+    EXPECT_TRUE(PassUntil([&] { return !afterHim(); }, 12)) << "still after him with no star and no blow";
+    const double letGo = Time::Now();
+    bool turnedAgain = false;
+    PassUntil(
+        [&] {
+            turnedAgain = turnedAgain || afterHim();
+            return false;
+        },
+        10);
+    const Vec3 away = (HeroPilot::Position() - officer->Object().Position()).Flat().Normalized();
+    hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
+    hero.Face(officer->Object().Position());
+    Pass(0.5f);
+    turnedAgain = turnedAgain || afterHim();
+    Shot("the officer lets him go");
+    EXPECT_FALSE(turnedAgain);
+    const auto hitsAfter = std::ranges::count_if(*hits, [&](double when) { return when > letGo + 0.5; });
+    EXPECT_EQ(hitsAfter, 0);
+    fmt::print("The officer hit back {} times; the star faded {:.1f} s after the punch, and he let go {:.1f} s later\n",
+               hits->size() - hitsAfter, faded - punched, letGo - faded);
+}
+
 // The crew that a star brings fights him while it is lit, and lets him go when it fades, though he stands within reach
 // of the officer's gun: each shot would otherwise hold the crew's grudge on for good.
 TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach) {

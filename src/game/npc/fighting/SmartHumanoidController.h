@@ -128,6 +128,7 @@ private:
     void AggroOnHitEvent(Entity hitter);
     void AgeGrudges();
     bool LetsTheHeroGo(const TargetInfo& grudge) const;
+    bool IsHeroWhomThePoliceLeaveBe(Entity target) const;
     void GiveUpOnHero(TargetInfo::ReasonTarget reason);
     TargetInfo* FindGrudge(Entity target);
     void DropTarget(Entity target);

@@ -39,7 +39,10 @@ void SmartHumanoidController::UpdateAttack(AttackState& state) {
     if (state.RangedAttackState == RangedAttackState::ShootInFriendly) strafeTimer = StrafeTime;
     if (!WeaponController->CheckCurrentWeaponAmmoExist()) DrawMeleeWeapon();
     if (!state.CanAttack || !enemyTarget) return;
-    if (TargetInfo* grudge = FindGrudge(enemyTarget)) grudge->enemyValue = FreshGrudge;
+    // An officer in a fight that the hero started with him keeps at it for as long as the hero does: once no star is
+    // lit, his own attacks no longer hold the grudge on, and only the hero's blows do.
+    TargetInfo* grudge = FindGrudge(enemyTarget);
+    if (grudge && !IsHeroWhomThePoliceLeaveBe(enemyTarget)) grudge->enemyValue = FreshGrudge;
     WeaponController->Attack(enemyTarget);
     if (DebugLog) Log::Info("Target: {}", enemyTarget->Object().Name());
 }

@@ -160,12 +160,16 @@ void SmartHumanoidController::AgeGrudges() {
 }
 
 // An officer whom a fight that he saw set on the hero takes him on for as long as a star is lit against him, and lets
-// him go when the stars are gone: with none, the hero is nobody whom the police want. What the hero did to the officer
-// himself is a grudge of its own, and runs its own time.
+// him go when the stars are gone. What the hero did to the officer himself is a grudge of its own, and runs its own
+// time.
 bool SmartHumanoidController::LetsTheHeroGo(const TargetInfo& grudge) const {
-    if (grudge.reason != ReasonTarget::Relation || !grudge.target || IsFrightened()) return false;
-    if (currentStatus->Faction != Faction::Police || grudge.target->Faction != Faction::Player) return false;
-    if (FactionsManager::Instance()->GetRelations(grudge.target, currentStatus) == Relations::Hostile) return false;
+    return grudge.reason == ReasonTarget::Relation && !IsFrightened() && IsHeroWhomThePoliceLeaveBe(grudge.target);
+}
+
+// With no star lit, the hero is nobody whom the police want, unless he is their sworn enemy.
+bool SmartHumanoidController::IsHeroWhomThePoliceLeaveBe(Entity target) const {
+    if (!target || currentStatus->Faction != Faction::Police || target->Faction != Faction::Player) return false;
+    if (FactionsManager::Instance()->GetRelations(target, currentStatus) == Relations::Hostile) return false;
     return WantedStars() == 0;
 }
 
