@@ -20,6 +20,7 @@
 #include "game/combat/shots/SparksHitEffect.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/npc/body/BaseNPC.h"
@@ -29,6 +30,7 @@
 #include "game/player/damage/HitEntity.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
+#include "game/ui/gps/GPSManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -53,6 +55,7 @@ using Game::Shop::WeaponNameList;
 using Kr::Scripts::ForceMissionGiver;
 using Kr::Scripts::KrTrafficManager;
 using Testing::Location;
+using Testing::MissionNamed;
 using Testing::StateOf;
 using Tools::HeroPilot;
 using Control = HeroPilot::Control;
@@ -75,12 +78,11 @@ std::vector<Ref<BaseNPC>> Assailants() {
 
 class PlayNewcomer : public Testing::PlayTest {
 protected:
-    /// Keeps the hero's lowest health and counts his deaths from here on.
+    /// Keeps the lowest health and armour that the HUD shows, and counts his deaths, from here on.
     void WatchHisHealth() {
+        watching = true;
         HeroPilot::Hero()->DamageEvent.Add([this](float, Ref<Game::Character::CharacterController::HitEntity>) {
-            const float health = HeroPilot::Hero()->Health->Current;
-            lowestHealth = std::min(lowestHealth, health);
-            if (health <= 0) ++deaths;
+            if (HeroPilot::Hero()->Health->Current <= 0) ++deaths;
         });
     }
 
@@ -91,11 +93,17 @@ protected:
                 hero.WalkTo(goal, 0.8f);
                 return;
             } catch (const std::runtime_error&) {
+                Shot(fmt::format("stuck {}", attempt));
                 if (attempt == 3) throw;
             }
             const Vec3 ahead = (goal - HeroPilot::Position()).Flat().Normalized();
-            const Vec3 aside = Quat::FromYaw(attempt % 2 == 0 ? 90.0f : -90.0f) * ahead;
-            hero.WalkTo(HeroPilot::Position() + aside * 2.5f - ahead * 0.5f, 0.8f, 5);
+            // Twice to one side, then twice to the other, so that he gets round a car's length.
+            const Vec3 aside = Quat::FromYaw(attempt < 2 ? 90.0f : -90.0f) * ahead;
+            try {
+                hero.WalkTo(HeroPilot::Position() + aside * (attempt == 2 ? 6.0f : 3.0f) - ahead * 0.5f, 0.8f, 5);
+            } catch (const std::runtime_error&) {
+                // That way is blocked too: the next attempt starts from where he stands.
+            }
         }
     }
 
@@ -111,18 +119,18 @@ protected:
     }
 
     /// Nobody else and no car stands near his line of fire at the enemy, nor for some way beyond him.
-    static bool ClearShotAt(const SceneObject& enemy) {
+    static bool ClearShotAt(const SceneObject& enemy, float beyond = 12) {
         const Vec3 from = HeroPilot::Position().Flat();
         const Vec3 line = (enemy.Position().Flat() - from).Normalized();
-        const float reach = Vec3::Distance(from, enemy.Position().Flat()) + 12;
+        const float reach = Vec3::Distance(from, enemy.Position().Flat()) + beyond;
         const auto inTheWay = [&](const SceneObject& other, float clearance) {
             const Vec3 offset = other.Position().Flat() - from;
             const float along = Vec3::Dot(offset, line);
             return along > 0.5f && along < reach && (offset - line * along).Length() < clearance;
         };
         for (const auto& person : FindAllInScenes<BaseNPC>()) {
-            if (&person->Object() != &enemy && person->StatusNpc->id().empty() && person->Object().IsActiveInScene() &&
-                inTheWay(person->Object(), 1.5f))
+            if (&person->Object() != &enemy && person->StatusNpc->id().empty() && !person->StatusNpc->IsDead() &&
+                person->Object().IsActiveInScene() && inTheWay(person->Object(), 1.5f))
                 return false;
         }
         return std::ranges::none_of(FindAllInScenes<Game::Vehicle::DrivableVehicle>(), [&](const auto& car) {
@@ -151,7 +159,7 @@ protected:
             ASSERT_FALSE(HeroPilot::Hero()->IsDead());
             if (Time::Now() - noted >= 1) {
                 noted = Time::Now();
-                healthBySecond.push_back(HeroPilot::Hero()->Health->Current);
+                bySecond.push_back(fmt::format("{:.0f}/{:.0f}", HeroPilot::Hero()->Health->Current, Armour()));
             }
             const auto enemies = Assailants();
             if (enemies.empty()) {
@@ -168,6 +176,14 @@ protected:
                 hero.Steer({});
                 continue;
             }
+            if (distance < 2) {
+                // Too close to take aim: he backs off a step.
+                hero.Face(enemy.Position());
+                hero.Steer(-Vec2::Up);
+                Pass(0.4f);
+                hero.Steer({});
+                continue;
+            }
             try {
                 hero.AimAt(enemy.Position() + Vec3::Up * 1.1f, 2);
             } catch (const std::runtime_error&) {
@@ -180,6 +196,11 @@ protected:
             if (!pictured) {
                 Shot(picture);
                 pictured = true;
+            }
+            // Whoever has run between them while he took aim is let past first.
+            if (distance > 4 && !ClearShotAt(enemy, 0)) {
+                Pass(0.2f);
+                continue;
             }
             hero.Use(Control::Fire, 0.1f);
         }
@@ -198,12 +219,159 @@ protected:
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     }
 
+    /// Lets an advertisement run out and closes it, as a player must before he can play on.
+    void SitOutAnAdvertisement() {
+        if (!Sees("ADVERTISEMENT")) return;
+        PassUntil([] { return !Sees("You can close this in"); }, 10);
+        if (Sees("ADVERTISEMENT")) Tap("Close");
+        ASSERT_TRUE(PassUntil([] { return !Sees("ADVERTISEMENT"); }, 5));
+    }
+
+    /// Goes back to the car and gets in: runs for it until its button is offered, and when something stands in the
+    /// way, walks round to the side of the car nearest him and runs for it again.
+    void BackInto(const Ref<Game::Vehicle::DrivableVehicle>& car, const std::string& picture) {
+        ASSERT_TRUE(car && car->Object().IsActiveInScene()) << picture;
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
+            ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+            try {
+                hero.Enter(car);
+                Shot(picture);
+                return;
+            } catch (const std::runtime_error& failure) {
+                Shot(fmt::format("{} {}", picture, attempt));
+                if (attempt == 2) FAIL() << picture << ": " << failure.what();
+            }
+            const float side = car->Object().PointToLocal(HeroPilot::Position()).x < 0 ? -1.0f : 1.0f;
+            ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({side * 2.5f, 0, 0})));
+        }
+    }
+
+    /// Drives by a route on the road, the line that the map draws, to within `near` metres of its end.
+    void FollowTheRoute(const Game::GPS::GPSManager::GPSLine& line, float near) {
+        for (int leg = 0; leg < 40; ++leg) {
+            Pass(0.6f);
+            ASSERT_TRUE(line.PathArray && line.PathArray->size() >= 2);
+            const auto& route = *line.PathArray;
+            const Vec3 here = HeroPilot::Position();
+            if ((route.front() - here).Flat().Length() < near) return;
+            // The route runs from its end back to the car: the next corner is the first one more than 10 m off.
+            Vec3 next = route.front();
+            for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
+                if ((*corner - here).Flat().Length() > 10) {
+                    next = *corner;
+                    break;
+                }
+            }
+            try {
+                driver.DriveTo(next, 40, 6, 20);
+            } catch (const std::runtime_error& failure) {
+                // Held up on the way: he takes the route afresh from where he is.
+                Shot(fmt::format("held up {}", leg));
+                ASSERT_TRUE(HeroPilot::IsDriving()) << failure.what();
+            }
+        }
+        FAIL() << "The route did not end";
+    }
+
+    /// Marks the place on the overhead map, drives by the route that the map then draws, and stops near it.
+    void DriveByTheMapTo(Vec3 place, float near) {
+        Press(Key::M);
+        Tap("Properties");
+        Pass(0.5f);
+        Testing::TapOnOverheadMap(*this, place);
+        TapEach({"Close", "Close map"});
+        Pass(1);
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Game::GPS::GPSManager::Instance()->userMarkLine, near));
+        driver.Stop();
+    }
+
+    /// Mara's job: he walks up to her, takes the car at the kerb to the garage, talks to Otto and claims the pay.
+    void PlaySpareParts() {
+        ASSERT_NO_FATAL_FAILURE(WalkUpTo("spare_parts giver"));
+        ASSERT_NO_FATAL_FAILURE(steps.Listen("mara"));
+        ASSERT_EQ(StateOf(StoryMissions()[0]), Quests::QuestState::Active);
+        ASSERT_TRUE(Sees("press F"));
+        car = Testing::NearestVehicle();
+        ASSERT_TRUE(car);
+        hero.Enter(car);
+        Shot("driving");
+        driver.DriveTo(Location("garage")->Position(), 35, 3);
+        driver.Stop();
+        ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
+        // Whatever the city has parked or left standing at the garage's kerb, he finds his way to Otto past his own
+        // car.
+        Testing::ClearParkingAround(Location("garage")->Position(), 20);
+        Testing::ClearTrafficCarsAround(Location("garage")->Position(), 20);
+        hero.Leave();
+        ASSERT_NO_FATAL_FAILURE(WalkUpTo("otto"));
+        ASSERT_NO_FATAL_FAILURE(steps.Listen("otto"));
+        ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(StoryMissions()[0]));
+    }
+
+    /// Bea's job, after Otto's word: he drives to the club by the map, hears her out, drives on to the market, beats
+    /// her collectors himself and takes the pay, and gets back into the car that he took for Mara.
+    void PlayMarketDay() {
+        const Mission& market = MissionNamed("market_day");
+        driver.GivesWay = true;
+        ASSERT_NO_FATAL_FAILURE(BackInto(car, "off to bea"));
+        ASSERT_NO_FATAL_FAILURE(DriveByTheMapTo(Location("market_day giver")->Position(), 12));
+        hero.Leave();
+        ASSERT_NO_FATAL_FAILURE(WalkUpTo("market_day giver"));
+        if (Sees("NOTICE")) {
+            Shot("bea asks");
+            Tap("Yes");
+        }
+        ASSERT_NO_FATAL_FAILURE(steps.Listen("bea"));
+        ASSERT_EQ(StateOf(market), Quests::QuestState::Active);
+        ASSERT_NO_FATAL_FAILURE(BackInto(car, "off to the market"));
+        ASSERT_NO_FATAL_FAILURE(DriveByTheMapTo(Location("market")->Position(), 25));
+        Shot("at the market");
+        hero.Leave();
+        ASSERT_NO_FATAL_FAILURE(WalkRoundTo(Location("market")->Position()));
+        ASSERT_NO_FATAL_FAILURE(FightOff("Beat the collectors", "the collectors"));
+        ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(market));
+        ASSERT_NO_FATAL_FAILURE(BackInto(car, "back in after the fight"));
+    }
+
+    /// What the HUD shows of his armour.
+    static float Armour() { return Prefabs::Effects::PowerShield::BodyArmorManager::Instance()->BodyArmor.Current; }
+
+    void RunFrame() override {
+        PlayTest::RunFrame();
+        if (!watching || !HeroPilot::Hero()) return;
+        const float health = HeroPilot::Hero()->Health->Current;
+        lowestHealth = std::min(lowestHealth, health);
+        lowestCover = std::min(lowestCover, health + Armour());
+        // His armour counts from the moment he has some on.
+        armoured = armoured || Armour() > 0;
+        if (armoured) lowestArmour = std::min(lowestArmour, Armour());
+    }
+
+    /// The lowest figures that the HUD showed, and how much of his own health the lowest of the two together held.
+    void ReportTheLowest() {
+        fmt::print("Health and armour each second of the fights: {}\n", fmt::join(bySecond, " "));
+        fmt::print(
+            "Lowest health {:.0f}, lowest armour once worn down {:.0f}, lowest health and armour together {:.0f}, "
+            "of {:.0f} health; deaths {}, ambushes {}, game time {:.0f} s\n",
+            lowestHealth, lowestArmour == 1e9f ? -1.0f : lowestArmour, lowestCover, HeroPilot::Hero()->Health->Max,
+            deaths, ambushes, Time::Now());
+        EXPECT_EQ(deaths, 0);
+        EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
+        EXPECT_GT(lowestCover, HeroPilot::Hero()->Health->Max / 3);
+    }
+
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
+    Ref<Game::Vehicle::DrivableVehicle> car;  ///< The one that he took for Mara's job.
+    bool watching = false;
+    bool armoured = false;
     float lowestHealth = 1e9f;
+    float lowestArmour = 1e9f;
+    float lowestCover = 1e9f;  ///< Health and armour together.
     int deaths = 0;
-    std::vector<float> healthBySecond;
+    std::vector<std::string> bySecond;
     int ambushes = 1;
 };
 
@@ -233,24 +401,7 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     EXPECT_FALSE(AnyForcedMissionGiven());
     EXPECT_TRUE(Assailants().empty());
 
-    ASSERT_NO_FATAL_FAILURE(WalkUpTo("spare_parts giver"));
-    ASSERT_NO_FATAL_FAILURE(steps.Listen("mara"));
-    ASSERT_EQ(StateOf(StoryMissions()[0]), Quests::QuestState::Active);
-    ASSERT_TRUE(Sees("press F"));
-    const auto car = Testing::NearestVehicle();
-    ASSERT_TRUE(car);
-    hero.Enter(car);
-    Shot("driving");
-    driver.DriveTo(Location("garage")->Position(), 35, 3);
-    driver.Stop();
-    ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
-    // Whatever the city has parked or left standing at the garage's kerb, he finds his way to Otto past his own car.
-    Testing::ClearParkingAround(Location("garage")->Position(), 20);
-    Testing::ClearTrafficCarsAround(Location("garage")->Position(), 20);
-    hero.Leave();
-    ASSERT_NO_FATAL_FAILURE(WalkUpTo("otto"));
-    ASSERT_NO_FATAL_FAILURE(steps.Listen("otto"));
-    ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(StoryMissions()[0]));
+    ASSERT_NO_FATAL_FAILURE(PlaySpareParts());
 
     // With his first job done, the muggers find him once he has stood about for the idle minute.
     const double idleFrom = Time::Now();
@@ -280,13 +431,15 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     }
     Shot("a-quarter-of-an-hour-on");
 
-    fmt::print("Health each second of the ambush: {}\n", fmt::join(healthBySecond, " "));
-    fmt::print("Lowest health {} of {}, deaths {}, ambushes {}, wanted {}, game time {:.0f} s\n",
-               std::min(lowestHealth, HeroPilot::Hero()->Health->Current), HeroPilot::Hero()->Health->Max, deaths,
-               ambushes, wanted, Time::Now());
-    EXPECT_EQ(deaths, 0);
+    // Otto sent him to Bea, and he goes at last: back to his car and to her at the club, on to the market, where he
+    // beats her collectors himself, and back into his car after the fight.
+    ASSERT_NO_FATAL_FAILURE(PlayMarketDay());
+    wanted = wanted || KrTrafficManager::Instance()->CurrStarsCount() > 0;
+    EXPECT_EQ(StateOf(MissionNamed("market_day")), Quests::QuestState::Successful);
+
+    fmt::print("Wanted {}\n", wanted);
+    ReportTheLowest();
     EXPECT_GE(ambushes, 3);
-    EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
 }
 
 // He stands still and loses the first ambush, and comes back at home. The next one finds him there too, and this time
