@@ -1125,12 +1125,18 @@ TEST_F(PlayCity, TheClubsSideDoorRiddenIntoOnAMotorbikeTakesHimInOnFoot) {
         // The door takes him in before he reaches its middle.
     }
     ASSERT_TRUE(PassUntil(inside, 3));
+    // Nor is he offered the bike that he left outside, which the button could not take him to. It goes at the next look
+    // for vehicles about him, a tenth of a second, while the curtain of the move is still drawn.
+    const auto getOn = Game::Character::PlayerInteractionsManager::Instance()->GetInVehicleButton();
     float lowest = HeroPilot::Position().y;
-    for (int frame = 0; frame < 120; ++frame) {
+    float offered = 0;
+    for (float since = 0; since < 6; since += Time::Delta()) {
         PassFrames();
         lowest = std::min(lowest, HeroPilot::Position().y);
+        if (getOn->IsActiveInScene()) offered += Time::Delta();
+        if (since < 1.5f && since + Time::Delta() >= 1.5f) Shot("on-the-floor");
     }
-    Shot("on-the-floor");
+    EXPECT_LE(offered, 0.1f) << "seconds that the bike was offered";
     EXPECT_TRUE(inside());
     // Come down on the floor, a little below the spot, and no lower.
     EXPECT_GT(lowest, floor()->EntityObject()->Position().y - 1.5f);

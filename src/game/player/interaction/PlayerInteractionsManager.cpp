@@ -181,11 +181,21 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool /
             IconFor(_lastDrivableVehicle->GetVehicleType(), GetInSprites, m_EnterButtonIcon->Sprite);
     }
 
+    // Just after he leaves a vehicle the button waits, and so keeps offering the one beside him. One that is out of his
+    // reach goes at once, and the wait with it: a leap from a flyer or a move across the town takes him from it, the
+    // button would do nothing, and the next vehicle that he comes to is offered as it would be on any walk.
+    if (!vehicleIn && !wait && outFromCar && !IsInReach(_lastDrivableVehicle)) outFromCar = false;
     if (!wait && !outFromCar && IsOnShownPanel(*button)) {
         button->SetActive(vehicleIn);
     } else {
         StartRoutine(SettleButtonLater());
     }
+}
+
+bool PlayerInteractionsManager::IsInReach(const Ref<DrivableVehicle>& vehicle) const {
+    const auto hero = Player();
+    return vehicle && hero &&
+           Vec3::Distance(hero->Object().Position(), vehicle->Object().Position()) < distanceForDisableGetIn;
 }
 
 Routine PlayerInteractionsManager::SettleButtonLater() {

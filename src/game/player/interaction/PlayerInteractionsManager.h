@@ -134,6 +134,7 @@ public:
 private:
     void ChooseNearestVehicle();
     void OfferVehicle(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+    bool IsInReach(const Engine::Ref<Game::Vehicle::DrivableVehicle>& vehicle) const;
     Engine::Routine SettleButtonLater();
     void PullTrigger(CharacterController::PlayerActionTriggerTypes trigger);
     void OnRestart() { inVehicle = false; }
