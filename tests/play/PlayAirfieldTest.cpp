@@ -6,6 +6,7 @@
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacterController.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/controllers/AircraftControlPanel.h"
@@ -117,6 +119,32 @@ protected:
         hero.WalkTo(hero.Position() + (hero.Position() - Position()).Flat().Normalized() * 3);
     }
 
+    /// Leaves the flyer in the air, and follows him for the first half second of his fall.
+    void LeapOutInTheAir() {
+        const Vec3 flyerVelocity = vehicle->MainRigidbody()->Velocity();
+        const auto getOn = Game::Character::PlayerInteractionsManager::Instance()->GetInVehicleButton();
+        hero.Use(HeroPilot::Control::Leave, 0.1f);
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsDriving(); }, 1));
+        const Vec3 leftAt = hero.Position();
+        float shownOutOfReach = 0;
+        float since = 0;
+        for (; since < 0.5f; since += Time::Delta()) {
+            PassFrames();
+            const bool outOfReach = Vec3::Distance(hero.Position(), Position()) > 6.5f;
+            if (outOfReach && getOn->IsActiveInScene()) shownOutOfReach += Time::Delta();
+        }
+        Shot("leaping");
+        const Vec3 travel = hero.Position() - leftAt;
+        // He goes on with the flyer's speed, as far as nothing stops him, and drops away from it.
+        EXPECT_GT(Vec3::Dot(travel.Flat() / since, flyerVelocity.Flat().Normalized()),
+                  0.8f * flyerVelocity.Flat().Length())
+            << "held at the door";
+        EXPECT_LT(travel.y, flyerVelocity.y * since - 0.5f);
+        EXPECT_GT(Vec3::Distance(hero.Position(), Position()), 3);
+        // Nor is he offered, as he falls, the flyer that he cannot reach.
+        EXPECT_EQ(shownOutOfReach, 0) << "seconds that the button offered the flyer";
+    }
+
     HeroPilot hero{*this};
     Ref<DrivableVehicle> vehicle;
     Vec3 start;
@@ -147,6 +175,18 @@ TEST_P(Rotorcraft, TakesOffTurnsFiresAndLands) {
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Rotorcraft, testing::ValuesIn(Content::Vehicles::Models({Handling::Rotor})),
                          NameOf);
+
+// Leapt out of at speed, it does not hold him in the air at its door: he falls clear, going on as fast as it went.
+TEST_F(PlayAirfield, AHelicopterLeftAtSpeedIsLeaptFromAndFallenClearOf) {
+    ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
+    ASSERT_TRUE(HoldUntil(Key::Space, [&] { return Height() > 20; }));
+    ASSERT_TRUE(HoldUntil(
+        Key::W, [&] { return Speed() > 25; }, 10));
+    ASSERT_NO_FATAL_FAILURE(LeapOutInTheAir());
+    EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 20));
+    Pass(3);
+    ExpectHeroInControl();
+}
 
 TEST_F(PlayAirfield, AHelicopterLeftInTheAirFallsAndSoDoesTheHero) {
     ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Helicopter));
@@ -204,13 +244,15 @@ TEST_P(Aircraft, TurnsInTheAirAndFallsWithoutItsPilot) {
     EXPECT_GT(Height(), 25);
 
     const float height = Height();
-    hero.Use(HeroPilot::Control::Leave, 0.1f);
-    Pass(2.5f);
-    Shot("leaping");
+    ASSERT_NO_FATAL_FAILURE(LeapOutInTheAir());
+    Pass(2);
+    Shot("falling");
     EXPECT_LT(Height(), height - 5);
     EXPECT_FALSE(HeroPilot::IsDriving());
     EXPECT_LT(Vec3::Distance(Camera::Main()->Object().Position(), hero.Position()), 10);
     EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 20));
+    Pass(3);
+    ExpectHeroInControl();
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::ValuesIn(Content::Vehicles::Models({Handling::Wings})),

@@ -155,6 +155,9 @@ public:
     void ForcedOutOfTheVehicle(Engine::Vec3 offset, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
     virtual Engine::Routine AnimForcedOutOfTheVehicle(Engine::Vec3 offset,
                                                       Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
+    /// Ends a leap from a vehicle that has nothing below it to land on, and has him fall with the vehicle's speed.
+    /// False for a body that cannot fall on its own; it then stays in the leap for the whole of its length.
+    virtual bool FallClearOf(Engine::Ref<Game::Vehicle::DrivableVehicle> /*vehicle*/) { return false; }
     /// Moves the body once the current frame has been drawn.
     void ApplyOffset(Engine::Vec3 offset);
     void ProceedDriverStatus(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, bool isGettingIn,

@@ -223,6 +223,12 @@ Routine Player::JumpOut(float animationTimeLength, bool jumpInAir, bool revertYR
     if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !Dead) {
         Object().SetPosition(vehicle->VehiclePoints.JumpOutPosition->Position());
     }
+    // High in the air the leap has nowhere to land him, and would hold him still at the door for as long as it lasts.
+    // He lets go at once instead and falls clear, going on with the speed that the flyer had.
+    if (jumpInAir && vehicle && !Dead && FallClearOf(vehicle)) {
+        animationTimeLength = 0;
+        revertYRotateOnFinish = false;
+    }
     co_await Seconds(animationTimeLength);
 
     Object().SetParent(nullptr);

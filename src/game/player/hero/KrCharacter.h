@@ -157,6 +157,8 @@ public:
     /// Vaults when there is something to vault, else jumps.
     void DoJump(bool jumpIsBigJump);
     void DoFall();
+    /// Falls from where he is, setting out at this speed.
+    void FallWith(Engine::Vec3 velocity);
     /// Puts him back on his feet. For callers about to deactivate him, which ends a jump, landing or vault half way.
     void BreakOffAirborneMove();
     bool CheckMinFallHeight();
@@ -186,6 +188,7 @@ public:
     void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
                             bool jumpInAir, bool revertYRotateOnFinish,
                             Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
+    bool FallClearOf(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle) override;
     void GetInOutVehicle(bool isGettingIn, bool force, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle,
                          bool crash = false, std::function<void()> forceGetOutCallBack = {}) override;
     void GetInOutVehicleComplete(bool isGettingIn, bool force, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);

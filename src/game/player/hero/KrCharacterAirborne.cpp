@@ -111,6 +111,17 @@ void KrCharacter::DoFall() {
     StartRoutine(ExecuteJumpAndOrFallEvent(false, false, false));
 }
 
+void KrCharacter::FallWith(Vec3 velocity) {
+    motionAnimator->ForceExitEvent();
+    SetCharacterState(CharacterState::JumpingFalling);
+    RememberTakeOff();
+    initialVelocity = velocity;
+    controllerWrapper->SetVerticalSpeed(velocity.y);
+    controllerWrapper->RefreshGround();
+    motionAnimator->RootMotion = RootMotionMode::Off;
+    StartRoutine(ExecuteJumpAndOrFallEvent(false, false, false));
+}
+
 void KrCharacter::DoJump(bool jumpIsBigJump) {
     if (currentState == CharacterState::Parkour) return;
     if (vaultEventReady) {

@@ -234,6 +234,11 @@ void KrCharacterController::ForceCheckGround(float customOffset) {
     currentlyGrounded = GroundedCheck(customOffset);
 }
 
+void KrCharacterController::RefreshGround() {
+    if (m_characterController->IsActiveAndEnabled()) m_characterController->Move(Vec3::Zero);
+    currentlyGrounded = GroundedCheck(0.0f);
+}
+
 float KrCharacterController::GetHeightAboveGround(float maxDistanceToCheck) const {
     const Ray down{Object().Position() + Vec3::Up * groundOffset, Vec3::Down};
     const auto hit = Physics::SphereCast(down, groundOffset, maxDistanceToCheck, groundLayers, Triggers::Ignore);

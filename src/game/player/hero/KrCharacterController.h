@@ -85,9 +85,12 @@ public:
     bool CurrentlyAgainstAPlatform(Engine::Vec3& platformNormal) const;
     bool GroundedCheck(float customOffset) const;
     void ForceCheckGround(float customOffset);
+    /// Feels for the ground afresh from where he has been put, forgetting where the capsule last stood.
+    void RefreshGround();
     void Jump(float jumpHeight);
     /// A jump is still carrying him up, however near the ground is.
     bool IsRising() const { return verticalSpeed > 0.0f; }
+    void SetVerticalSpeed(float speed) { verticalSpeed = speed; }
 
     Engine::Ref<DummyRagdoll> Ragdoll();
     const std::shared_ptr<IAnimationController>& MovementAnimation() const { return movementAnimation; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/player/hero/KrCharacter.h"
@@ -27,6 +28,7 @@ constexpr float WalkTurnRate = 5.0f;
 // Degrees.
 constexpr float TurnInPlaceOnFoot = 45.0f;
 constexpr float TurnInPlaceSeated = 9999.0f;
+constexpr float LeapOffSpeed = 3.0f;  // Metres per second, sideways out of a flyer.
 
 Ref<DrivableVehicle> TargetVehicle() {
     return PlayerInteractionsManager::Instance()->LastDrivableVehicle();
@@ -110,6 +112,19 @@ void KrCharacter::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, 
     Player::JumpOutFromVehicle(canWakeUp, animationTimeLength, isReplaceOnRagdoll, lookOnVehicleFirst, jumpInAir,
                                revertYRotateOnFinish, vehicle);
     ResumeMotionOnFoot();
+}
+
+bool KrCharacter::FallClearOf(Ref<DrivableVehicle> vehicle) {
+    if (!CheckMinFallHeight()) return false;
+    const auto body = vehicle->MainRigidbody();
+    const SceneObject& frame = vehicle->Object();
+    // He pushes off sideways, away from the door, so that the flyer does not brush him as he drops.
+    const float side = Math::Sign(Vec3::Dot(Object().Position() - frame.Position(), frame.Right()));
+    const Vec3 velocity =
+        (body ? body->Velocity() : Vec3::Zero) + frame.Right().Flat().Normalized() * side * LeapOffSpeed;
+    controllerWrapper->StopVehicleTransit();
+    FallWith(velocity);
+    return true;
 }
 
 void KrCharacter::GetInOutVehicle(bool isGettingIn, bool force, Ref<DrivableVehicle> vehicle, bool crash,
