@@ -341,6 +341,31 @@ TEST_F(PlayCityPlaces, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
     ExpectThePoliceToComeAgain();
 }
 
+// A car that the waypoint police did not send holds none of their places: here the van that a job has him tail. Its
+// driver shot at the wheel frees none, so that no more police come for him than his star allows.
+TEST_F(PlayCityPlaces, ADriverShotAtTheWheelOfAnotherCarFreesNoPoliceCarsPlace) {
+    StartWantedForOneCrime();
+    ASSERT_TRUE(PassUntil([&] { return police->CopsVehicleCount() == 1; }, 10));
+    const Vec3 ahead = Camera::Main()->Object().Forward().Flat().Normalized();
+    const Vec3 at = HeroPilot::Position() + ahead * 12 + Vec3::Up * 0.5f;
+    const auto van = Game::Traffic::TrafficManager::Instance()->SpawnQuestCar(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Van), at, ahead, {at, at + ahead * 40});
+    ASSERT_TRUE(van);
+    const auto driver = van->GetComponentInChildren<Game::Vehicle::DummyDriver>();
+    ASSERT_TRUE(driver && driver->DriverStatus);
+    using Game::Character::CharacterController::DamageType;
+    driver->DriverStatus->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(driver->DriverDead);
+    EXPECT_EQ(police->CopsVehicleCount(), 1);
+    int mostCrews = 0;
+    for (int step = 0; step < 8; ++step) {
+        Pass(0.5f);
+        mostCrews = std::max(mostCrews, PoliceCrews());
+    }
+    EXPECT_EQ(mostCrews, 1);
+    Shot("van");
+}
+
 // A police car that runs into the sea with its crew aboard goes once nobody sees it.
 TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
     StartWantedForOneCrime();

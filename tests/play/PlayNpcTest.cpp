@@ -514,10 +514,15 @@ TEST_F(PlayNpcBrains, APoliceGrudgeLapsesOnlyWhenThereAreTooManyPolice) {
     ASSERT_FALSE(police->IsCopOverStar());
     EXPECT_TRUE(brain->IsHaveTarget());
 
+    // He is the crew of a car, and holds its place.
     police->TakeCopVehicleSlot();
+    const auto body = officer.As<Game::Enemy::HumanoidNPC>();
+    body->SetFreeCopSlotOnDeinit(true);
     ASSERT_TRUE(police->IsCopOverStar());
     EXPECT_TRUE(PassUntil([&] { return !brain->IsHaveTarget(); }, 1));
     EXPECT_FALSE(police->IsCopOverStar());
+    // He has handed it back, and does not again when he goes.
+    EXPECT_FALSE(body->freeCopSlotOnDeinit());
 }
 
 // An enemy that the fighter only sees, with no grudge against him, is the one that he shoots at.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Containers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
@@ -151,8 +152,16 @@ void KrTrafficManager::TakeCopVehicleSlot() {
 }
 
 void KrTrafficManager::FreeCopVehicleSlot() {
-    // Crews of the road graph's police come here too, without ever having taken a slot.
-    currentCopsVehicleCount = std::max(currentCopsVehicleCount - 1, 0);
+    // Each place is freed once, by whoever holds it; one more would let more police out than the stars allow.
+    if (currentCopsVehicleCount <= 0) {
+        Log::Error("A police car's place was freed that nobody held");
+        return;
+    }
+    --currentCopsVehicleCount;
+}
+
+bool KrTrafficManager::HoldsCopVehicleSlot(const Ref<Autopilot>& pilot) const {
+    return pilot && Contains(copSpawned, pilot);
 }
 
 void KrTrafficManager::TrySpawnPolice() {

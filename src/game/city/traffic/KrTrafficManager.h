@@ -65,6 +65,9 @@ public:
     bool IsCopOverStar();
     void TakeCopVehicleSlot();
     void FreeCopVehicleSlot();
+    /// Whether this layer sent the car out, so that the car and then its crew hold one of its places. The road
+    /// graph's police and the drivers of the story's cars hold none here.
+    bool HoldsCopVehicleSlot(const Engine::Ref<Game::Vehicle::Autopilot>& pilot) const;
     void RemoveHuman(int index);
     void ClearTrafficOnArea(Engine::Vec3 center, float radius);
     void DisableVehicle(Engine::Vec3 origin, float radiusFrom, float thickness, Waypoints::AgentKind type);

@@ -174,8 +174,10 @@ bool SmartHumanoidController::IsHeroWhomThePoliceLeaveBe(Entity target) const {
 }
 
 void SmartHumanoidController::GiveUpOnHero(ReasonTarget reason) {
-    if (reason == ReasonTarget::Star) {
-        if (const auto body = CurrentControlledNpc.As<HumanoidNPC>()) body->SetFreeCopSlotOnDeinit(false);
+    // A crew's officer hands his car's place back now rather than when he goes; one who holds none frees none.
+    const auto body = CurrentControlledNpc.As<HumanoidNPC>();
+    if (reason == ReasonTarget::Star && body && body->freeCopSlotOnDeinit()) {
+        body->SetFreeCopSlotOnDeinit(false);
         KrTrafficManager::Instance()->FreeCopVehicleSlot();
     }
     if (const auto marker = rootTransform->GetComponent<Markers::Marker>()) marker->SetEnabled(false);

@@ -454,7 +454,9 @@ void Autopilot::LetDriverOut(bool autoFindExitPoint, bool isAirCrew) {
         isWorking = false;
         dummyDriver = seated;
         DriverWasKilled = seated->DriverDead;
-        if (DriverWasKilled) KrTrafficManager::Instance()->FreeCopVehicleSlot();
+        // A crew killed in its car frees the car's place at once, when it holds one.
+        const bool holdsPlace = KrTrafficManager::Instance()->HoldsCopVehicleSlot(this);
+        if (DriverWasKilled && holdsPlace) KrTrafficManager::Instance()->FreeCopVehicleSlot();
         const auto attackHero = [isAirCrew](Ref<BaseNPC> officer) {
             officer->ChangeController(BaseNPC::NPCControllerType::Smart);
             const auto brain = officer->CurrentController().As<SmartHumanoidController>();
@@ -466,14 +468,14 @@ void Autopilot::LetDriverOut(bool autoFindExitPoint, bool isAirCrew) {
         drivableVehicle->SetRemoveOnInVisible(true);
         drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
         instanceDriver = seated->InitedStatusNPC();
-        if (instanceDriver) WatchDroppedDriver();
+        if (instanceDriver) WatchDroppedDriver(holdsPlace);
     }
     for (const auto& wheel : wheels) wheel->MotorTorque = 0;
     Driving::SetBrakes(wheels, BrakeTorque);
     NavMeshAgent->SetStopped(true);
 }
 
-void Autopilot::WatchDroppedDriver() {
+void Autopilot::WatchDroppedDriver(bool holdsPlace) {
     const auto pool = PoolManager::Instance();
     const auto officer = instanceDriver->GetComponent<HumanoidNPC>();
     officer->QuietControllerType = BaseNPC::NPCControllerType::Simple;
@@ -483,7 +485,8 @@ void Autopilot::WatchDroppedDriver() {
         pool->AddBeforeReturnEvent(officer, [marker](Ref<SceneObject>) { marker->SetEnabled(false); });
     }
     instanceDriver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
-    if (!DriverWasKilled) officer->SetFreeCopSlotOnDeinit(true);
+    // An officer who gets out alive takes over the car's place, when it holds one.
+    if (!DriverWasKilled && holdsPlace) officer->SetFreeCopSlotOnDeinit(true);
     pool->AddBeforeReturnEvent(drivableVehicle, [officer](Ref<SceneObject> car) {
         if (officer && officer->Object().IsUnder(car)) PoolManager::Instance()->ReturnToPool(officer);
     });

@@ -150,7 +150,7 @@ private:
     float SteerTowards(Engine::Vec3 direction) const;
     void Pursue(float distance, float& throttle, float& steer);
     void TryToDrop();
-    void WatchDroppedDriver();
+    void WatchDroppedDriver(bool holdsPlace);
     void CleanDriverRagdoll();
 
     bool isWorking = false;
