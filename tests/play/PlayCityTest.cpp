@@ -366,6 +366,45 @@ TEST_F(PlayCityPlaces, ADriverShotAtTheWheelOfAnotherCarFreesNoPoliceCarsPlace) 
     Shot("van");
 }
 
+/// Back in the pool, an officer who got out may come out again as somebody else, whom the car that he left has nothing
+/// more to do with: shot, or knocked down in the street.
+class PlayCityComebacks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
+
+// His death is not the old car's driver's, and the car does not take him away with it when it goes.
+TEST_P(PlayCityComebacks, AnOfficerWhoComesBackAsSomebodyElseIsNothingToHisOldCar) {
+    const bool shot = GetParam();
+    StartWantedForOneCrime();
+    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    ASSERT_TRUE(car && officer);
+    const auto pilot = car->AutoPilot();
+    const auto pool = Game::GlobalComponent::PoolManager::Instance();
+    const auto prefab = pool->PrefabOf(officer);
+    ASSERT_TRUE(prefab);
+    pool->ReturnToPool(officer);
+    const auto again = pool->GetFromPool<Game::Enemy::HumanoidNPC>(prefab, HeroPilot::Position() + Vec3(5, 0, 5));
+    ASSERT_EQ(again, officer) << "the pool lent out another body";
+    Pass(0.5f);
+
+    const auto status = again->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    if (shot) {
+        using Game::Character::CharacterController::DamageType;
+        status->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+        Pass(0.1f);
+        EXPECT_FALSE(pilot->DriverWasKilled) << "his death counted as the old car's driver's";
+        return;
+    }
+    status->ReplaceOnRagdoll(true);
+    ASSERT_TRUE(status->CurrentRagdoll());
+    Shot("lying");
+    pool->ReturnToPool(car);
+    Pass(0.5f);
+    EXPECT_TRUE(pool->PrefabOf(again)) << "taken back to the pool with the old car";
+    EXPECT_TRUE(status->CurrentRagdoll() && status->CurrentRagdoll()->IsActiveInScene());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCityPlaces, PlayCityComebacks, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Shot" : "KnockedDown"; });
+
 // A police car that runs into the sea with its crew aboard goes once nobody sees it.
 TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
     StartWantedForOneCrime();

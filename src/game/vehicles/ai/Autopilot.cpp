@@ -154,7 +154,7 @@ void Autopilot::DeInit() {
     instanceDriver = nullptr;
     dummyDriver = nullptr;
     steeringWheels = nullptr;
-    DriverExit = DriverWasKilled = isStacked = false;
+    DriverExit = DriverWasKilled = isStacked = driverGone = false;
     m_DeInit.Raise();
 }
 
@@ -213,7 +213,8 @@ void Autopilot::EachFrame() {
 }
 
 void Autopilot::RemoveWhenUnseen() {
-    if (!drivableVehicle || !(DriverWasKilled || (instanceDriver && !instanceDriver->Object().IsActive()))) return;
+    const bool driverAway = driverGone || (instanceDriver && !instanceDriver->Object().IsActive());
+    if (!drivableVehicle || !(DriverWasKilled || driverAway)) return;
     if (const auto optimizer = drivableVehicle->Optimizer(); optimizer && optimizer->IsVisible()) {
         deInitTime = RemovalDelay;
     } else if (deInitTime > 0) {
@@ -487,6 +488,14 @@ void Autopilot::WatchDroppedDriver(bool holdsPlace) {
     instanceDriver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
     // An officer who gets out alive takes over the car's place, when it holds one.
     if (!DriverWasKilled && holdsPlace) officer->SetFreeCopSlotOnDeinit(true);
+    // Back in the pool, he may come out again as somebody else, who has nothing to do with this car: it forgets him,
+    // and counts its driver as gone.
+    pool->AddBeforeReturnEvent(officer, Guarded(this, [this, status = instanceDriver](Ref<SceneObject>) {
+                                   if (instanceDriver != status) return;
+                                   Autopilot::ChangeDropedCopKillEvent();
+                                   instanceDriver = nullptr;
+                                   driverGone = true;
+                               }));
     pool->AddBeforeReturnEvent(drivableVehicle, [officer](Ref<SceneObject> car) {
         if (officer && officer->Object().IsUnder(car)) PoolManager::Instance()->ReturnToPool(officer);
     });

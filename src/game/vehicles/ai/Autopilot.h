@@ -127,6 +127,7 @@ protected:
     Engine::Ref<SteeringWheels> steeringWheels;
     Engine::Ref<Engine::AudioSource> engineAudioSource;
     Engine::Ref<Game::Character::CharacterController::HitEntity> instanceDriver;
+    bool driverGone = false;  ///< The driver who got out has gone back to the pool.
     Engine::Ref<DummyDriver> dummyDriver;
     Engine::Ref<Markers::Marker> _navigationElement;
     Engine::OrderedMap<Sensor, Engine::Ref<Engine::BoxCollider>> sensors;
