@@ -693,6 +693,40 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     EXPECT_LT(RouteLength(), inTheCar - 20);
 }
 
+// The world goes on behind the full map, and he may be killed while it is open. The restart frees every control that
+// the failure held, but the map stays open as he left it, and holds him as it did: he must not walk about unseen behind
+// it. Once he closes it, he plays on, and the map holds him again the next time it opens.
+TEST_F(PlayUi, KilledUnderTheOpenMapHeComesBackToItStillHeldUntilHeClosesIt) {
+    StartInCity();
+    const auto walks = [&] {
+        const Vec3 before = HeroPilot::Position();
+        Press(Key::W, 0.6f);
+        Pass(0.3f);
+        return Vec3::Distance(before, HeroPilot::Position()) > 0.5f;
+    };
+    Press(Key::M);
+    ASSERT_TRUE(PassUntil([] { return Sees("Route here"); }, 2));
+    EXPECT_FALSE(walks()) << "the open map holds him";
+
+    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 2));
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
+    Pass(1);
+    Shot("back-under-the-map");
+    EXPECT_TRUE(Sees("Route here")) << "the map is open as he left it";
+    EXPECT_FALSE(walks()) << "the map still holds him after the restart";
+
+    Press(Key::M);
+    ExpectBackInPlay();
+    EXPECT_TRUE(walks());
+    Press(Key::M);
+    ASSERT_TRUE(PassUntil([] { return Sees("Route here"); }, 2));
+    EXPECT_FALSE(walks()) << "the map holds him the next time";
+    Press(Key::M);
+    ExpectBackInPlay();
+    Shot("playing-on");
+}
+
 TEST_F(PlayUi, NothingIsCutOffOrCoveredAtThreeScreenSizes) {
     const auto check = [&](const std::string& where) {
         SCOPED_TRACE(fmt::format("{} at {}x{}", where, Screen::Width(), Screen::Height()));

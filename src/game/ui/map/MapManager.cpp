@@ -64,7 +64,6 @@ void MapManager::OpenFullMap() {
 }
 
 void MapManager::CloseFullMap() {
-    // A restart under the open map has cleared the block already.
     GlobalVariables::ReleaseInputBlock();
     MoveInto(containerMini, SmallMapScale);
     menuPanel->Close();
@@ -105,6 +104,9 @@ void MapManager::RequestGPS() {
 }
 
 void MapManager::EachFrame() {
+    // The restart after a death under the open map frees every control at once, and the map stays open: it takes its
+    // hold again, so that he does not walk and look about unseen behind it.
+    if (modeMain && GlobalVariables::blockInput <= 0) ++GlobalVariables::blockInput;
     const float zoom = InputMap::Player::Main().Axis("ZoomMap");
     if (zoom == 0) return;
     const Vec2 focus = mapContainer->ScreenToLocal(ScreenCentre());
