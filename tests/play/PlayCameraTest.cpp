@@ -39,6 +39,7 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(PlayCameraCity, DeathWithFireHeldIsWatchedAndAfterTheRestartOnePressIsOne
 
     hero.Hold(Control::Fire);
     Pass(0.3f);
-    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(HeroPilot::Hero()->IsDead());
     const auto body = [] { return HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->dummy->Object().Position(); };
     Pass(0.5f);

@@ -288,7 +288,7 @@ TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     EXPECT_TRUE(PassUntil([&] { return PoliceCrews() == quota(); }, 6));
     ASSERT_EQ(police->CurrStarsCount(), 2);
 
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_EQ(police->CurrStarsCount(), 0);
     EXPECT_TRUE(PoliceCarsOut().empty());
@@ -313,6 +313,10 @@ protected:
     void ExpectThePoliceToComeAgain() {
         factions->ResetPoliceRelations();
         ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 1));
+        // A crew that the star sent meanwhile into the place that was freed, as it does once the last crew has been
+        // out for long enough, is still driving and keeps its place: it is called away, so that only a place that
+        // nobody holds is left taken.
+        for (int crew = 0; crew < 4 && PoliceCrews() > 0 && Testing::CallACrewAway(); ++crew) Pass(0.1f);
         Pass(3);
         EXPECT_FALSE(police->IsCopOverStar()) << "A place is still taken";
         factions->CommitedACrime();
@@ -507,6 +511,21 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     Pass(3);
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
     ASSERT_EQ(waypointPolice->CurrStarsCount(), 2);
+    // The man he shot may have led him off the pavement, into a forecourt or between the houses, where no car can
+    // pull up beside him: he steps back onto the middle of it, and waits there.
+    namespace CityPlan = Content::CityPlan;
+    const auto fromRoad = [](float along, float first) { return std::remainder(along - first, CityPlan::Pitch); };
+    const Vec3 shotAt = HeroPilot::Position();
+    const Vec2 off{fromRoad(shotAt.x, CityPlan::RoadX(0)), fromRoad(shotAt.z, CityPlan::RoadZ(0))};
+    const float kerbToMiddle = CityPlan::RoadWidth / 2 + CityPlan::PavementWidth / 2;
+    const bool alongX = std::abs(off.x) > std::abs(off.y);
+    const Vec3 onPavement = alongX ? Vec3(shotAt.x, shotAt.y, shotAt.z - off.y + Math::Sign(off.y) * kerbToMiddle)
+                                   : Vec3(shotAt.x - off.x + Math::Sign(off.x) * kerbToMiddle, shotAt.y, shotAt.z);
+    hero.WalkTo(onPavement, 1);
+    // The city's own cars may have filled the room on the road before he was wanted; now they go, so that the cars
+    // that the stars call find room whatever the city drew.
+    const auto makeRoom = [] { Testing::ClearTrafficCarsAround(HeroPilot::Position(), 2 * CityPlan::Size); };
+    makeRoom();
     ASSERT_TRUE(watch([&] { return seen.size() == 2; }, 15));
     Shot("road-police");
 
@@ -523,16 +542,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         30));
     const int before = arrivals;
     // He walks off along the middle of his pavement: straight away from the car could lead him into the houses.
-    namespace CityPlan = Content::CityPlan;
-    const Vec3 here = HeroPilot::Position();
-    const auto fromRoad = [](float along, float first) { return std::remainder(along - first, CityPlan::Pitch); };
-    const Vec2 off{fromRoad(here.x, CityPlan::RoadX(0)), fromRoad(here.z, CityPlan::RoadZ(0))};
-    const float kerbToMiddle = CityPlan::RoadWidth / 2 + CityPlan::PavementWidth / 2;
-    const Vec3 fromCar = here - left->Object().Position();
+    const Vec3 fromCar = onPavement - left->Object().Position();
     const Vec3 away =
-        std::abs(off.x) > std::abs(off.y)
-            ? Vec3(here.x + Math::Sign(fromCar.x) * 60, here.y, here.z - off.y + Math::Sign(off.y) * kerbToMiddle)
-            : Vec3(here.x - off.x + Math::Sign(off.x) * kerbToMiddle, here.y, here.z + Math::Sign(fromCar.z) * 60);
+        onPavement + (alongX ? Vec3(Math::Sign(fromCar.x) * 60, 0, 0) : Vec3(0, 0, Math::Sign(fromCar.z) * 60));
     // A car stands at the kerb where he stops, the only one there, and he steps up to it until it is offered to him.
     Testing::ClearParkingAround(away, 15);
     Testing::ClearTrafficCarsAround(away, 15);
@@ -549,6 +561,7 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
     const auto wanted = static_cast<size_t>(waypointPolice->CurrStarsCount());
     EXPECT_GE(wanted, 2u);
+    makeRoom();
     EXPECT_TRUE(watch([&] { return arrivals > before && seen.size() == wanted; }, 15))
         << seen.size() << " road police cars for " << wanted << " stars";
     Shot("replaced");
@@ -561,7 +574,7 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         if ((car->Object().Position() - HeroPilot::Position()).Length() <= 160) near.insert(car);
     }
     ASSERT_TRUE(interactions->LastDrivableVehicle());
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     Pass(0.1f);
     count();
     for (const Ref<DrivableVehicle>& car : near) EXPECT_FALSE(seen.contains(car));
@@ -787,7 +800,7 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     EXPECT_GT(Vec3::Distance(hydrant->Object().Position(), hydrantPlace), 0.3f);
     Shot("hydrant-loose");
 
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_TRUE(PassUntil([&] { return hydrant->Object().IsActive() && !hydrant->Body(); }, 10));
     EXPECT_CLOSE(hydrant->Object().Position(), hydrantPlace, 0.01f);
@@ -1004,7 +1017,7 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     // The door opens again, and a death on the floor brings him home to a waking city.
     ASSERT_TRUE(walkIn());
     EXPECT_EQ(FindAllInScenes<Culvane::AnimationGroup>().size(), 5u) << "one club, not two";
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     Pass(1);
     EXPECT_FALSE(floor());
@@ -1225,7 +1238,7 @@ TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     EXPECT_TRUE(FindAllInScenes<Game::Locations::VisitorHumonoidController>().empty());
 
     PassDoor(club.Forecourt(0).Position, true);
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     EXPECT_TRUE(PassUntil([] { return !LocationsManager::Instance()->PlayerIsInlocation(); }, 15));
     Pass(3);
     ExpectInControl();

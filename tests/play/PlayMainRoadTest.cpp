@@ -151,7 +151,7 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
         hero.WalkTo(PlaceOf(*MoneyNearHero()), 0.3f);
         ASSERT_TRUE(PassUntil([] { return PlayerInfoManager::Money() > 0; }, 2));
 
-        HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+        Testing::KillHero();
         ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
         EXPECT_CLOSE(Here(), Spots::Doorstep().Position, 1);
         Quit();

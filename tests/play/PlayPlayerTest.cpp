@@ -556,7 +556,7 @@ TEST_F(PlayPlayer, TheSuperKickThrowsACar) {
 TEST_F(PlayPlayer, DiesOnFootAndAtTheWheelAndGoesOn) {
     StartInCity();
     const auto dieAndRestart = [&](const std::string& name) {
-        HeroPilot::Hero()->OnHit(CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+        Testing::KillHero();
         Pass(2.5f);
         Shot(name);
         ASSERT_TRUE(HeroPilot::Hero()->IsDead());

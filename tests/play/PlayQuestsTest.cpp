@@ -1070,7 +1070,7 @@ TEST_F(PlayQuests, ALostBossFightIsTriedAgainFromTheDefeatWindow) {
     StartInCity();
     ASSERT_NO_FATAL_FAILURE(ChallengeTheBoss());
     ASSERT_TRUE(PassUntil([] { return FightState() == Game::Mission::MissionState::Playing; }, 6));
-    HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(PassUntil([] { return Sees("YOU LOST"); }, 6)) << testing::PrintToString(VisibleTexts());
     Tap("Try again");
     ASSERT_TRUE(PassUntil([] { return Sees("BOSS FIGHT"); }, 2)) << testing::PrintToString(VisibleTexts());
@@ -1101,7 +1101,7 @@ TEST_F(PlayQuests, ADeathOnTheWayHomeFromABeatenBossDoesNotLoseTheFight) {
     ASSERT_TRUE(boss->m_HitEntity->IsDead());
     // A last shot still in the air brings the hero down while he is being paid.
     Pass(1.5f);
-    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     bool lost = false;
     ASSERT_TRUE(PassUntil(
         [&] {

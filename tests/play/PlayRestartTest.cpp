@@ -9,6 +9,7 @@
 #include "game/quests/rewards/UniversalReward.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class PlayRestart : public Testing::PlayTest {};
 TEST_F(PlayRestart, APauseBehindTheRestartCoverStillEndsTheRestart) {
     StartInCity();
     HeroPilot hero(*this);
-    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(HeroPilot::Hero()->IsDead());
     ASSERT_TRUE(PassUntil([] { return PanelSetting::Transition; }, 10));
     EXPECT_GT(GlobalVariables::blockInput, 0);
@@ -46,7 +47,7 @@ TEST_F(PlayRestart, APauseBehindTheRestartCoverStillEndsTheRestart) {
 // stop with the game, or the restart never comes and the controls stay blocked.
 TEST_F(PlayRestart, ADialogBehindTheDefeatBannerStillEndsInTheRestart) {
     StartInCity();
-    HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+    Testing::KillHero();
     ASSERT_TRUE(PassUntil([] { return Sees("DEFEATED"); }, 10));
     Game::DialogSystem::DialogManager::Instance()->StartDialog(
         Game::DialogSystem::Dialog{.Replics = {{"Fishmonger", "That van takes my catch somewhere every morning."}}});

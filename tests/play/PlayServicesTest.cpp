@@ -32,6 +32,7 @@
 #include "packages/services/ReportLog.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Steps.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ protected:
     }
 
     void DieAndRestart() {
-        HeroPilot::Hero()->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
+        Testing::KillHero();
         Pass(1);
         ASSERT_TRUE(HeroPilot::Hero()->IsDead());
         EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));

@@ -15,6 +15,12 @@ void GetIn(Tools::HeroPilot& hero, Ref<Game::Vehicle::DrivableVehicle> vehicle) 
     hero.Enter(vehicle);
 }
 
+void KillHero() {
+    const auto hero = Tools::HeroPilot::Hero();
+    for (int hit = 0; hit < 10 && !hero->IsDead(); ++hit)
+        hero->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+}
+
 Ref<Game::Vehicle::DrivableVehicle> NearestVehicle() {
     return Nearest(FindAllInScenes<Game::Vehicle::DrivableVehicle>());
 }

@@ -11,6 +11,10 @@ namespace Testing {
 /// Puts the hero three metres from the vehicle's left side, facing it, and has him get in.
 void GetIn(Tools::HeroPilot& hero, Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
 
+/// Kills the hero outright. His body armour takes a hit whole, however deadly, and refills from the plates that he
+/// carries, so deadly hits go on until one reaches him: a test need not know what he picked up.
+void KillHero();
+
 /// The vehicle nearest to the hero, or none.
 Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
 
