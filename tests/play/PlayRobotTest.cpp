@@ -176,6 +176,49 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     ExpectToWalkOn();
 }
 
+// The store opens also while he gets into a car, and sells the suit there: his own body is left behind in the middle of
+// getting in.
+TEST_F(PlayRobot, TheSuitPutOnAsHeGetsIntoACarLeavesHisOwnBodyOutOfIt) {
+    StartOnRunway();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto pool = Game::GlobalComponent::PoolManager::Instance();
+    const auto car =
+        pool->GetFromPool(Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
+    hero.WalkTo(OnRunway(16) + Vec3::Forward * 3, 1);
+    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
+    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
+    Shot("getting in");
+
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    EXPECT_FALSE(interactions->MovePlayerToVehicle());
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 4));
+    const Vec3 away = (hero.Position() - car->Object().Position()).Flat().Normalized();
+    hero.WalkTo(hero.Position() + away * 6);
+    // The entry that he began goes no further: his body waits where he stood, in no seat of the car.
+    Pass(4);
+    EXPECT_FALSE(himself->Object().IsUnder(car->Object()));
+    EXPECT_NE(himself->currentState, Kr::Scripts::KrCharacter::CharacterState::Driving);
+    EXPECT_FALSE(car->Controller());
+    Shot("robot, walked off from the car");
+
+    // The traffic takes the car away and hands it out again elsewhere, and then the suit runs out.
+    pool->ReturnToPool(car);
+    pool->GetFromPool(Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(120), Quat::Identity);
+    const Vec3 robotAt = hero.Position();
+    item->Deactivate();
+    ASSERT_EQ(hero.Hero(), himself);
+    ExpectToWalkOn();
+    EXPECT_FALSE(himself->Object().Parent());
+    EXPECT_LT(Vec3::Distance(hero.Position(), robotAt), 8);
+    Shot("himself where the robot stood");
+    // Nothing of the broken-off entry holds him back from the next car.
+    hero.Enter(pool->GetFromPool(Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan),
+                                 hero.Position() + Vec3::Right * 4, Quat::Identity));
+    EXPECT_TRUE(HeroPilot::IsDriving());
+}
+
 // A double holds the controls while its body is down, and the suit swaps bodies before it has let go: when it is put on
 // and when it runs out.
 TEST_F(PlayRobot, TheSuitPutOnOrEndedDuringAFallLeavesTheControlsFree) {

@@ -204,7 +204,6 @@ void PlayerInteractionsManager::LetOffBeforeReturn(Ref<SceneObject> vehicle) {
     // A delayed clearing or a robot car standing up would otherwise park him with it, out of the world.
     const auto hero = Player();
     if (!hero || !hero->Object().IsUnder(vehicle)) return;
-    hero->ControllerWrapper()->StopVehicleTransit();
     PutBesideVehicle();
 }
 

@@ -227,6 +227,10 @@ Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
     const auto vehicle =
         hero->Object().Parent() ? hero->Object().Parent()->GetComponent<DrivableVehicle>() : _lastDrivableVehicle;
     _lastDrivableVehicle = vehicle;
+    // A boarding under way would otherwise go on and seat him in the vehicle that he has left, wherever he is put: a
+    // body given up for the robot's suit would ride on hidden in it, and come back wherever the car had gone.
+    hero->ControllerWrapper()->StopVehicleTransit();
+    movePlayerToVehicle = false;
     if (const auto controller = vehicle->Controller()) controller->StopVehicle(true);
 
     StopTweakingSkeleton();
