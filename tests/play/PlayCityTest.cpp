@@ -999,7 +999,7 @@ TEST_F(PlayCity, TheClubsSideDoorTakesHimToItsDanceFloorWhileTheCitySleepsAndIts
     // The way out takes him back to the street door, wakes the city and closes the club.
     hero.Place(floor()->EntityObject()->Position(), 180);
     Pass(0.5f);
-    hero.Face(SideLot(1) + Content::ClubWayOut());
+    hero.Face(Spots::DanceFloorRoom() + Content::ClubWayOut());
     Hold(Key::W);
     const bool out = PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), outside->Position()) < 1.5f; }, 10);
     Release(Key::W);
@@ -1105,7 +1105,7 @@ TEST_F(PlayCity, RunningOnPastTheClubsMainDoorIntoItsSideDoorTakesHimInThroughTh
         inside();
     }
     Shot("in-the-club");
-    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), SideLot(0)), 20) << "in the room behind the main door";
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), Spots::ClubRoom()), 20) << "in the room behind the main door";
     EXPECT_FALSE(floorLoaded) << "the side door took him too";
     EXPECT_FALSE(citySlept);
     EXPECT_TRUE(portal->active);
@@ -1228,7 +1228,7 @@ TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     PlaceBefore(club);
     PassDoor(club.Forecourt(0).Position, true);
     Pass(5);
-    hero.Face(SideLot(0) + Vec3::Forward * 10);
+    hero.Face(Spots::ClubRoom() + Vec3::Forward * 10);
     Shot("inside");
     EXPECT_EQ(FindAllInScenes<Game::Locations::VisitorHumonoidController>().size(), 7u);
     ExpectInControl();

@@ -1,4 +1,3 @@
-#include "content/city/CityPlan.h"
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
@@ -28,6 +27,7 @@
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Spots.h"
 #include "play/support/Steps.h"
 
 namespace {
@@ -323,9 +323,8 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
 }
 
 TEST_F(PlayFoundation, TheDebugPanelTakesTheHeroToTheMarkOnTheMap) {
-    using namespace Content::CityPlan;
     StartInCity();
-    const Vec3 spot = PavementSpot(6, 7, Side::North).Position;
+    const Vec3 spot = Testing::Spots::OwnMark();
     ASSERT_GT(Vec3::Distance(spot, HeroPilot::Position()), 100);
     TapEach({"Open map", "Properties"});
     Shot("map");

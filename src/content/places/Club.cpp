@@ -192,7 +192,7 @@ void AddGuests(StripClub& interior) {
 }
 
 void BuildClubScene() {
-    const auto club = FurnishClub(Places::SideLot(0));
+    const auto club = FurnishClub(ClubRoom());
     const auto interior = club->AddComponent<StripClub>();
     interior->locationInfo = ClubInfo();
     interior->enterPoint = club->AddChild("Arrival", ExitSpot + Vec3::Forward * 5);
@@ -283,8 +283,12 @@ void AddClubEntrance(CityStage& stage) {
     AddSideDoor(stage);
 }
 
+Vec3 ClubRoom() {
+    return Places::SideLot(0);
+}
+
 Vec3 ClubExit() {
-    return Places::SideLot(0) + ExitSpot;
+    return ClubRoom() + ExitSpot;
 }
 
 Vec3 ClubWayOut() {

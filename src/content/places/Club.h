@@ -10,6 +10,8 @@ void InstallClub();
 /// a portal, to its dance floor.
 void AddClubEntrance(CityStage& stage);
 
+/// The middle of the club's room, off the map, which its front door leads to.
+Engine::Vec3 ClubRoom();
 /// Just inside the way out.
 Engine::Vec3 ClubExit();
 /// The same, from the middle of the room.
@@ -22,6 +24,8 @@ Engine::Pose ClubSideDoor();
 Engine::Ref<Engine::SceneObject> FurnishClub(Engine::Vec3 place);
 /// Registers the scene that a portal adds: the club, with the spot where the hero arrives on its floor.
 void InstallClubVenue();
+/// The middle of that scene's room, off the map, beside the club's own.
+Engine::Vec3 DanceFloorRoom();
 /// The id of that spot among the named locations.
 inline constexpr const char* ClubFloorLocation = "Club floor";
 /// The id of the spot outside the street door that leads to that floor, where its way out brings him back.

@@ -183,7 +183,7 @@ void AddDanceFloor(Ref<SceneObject> club) {
 }
 
 void BuildClubVenueScene() {
-    const auto club = FurnishClub(Places::SideLot(VenueLot));
+    const auto club = FurnishClub(DanceFloorRoom());
     const auto floor = club->AddChild("Arrival", Arrival);
     floor->AddComponent<Kr::Scripts::Kr_SimpleLocation>()->id = ClubFloorLocation;
     AddDanceFloor(club);
@@ -194,6 +194,10 @@ void BuildClubVenueScene() {
 
 void InstallClubVenue() {
     Scenes::Register(ClubVenueScene, BuildClubVenueScene);
+}
+
+Vec3 DanceFloorRoom() {
+    return Places::SideLot(VenueLot);
 }
 
 }  // namespace Content

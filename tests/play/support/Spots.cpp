@@ -97,6 +97,14 @@ Pose ClubSideDoor() {
     return Content::ClubSideDoor();
 }
 
+Vec3 ClubRoom() {
+    return Content::ClubRoom();
+}
+
+Vec3 DanceFloorRoom() {
+    return Content::DanceFloorRoom();
+}
+
 Vec3 Bakery() {
     return CityPlan::PavementSpot(3, 2, CityPlan::Side::North).Position;
 }

@@ -51,6 +51,10 @@ Engine::Pose TaxiStand();
 const Content::Places::Landmark& Club();
 /// The club's side door to its dance floor, on the forecourt to the right of the front door, facing the street.
 Engine::Pose ClubSideDoor();
+/// The middle of the club's room, off the map, behind its front door.
+Engine::Vec3 ClubRoom();
+/// The middle of the dance floor's room, off the map, behind its side door.
+Engine::Vec3 DanceFloorRoom();
 /// On the pavement in front of the bakery, a property that is for sale.
 Engine::Vec3 Bakery();
 
