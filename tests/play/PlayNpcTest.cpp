@@ -16,6 +16,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/vehicles/Drivers.h"
 #include "content/vehicles/ParkingPlace.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -55,9 +56,12 @@
 #include "game/npc/venue/StripDancer.h"
 #include "game/npc/venue/TableClub.h"
 #include "game/npc/waves/Borders.h"
+#include "game/player/body/PlayerManager.h"
+#include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "packages/markers/Marker.h"
 #include "packages/motion/TrajectoryGenerator.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
@@ -874,6 +878,82 @@ TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach)
         "The crew hit him {} times while the star was lit; it let him go {:.1f} s after it faded, {:.1f} m from "
         "him, and landed {} more\n",
         hitsWhileLit, letGo, apart, hitsAfter);
+}
+
+// A crew that came for the star and found him at the wheel of a car gives him up when the star fades as it does when
+// he is on foot: its officer hands back the car's place among the police at once, his mark on the map goes out, and the
+// next crime brings a crew again.
+TEST_F(PlayNpc, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarFades) {
+    StartInCity();
+    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
+    hero.Place(Spots::HomeStreet());
+    Testing::ClearParkingAround(HeroPilot::Position(), 60);
+    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
+    // Hardy enough to be shot at for as long as a star lasts.
+    HeroPilot::Hero()->Health->Setup(20000, 20000);
+    Pass(1);
+    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
+    const auto victim = Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
+    Pass(0.5f);
+    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        hero.Use(HeroPilot::Control::NextWeapon);
+    const float full = victim->StatusNpc->Health->Max;
+    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
+        hero.Face(victim->Object().Position());
+        hero.Use(HeroPilot::Control::Fire, 0.05f);
+        Pass(0.4f);
+    }
+    ASSERT_EQ(traffic->CurrStarsCount(), 1);
+
+    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    ASSERT_TRUE(officer) << "no officer got out";
+    const auto brain = [&] { return FighterOf(*officer); };
+    ASSERT_TRUE(PassUntil([&] { return brain() && brain()->EnemyTarget(); }, 10)) << "the officer never took him on";
+    const Vec3 side = HeroPilot::Hero()->Object().Right();
+    const auto ride = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), HeroPilot::Position() + side * 3,
+        HeroPilot::Hero()->Object().Rotation());
+    Pass(0.5f);
+    hero.Enter(ride);
+    ASSERT_TRUE(PassUntil([] { return Game::Character::PlayerInteractionsManager::Instance()->inVehicle; }, 5));
+    Pass(2);
+    const auto seat = Game::Character::CharacterController::PlayerManager::Instance()->PlayerAsTarget();
+    ASSERT_TRUE(PassUntil([&] { return brain() && brain()->EnemyTarget() == seat; }, 3)) << "he lost him at the wheel";
+    Shot("the crew finds him at the wheel");
+    ASSERT_EQ(traffic->CopsVehicleCount(), 1);
+
+    ASSERT_TRUE(PassUntil([&] { return traffic->CurrStarsCount() == 0; }, 40));
+    EXPECT_TRUE(PassUntil([&] { return !(brain() && brain()->EnemyTarget() == seat); }, 1)) << "still after him";
+    EXPECT_TRUE(PassUntil([&] { return traffic->CopsVehicleCount() == 0; }, 1)) << "the crew still holds its place";
+    const auto marker = officer->GetComponent<Markers::Marker>();
+    EXPECT_FALSE(marker && marker->IsEnabled()) << "his mark still shows";
+    EXPECT_TRUE(officer->RemoveOnInvisible()) << "he would stay about for good";
+
+    // He gets out and hits somebody else: a crew comes for the new star, though the last officer is still about.
+    hero.Use(HeroPilot::Control::Leave);
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
+    Pass(1);
+    const Vec3 front = HeroPilot::Hero()->Object().Forward();
+    const auto another =
+        Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + front * 1.3f);
+    Pass(0.5f);
+    const float whole = another->StatusNpc->Health->Max;
+    for (int punch = 0; punch < 10 && another->StatusNpc->Health->Current >= whole; ++punch) {
+        hero.Face(another->Object().Position());
+        hero.Use(HeroPilot::Control::Fire, 0.05f);
+        Pass(0.4f);
+    }
+    ASSERT_EQ(traffic->CurrStarsCount(), 1);
+    Ref<Game::Vehicle::DrivableVehicle> next;
+    const auto crewed = [&] {
+        for (const auto& police : Testing::PoliceCarsOut()) {
+            if (police != car && police->DummyDriver()) next = police;
+        }
+        return next && Vec3::Distance(next->Object().Position(), HeroPilot::Position()) < 20;
+    };
+    ASSERT_TRUE(PassUntil(crewed, 30)) << "no crew came for the new star";
+    hero.Face(next->Object().Position());
+    Shot("a crew comes for the new star");
 }
 
 /// A man of the street who can take a car as the hero does: the hero's motion rig on a body of the crowd.

@@ -53,6 +53,12 @@ bool IsHeroRagdoll(Ref<HitEntity> entity) {
     return ragdoll && ragdoll->wakeUper && ragdoll->wakeUper->OriginHitEntity().Is<Player>();
 }
 
+/// The hero, or what the grudges follow him to: his seat at the wheel, his body lying on the ground.
+bool StandsForHero(Ref<HitEntity> entity) {
+    return entity &&
+           (entity == GlobalVariables::Instance()->MainCharacter() || IsHeroOrHisSeat(entity) || IsHeroRagdoll(entity));
+}
+
 /// The stars lit against the hero, as the police count them.
 int WantedStars() {
     const auto traffic = KrTrafficManager::InstanceRaw();
@@ -154,7 +160,9 @@ void SmartHumanoidController::AgeGrudges() {
         } else if (reason == ReasonTarget::Personal || TooManyPolice()) {
             personalTargets.erase(personalTargets.begin() + i);
             RemoveTarget(target);
-            if (target && target == GlobalVariables::Instance()->MainCharacter()) GiveUpOnHero(reason);
+            // A crew's grudge follows him into a car or onto the ground, and its place goes back wherever it lapses.
+            const bool hero = target && target == GlobalVariables::Instance()->MainCharacter();
+            if (hero || (reason == ReasonTarget::Star && StandsForHero(target))) GiveUpOnHero(reason);
         }
     }
 }
