@@ -641,7 +641,7 @@ TEST_P(PlayNpcOfficer, AnOfficerWhoSeesAFightTakesOnTheHeroOnlyWhileAStarIsLitAg
     const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
     hero.Place(at, 0);
     // Hardy enough to be shot at for as long as a star lasts.
-    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    HeroPilot::Hero()->Health->Setup(20000, 20000);
     Pass(1);
     const auto victimKind =
         fight.Gangster ? Fighters(Faction::Gang).front() : MakeCharacter(People::Cast::Pedestrians().front());
@@ -750,7 +750,7 @@ TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFo
     traffic->CopsPerStar = 0;
     const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
     hero.Place(at, 0);
-    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    HeroPilot::Hero()->Health->Setup(20000, 20000);
     Pass(1);
     const auto officer = Stand(OfficerOnTheBeat(), at + Vec3(0, 0, 1.3f));
     Pass(0.5f);
@@ -813,7 +813,7 @@ TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach)
     // His street is clear, so that the police car has the road to him.
     Testing::ClearParkingAround(HeroPilot::Position(), 60);
     Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
-    HeroPilot::Hero()->Health->Max = HeroPilot::Hero()->Health->Current = 20000;
+    HeroPilot::Hero()->Health->Setup(20000, 20000);
     Pass(1);
     const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
     const auto victim = Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
