@@ -168,6 +168,20 @@ protected:
 
     static Ref<HumanoidNPC> Passerby() { return MakeCharacter(People::Cast::Pedestrians().front()); }
 
+    /// An officer who stays where he is and cannot reach the hero, so that no attack renews the grudge that the stars
+    /// gave him, and who has held it for long enough that it lapses once more police cars are out than the stars call
+    /// for.
+    std::pair<Ref<BaseNPC>, Ref<SmartHumanoidController>> HoldAStarGrudge() {
+        const auto officer = Stand(Fighters(Faction::Police).front(), WaveLot() + Vec3(10, 0, -20));
+        const auto brain = officer->BecomeFighter();
+        brain->SetActionType(ActionType::Agressive);
+        brain->RunSpeed = 0;
+        brain->RangeAttackDistance = brain->MeleeAttackDistance = 1;
+        brain->AddPersonalTarget(HeroPilot::Hero(), TargetInfo::ReasonTarget::Star);
+        Pass(35);
+        return {officer, brain};
+    }
+
     void SetUp() override {
         PlayNpc::SetUp();
         StartInCity();
@@ -507,14 +521,7 @@ TEST_F(PlayNpcBrains, APersonalGrudgeLapsesAfterTenSecondsAndOneWithoutAReasonNe
 // cars are out than the stars call for, handing back a car's place.
 TEST_F(PlayNpcBrains, APoliceGrudgeLapsesOnlyWhenThereAreTooManyPolice) {
     const auto police = Kr::Scripts::KrTrafficManager::Instance();
-    const auto officer = Stand(Fighters(Faction::Police).front(), WaveLot() + Vec3(10, 0, -20));
-    const auto brain = officer->BecomeFighter();
-    brain->SetActionType(ActionType::Agressive);
-    // He stays where he is and cannot reach the hero, so that no attack renews the grudge.
-    brain->RunSpeed = 0;
-    brain->RangeAttackDistance = brain->MeleeAttackDistance = 1;
-    brain->AddPersonalTarget(HeroPilot::Hero(), TargetInfo::ReasonTarget::Star);
-    Pass(35);
+    const auto [officer, brain] = HoldAStarGrudge();
     ASSERT_FALSE(police->IsCopOverStar());
     EXPECT_TRUE(brain->IsHaveTarget());
 
@@ -527,6 +534,19 @@ TEST_F(PlayNpcBrains, APoliceGrudgeLapsesOnlyWhenThereAreTooManyPolice) {
     EXPECT_FALSE(police->IsCopOverStar());
     // He has handed it back, and does not again when he goes.
     EXPECT_FALSE(body->freeCopSlotOnDeinit());
+}
+
+// An officer of the street, or one whose car's place is already free, lets the hero go as the others do, but hands back
+// no place: the one taken is another crew's, which still drives, and one more police car would come than the stars
+// allow.
+TEST_F(PlayNpcBrains, AnOfficerWhoHoldsNoPlaceFreesNoneWhenHisGrudgeLapses) {
+    const auto police = Kr::Scripts::KrTrafficManager::Instance();
+    const auto [officer, brain] = HoldAStarGrudge();
+    ASSERT_TRUE(brain->IsHaveTarget());
+    police->TakeCopVehicleSlot();
+    ASSERT_TRUE(police->IsCopOverStar());
+    EXPECT_TRUE(PassUntil([&] { return !brain->IsHaveTarget(); }, 1));
+    EXPECT_EQ(police->CopsVehicleCount(), 1);
 }
 
 // An enemy that the fighter only sees, with no grudge against him, is the one that he shoots at.
