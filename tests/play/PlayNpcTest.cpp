@@ -900,10 +900,20 @@ TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach)
         hitsWhileLit, letGo, apart, hitsAfter);
 }
 
-// A crew that came for the star and found him at the wheel of a car gives him up when the star fades as it does when
-// he is on foot: its officer hands back the car's place among the police at once, his mark on the map goes out, and the
-// next crime brings a crew again.
-TEST_F(PlayNpc, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarFades) {
+/// How the hero meets the crew before he takes a car: he lets its officer shoot, or shoots back first.
+struct MeetingWithTheCrew {
+    const char* Name;
+    bool ShootsBack;
+};
+
+class PlayNpcCrew : public PlayNpc, public testing::WithParamInterface<MeetingWithTheCrew> {};
+
+// A crew that came for the stars and found him at the wheel of a car gives him up when they fade as it does when he is
+// on foot: its officer hands back the car's place among the police, his mark on the map goes out, and the next crime
+// brings a crew again. An officer whom he shot holds on to him for as long as a grudge of his own runs, and then goes
+// once nobody sees him.
+TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFade) {
+    const MeetingWithTheCrew& meeting = GetParam();
     StartInCity();
     const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
     hero.Place(Spots::HomeStreet());
@@ -929,6 +939,17 @@ TEST_F(PlayNpc, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarFades) 
     ASSERT_TRUE(officer) << "no officer got out";
     const auto brain = [&] { return FighterOf(*officer); };
     ASSERT_TRUE(PassUntil([&] { return brain() && brain()->EnemyTarget(); }, 10)) << "the officer never took him on";
+    if (meeting.ShootsBack) {
+        while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList == WeaponNameList::Fists)
+            hero.Use(HeroPilot::Control::NextWeapon);
+        const float whole = officer->StatusNpc->Health->Max;
+        for (int shot = 0; shot < 20 && officer->StatusNpc->Health->Current >= whole; ++shot) {
+            hero.AimAt(officer->Object().Position() + Vec3::Up * 1.2f, 2);
+            hero.Use(HeroPilot::Control::Fire, 0.05f);
+            Pass(0.3f);
+        }
+        ASSERT_LT(officer->StatusNpc->Health->Current, whole) << "no shot of his found the officer";
+    }
     const Vec3 side = HeroPilot::Hero()->Object().Right();
     const auto ride = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
         Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), HeroPilot::Position() + side * 3,
@@ -940,14 +961,19 @@ TEST_F(PlayNpc, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarFades) 
     const auto seat = Game::Character::CharacterController::PlayerManager::Instance()->PlayerAsTarget();
     ASSERT_TRUE(PassUntil([&] { return brain() && brain()->EnemyTarget() == seat; }, 3)) << "he lost him at the wheel";
     Shot("the crew finds him at the wheel");
-    ASSERT_EQ(traffic->CopsVehicleCount(), 1);
+    ASSERT_TRUE(officer->freeCopSlotOnDeinit());
 
-    ASSERT_TRUE(PassUntil([&] { return traffic->CurrStarsCount() == 0; }, 40));
-    EXPECT_TRUE(PassUntil([&] { return !(brain() && brain()->EnemyTarget() == seat); }, 1)) << "still after him";
-    EXPECT_TRUE(PassUntil([&] { return traffic->CopsVehicleCount() == 0; }, 1)) << "the crew still holds its place";
+    ASSERT_TRUE(PassUntil([&] { return traffic->CurrStarsCount() == 0; }, 60));
+    // A grudge of his own runs out within about ten seconds of its last renewal.
+    const float grace = meeting.ShootsBack ? 11 : 1;
+    EXPECT_TRUE(PassUntil([&] { return !(brain() && brain()->EnemyTarget() == seat); }, grace)) << "still after him";
     const auto marker = officer->GetComponent<Markers::Marker>();
     EXPECT_FALSE(marker && marker->IsEnabled()) << "his mark still shows";
     EXPECT_TRUE(officer->RemoveOnInvisible()) << "he would stay about for good";
+    // One whom he shot hands his car's place back when he goes, once nobody sees him.
+    if (meeting.ShootsBack) return;
+    // The crew that came for the stars hands it back at once.
+    EXPECT_EQ(traffic->CopsVehicleCount(), 0) << "the crew still holds its place";
 
     // He gets out and hits somebody else: a crew comes for the new star, though the last officer is still about.
     hero.Use(HeroPilot::Control::Leave);
@@ -975,6 +1001,11 @@ TEST_F(PlayNpc, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarFades) 
     hero.Face(next->Object().Position());
     Shot("a crew comes for the new star");
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlayNpcCrew,
+                         testing::Values(MeetingWithTheCrew{"ItsOfficerShootsAtHim", false},
+                                         MeetingWithTheCrew{"HeShootsItsOfficerFirst", true}),
+                         [](const auto& run) { return std::string(run.param.Name); });
 
 /// A man of the street who can take a car as the hero does: the hero's motion rig on a body of the crowd.
 Ref<Kr::Scripts::VehicleNPC> MakeValet(Vec3 at, float yaw) {

@@ -160,9 +160,12 @@ void SmartHumanoidController::AgeGrudges() {
         } else if (reason == ReasonTarget::Personal || TooManyPolice()) {
             personalTargets.erase(personalTargets.begin() + i);
             RemoveTarget(target);
-            // A crew's grudge follows him into a car or onto the ground, and its place goes back wherever it lapses.
+            // The grudge follows him into a car or onto the ground. A crew's officer who lets him go there leaves as
+            // he would have left him on foot, so that the place of his car among the police comes back.
+            const auto body = CurrentControlledNpc.As<HumanoidNPC>();
+            const bool crew = reason == ReasonTarget::Star || (body && body->freeCopSlotOnDeinit());
             const bool hero = target && target == GlobalVariables::Instance()->MainCharacter();
-            if (hero || (reason == ReasonTarget::Star && StandsForHero(target))) GiveUpOnHero(reason);
+            if (hero || (crew && StandsForHero(target))) GiveUpOnHero(reason);
         }
     }
 }
