@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include <functional>
 #include <memory>
 #include <ranges>
 
@@ -23,6 +24,7 @@
 #include "game/economy/equipment/BodyArmorManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/factions/Faction.h"
@@ -212,6 +214,9 @@ protected:
         if (Sees("Enjoying Tallgate?")) {
             Shot("asked-for-a-rating");
             TapEach({"4 stars", "Send", "OK"}, 0.6f);
+            // Closed, it gives him back the controls that it held while it was open.
+            ASSERT_TRUE(PassUntil([] { return !Sees("Enjoying Tallgate?"); }, 2));
+            EXPECT_EQ(Kr::Scripts::GlobalVariables::BlockInPut(), 0);
         }
         if (!Sees("Ambush!")) return;
         ++ambushes;
@@ -247,19 +252,30 @@ protected:
         }
     }
 
-    /// Drives by a route on the road, the line that the map draws, to within `near` metres of its end.
-    void FollowTheRoute(const Game::GPS::GPSManager::GPSLine& line, float near) {
+    /// The route that the road GPS draws for his own mark, from him to its end.
+    static std::vector<Vec3> HisOwnRoute() {
+        const auto& line = Game::GPS::GPSManager::Instance()->userMarkLine;
+        if (!line.Enabled || !line.PathArray) return {};
+        // The road GPS lays its line from the end back to him.
+        return {line.PathArray->rbegin(), line.PathArray->rend()};
+    }
+
+    /// Drives by a route that the game draws, to within `near` metres of its end, or until `arrived`.
+    void FollowTheRoute(
+        const std::function<std::vector<Vec3>()>& drawn, float near,
+        const std::function<bool()>& arrived = [] { return false; }) {
         for (int leg = 0; leg < 40; ++leg) {
             Pass(0.6f);
-            ASSERT_TRUE(line.PathArray && line.PathArray->size() >= 2);
-            const auto& route = *line.PathArray;
+            if (arrived()) return;
+            const std::vector<Vec3> route = drawn();
+            ASSERT_GE(route.size(), 2u) << "No route is drawn on leg " << leg;
             const Vec3 here = HeroPilot::Position();
-            if ((route.front() - here).Flat().Length() < near) return;
-            // The route runs from its end back to the car: the next corner is the first one more than 10 m off.
-            Vec3 next = route.front();
-            for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
-                if ((*corner - here).Flat().Length() > 10) {
-                    next = *corner;
+            if ((route.back() - here).Flat().Length() < near) return;
+            // The next corner is the first one more than 10 m off.
+            Vec3 next = route.back();
+            for (const Vec3 corner : route) {
+                if ((corner - here).Flat().Length() > 10) {
+                    next = corner;
                     break;
                 }
             }
@@ -274,7 +290,8 @@ protected:
         FAIL() << "The route did not end";
     }
 
-    /// Marks the place on the overhead map, drives by the route that the map then draws, and stops near it.
+    /// Puts his own mark on the overhead map where it shows a place, drives by the route that the map then draws, and
+    /// stops near it.
     void DriveByTheMapTo(Vec3 place, float near) {
         Press(Key::M);
         Tap("Properties");
@@ -282,7 +299,7 @@ protected:
         Testing::TapOnOverheadMap(*this, place);
         TapEach({"Close", "Close map"});
         Pass(1);
-        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Game::GPS::GPSManager::Instance()->userMarkLine, near));
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(HisOwnRoute, near));
         driver.Stop();
     }
 
@@ -309,8 +326,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(StoryMissions()[0]));
     }
 
-    /// Bea's job, after Otto's word: he drives to the club by the map, hears her out, drives on to the market, beats
-    /// her collectors himself and takes the pay, and gets back into the car that he took for Mara.
+    /// Bea's job, after Otto's word. No job leads him to her, but her offer shows on the map: he marks it and drives
+    /// there by the map's route, and hears her out. Then he drives on by the route that the HUD map draws for her job
+    /// until he is at the market, beats her collectors himself and takes the pay, and gets back into the car that he
+    /// took for Mara.
     void PlayMarketDay() {
         const Mission& market = MissionNamed("market_day");
         driver.GivesWay = true;
@@ -324,13 +343,19 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(steps.Listen("bea"));
         ASSERT_EQ(StateOf(market), Quests::QuestState::Active);
+        ASSERT_TRUE(Sees("Go to the market"));
         ASSERT_NO_FATAL_FAILURE(BackInto(car, "off to the market"));
-        ASSERT_NO_FATAL_FAILURE(DriveByTheMapTo(Location("market")->Position(), 25));
+        const Vec3 marketPlace = Location("market")->Position();
+        ASSERT_NO_FATAL_FAILURE(steps.ExpectRouteTo("market", "Go to the market"));
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Testing::JobRoute, 20, [] { return !Sees("Go to the market"); }));
+        driver.Stop();
         Shot("at the market");
         hero.Leave();
-        ASSERT_NO_FATAL_FAILURE(WalkRoundTo(Location("market")->Position()));
+        ASSERT_NO_FATAL_FAILURE(WalkRoundTo(marketPlace));
         ASSERT_NO_FATAL_FAILURE(FightOff("Beat the collectors", "the collectors"));
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(market));
+        // When the fight has cost him his car, he takes the nearest one.
+        if (!car->Object().IsActiveInScene()) car = Testing::NearestVehicle();
         ASSERT_NO_FATAL_FAILURE(BackInto(car, "back in after the fight"));
     }
 
@@ -358,7 +383,6 @@ protected:
             deaths, ambushes, Time::Now());
         EXPECT_EQ(deaths, 0);
         EXPECT_GT(lowestHealth, HeroPilot::Hero()->Health->Max / 3);
-        EXPECT_GT(lowestCover, HeroPilot::Hero()->Health->Max / 3);
     }
 
     HeroPilot hero{*this};

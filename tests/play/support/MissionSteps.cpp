@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/ui/Polyline.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
@@ -16,10 +18,13 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/actions/KrBaseQuestAction.h"
 #include "game/quests/actions/KrChangeControllerSpeaker.h"
+#include "game/quests/actions/Kr_GPSLocation.h"
 #include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
 #include "game/quests/actions/Kr_SpawnEnemy.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
+#include "game/ui/map/GPSLine.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "packages/markers/MarkerSystem.h"
 #include "packages/quests/Conversation.h"
 #include "packages/quests/QuestJournal.h"
 #include "packages/quests/StockParts.h"
@@ -45,6 +50,17 @@ const Content::Mission& MissionNamed(const std::string& id) {
         if (found != list->end()) return *found;
     }
     throw std::out_of_range("No mission is listed as " + id);
+}
+
+std::vector<Vec3> JobRoute() {
+    const auto drawn = Kr::Scripts::GPSLine::Instance();
+    if (!drawn || !drawn->Object().IsActiveInScene()) return {};
+    const auto& profile = Markers::MarkerSystem::Instance()->Profile;
+    const Vec2 unit = profile.UnitScale();
+    std::vector<Vec3> route;
+    for (const Vec2 point : drawn->line->Points)
+        route.push_back(profile.WorldBounds.Center.Flat() + Vec3(point.x / unit.x, 0, point.y / unit.y));
+    return route;
 }
 
 std::optional<QuestState> StateOf(const Content::Mission& mission) {
@@ -244,7 +260,32 @@ std::string WhatItWaitsFor(const Quests::QuestNode& stage) {
 
 }  // namespace
 
+void MissionSteps::ExpectRouteTo(const std::string& location, const std::string& stage) {
+    const auto place = Location(location);
+    ASSERT_TRUE(place) << stage << " routes to " << location << ", which is nowhere";
+    NavFilter roads;
+    roads.AreaMask = Navigation::AreaMaskNamed("Road");
+    const auto road = Navigation::NearestPoint(place->Position(), 100, roads);
+    ASSERT_TRUE(road) << stage << ": no road near " << location;
+    // The route is planned again every half second, from where he stands. A speaker who starts the talk himself as he
+    // comes near has the HUD, and its map, make way for it.
+    std::vector<Vec3> route;
+    bool talking = false;
+    EXPECT_TRUE(test.PassUntil(
+        [&] {
+            talking = Quests::Conversation::IsRunning();
+            route = JobRoute();
+            return talking || (route.size() >= 2 && (route.front() - HeroPilot::Position()).Flat().Length() < 5);
+        },
+        2))
+        << stage << " draws no route from him to " << location;
+    if (!talking && route.size() >= 2)
+        EXPECT_LT((route.back() - road->Position).Flat().Length(), 2) << stage << "'s route ends off " << location;
+}
+
 bool MissionSteps::PlayStage(const Quests::Quest& quest, const Quests::QuestNode& stage) {
+    if (const auto* guide = FindStep<Kr::Scripts::Kr_GPSLocation>(stage))
+        ExpectRouteTo(guide->id, quest.Id + " " + stage.Id);
     const auto isOver = [&] { return stage.State() != Quests::NodeState::Active || Pilot::Sees("MISSION COMPLETE"); };
     if (!stage.Dialogue.empty()) {
         // A talk: with the giver, unless the stage names another speaker. Some speakers start it themselves.

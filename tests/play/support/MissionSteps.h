@@ -21,6 +21,10 @@ const Content::Mission& MissionNamed(const std::string& id);
 /// The mission's quest in the hero's journal, or none.
 std::optional<Quests::QuestState> StateOf(const Content::Mission& mission);
 
+/// The route that the HUD map draws for the job, laid back on the ground (height 0), from the hero to its end; empty
+/// while it draws none.
+std::vector<Engine::Vec3> JobRoute();
+
 /// The thing nearest to the hero, or none.
 template <class T>
 Engine::Ref<T> Nearest(const std::vector<Engine::Ref<T>>& things) {
@@ -73,6 +77,9 @@ public:
     void FollowStages(const Content::Mission& mission);
     /// Take, FollowStages and ClaimPay; says in the output which mission it played through.
     void PlayThrough(const Content::Mission& mission);
+
+    /// A stage that sends him somewhere has the HUD map draw its route, from him to the road nearest that place.
+    void ExpectRouteTo(const std::string& location, const std::string& stage);
 
 private:
     /// Shoots at the nearest of the mission's enemies until `isOver`, unharmed.
