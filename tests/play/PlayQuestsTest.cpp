@@ -939,11 +939,12 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayQuestsAtSpeed,
 
 TEST_F(PlayQuests, AStandWithNoKerbToPullUpAtOffersNoFareUntilThereIsOne) {
     StartInCity();
-    // A pavement high above the city, where neither side is road.
+    // A pavement high above the sea, where neither side is road.
     const auto traffic = Waypoints::TrafficSystem::Instance();
     const auto city = traffic->Graph;
     const auto nowhere = MakeAsset<Waypoints::WaypointGraph>("Pavement in the air");
-    nowhere->AddLane({{0, 400, 0}, {0, 400, 40}}, {Waypoints::AgentKind::Human}, 4);
+    const Vec3 aloft = Spots::AtSea() + Vec3::Up * 400;
+    nowhere->AddLane({aloft, aloft + Vec3(0, 0, 40)}, {Waypoints::AgentKind::Human}, 4);
     traffic->Graph = nowhere;
     const Pose kerb = Spots::TaxiStand();
     const auto atTheStand = [] { return static_cast<bool>(FindInScenes<QuestTaxi>()->PointEnter()); };
