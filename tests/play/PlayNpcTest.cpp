@@ -145,6 +145,72 @@ protected:
         ASSERT_TRUE(victim->StatusNpc->IsDead());
     }
 
+    /// Starts hardy enough to be shot at for as long as a star lasts, on the civic square 12 m west and 8 m south of
+    /// its middle, with no crews sent for a star: the officers of the street are the police about. Where he stands.
+    Vec3 StartOnTheSquareWithNoCrews() {
+        StartInCity();
+        Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+        const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
+        hero.Place(at, 0);
+        HeroPilot::Hero()->Health->Setup(20000, 20000);
+        Pass(1);
+        return at;
+    }
+
+    /// Starts hardy enough to be shot at for as long as a star lasts, on the home street, cleared so that a police car
+    /// has the road to him, and brings a passer-by to stand before him.
+    Ref<BaseNPC> StartFacingAPasserbyInTheHomeStreet() {
+        StartInCity();
+        hero.Place(Spots::HomeStreet());
+        Testing::ClearParkingAround(HeroPilot::Position(), 60);
+        Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
+        HeroPilot::Hero()->Health->Setup(20000, 20000);
+        Pass(1);
+        return PasserbyBeforeHim();
+    }
+
+    /// A passer-by who stands just before him, within reach of his fists.
+    Ref<BaseNPC> PasserbyBeforeHim() {
+        const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
+        const auto person =
+            Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
+        Pass(0.5f);
+        return person;
+    }
+
+    /// Takes up his fists and punches the person, turning to him before each blow, until one lands or ten have been
+    /// thrown. Whether one landed.
+    bool PunchUntilHurt(const BaseNPC& whom) {
+        for (int turn = 0; turn < 10 && HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList !=
+                                            WeaponNameList::Fists;
+             ++turn)
+            hero.Use(HeroPilot::Control::NextWeapon);
+        const auto& health = whom.StatusNpc->Health;
+        for (int punch = 0; punch < 10 && health->Current >= health->Max; ++punch) {
+            hero.Face(whom.Object().Position());
+            hero.Use(HeroPilot::Control::Fire, 0.05f);
+            Pass(0.4f);
+        }
+        return health->Current < health->Max;
+    }
+
+    /// Watches for ten seconds, then steps five metres back from the person and turns to him: whether `afterHim` held
+    /// at any moment of that.
+    bool TurnsOnHimAgain(const BaseNPC& from, const std::function<bool()>& afterHim) {
+        bool turned = false;
+        PassUntil(
+            [&] {
+                turned = turned || afterHim();
+                return false;
+            },
+            10);
+        const Vec3 away = (HeroPilot::Position() - from.Object().Position()).Flat().Normalized();
+        hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
+        hero.Face(from.Object().Position());
+        Pass(0.5f);
+        return turned || afterHim();
+    }
+
     HeroPilot hero{*this};
 };
 
@@ -654,15 +720,9 @@ class PlayNpcOfficer : public PlayNpc, public testing::WithParamInterface<Watche
 // takes on the gangster instead.
 TEST_P(PlayNpcOfficer, AnOfficerWhoSeesAFightTakesOnTheHeroOnlyWhileAStarIsLitAgainstHim) {
     const WatchedFight& fight = GetParam();
-    StartInCity();
-    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
     // The officer of the street is the one watched: no crews come for the star.
-    traffic->CopsPerStar = 0;
-    const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
-    hero.Place(at, 0);
-    // Hardy enough to be shot at for as long as a star lasts.
-    HeroPilot::Hero()->Health->Setup(20000, 20000);
-    Pass(1);
+    const Vec3 at = StartOnTheSquareWithNoCrews();
+    const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
     const auto victimKind =
         fight.Gangster ? Fighters(Faction::Gang).front() : MakeCharacter(People::Cast::Pedestrians().front());
     const auto victim = Stand(victimKind, at + Vec3(0, 0, 1.3f));
@@ -687,15 +747,7 @@ TEST_P(PlayNpcOfficer, AnOfficerWhoSeesAFightTakesOnTheHeroOnlyWhileAStarIsLitAg
         return brain && brain->WeaponController->attackTargetParameters.Victim == HeroPilot::Hero();
     };
 
-    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
-        hero.Use(HeroPilot::Control::NextWeapon);
-    const float full = victim->StatusNpc->Health->Max;
-    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
-        hero.Face(victim->Object().Position());
-        hero.Use(HeroPilot::Control::Fire, 0.05f);
-        Pass(0.4f);
-    }
-    ASSERT_LT(victim->StatusNpc->Health->Current, full) << "no punch landed";
+    ASSERT_TRUE(PunchUntilHurt(*victim)) << "no punch landed";
     EXPECT_EQ(traffic->CurrStarsCount(), fight.Gangster ? 0 : 1);
 
     if (fight.Gangster) {
@@ -765,13 +817,8 @@ INSTANTIATE_TEST_SUITE_P(, PlayNpcOfficer,
 // faded, only the hero's blows would keep him at it: with none since, he lets the hero go within the time that a
 // grudge of his own runs, though he stands within reach.
 TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFollowed) {
-    StartInCity();
+    const Vec3 at = StartOnTheSquareWithNoCrews();
     const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
-    traffic->CopsPerStar = 0;
-    const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
-    hero.Place(at, 0);
-    HeroPilot::Hero()->Health->Setup(20000, 20000);
-    Pass(1);
     const auto officer = Stand(OfficerOnTheBeat(), at + Vec3(0, 0, 1.3f));
     Pass(0.5f);
     const auto hits = std::make_shared<std::vector<double>>();
@@ -783,15 +830,7 @@ TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFo
         return brain && brain->EnemyTarget() == HeroPilot::Hero();
     };
 
-    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
-        hero.Use(HeroPilot::Control::NextWeapon);
-    const float full = officer->StatusNpc->Health->Max;
-    for (int punch = 0; punch < 10 && officer->StatusNpc->Health->Current >= full; ++punch) {
-        hero.Face(officer->Object().Position());
-        hero.Use(HeroPilot::Control::Fire, 0.05f);
-        Pass(0.4f);
-    }
-    ASSERT_LT(officer->StatusNpc->Health->Current, full) << "no punch landed";
+    ASSERT_TRUE(PunchUntilHurt(*officer)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
     const double punched = Time::Now();
     ASSERT_TRUE(PassUntil(afterHim, 3)) << "the officer did not fight back";
@@ -804,18 +843,7 @@ TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFo
     EXPECT_TRUE(afterHim()) << "he gave up while the star was lit";
     EXPECT_TRUE(PassUntil([&] { return !afterHim(); }, 12)) << "still after him with no star and no blow";
     const double letGo = Time::Now();
-    bool turnedAgain = false;
-    PassUntil(
-        [&] {
-            turnedAgain = turnedAgain || afterHim();
-            return false;
-        },
-        10);
-    const Vec3 away = (HeroPilot::Position() - officer->Object().Position()).Flat().Normalized();
-    hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
-    hero.Face(officer->Object().Position());
-    Pass(0.5f);
-    turnedAgain = turnedAgain || afterHim();
+    const bool turnedAgain = TurnsOnHimAgain(*officer, afterHim);
     Shot("the officer lets him go");
     EXPECT_FALSE(turnedAgain);
     const auto hitsAfter = std::ranges::count_if(*hits, [&](double when) { return when > letGo + 0.5; });
@@ -827,17 +855,8 @@ TEST_F(PlayNpc, AnOfficerWhomHePunchedLetsHimGoWhenTheStarHasFadedAndNoBlowHasFo
 // The crew that a star brings fights him while it is lit, and lets him go when it fades, though he stands within reach
 // of the officer's gun: each shot would otherwise hold the crew's grudge on for good.
 TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach) {
-    StartInCity();
+    const auto victim = StartFacingAPasserbyInTheHomeStreet();
     const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
-    hero.Place(Spots::HomeStreet());
-    // His street is clear, so that the police car has the road to him.
-    Testing::ClearParkingAround(HeroPilot::Position(), 60);
-    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
-    HeroPilot::Hero()->Health->Setup(20000, 20000);
-    Pass(1);
-    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
-    const auto victim = Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
-    Pass(0.5f);
 
     // What the police land on him, and when.
     const auto policeHits = std::make_shared<std::vector<double>>();
@@ -851,14 +870,7 @@ TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach)
         });
     };
 
-    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
-        hero.Use(HeroPilot::Control::NextWeapon);
-    const float full = victim->StatusNpc->Health->Max;
-    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
-        hero.Face(victim->Object().Position());
-        hero.Use(HeroPilot::Control::Fire, 0.05f);
-        Pass(0.4f);
-    }
+    ASSERT_TRUE(PunchUntilHurt(*victim)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
 
     // The crew comes, its officer gets out and shoots him, until the star fades.
@@ -876,19 +888,8 @@ TEST_F(PlayNpc, TheCrewThatAStarBringsLetsHimGoWhenItFadesThoughHeIsWithinReach)
     EXPECT_TRUE(PassUntil([&] { return !policeAfterHim(); }, 1)) << "still after him with no star";
     const double letGo = Time::Now() - faded;
     const double free = Time::Now();
-    bool turnedAgain = false;
-    PassUntil(
-        [&] {
-            turnedAgain = turnedAgain || policeAfterHim();
-            return false;
-        },
-        10);
     // He steps back from the officer to see him go about his business.
-    const Vec3 away = (HeroPilot::Position() - officer->Object().Position()).Flat().Normalized();
-    hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
-    hero.Face(officer->Object().Position());
-    Pass(0.5f);
-    turnedAgain = turnedAgain || policeAfterHim();
+    const bool turnedAgain = TurnsOnHimAgain(*officer, policeAfterHim);
     Shot("the crew lets him go");
     EXPECT_FALSE(turnedAgain);
     const auto hitsAfter = std::ranges::count_if(*policeHits, [&](double at) { return at > free + 0.5; });
@@ -914,25 +915,9 @@ class PlayNpcCrew : public PlayNpc, public testing::WithParamInterface<MeetingWi
 // once nobody sees him.
 TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFade) {
     const MeetingWithTheCrew& meeting = GetParam();
-    StartInCity();
+    const auto victim = StartFacingAPasserbyInTheHomeStreet();
     const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
-    hero.Place(Spots::HomeStreet());
-    Testing::ClearParkingAround(HeroPilot::Position(), 60);
-    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 60);
-    // Hardy enough to be shot at for as long as a star lasts.
-    HeroPilot::Hero()->Health->Setup(20000, 20000);
-    Pass(1);
-    const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
-    const auto victim = Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + ahead * 1.3f);
-    Pass(0.5f);
-    while (HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
-        hero.Use(HeroPilot::Control::NextWeapon);
-    const float full = victim->StatusNpc->Health->Max;
-    for (int punch = 0; punch < 10 && victim->StatusNpc->Health->Current >= full; ++punch) {
-        hero.Face(victim->Object().Position());
-        hero.Use(HeroPilot::Control::Fire, 0.05f);
-        Pass(0.4f);
-    }
+    ASSERT_TRUE(PunchUntilHurt(*victim)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
 
     const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
@@ -979,16 +964,8 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
     hero.Use(HeroPilot::Control::Leave);
     ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
     Pass(1);
-    const Vec3 front = HeroPilot::Hero()->Object().Forward();
-    const auto another =
-        Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + front * 1.3f);
-    Pass(0.5f);
-    const float whole = another->StatusNpc->Health->Max;
-    for (int punch = 0; punch < 10 && another->StatusNpc->Health->Current >= whole; ++punch) {
-        hero.Face(another->Object().Position());
-        hero.Use(HeroPilot::Control::Fire, 0.05f);
-        Pass(0.4f);
-    }
+    const auto another = PasserbyBeforeHim();
+    ASSERT_TRUE(PunchUntilHurt(*another)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
     Ref<Game::Vehicle::DrivableVehicle> next;
     const auto crewed = [&] {
