@@ -430,6 +430,30 @@ TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
     ExpectThePoliceToComeAgain();
 }
 
+// A police car that stops by him with nobody at its wheel, whose figure the pool has lent elsewhere, lets nobody out to
+// take its place over: it frees the place itself when it goes, and the next crime brings the police again.
+TEST_F(PlayCityPlaces, APoliceCarThatStopsWithAnEmptySeatFreesItsPlaceWhenItGoes) {
+    StartWantedForOneCrime();
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& candidate : PoliceCarsOut()) {
+                if (candidate->AutoPilot()->IsWorking()) car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        20));
+    const auto pilot = car->AutoPilot();
+    const auto figure = car->GetComponentInChildren<Game::Vehicle::DummyDriver>();
+    ASSERT_TRUE(figure);
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(figure);
+    ASSERT_TRUE(PassUntil([&] { return pilot->DriverExit; }, 20)) << "the car never stopped by him";
+    EXPECT_EQ(Testing::WaitForAnOfficerOut(*this, 2).Officer, nullptr);
+    Shot("empty seat");
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
+    ExpectThePoliceToComeAgain();
+}
+
 /// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.
 class PlayCityWrecks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
 

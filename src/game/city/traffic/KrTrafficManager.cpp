@@ -211,14 +211,10 @@ Ref<Autopilot> KrTrafficManager::TakePolicePilot(Ref<SceneObject> pilotTemplate,
 
 void KrTrafficManager::ReleasePolicePilot(Ref<SceneObject> pilotObject) {
     const auto pilot = pilotObject->GetComponent<Autopilot>();
-    // A killed driver has freed the slot already, and one on foot keeps it until he is gone.
-    if (!pilot->DriverWasKilled) {
-        if (pilot->DriverExit) {
-            pilot->ChangeDropedCopKillEvent();
-        } else {
-            FreeCopVehicleSlot();
-        }
-    }
+    // A driver killed at the wheel has freed the place already, and one who got out keeps it until he is gone. A car
+    // that let nobody out to take it over frees it itself: so does one whose seat was empty when it stopped.
+    if (pilot->DriverExit) pilot->ChangeDropedCopKillEvent();
+    if (!pilot->HasPassedOnItsPlace()) FreeCopVehicleSlot();
     RemoveFirst(copSpawned, pilot);
     pilot->DeInit();
 }

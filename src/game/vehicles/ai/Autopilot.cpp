@@ -154,7 +154,7 @@ void Autopilot::DeInit() {
     instanceDriver = nullptr;
     dummyDriver = nullptr;
     steeringWheels = nullptr;
-    DriverExit = DriverWasKilled = isStacked = driverGone = false;
+    DriverExit = DriverWasKilled = isStacked = driverGone = placePassedOn = false;
     m_DeInit.Raise();
 }
 
@@ -457,7 +457,10 @@ void Autopilot::LetDriverOut(bool autoFindExitPoint, bool isAirCrew) {
         DriverWasKilled = seated->DriverDead;
         // A crew killed in its car frees the car's place at once, when it holds one.
         const bool holdsPlace = KrTrafficManager::Instance()->HoldsCopVehicleSlot(this);
-        if (DriverWasKilled && holdsPlace) KrTrafficManager::Instance()->FreeCopVehicleSlot();
+        if (DriverWasKilled && holdsPlace) {
+            KrTrafficManager::Instance()->FreeCopVehicleSlot();
+            placePassedOn = true;
+        }
         const auto attackHero = [isAirCrew](Ref<BaseNPC> officer) {
             officer->ChangeController(BaseNPC::NPCControllerType::Smart);
             const auto brain = officer->CurrentController().As<SmartHumanoidController>();
@@ -487,7 +490,10 @@ void Autopilot::WatchDroppedDriver(bool holdsPlace) {
     }
     instanceDriver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
     // An officer who gets out alive takes over the car's place, when it holds one.
-    if (!DriverWasKilled && holdsPlace) officer->SetFreeCopSlotOnDeinit(true);
+    if (!DriverWasKilled && holdsPlace) {
+        officer->SetFreeCopSlotOnDeinit(true);
+        placePassedOn = true;
+    }
     // Back in the pool, he may come out again as somebody else, who has nothing to do with this car: it forgets him,
     // and counts its driver as gone.
     pool->AddBeforeReturnEvent(officer, Guarded(this, [this, status = instanceDriver](Ref<SceneObject>) {

@@ -69,6 +69,9 @@ public:
 
     bool IsWorking() const { return isWorking; }
     bool IsManned() const { return !DriverExit && !DriverWasKilled; }
+    /// Its police car's place has gone with its driver: freed as he was killed at the wheel, or taken over by him as he
+    /// got out. Until then the car holds it.
+    bool HasPassedOnItsPlace() const { return placePassedOn; }
     Engine::Ref<Game::Character::CharacterController::HitEntity> SeatedDriver()
         const;  ///< His hit box, if he is there.
     void SetIsWorking(bool value) { isWorking = value; }
@@ -128,6 +131,7 @@ protected:
     Engine::Ref<Engine::AudioSource> engineAudioSource;
     Engine::Ref<Game::Character::CharacterController::HitEntity> instanceDriver;
     bool driverGone = false;  ///< The driver who got out has gone back to the pool.
+    bool placePassedOn = false;
     Engine::Ref<DummyDriver> dummyDriver;
     Engine::Ref<Markers::Marker> _navigationElement;
     Engine::OrderedMap<Sensor, Engine::Ref<Engine::BoxCollider>> sensors;
