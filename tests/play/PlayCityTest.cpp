@@ -454,6 +454,38 @@ TEST_F(PlayCityPlaces, APoliceCarThatStopsWithAnEmptySeatFreesItsPlaceWhenItGoes
     ExpectThePoliceToComeAgain();
 }
 
+// A police car that goes while its officer is still getting out, as it does once nobody sees it, may be sent out
+// again at once. It comes with an officer at its wheel, who gets out by him, not with the empty seat of its last chase.
+TEST_F(PlayCityPlaces, APoliceCarSentOutAgainAsItsOfficerGotOutComesWithAnotherAtItsWheel) {
+    StartWantedForOneCrime();
+    Ref<DrivableVehicle> car;
+    const auto carOut = [&](auto condition) {
+        return PassUntil(
+            [&] {
+                for (const auto& candidate : PoliceCarsOut()) {
+                    if (condition(*candidate->AutoPilot())) car = candidate;
+                }
+                return static_cast<bool>(car);
+            },
+            20);
+    };
+    ASSERT_TRUE(carOut([](const Game::Vehicle::Autopilot& pilot) { return pilot.DriverExit; }));
+    const auto pool = Game::GlobalComponent::PoolManager::Instance();
+    pool->ReturnToPool(car);
+    // His place freed, the star sends the next car.
+    for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
+        if (body->freeCopSlotOnDeinit()) pool->ReturnToPool(body);
+    }
+    const auto first = std::exchange(car, nullptr);
+    ASSERT_TRUE(carOut([](const Game::Vehicle::Autopilot& pilot) { return pilot.IsWorking(); }));
+    EXPECT_EQ(car, first) << "the pool sent another car";
+    ASSERT_TRUE(car->DummyDriver());
+    EXPECT_TRUE(car->DummyDriver()->HaveDriver()) << "nobody at the wheel";
+    const auto [stopped, officer] = Testing::WaitForAnOfficerOut(*this);
+    EXPECT_TRUE(officer);
+    Shot("second chase");
+}
+
 /// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.
 class PlayCityWrecks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
 

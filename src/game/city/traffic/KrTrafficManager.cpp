@@ -194,6 +194,9 @@ void KrTrafficManager::SpawnPoliceCar(Vec3 position) {
     pilot->Object().SetLocalPose({}, {});
 
     car->SetAllowDummyDriver(true);
+    // A car that went back to the pool while its officer was getting out still carries the figure that he left: it
+    // would take the seat and have nobody at the wheel, and nobody to get out by the hero.
+    if (const auto left = car->DummyDriver(); left && !left->HaveDriver()) PoolManager::Instance()->ReturnToPool(left);
     car->InitDummyDriver();
     car->ShowWheel(true);
     if (const auto figure = car->DummyDriver()) figure->Object().SetParent(carObject);
