@@ -912,7 +912,7 @@ class PlayNpcCrew : public PlayNpc, public testing::WithParamInterface<MeetingWi
 // A crew that came for the stars and found him at the wheel of a car gives him up when they fade as it does when he is
 // on foot: its officer hands back the car's place among the police, his mark on the map goes out, and the next crime
 // brings a crew again. An officer whom he shot holds on to him for as long as a grudge of his own runs, and then goes
-// once nobody sees him.
+// once nobody sees him, handing the place back then.
 TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFade) {
     const MeetingWithTheCrew& meeting = GetParam();
     const auto victim = StartFacingAPasserbyInTheHomeStreet();
@@ -955,9 +955,23 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
     const auto marker = officer->GetComponent<Markers::Marker>();
     EXPECT_FALSE(marker && marker->IsEnabled()) << "his mark still shows";
     EXPECT_TRUE(officer->RemoveOnInvisible()) << "he would stay about for good";
-    // One whom he shot hands his car's place back when he goes, once nobody sees him.
-    if (meeting.ShootsBack) return;
-    // The crew that came for the stars hands it back at once.
+    if (meeting.ShootsBack) {
+        // One whom he shot hands his car's place back when he goes, once nobody sees him: he drives off round the
+        // block and leaves him behind.
+        EXPECT_EQ(traffic->CopsVehicleCount(), 1) << "he gave it back while he still stood there";
+        Tools::DrivingPilot driver(*this);
+        for (const Vec3 junction : Spots::RoundTheHomeBlock()) {
+            if (traffic->CopsVehicleCount() == 0) break;
+            try {
+                driver.DriveTo(junction, 40, 8, 25);
+            } catch (const std::exception&) {
+                // Short of the corner when time ran out: the next one is aimed at from where he is.
+            }
+        }
+        driver.Stop();
+        Shot("round the block from the officer");
+    }
+    // The crew that came for the stars has handed it back at once, the one whom he shot as he went.
     EXPECT_EQ(traffic->CopsVehicleCount(), 0) << "the crew still holds its place";
 
     // He gets out and hits somebody else: a crew comes for the new star, though the last officer is still about.
