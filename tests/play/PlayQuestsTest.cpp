@@ -721,6 +721,33 @@ TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
     }
 }
 
+// A question left open while he walks on into a job is not answered by the key that goes on with the job's lines:
+// Enter reads them to their end, and the question waits, to be answered by itself.
+TEST_F(PlayQuests, TheKeyThatGoesOnWithAJobsLinesLeavesAnOpenQuestionUnanswered) {
+    StartInCity();
+    const Mission& errand = MissionNamed("square_deal");
+    ASSERT_NO_FATAL_FAILURE(missions.Approach(errand.Quest->Id + " giver"));
+    ASSERT_TRUE(Sees("Do you want to start a side mission?"));
+    ASSERT_NO_FATAL_FAILURE(StartJob("errands"));
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 0; }, 2));
+    Pass(0.3f);
+    Shot("lines over a question");
+    EXPECT_TRUE(Sees("Do you want to start a side mission?"));
+    for (int line = 0; line < 8 && Time::Scale() == 0; ++line) {
+        Press(Key::Enter, 0.3f);
+        EXPECT_FALSE(Quests::Conversation::IsRunning()) << "line " << line;
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(JobStep("errands"), "Walk to the bollard");
+    EXPECT_FALSE(StateOf(errand));
+    Shot("question after the lines");
+    ASSERT_TRUE(Sees("Do you want to start a side mission?"));
+    Tap("No");
+    EXPECT_TRUE(PassUntil([] { return !Sees("Do you want to start a side mission?"); }, 2));
+    EXPECT_FALSE(Quests::Conversation::IsRunning());
+    EXPECT_FALSE(StateOf(errand));
+}
+
 // A side mission's speaker other than its giver keeps the id that its talk names, while the giver is given one of his
 // own; and a talk with nobody of that id is reported, rather than waited for in silence.
 TEST_F(PlayQuests, ASideMissionsTalkIsWithItsOwnSpeakerAndATalkWithNobodyIsReported) {

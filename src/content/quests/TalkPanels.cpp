@@ -41,7 +41,7 @@ SpeechBox AddSpeechBox(Ui::Parent parent, const std::string& name) {
 
 void AddConversation(CityStage& stage) {
     const auto conversation = stage.AddManager<Quests::Conversation>("Conversation");
-    const SpeechBox box = AddSpeechBox(stage.Screens, "Conversation");
+    const SpeechBox box = AddSpeechBox(stage.Lines, "Conversation");
     conversation->Panel = box.Screen.OnClick(conversation, &Quests::Conversation::Continue);
     conversation->SpeakerLabel = box.Speaker;
     conversation->LineLabel = box.Line;
@@ -52,7 +52,7 @@ void AddConversation(CityStage& stage) {
 void AddTaskDialogs(CityStage& stage, Ref<MenuPanelManager> switcher) {
     using Game::DialogSystem::DialogManager;
     const auto manager = stage.AddManager<DialogManager>("Task dialogs");
-    const SpeechBox box = AddSpeechBox(stage.Screens, "Task dialog");
+    const SpeechBox box = AddSpeechBox(stage.Lines, "Task dialog");
     box.Screen.OnClick(manager, &DialogManager::Continue).Add<Animator>();
     manager->DialogPanel = box.Screen;
     manager->ActorText = box.Speaker;

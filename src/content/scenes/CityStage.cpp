@@ -26,6 +26,7 @@ void AddCanvas(CityStage& stage) {
     stage.Displays = Ui::Group(stage.Hud, "Displays");
     stage.Screens = Ui::Group(stage.Canvas, "Screens");
     stage.Dialogs = Ui::Group(stage.Canvas, "Dialogs");
+    stage.Lines = Ui::Group(stage.Canvas, "Lines");
     stage.Notices = Ui::Group(stage.Canvas, "Notices");
 }
 

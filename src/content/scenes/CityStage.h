@@ -31,6 +31,7 @@ struct CityStage {
     Object Displays;  ///< In the HUD: the places below, and whatever else is placed by hand.
     Object Screens;   ///< Home, shop, map, menu, casino.
     Object Dialogs;   ///< Pop-ups over the screens.
+    Object Lines;     ///< What is said, over the pop-ups: it holds the game, and is read first.
     Object Notices;   ///< Short lines of the game's own that no pop-up may dim.
 
     /// Places in the HUD. The rows and columns lay out their children, which bring their own size.
