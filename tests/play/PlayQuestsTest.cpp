@@ -75,6 +75,7 @@
 #include "game/quests/hub/QwestVehiclePoint.h"
 #include "game/quests/hub/StartSpontaiousQuest.h"
 #include "game/quests/hub/questTimer.h"
+#include "game/quests/scenery/Kr_CollisionPathSpawnSequence.h"
 #include "game/quests/scenery/Kr_DriveCarPath.h"
 #include "game/quests/tasks/ComboTask.h"
 #include "game/quests/tasks/DriveToPointTask.h"
@@ -615,15 +616,17 @@ float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     return Vec3::Distance(point, from + along * share);
 }
 
+/// How near two flat ways come: nothing where they cross, else the nearest of their ends to the other way.
 float Gap(const Trigger& a, const Trigger& b) {
-    float gap = std::numeric_limits<float>::max();
-    constexpr int Steps = 16;
-    for (int step = 0; step <= Steps; ++step) {
-        const float share = static_cast<float>(step) / Steps;
-        gap = std::min({gap, DistanceToSegment(Vec3::Lerp(a.From, a.To, share), b.From, b.To),
-                        DistanceToSegment(Vec3::Lerp(b.From, b.To, share), a.From, a.To)});
-    }
-    return gap;
+    const auto side = [](Vec3 from, Vec3 to, Vec3 point) {
+        return (to.x - from.x) * (point.z - from.z) - (to.z - from.z) * (point.x - from.x);
+    };
+    const auto apart = [](float one, float other) { return (one > 0 && other < 0) || (one < 0 && other > 0); };
+    if (apart(side(a.From, a.To, b.From), side(a.From, a.To, b.To)) &&
+        apart(side(b.From, b.To, a.From), side(b.From, b.To, a.To)))
+        return 0;
+    return std::min({DistanceToSegment(a.From, b.From, b.To), DistanceToSegment(a.To, b.From, b.To),
+                     DistanceToSegment(b.From, a.From, a.To), DistanceToSegment(b.To, a.From, a.To)});
 }
 
 constexpr float CarHalfWidth = 1.2f;  ///< Metres, with room for the mirrors.
@@ -687,6 +690,16 @@ std::vector<Trigger> TriggersOfTheCity() {
         found.push_back({"the beacon " + location->id + " of " + owner, owner, centre, centre,
                          SphereReach(*location->content) + body});
     }
+    for (const auto& run : FindAllInScenes<Kr_CollisionPathSpawnSequence>(Inactive::Include)) {
+        if (run->contents.empty()) continue;
+        const std::string owner = SceneryOwner(run->Object());
+        const float ring = SphereReach(*run->contents.back()) + body;
+        for (std::size_t number = 0; number < run->points.size(); ++number) {
+            const Vec3 centre = run->Object().PointToWorld(run->points[number]).Flat();
+            found.push_back(
+                {fmt::format("ring {} of {} in {}", number + 1, run->id, owner), owner, centre, centre, ring});
+        }
+    }
     return found;
 }
 
@@ -707,6 +720,7 @@ TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
     EXPECT_EQ(count("Mara Quill of Spare Parts"), 1);
     EXPECT_EQ(count("Rosa of A Square Deal"), 1);
     EXPECT_GE(count("the beacon"), 4);
+    EXPECT_EQ(count("ring 1 of fountain lap in Fountain Dash"), 1);
     for (std::size_t one = 0; one < triggers.size(); ++one) {
         for (std::size_t other = one + 1; other < triggers.size(); ++other) {
             const Trigger& a = triggers[one];
