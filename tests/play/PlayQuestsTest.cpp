@@ -584,13 +584,22 @@ TEST_F(PlayQuests, EverySideMissionIsPlayedThroughFromItsGiver) {
 
 // Where walking in sets something off, or something comes by: a job's start ring, the points that it walks and drives
 // to and the way between them, the taxi stand, a fight's start, someone to talk to (with the walk up to him from the
-// front), a mission's beacon. Flat, from `From` to `To`, within `Reach` of the hero.
+// front), a mission's beacon, a run's rings. Flat, from `From` to `To`, within `Reach` of the hero.
 struct Trigger {
     std::string What;
     std::string Owner;  ///< What it belongs to; one owner's triggers may stand together.
     Vec3 From, To;
     float Reach = 0;
+    bool Passed = false;  ///< A job's point or way, which sets off nothing itself: two of them may cross.
+    bool Driven = false;  ///< Gone along at the wheel, where nobody asks him to talk.
+    bool OnFoot = false;  ///< Someone to talk to, who takes no notice of a hero at the wheel.
 };
+
+/// Whether one may be reached from where the other is; the two may be both in reach and never live together.
+bool Meet(const Trigger& a, const Trigger& b) {
+    if (a.Owner == b.Owner || (a.Passed && b.Passed)) return false;
+    return !(a.Driven && b.OnFoot) && !(b.Driven && a.OnFoot);
+}
 
 float SphereReach(const SceneObject& object) {
     const auto sphere = object.GetComponentInChildren<SphereCollider>(Inactive::Include);
@@ -651,15 +660,15 @@ std::vector<Trigger> TriggersOfTheCity() {
             const std::string step = "\"" + task->TaskText + "\" in " + job;
             if (const auto walk = std::dynamic_pointer_cast<ReachPointTask>(task)) {
                 const Vec3 point = walk->PointPosition.Flat();
-                found.push_back(
-                    {"the point of " + step, job, point, point, jobPoint * (walk->AdditionalPointRadius + 1) + senses});
-                if (joined) found.push_back({"the walk to " + step, job, from, point, body});
+                found.push_back({"the point of " + step, job, point, point,
+                                 jobPoint * (walk->AdditionalPointRadius + 1) + senses, true});
+                if (joined) found.push_back({"the walk to " + step, job, from, point, body, true});
                 from = point;
                 joined = true;
             } else if (const auto drive = std::dynamic_pointer_cast<DriveToPointTask>(task)) {
                 const Vec3 point = drive->PointPosition.Flat();
-                found.push_back({"the point of " + step, job, point, point, drive->PointRadius + body});
-                if (joined) found.push_back({"the drive to " + step, job, from, point, CarHalfWidth});
+                found.push_back({"the point of " + step, job, point, point, drive->PointRadius + body, true, true});
+                if (joined) found.push_back({"the drive to " + step, job, from, point, CarHalfWidth, true, true});
                 from = point;
                 joined = true;
             } else if (std::dynamic_pointer_cast<TeleportPlayerToPositionTask>(task) ||
@@ -681,19 +690,19 @@ std::vector<Trigger> TriggersOfTheCity() {
         const std::string owner = giver->Quests.empty() ? SceneryOwner(person) : giver->Quests.front()->Title;
         const Vec3 front = person.PointToWorld({0, 0, Testing::MissionSteps::ApproachFrom}).Flat();
         found.push_back({giver->DisplayName + " of " + owner + " and the walk up to the front", owner, at(person),
-                         front, SphereReach(person) + ears});
+                         front, SphereReach(person) + ears, false, false, true});
     }
     for (const auto& location : FindAllInScenes<Kr_SimpleLocation>(Inactive::Include)) {
         if (!location->content || location->content->Name() != "Beacon") continue;
         const Vec3 centre = at(location->Object());
         const std::string owner = SceneryOwner(location->Object());
         found.push_back({"the beacon " + location->id + " of " + owner, owner, centre, centre,
-                         SphereReach(*location->content) + body});
+                         SphereReach(*location->content) + senses});
     }
     for (const auto& run : FindAllInScenes<Kr_CollisionPathSpawnSequence>(Inactive::Include)) {
         if (run->contents.empty()) continue;
         const std::string owner = SceneryOwner(run->Object());
-        const float ring = SphereReach(*run->contents.back()) + body;
+        const float ring = SphereReach(*run->contents.back()) + senses;
         for (std::size_t number = 0; number < run->points.size(); ++number) {
             const Vec3 centre = run->Object().PointToWorld(run->points[number]).Flat();
             found.push_back(
@@ -725,7 +734,7 @@ TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
         for (std::size_t other = one + 1; other < triggers.size(); ++other) {
             const Trigger& a = triggers[one];
             const Trigger& b = triggers[other];
-            if (a.Owner == b.Owner) continue;
+            if (!Meet(a, b)) continue;
             const float gap = Gap(a, b);
             EXPECT_GE(gap, a.Reach + b.Reach) << fmt::format(
                 "{} stands {:.1f} m from {}: walking up to one sets off the other. They need {:.1f} m "
