@@ -354,11 +354,16 @@ void MissionSteps::FollowStages(const Content::Mission& mission) {
 }
 
 void MissionSteps::PlayThrough(const Content::Mission& mission) {
+    // Failures of a mission played before this one do not hide that this one went well.
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int before = failures();
     ASSERT_NO_FATAL_FAILURE(Take(mission));
     ASSERT_NO_FATAL_FAILURE(FollowStages(mission));
     ASSERT_NO_FATAL_FAILURE(ClaimPay(mission));
     // Said in the output, so that whoever adds a mission sees it played.
-    if (!testing::Test::HasFailure()) std::printf("Played %s through from its giver\n", mission.Quest->Id.c_str());
+    if (failures() == before) std::printf("Played %s through from its giver\n", mission.Quest->Id.c_str());
 }
 
 }  // namespace Testing
