@@ -219,6 +219,38 @@ TEST_F(PlayRobot, TheSuitPutOnAsHeGetsIntoACarLeavesHisOwnBodyOutOfIt) {
     EXPECT_TRUE(HeroPilot::IsDriving());
 }
 
+// Put on as he walks up to a car, the suit leaves that car to anyone: he can fold into his own, and his body, back when
+// the suit runs out, does not walk off to the car that he had left.
+TEST_F(PlayRobot, TheSuitPutOnAsHeWalksUpToACarLeavesTheCarFree) {
+    StartOnRunway();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
+    hero.WalkTo(OnRunway(16) + Vec3::Forward * 6, 1);
+    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
+    hero.Use(HeroPilot::Control::Enter);
+    Pass(0.1f);
+    ASSERT_TRUE(himself->IsMoveToCar());
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    EXPECT_FALSE(car->Controller());
+    EXPECT_TRUE(car->IsAbleToEnter());
+
+    const Vec3 away = (hero.Position() - car->Object().Position()).Flat().Normalized();
+    hero.WalkTo(hero.Position() + away * 6);
+    const Vec3 robotAt = hero.Position();
+    item->Deactivate();
+    ASSERT_EQ(hero.Hero(), himself);
+    Pass(4);
+    Shot("himself, the car left where it stood");
+    EXPECT_FALSE(himself->IsMoveToCar());
+    EXPECT_FALSE(interactions->MovePlayerToVehicle());
+    EXPECT_FALSE(HeroPilot::IsDriving());
+    EXPECT_LT(Vec3::Distance(hero.Position(), robotAt), 3);
+    hero.Enter(car);
+    EXPECT_TRUE(HeroPilot::IsDriving());
+}
+
 // A double holds the controls while its body is down, and the suit swaps bodies before it has let go: when it is put on
 // and when it runs out.
 TEST_F(PlayRobot, TheSuitPutOnOrEndedDuringAFallLeavesTheControlsFree) {

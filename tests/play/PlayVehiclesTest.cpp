@@ -370,6 +370,35 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
     }
 }
 
+// The pool may take back a vehicle that he is still getting into, as a job ends or the traffic clears up: he is left
+// on his feet where it stood, not seated in it wherever it is kept, and free to take the next one.
+TEST_F(PlayVehicles, AVehicleTakenBackAsHeGetsIntoItLeavesHimOnHisFeetWhereItStood) {
+    StartInCity();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    float along = 0;
+    for (const auto model : {Sedan, Motorbike}) {
+        along += 40;
+        const auto vehicle = Spawn(model, OnRunway(along), 0);
+        hero.Place(OnRunway(along - 6, -6));
+        hero.WalkTo(vehicle->Object().Position() + Vec3::Forward * 3, 1);
+        ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
+        hero.Use(HeroPilot::Control::Enter);
+        ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4)) << EnumName(model);
+        const Vec3 stood = vehicle->Object().Position();
+        PoolManager::Instance()->ReturnToPool(vehicle);
+        Pass(4);
+        Shot(fmt::format("{} taken back", EnumName(model)));
+        EXPECT_FALSE(hero.Hero()->Object().Parent()) << EnumName(model);
+        EXPECT_FALSE(HeroPilot::IsDriving()) << EnumName(model);
+        EXPECT_TRUE(HeroPilot::IsOnHisFeet()) << EnumName(model);
+        EXPECT_LT(Vec3::Distance(hero.Position(), stood), 5) << EnumName(model);
+        hero.Enter(Spawn(Sedan, hero.Position() + Vec3::Right * 4));
+        EXPECT_TRUE(HeroPilot::IsDriving()) << EnumName(model);
+        driver.Stop();
+        hero.Leave();
+    }
+}
+
 TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
     using Game::Traffic::TrafficDriver;
     StartInCity();

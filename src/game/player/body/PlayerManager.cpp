@@ -147,7 +147,12 @@ void PlayerManager::LeaveCurrentBody() {
     const auto transformer = Player->GetComponent<Transformer>();
     if (transformer && transformer->currentForm == TransformerForm::Car) transformer->ResetToRobotForm();
     const auto interactions = PlayerInteractionsManager::Instance();
-    if (interactions->inVehicle) interactions->PutBesideVehicle();
+    if (interactions->inVehicle) {
+        interactions->PutBesideVehicle();
+    } else if (Player->IsMoveToCar()) {
+        // Left on his way to a car, the body would hold it for himself until it is taken again, and then walk to it.
+        interactions->AbandonWalkToVehicle();
+    }
     Player->ResetRagdoll();
 
     if (IsOriginalPlayer()) {

@@ -201,9 +201,12 @@ void PlayerInteractionsManager::MarkEntered() {
 }
 
 void PlayerInteractionsManager::LetOffBeforeReturn(Ref<SceneObject> vehicle) {
-    // A delayed clearing or a robot car standing up would otherwise park him with it, out of the world.
+    // A delayed clearing or a robot car standing up would otherwise park him with it, out of the world; and one that he
+    // is still getting into would have him seated in it wherever it is kept.
     const auto hero = Player();
-    if (!hero || !hero->Object().IsUnder(vehicle)) return;
+    if (!hero) return;
+    const bool boarding = movePlayerToVehicle && _lastDrivableVehicle && vehicle == _lastDrivableVehicle->Object();
+    if (!boarding && !hero->Object().IsUnder(vehicle)) return;
     PutBesideVehicle();
 }
 
