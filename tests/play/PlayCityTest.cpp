@@ -1278,6 +1278,54 @@ TEST_F(PlayCity, TheClubsSideDoorRiddenIntoOnAMotorbikeTakesHimInOnFoot) {
     ExpectInControl();
 }
 
+// The full map, opened as the side door begins to take him in off a motorbike, has switched the city's camera off by
+// the time the dance floor is loaded. The club must still find that camera, to turn its culling off and back on.
+TEST_F(PlayCity, TheMapOpenedAsTheSideDoorTakesHimInLeavesTheClubAndTheCityWhole) {
+    StartInCity();
+    const Ref<Camera> cityCamera = Camera::Main();
+    const Pose sideDoor = Spots::ClubSideDoor();
+    const Vec3 door = sideDoor.Position;
+    const Vec3 runUp = door + sideDoor.Rotation * Vec3(0, 0, 12);
+    Testing::ClearParkingAround(runUp, 15);
+    Testing::ClearTrafficCarsAround(runUp, 30);
+    const Quat towards = Quat::LookRotation((door - runUp).Flat());
+    const auto bike = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Motorbike), runUp, towards);
+    hero.Place(runUp + towards * Vec3(-2, 0, 0), towards.Euler().y + 90);
+    hero.Enter(bike);
+    const auto portal = FindInScenes<Kr::Scripts::ClubPortal>();
+    const auto floor = [] { return KrTrafficManager::GetLocation(Content::ClubFloorLocation); };
+    // He rides at the door and opens the map a few steps before it: the bike rolls on into the door with the map open.
+    DrivingPilot driver(*this);
+    driver.DriveTo(door + sideDoor.Rotation * Vec3(0, 0, 6), 8, 1, 15);
+    Hold(Key::W);
+    const bool near =
+        PassUntil([&] { return Vec3::Distance(HeroPilot::Position(), door) < 3.5f || !portal->active; }, 4);
+    Release(Key::W);
+    ASSERT_TRUE(near);
+    ASSERT_TRUE(portal->active) << "the map opens before the door takes him";
+    Press(Key::M);
+    ASSERT_TRUE(PassUntil([] { return Sees("Route here"); }, 1)) << "the map opens";
+    ASSERT_TRUE(PassUntil([&] { return !portal->active; }, 3)) << "the bike rolls on into the side door";
+    ASSERT_TRUE(PassUntil([&] { return static_cast<bool>(floor()); }, 5));
+    Pass(1.5f);
+    Shot("in-with-the-map-open");
+    EXPECT_FALSE(cityCamera->OcclusionCulling) << "the club turns the city camera's culling off";
+    if (Sees("Route here")) Tap("Close map");
+    Pass(1);
+    ASSERT_TRUE(PassUntil(
+        [&] { return floor() && Vec3::Distance(HeroPilot::Position(), floor()->EntityObject()->Position()) < 3; }, 3));
+    hero.Face(Spots::DanceFloorRoom() + Content::ClubWayOut());
+    Hold(Key::W);
+    const bool out = PassUntil([&] { return !floor(); }, 10);
+    Release(Key::W);
+    ASSERT_TRUE(out) << "he walks out by the way out";
+    Pass(1);
+    EXPECT_TRUE(cityCamera->OcclusionCulling) << "and back on as he leaves";
+    ExpectTheCityAwake();
+    ExpectInControl();
+}
+
 TEST_F(PlayCity, HeEntersTheClubLeavesEntersAgainAndDiesInside) {
     StartInCity();
     const Landmark club = Spots::Club();

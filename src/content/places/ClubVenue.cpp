@@ -56,8 +56,9 @@ public:
         if (!traffic) return;
         roadCars = traffic->Manager()->Holder()->IsActive();
         crowd = traffic->HumanDensityManager()->Vehicles()->TrafficHolder()->IsActive();
-        cityCamera = Camera::Main();
-        culling = cityCamera->OcclusionCulling;
+        // The city's camera, found also while the full map has switched it off.
+        cityCamera = Globals()->MainCamera();
+        if (cityCamera) culling = cityCamera->OcclusionCulling;
         if (const auto config = Kr::Scripts::QuestRewardConfig::Instance()) rewards = config->Object().IsActive();
         for (const auto& location : KrTrafficManager::GetLocations<Kr::Scripts::Kr_SimpleLocation>("Game")) {
             const auto shown = location->GetCurrentContent();
