@@ -1309,6 +1309,8 @@ TEST_F(PlayCity, TheMapOpenedAsTheSideDoorTakesHimInLeavesTheClubAndTheCityWhole
     ASSERT_TRUE(PassUntil([&] { return !portal->active; }, 3)) << "the bike rolls on into the side door";
     ASSERT_TRUE(PassUntil([&] { return static_cast<bool>(floor()); }, 5));
     Pass(1.5f);
+    EXPECT_FALSE(cityCamera->IsEnabled())
+        << "the club was loaded under the open map, which holds the city's camera off";
     Shot("in-with-the-map-open");
     EXPECT_FALSE(cityCamera->OcclusionCulling) << "the club turns the city camera's culling off";
     if (Sees("Route here")) Tap("Close map");
