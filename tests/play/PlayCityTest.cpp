@@ -309,6 +309,12 @@ protected:
         ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
     }
 
+    /// Wanted for one crime, he plays on until an officer of the crew that comes for it is out by him.
+    Testing::OfficerOut AnOfficerOutForOneCrime() {
+        StartWantedForOneCrime();
+        return Testing::WaitForAnOfficerOut(*this);
+    }
+
     /// When the stars fall, the police have nobody out, and they come again for the next crime.
     void ExpectThePoliceToComeAgain() {
         factions->ResetPoliceRelations();
@@ -331,10 +337,12 @@ protected:
     Ref<Game::Factions::FactionsManager> factions;
 };
 
+/// A case of the police places that is played two ways, as each of its suites says.
+class PlayCityPlacesTwoWays : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
+
 // An officer who lies knocked down when his car goes, as it does once nobody sees it, goes too.
 TEST_F(PlayCityPlaces, AnOfficerLyingDownWhenHisCarGoesFreesHisPlace) {
-    StartWantedForOneCrime();
-    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    const auto [car, officer] = AnOfficerOutForOneCrime();
     ASSERT_TRUE(car && officer);
     const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
     status->ReplaceOnRagdoll(true);
@@ -372,13 +380,12 @@ TEST_F(PlayCityPlaces, ADriverShotAtTheWheelOfAnotherCarFreesNoPoliceCarsPlace) 
 
 /// Back in the pool, an officer who got out may come out again as somebody else, whom the car that he left has nothing
 /// more to do with: shot, or knocked down in the street.
-class PlayCityComebacks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
+using PlayCityComebacks = PlayCityPlacesTwoWays;
 
 // His death is not the old car's driver's, and the car does not take him away with it when it goes.
 TEST_P(PlayCityComebacks, AnOfficerWhoComesBackAsSomebodyElseIsNothingToHisOldCar) {
     const bool shot = GetParam();
-    StartWantedForOneCrime();
-    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    const auto [car, officer] = AnOfficerOutForOneCrime();
     ASSERT_TRUE(car && officer);
     const auto pilot = car->AutoPilot();
     const auto pool = Game::GlobalComponent::PoolManager::Instance();
@@ -487,12 +494,11 @@ TEST_F(PlayCityPlaces, APoliceCarSentOutAgainAsItsOfficerGotOutComesWithAnotherA
 }
 
 /// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.
-class PlayCityWrecks : public PlayCityPlaces, public ::testing::WithParamInterface<bool> {};
+using PlayCityWrecks = PlayCityPlacesTwoWays;
 
 TEST_P(PlayCityWrecks, AWreckedPoliceCarFreesNoPlaceThatItsOfficerHolds) {
     const bool officerShot = GetParam();
-    StartWantedForOneCrime();
-    const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
+    const auto [car, officer] = AnOfficerOutForOneCrime();
     ASSERT_TRUE(car && officer);
     using Game::Character::CharacterController::DamageType;
     const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
