@@ -38,6 +38,7 @@
 #include "game/foundation/library/StringsUtility.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/foundation/settings/PanelSetting.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
@@ -104,6 +105,7 @@
 #include "packages/quests/QuestJournal.h"
 #include "packages/traffic/TrafficSystem.h"
 #include "packages/traffic/WaypointGraph.h"
+#include "packages/virtual_camera/VirtualCamera.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/MissionSteps.h"
@@ -1184,6 +1186,91 @@ TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
     ASSERT_NO_FATAL_FAILURE(missions.FollowStages(brawl));
     missions.ClaimPay(brawl);
 }
+
+enum class CutShort { TheQuestion, TheOffer, TheStagesTalk };
+BOOST_DESCRIBE_ENUM(CutShort, TheQuestion, TheOffer, TheStagesTalk)
+
+struct DeathInTalk {
+    std::string Mission;
+    CutShort During;
+    std::string Beacon;   ///< Where the stage before the talk sends him.
+    std::string Speaker;  ///< Who has the stage's talk with him.
+};
+
+void PrintTo(const DeathInTalk& row, std::ostream* out) {
+    *out << row.Mission << ", " << EnumName(row.During);
+}
+
+class PlayQuestsDeathInTalk : public PlayQuests, public testing::WithParamInterface<DeathInTalk> {
+protected:
+    /// Walks up to the giver, and on to the stage's speaker, until the question or the talk is up.
+    void BeginTheTalk(const Mission& mission) {
+        const DeathInTalk& row = GetParam();
+        if (row.During == CutShort::TheStagesTalk) {
+            ASSERT_NO_FATAL_FAILURE(missions.Take(mission));
+            missions.Reach(Location(row.Beacon)->Position());
+            ASSERT_NO_FATAL_FAILURE(missions.Approach(row.Speaker));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(missions.Approach(mission.Quest->Id + " giver"));
+        }
+        if (row.During == CutShort::TheQuestion) {
+            ASSERT_TRUE(Sees("Do you want to start a side mission?"));
+            return;
+        }
+        if (Sees("NOTICE")) Tap("Yes");
+        ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 2));
+        Pass(1);
+    }
+
+    /// Nothing of the talk or the question shows, and neither hides him nor holds the view.
+    static bool SaysNothing() {
+        return !Quests::Conversation::IsRunning() && !Sees("to go on") && !Sees("Do you want to") &&
+               HeroPilot::Hero()->rootModel->IsActive() &&
+               GlobalVariables::Instance()->vCamConversation()->Priority == 0;
+    }
+};
+
+// He dies with a giver's question open, or in the middle of a talk: a mission's offer or a stage's lines. What was
+// said ends as he falls, and nothing of it comes back with him at home: no lines over his new start, no view of a
+// speaker far away, and no mission set off by the end of a talk that he never heard. The next game offers the mission
+// again, and it is taken as before.
+TEST_P(PlayQuestsDeathInTalk, WhatWasSaidEndsAsHeFallsAndTheMissionIsOfferedAgain) {
+    const Mission& mission = MissionNamed(GetParam().Mission);
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(BeginTheTalk(mission));
+        Shot("before");
+        Testing::KillHero();
+        ASSERT_TRUE(PassUntil([] { return Sees("DEFEATED") || Sees("MISSION FAILED"); }, 5));
+        Pass(0.5f);
+        Shot("fallen");
+        EXPECT_TRUE(SaysNothing()) << testing::PrintToString(VisibleTexts());
+        ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
+        // For longer than any of these talks would have gone on.
+        float saidSomething = -1;
+        for (float second = 0; second < 20 && saidSomething < 0; second += 0.5f) {
+            Pass(0.5f);
+            if (!SaysNothing()) saidSomething = second;
+            if (second == 5) Shot("home");
+        }
+        EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
+                                    << " s after the restart: " << testing::PrintToString(VisibleTexts());
+        EXPECT_FALSE(StateOf(mission));
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+        Quit();
+    });
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(missions.Take(mission));
+    EXPECT_EQ(StateOf(mission), QuestState::Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayQuestsDeathInTalk,
+                         testing::Values(DeathInTalk{"square_deal", CutShort::TheQuestion},
+                                         DeathInTalk{"square_deal", CutShort::TheOffer},
+                                         DeathInTalk{"spare_parts", CutShort::TheOffer},
+                                         DeathInTalk{"spare_parts", CutShort::TheStagesTalk, "garage", "otto"}),
+                         [](const auto& info) { return info.param.Mission + "_" + EnumName(info.param.During); });
 
 TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
     const Mission& race = MissionNamed("fountain_dash");

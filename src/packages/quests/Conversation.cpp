@@ -61,6 +61,10 @@ void Conversation::Start(Talk talk) {
     display->RunCues(display->OpeningCues);
 }
 
+void Conversation::BreakOff() {
+    if (IsRunning()) display->Close();
+}
+
 void Conversation::Continue() {
     if (talk.Lines.empty()) return;
     if (++line < talk.Lines.size()) {

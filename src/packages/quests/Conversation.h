@@ -62,6 +62,8 @@ public:
     static bool IsRunning();
     /// Ignored while another runs. Without lines, or without a `Conversation` in the scene, it is heard at once.
     static void Start(Talk talk);
+    /// Breaks the running conversation off unheard, so that it can be had again: what it ends with does not follow.
+    static void BreakOff();
 
     /// Goes to the next line, or ends the conversation after the last.
     void Continue();

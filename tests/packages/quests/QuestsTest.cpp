@@ -92,6 +92,25 @@ TEST_F(QuestsTest, AMissionRunsFromOfferToSuccess) {
     EXPECT_FALSE(hud->GetComponentInChildren<Gui::Label>());
 }
 
+TEST_F(QuestsTest, AnOfferBrokenOffGivesNothingAndIsHeardAgainInFull) {
+    const auto conversation = Spawn<Conversation>();
+    const auto giver = SpawnGiver("boss");
+    giver->StartDialogue();
+    ASSERT_TRUE(Conversation::IsRunning());
+    Conversation::BreakOff();
+    EXPECT_FALSE(Conversation::IsRunning());
+    RunSeconds(5);
+    EXPECT_FALSE(journal->Find("hunt"));
+    EXPECT_TRUE(giver->CanOfferTo());
+
+    giver->StartDialogue();
+    ASSERT_TRUE(Conversation::IsRunning());
+    conversation->Continue();
+    EXPECT_FALSE(Conversation::IsRunning());
+    ASSERT_TRUE(journal->Find("hunt"));
+    EXPECT_EQ(journal->Find("hunt")->State(), QuestState::Active);
+}
+
 TEST_F(QuestsTest, ALostMissionCanBeTriedAgainAfterARestart) {
     const auto giver = SpawnGiver("boss");
     const auto quest = GiveQuest(hunt);

@@ -253,6 +253,9 @@ void Kr_MainMenuManager::WastedShow() {
 }
 
 void Kr_MainMenuManager::ShowFailure(Ref<OmbrixEngine::UI::UIElement> panel) {
+    // A talk that he was having ends here, unheard. Run on, it would go on over his new start at home, with him
+    // unseen and the view on a speaker far away, and then set off what it ends with, such as the mission offered.
+    Quests::Conversation::BreakOff();
     panel->Show();
     // Timed by the clock on the wall, like the cover after it: a dialog or pop-up that pauses the game behind the
     // banner would otherwise hold the restart, and the blocked controls, for ever.

@@ -10,6 +10,8 @@ class UIElement;
 
 namespace Kr::Scripts {
 
+struct UIEvent;
+
 /// The dialog that answers a ShowDialogEvent.
 class BoxDialog : public Engine::Component {
 public:
@@ -25,6 +27,9 @@ public:
     void WhenDisabled() override;
 
 private:
+    /// A question that is open when he fails is taken back unanswered.
+    void OnUIEvent(const UIEvent& event);
+
     ShowDialogEvent cacheEvent;
 };
 
