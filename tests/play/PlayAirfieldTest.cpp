@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -257,6 +258,90 @@ TEST_P(Aircraft, TurnsInTheAirAndFallsWithoutItsPilot) {
 
 INSTANTIATE_TEST_SUITE_P(PlayAirfield, Aircraft, testing::ValuesIn(Content::Vehicles::Models({Handling::Wings})),
                          NameOf);
+
+class Flyer : public Aircraft {
+protected:
+    /// Takes the flyer high over the city and sets it going at speed.
+    void ClimbHigh(float height) {
+        if (vehicle->GetVehicleType() == VehicleType::Copter) {
+            ASSERT_TRUE(HoldUntil(
+                Key::Space, [&] { return Height() > height; }, 40));
+            ASSERT_TRUE(HoldUntil(
+                Key::W, [&] { return Speed() > 25; }, 10));
+            return;
+        }
+        // It turns back over the city before it has gone out over the edge of the world.
+        Press(Key::Space, 2);
+        ASSERT_TRUE(PitchUntil(30, [&] { return Height() > 50; }));
+        ASSERT_TRUE(PitchUntil(0, [&] { return vehicle->Object().Forward().y < 0.05f; }));
+        ASSERT_TRUE(HoldUntil(
+            Key::D, [&] { return Yaw() > 180; }, 5));
+        ASSERT_TRUE(PitchUntil(30, [&] { return Height() > height; }));
+    }
+
+    /// What keeps him out of the picture: his head or hips beyond its edges, or a wall between him and the camera.
+    /// Empty while the camera shows him. Felled, he is his ragdoll.
+    static std::string WhyUnseen() {
+        const Camera& camera = *Camera::Main();
+        const auto ragdoll = HeroPilot::Hero()->ControllerWrapper()->Ragdoll();
+        const bool felled = ragdoll->State() != DummyRagdoll::ZombieState::Idle;
+        Animator& body = felled ? *ragdoll->dummy : *HeroPilot::Hero()->MainAnimator;
+        for (const auto& [bone, name] : {std::pair{HumanBone::Head, "head"}, {HumanBone::Hips, "hips"}}) {
+            const Vec3 seen = camera.WorldToViewport(body.Bone(bone)->Position());
+            if (seen.z < camera.NearPlane || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) {
+                return fmt::format("his {} at ({:.2f}, {:.2f}) of the picture, {:.1f} m ahead", name, seen.x, seen.y,
+                                   seen.z);
+            }
+        }
+        const Vec3 hips = body.Bone(HumanBone::Hips)->Position();
+        if (const auto wall =
+                Physics::Linecast(camera.Object().Position(), hips, Content::Mask::SightBlockers, Triggers::Ignore)) {
+            return "hidden by " + wall->Object->Name();
+        }
+        return {};
+    }
+};
+
+// However fast he falls from it, the camera keeps him in the picture all the way down and until he is up again.
+TEST_P(Flyer, KeepsHimInThePictureThroughALongFallFromIt) {
+    ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    HeroPilot::Hero()->Health->Setup(1e6f, 1e6f);
+    ASSERT_NO_FATAL_FAILURE(ClimbHigh(80));
+    const float height = Height();
+    hero.Use(HeroPilot::Control::Leave, 0.1f);
+    ASSERT_TRUE(PassUntil([] { return !HeroPilot::IsDriving(); }, 1));
+
+    const float leapt = Time::Now();
+    float fastest = 0;
+    float unseenFor = 0;
+    std::string firstUnseen;
+    bool felled = false;
+    const auto watch = [&] {
+        const float fall = -HeroPilot::Hero()->ControllerWrapper()->Velocity().y;
+        if (fall > 40 && fastest <= 40) Shot("falling fast");
+        fastest = std::max(fastest, fall);
+        const auto ragdoll = HeroPilot::Hero()->ControllerWrapper()->Ragdoll();
+        if (!felled && ragdoll->State() != DummyRagdoll::ZombieState::Idle) felled = (Shot("felled"), true);
+        if (const std::string why = WhyUnseen(); !why.empty()) {
+            if (firstUnseen.empty()) firstUnseen = fmt::format("{:.2f} s after the leap: {}", Time::Now() - leapt, why);
+            unseenFor += Time::Delta();
+        }
+    };
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            watch();
+            return HeroPilot::IsOnHisFeet();
+        },
+        30));
+    Shot("up again");
+    EXPECT_GT(fastest, 40) << "m/s: the fall from " << height << " m was not a long one";
+    EXPECT_TRUE(felled) << "by the landing";
+    EXPECT_EQ(unseenFor, 0) << "seconds out of the picture, first " << firstUnseen;
+    ExpectHeroInControl();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayAirfield, Flyer,
+                         testing::ValuesIn(Content::Vehicles::Models({Handling::Wings, Handling::Rotor})), NameOf);
 
 TEST_F(PlayAirfield, EveryFlightOfTheJetHasTheSameTopSpeedOnItsThrottle) {
     ASSERT_NO_FATAL_FAILURE(Board(VehicleList::Jet));

@@ -67,8 +67,10 @@ Kr::Scripts::CharacterCameraMode OnFootMode(Ref<SceneObject> parent) {
     mode.mainCamera = AddVirtualCamera(parent, "On Foot");
     mode.mainCamera->Follow = SceneObject::Create(ViewPivotName);
     mode.mainCamera->FieldOfView = 64;
-    // The vertical lag hides kerbs and steps.
-    mode.mainCamera->ThirdPerson = {.ShoulderOffset = ViewShoulder, .Distance = 2, .Damping = {0.03f, 0.05f, 0.03f}};
+    // The vertical lag hides kerbs and steps. Capped, it keeps him in the picture in a long fall, where it would
+    // otherwise grow with his speed and leave him below the frame.
+    mode.mainCamera->ThirdPerson = {
+        .ShoulderOffset = ViewShoulder, .Distance = 2, .Damping = {0.03f, 0.05f, 0.03f}, .MaxLag = 0.3f};
 
     mode.freeCamera = AddVirtualCamera(parent, "Fallen");
     mode.freeCamera->Transposer = {.FollowOffset = {0, 3.5f, -3}, .InWorldAxes = true, .Damping = 1.2f};

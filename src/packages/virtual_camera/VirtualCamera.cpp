@@ -58,6 +58,7 @@ void VirtualCamera::FollowOverShoulder(float seconds) {
     for (int axis = 0; axis < 3; ++axis) {
         pivot[axis] = Math::Lerp(pivot[axis], target[axis], CatchUp(ThirdPerson->Damping[axis], seconds));
     }
+    pivot = target + Vec3::ClampLength(pivot - target, ThirdPerson->MaxLag);
     shot.Rotation = Follow->Rotation();
     const Vec3 shoulder = Unobstructed(target, pivot + shot.Rotation * ThirdPerson->ShoulderOffset);
     shot.Position = PulledIn(shoulder, shoulder + shot.Rotation * Vec3::Back * ThirdPerson->Distance, seconds);

@@ -21,6 +21,9 @@ struct ThirdPersonBody {
     Engine::Vec3 ShoulderOffset{0.5f, 0, 0};  ///< Metres, in the target's frame.
     float Distance = 4;                       ///< Metres behind the shoulder.
     Engine::Vec3 Damping;                     ///< Seconds of lag along each world axis.
+    /// Metres that the lag may leave the view behind the target at most. A lag of seconds trails a fast target by
+    /// its speed times those seconds, which in a long fall takes the target out of the picture.
+    float MaxLag = Engine::Math::Infinity;
 };
 
 /// Keeps an offset from the follow target.

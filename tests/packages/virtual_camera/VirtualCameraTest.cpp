@@ -44,3 +44,28 @@ TEST_F(CameraBrain, AShoulderViewStaysInFrontOfAWallAndReturnsWhenItIsGone) {
     RunSeconds(2);
     EXPECT_CLOSE(brain->Object().Position(), Vec3(0, 0, -4), 0.01f);
 }
+
+TEST_F(CameraBrain, AShoulderViewTrailsAFastTargetByNoMoreThanItsLagAllows) {
+    const auto brain = Spawn<Brain>();
+    const auto camera = Spawn<VirtualCamera>();
+    camera->Follow = SceneObject::Create();
+    camera->ThirdPerson = ThirdPersonBody{.ShoulderOffset = Vec3::Zero, .Distance = 4, .Damping = {0, 0.05f, 0}};
+    const auto fallFor = [&](float seconds) {
+        for (float fallen = 0; fallen < seconds; fallen += FrameTime) {
+            camera->Follow->Translate(Vec3::Down * (50 * FrameTime));
+            RunFrames();
+        }
+        return brain->Object().Position().y - camera->Follow->Position().y;
+    };
+    RunFrames();
+    // A lag of 0.05 s trails a target that falls at 50 m/s by a good 2 m, and the limit holds it to 0.3 m.
+    EXPECT_GT(fallFor(1), 2);
+    camera->ThirdPerson->MaxLag = 0.3f;
+    EXPECT_NEAR(fallFor(0.1f), 0.3f, 0.001f);
+    // A step below the limit, such as a kerb, is still eased over.
+    RunSeconds(1);
+    camera->Follow->Translate(Vec3::Down * 0.2f);
+    RunFrames();
+    EXPECT_NEAR(brain->Object().Position().y - camera->Follow->Position().y, 0.2f * std::exp(-FrameTime / 0.05f),
+                0.01f);
+}
