@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,8 @@
 #include "game/foundation/localisation/LocalizationManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
+#include "game/npc/body/BaseNPC.h"
+#include "game/npc/body/BaseStatusNPC.h"
 #include "game/player/body/PlayerManager.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/KrCharacter.h"
@@ -249,6 +252,53 @@ TEST_F(PlayRobot, TheSuitPutOnAsHeWalksUpToACarLeavesTheCarFree) {
     EXPECT_LT(Vec3::Distance(hero.Position(), robotAt), 3);
     hero.Enter(car);
     EXPECT_TRUE(HeroPilot::IsDriving());
+}
+
+// Put on as he pulls a driver out of his car, the suit breaks the theft off: the driver gets out by himself and walks
+// away, and the car stands free, to be taken by anyone without a driver to pull out.
+TEST_F(PlayRobot, TheSuitPutOnAsHePullsADriverOutLetsTheDriverGetOut) {
+    StartOnRunway();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    car->SetAllowDummyDriver(true);
+    car->InitDummyDriver();
+    ASSERT_TRUE(car->DummyDriver());
+    const auto people = [] { return FindAllInScenes<Game::Enemy::BaseNPC>(); };
+    const auto before = people();
+    const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
+    hero.WalkTo(OnRunway(16) + Vec3::Forward * 3, 1);
+    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
+    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
+    Pass(0.4f);
+    Shot("pulling the driver out");
+    ASSERT_TRUE(car->DummyDriver()) << "the driver was out before the suit";
+
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ASSERT_TRUE(PassUntil([&] { return !car->DummyDriver(); }, 3)) << "the driver stays at the wheel";
+    Ref<Game::Enemy::BaseNPC> driver;
+    for (const auto& person : people()) {
+        if (!Contains(before, person)) driver = person;
+    }
+    ASSERT_TRUE(driver) << "nobody got out";
+    Shot("the driver out");
+    EXPECT_FALSE(driver->Object().IsUnder(car->Object()));
+    EXPECT_FALSE(driver->StatusNpc->IsDead());
+    const Vec3 outAt = driver->Object().Position();
+    EXPECT_LT(Vec3::Distance(outAt, car->Object().Position()), 5);
+    Pass(4);
+    Shot("the driver walked off");
+    EXPECT_GT(Vec3::Distance(driver->Object().Position(), outAt), 2) << "the driver stands frozen";
+    EXPECT_TRUE(car->IsAbleToEnter());
+
+    item->Deactivate();
+    ASSERT_EQ(hero.Hero(), himself);
+    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 4));
+    hero.Enter(car);
+    EXPECT_TRUE(HeroPilot::IsDriving());
+    EXPECT_FALSE(car->DummyDriver());
+    Shot("himself, in the car that was left");
 }
 
 // A double holds the controls while its body is down, and the suit swaps bodies before it has let go: when it is put on

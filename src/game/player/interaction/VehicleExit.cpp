@@ -14,6 +14,7 @@
 #include "game/ui/minimap/MiniMap.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/controllers/HelicopterController.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/kinds/DrivableAircraft.h"
 #include "game/vehicles/transformer/Transformer.h"
 
@@ -230,7 +231,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
     // A boarding under way would otherwise go on and seat him in the vehicle that he has left, wherever he is put: a
     // body given up for the robot's suit would ride on hidden in it, and come back wherever the car had gone.
     hero->ControllerWrapper()->StopVehicleTransit();
-    movePlayerToVehicle = false;
+    const bool boarding = std::exchange(movePlayerToVehicle, false);
     if (const auto controller = vehicle->Controller()) controller->StopVehicle(true);
 
     StopTweakingSkeleton();
@@ -253,6 +254,12 @@ Ref<DrivableVehicle> PlayerInteractionsManager::ExitAtOnce(bool skipClip) {
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitStart);
     MarkLeft();
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitEnd);
+    // A boarding broken off before he pulled the driver out would leave that driver at the wheel of a car that no
+    // longer drives, to be pulled out again. He gets out by himself instead, and leaves the car standing free.
+    if (boarding) {
+        if (const auto driver = vehicle->GetComponentInChildren<Game::Vehicle::DummyDriver>())
+            driver->InitOutOfVehicle(false, hero);
+    }
     return vehicle;
 }
 
