@@ -922,6 +922,10 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
 
     const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
     ASSERT_TRUE(officer) << "no officer got out";
+    // The pool may hand the crew's car out again to the next crew, once it has taken it back.
+    const auto carWentBack = std::make_shared<bool>(false);
+    ASSERT_TRUE(Game::GlobalComponent::PoolManager::Instance()->AddBeforeReturnEvent(
+        car, [carWentBack](auto) { *carWentBack = true; }));
     const auto brain = [&] { return FighterOf(*officer); };
     ASSERT_TRUE(PassUntil([&] { return brain() && brain()->EnemyTarget(); }, 10)) << "the officer never took him on";
     if (meeting.ShootsBack) {
@@ -984,7 +988,7 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
     Ref<Game::Vehicle::DrivableVehicle> next;
     const auto crewed = [&] {
         for (const auto& police : Testing::PoliceCarsOut()) {
-            if (police != car && police->DummyDriver()) next = police;
+            if ((police != car || *carWentBack) && police->DummyDriver()) next = police;
         }
         return next && Vec3::Distance(next->Object().Position(), HeroPilot::Position()) < 20;
     };
