@@ -910,10 +910,15 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
     Pass(firstPack - 10);
     EXPECT_EQ(rogues() + robots(), 0);
     // The street is clear of parked cars, and the traffic's cars about him make room for the pack, which comes out of
-    // the traffic that is sent afresh.
+    // the traffic that is sent afresh. They keep making room until it is due, as the traffic fills up again within
+    // seconds and takes no more cars while it is full.
     Testing::ClearParkingAround(hero.Position(), 60);
-    Testing::ClearTrafficCarsAround(hero.Position(), 250);
-    ASSERT_TRUE(PassUntil([&] { return rogues() > 0; }, 30));
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            Testing::ClearTrafficCarsAround(hero.Position(), 250);
+            return rogues() > 0;
+        },
+        30));
     int most = 0;
     const bool hurt = PassUntil(
         [&] {
