@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "content/world/WorldLayers.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Polyline.h"
 #include "game/city/locations/IKr_Entity.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -99,7 +101,17 @@ void MissionSteps::Take(const Content::Mission& mission) {
 }
 
 void MissionSteps::Reach(Vec3 goal) {
-    hero.Place(goal + Vec3(9, 0, 0), -90);
+    // From the east, or else from the first side round from there with nothing in the way of his walk.
+    constexpr float Walk = 9;  // Metres.
+    float from = 90;
+    for (float side = from; side < from + 360; side += 45) {
+        const Vec3 way = Quat::FromYaw(side) * Vec3::Forward;
+        if (!Physics::SphereCast({goal + Vec3::Up, way}, 0.4f, Walk, Content::Mask::Ground, Triggers::Ignore)) {
+            from = side;
+            break;
+        }
+    }
+    hero.Place(goal + Quat::FromYaw(from) * Vec3::Forward * Walk, from + 180);
     hero.Steer(Vec2::Up);
     test.Pass(1.5f);
     hero.Steer({});

@@ -54,7 +54,8 @@ public:
     void Listen(const std::string& picture);
     /// Walks up to the giver, says yes to a side mission and hears the offer out.
     void Take(const Content::Mission& mission);
-    /// Skips the journey, and walks the last steps.
+    /// Skips the journey, and walks the last steps: from the east, or from the first side round from there where
+    /// nothing stands in his way.
     void Reach(Engine::Vec3 goal);
     /// Waits for the win, and claims the pay.
     void ClaimPay(const Content::Mission& mission);
