@@ -302,6 +302,7 @@ class PlayCityPlaces : public PlayCity {
 protected:
     void StartWantedForOneCrime() {
         StartInCity();
+        Testing::ClearParkingAround(HeroPilot::Position(), 40);
         Pass(3);
         factions = Game::Factions::FactionsManager::Instance();
         police = KrTrafficManager::Instance();
@@ -547,6 +548,10 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     const auto onTheRoad = [&](const Ref<DrivableVehicle>& car) {
         return car->Object().IsUnder(roadTraffic->Object());
     };
+    // A car that goes back to the pool may come out again as the next one between two looks, so the pool tells of
+    // each car that goes.
+    const auto pool = Game::GlobalComponent::PoolManager::Instance();
+    const auto wentBack = std::make_shared<OrderedSet<Ref<DrivableVehicle>>>();
     OrderedSet<Ref<DrivableVehicle>> seen;
     int arrivals = 0, waypointCars = 0;
     const auto count = [&] {
@@ -557,7 +562,10 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
                 continue;
             }
             now.insert(car);
-            arrivals += !seen.contains(car);
+            if (seen.contains(car) && !wentBack->contains(car)) continue;
+            ++arrivals;
+            wentBack->erase(car);
+            pool->AddBeforeReturnEvent(car, [wentBack, car](Ref<SceneObject>) { wentBack->insert(car); });
         }
         seen = now;
     };
@@ -591,8 +599,8 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     ASSERT_TRUE(watch([&] { return seen.size() == 2; }, 15));
     Shot("road-police");
 
-    // The crew of a car that has caught up with him gets out, and the empty car goes once he is away and it is out
-    // of sight.
+    // A car stops for him as soon as he stands beside or behind it, near or far, and its crew gets out; the empty car
+    // goes once he is away and it is out of sight.
     Ref<DrivableVehicle> left;
     ASSERT_TRUE(watch(
         [&] {
@@ -603,6 +611,8 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
         },
         30));
     const int before = arrivals;
+    const auto leftWent = std::make_shared<bool>(false);
+    pool->AddBeforeReturnEvent(left, [leftWent](Ref<SceneObject>) { *leftWent = true; });
     // He walks off along the middle of his pavement: straight away from the car could lead him into the houses.
     const Vec3 fromCar = onPavement - left->Object().Position();
     const Vec3 away =
@@ -617,12 +627,14 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 1.8f, 0.3f);
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
     EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
-    EXPECT_TRUE(watch([&] { return !seen.contains(left); }, 20));
-    // Its place is free again: once he is wanted again, cars come until there is one for each star, which could not
-    // happen if the car that went kept its place.
+    EXPECT_TRUE(watch([&] { return *leftWent; }, 20));
+    // Its place is free again: once the police have given him up and he is wanted again as much as before, cars come
+    // until there is one for each star, which could not happen if the car that went kept its place. (Wanted more, he
+    // would be sent the helicopters of the road's police lists from the fourth star on.)
+    ASSERT_TRUE(watch([&] { return waypointPolice->CurrStarsCount() == 0; }, 40));
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
     const auto wanted = static_cast<size_t>(waypointPolice->CurrStarsCount());
-    EXPECT_GE(wanted, 2u);
+    ASSERT_EQ(wanted, 2u);
     makeRoom();
     EXPECT_TRUE(watch([&] { return arrivals > before && seen.size() == wanted; }, 15))
         << seen.size() << " road police cars for " << wanted << " stars";
@@ -1419,19 +1431,38 @@ TEST_F(PlayCity, OnTheRoadGraphWalkersKeepToThePavementsAndThePoliceComeByRoad) 
     };
     EXPECT_TRUE(PassUntil([&] { return byRoad() == 2; }, 20));
     EXPECT_EQ(std::ssize(PoliceCarsOut()), byRoad()) << "no police from the waypoints";
-    // They come from beyond 100 m, and catch up with him within half a minute or so.
-    const auto nearest = [] {
-        Ref<DrivableVehicle> found;
+    // They come from beyond 100 m, and catch up with him within half a minute or so: a car that he stands beside or
+    // behind stops for him however far off, and its officer comes the rest of the way on foot.
+    // Each is followed until it goes back to the pool, which may send it out again as somebody else.
+    const auto police = std::make_shared<OrderedSet<Ref<SceneObject>>>();
+    const auto follow = [&](Ref<SceneObject> one) {
+        if (!police->insert(one).second) return;
+        Game::GlobalComponent::PoolManager::Instance()->AddBeforeReturnEvent(
+            one, [police, one](Ref<SceneObject>) { police->erase(one); });
+    };
+    const auto nearest = [&] {
         for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) {
-            if (!found || Vec3::Distance(car->Object().Position(), HeroPilot::Position()) <
-                              Vec3::Distance(found->Object().Position(), HeroPilot::Position()))
-                found = car;
+            follow(car->Object());
+            const auto seated = car->DummyDriver();
+            if (car->AutoPilot()->DriverExit && seated && seated->InitedStatusNPC())
+                follow(seated->InitedStatusNPC()->Object());
+        }
+        Ref<SceneObject> found;
+        for (const Ref<SceneObject>& one : *police) {
+            const auto distance = [](const SceneObject& object) {
+                return Vec3::Distance(object.Position(), HeroPilot::Position());
+            };
+            if (one->IsActiveInScene() && (!found || distance(*one) < distance(*found))) found = one;
         }
         return found;
     };
-    EXPECT_TRUE(
-        PassUntil([&] { return Vec3::Distance(nearest()->Object().Position(), HeroPilot::Position()) < 40; }, 45));
-    hero.Face(nearest()->Object().Position());
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            const auto one = nearest();
+            return one && Vec3::Distance(one->Position(), HeroPilot::Position()) < 40;
+        },
+        45));
+    if (const auto one = nearest()) hero.Face(one->Position());
     Pass(0.3f);
     Shot("police-by-road");
 }

@@ -683,6 +683,8 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
 TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
     using namespace Content::CityPlan;
     StartWanted(Spots::HomeStreet());
+    // It comes along the kerb, where nothing is parked in its way.
+    Testing::ClearParkingAround(hero.Position(), 60);
     const Pose road = Spots::HomeStreetRoad();
     const auto tank =
         PoolManager::Instance()->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
@@ -822,11 +824,12 @@ TEST_F(PlayPolice, ARogueCarThatRanIntoAWallBacksAwayFromItToTryAgain) {
     const auto& body = *car->MainRigidbody();
     ASSERT_TRUE(PassUntil([&] { return body.Position().x > OnRunway(30).x && body.Velocity().Length() < 0.2f; }, 5));
     const Vec3 stop = body.Position();
-    // With its wheels turned towards the hero it pushes at the wall, counts itself stuck and backs out.
+    // With its wheels turned towards the hero it pushes at the wall, counts itself stuck and backs out, still driving.
+    // (Once its nose has swung well away from him as he stands there, it may stand up as the robot.)
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(body.Position(), stop) > 2; }, 8));
+    EXPECT_TRUE(pilot->IsWorking());
     hero.Face(body.Position());
     Shot("backing out");
-    EXPECT_TRUE(pilot->IsWorking());
     Destroy(wall);
 }
 

@@ -50,8 +50,8 @@ std::vector<Vec3> RoundTheHomeBlock() {
 }
 
 Pose PoliceCarStart() {
-    using CityPlan::RoadX, CityPlan::RoadZ;
-    return {{RoadX(Home().Column + 2), 0, RoadZ(Home().Row + 1) - 15}, Engine::Quat::FromYaw(180)};
+    const Vec3 start = Home().Parking(-60).Position;
+    return {start, Engine::Quat::LookRotation((Home().Parking(25).Position - start).Flat())};
 }
 
 Pose TwoStreetsSouth() {

@@ -27,8 +27,8 @@ Engine::Pose HomeStreet();
 Engine::Pose HomeStreetRoad();
 /// The four junctions at the corners of the home's block, from the one at its south-west corner round by the north.
 std::vector<Engine::Vec3> RoundTheHomeBlock();
-/// On the middle of the road two streets east of the home and one north, 15 m south of the junction there and heading
-/// south: where a police car that comes for him at HomeStreet() starts.
+/// At the kerb of the home street 60 m to the left of the home's door, heading along the street towards HomeStreet():
+/// where a police car that comes for him there starts, with him ahead of it.
 Engine::Pose PoliceCarStart();
 /// In the westbound lane two streets south of the home street, just past the junction east of the home, heading west:
 /// the straight way from there to HomeStreet() crosses a block of houses, and lamp posts stand along its kerb.
