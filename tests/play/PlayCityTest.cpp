@@ -57,6 +57,7 @@
 #include "game/vehicles/damage/RampJump.h"
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/rigs/VehicleSpecific.h"
 #include "packages/traffic/RendererVisibility.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficSystem.h"
@@ -115,6 +116,49 @@ std::vector<Ref<DrivableVehicle>> TrafficCars() {
         if (car && driver->IsControlled) cars.push_back(car);
     }
     return cars;
+}
+
+using MapPoint = std::shared_ptr<Game::Traffic::RoadMapPoint>;
+
+/// The point of the cars' road graph at a junction.
+MapPoint RoadPointAt(Vec3 junction) {
+    for (const MapPoint& point : Game::Traffic::TrafficManager::Instance()->m_RoadMapCars->MDetails()) {
+        if (Vec3::Distance(point->Point.Flat(), junction.Flat()) < 1) return point;
+    }
+    return nullptr;
+}
+
+/// The point that the road graph leads to from a point in that direction.
+MapPoint NextRoadPoint(const MapPoint& from, Vec3 direction) {
+    const auto& points = Game::Traffic::TrafficManager::Instance()->m_RoadMapCars->MDetails();
+    for (const auto& link : from->links) {
+        const MapPoint& next = points.at(static_cast<std::size_t>(link.index));
+        if (Vec3::Dot((next->Point - from->Point).Normalized(), direction) > 0.99f) return next;
+    }
+    return nullptr;
+}
+
+/// A citizen's car that the traffic sends out, then set standing with its nose at the point and facing along the
+/// heading, driving the first lane from one point of the road graph to the next.
+Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from, const MapPoint& to) {
+    const auto traffic = Game::Traffic::TrafficManager::Instance();
+    const auto before = TrafficCars();
+    Ref<DrivableVehicle> car;
+    for (int attempt = 0; attempt < 20 && !car; ++attempt) {
+        traffic->SpawnVehicleAtPoint(from);
+        for (const auto& sent : TrafficCars()) {
+            if (std::ranges::find(before, sent) == before.end()) car = sent;
+        }
+    }
+    if (!car) return nullptr;
+    const Quat heading = Quat::FromYaw(yaw);
+    const float length = car->VehicleSpecificPrefab->MaxLength;
+    car->Object().SetPose(nose - heading * Vec3::Forward * (length / 2) + Vec3::Up * 0.2f, heading);
+    car->MainRigidbody()->SetVelocity({});
+    car->MainRigidbody()->SetAngularVelocity({});
+    car->GetComponentInChildren<TrafficDriver>()->Init(traffic->m_RoadMapCars, car->MainRigidbody(),
+                                                       car->VehiclePoints.TrafficDriverPosition, from, to, 1);
+    return car;
 }
 
 class PlayCity : public Testing::PlayTest {
@@ -256,6 +300,61 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
     EXPECT_EQ(tipped, 0);
     EXPECT_EQ(touching, 0);
     EXPECT_LT(longestStand, 20);
+}
+
+TEST_F(PlayCity, TwoCarsThatHoldEachOtherUpInAJunctionSortItOutAndDriveOn) {
+    StartInCity();
+    const Vec3 junction = LitJunctionNear(HeroPilot::Position());
+    const float corner = Content::CityPlan::RoadWidth / 2 + 2;
+    hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
+    Testing::StopTraffic();
+    // The lights stay out of it: the two meet wherever they are.
+    for (const Ref<Game::Traffic::TrafficLight>& light : FindAllInScenes<Game::Traffic::TrafficLight>()) {
+        if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
+    }
+    Pass(1);
+    const MapPoint middle = RoadPointAt(junction);
+    ASSERT_TRUE(middle);
+    const MapPoint east = NextRoadPoint(middle, Vec3::Right);
+    const MapPoint west = NextRoadPoint(middle, Vec3::Left);
+    ASSERT_TRUE(east && west);
+
+    // One turns left from the north towards the east across the westbound lane, and waits there a moment...
+    const Vec3 turnsAt = junction + Vec3(0.7f, 0, 3.1f);
+    const auto turning = TrafficCarOnLane(turnsAt, 145, middle, east);
+    ASSERT_TRUE(turning);
+    const auto hold = SceneObject::Create("Hold");
+    Content::AddTriggerBox(hold, "Barrier", Content::Layer::TrafficBarrier,
+                           turnsAt + Quat::FromYaw(145) * Vec3::Forward + Vec3::Up, {1.5f, 2, 0.3f});
+    Pass(1.5f);
+    EXPECT_LT(std::abs(turning->Speed()), 2);
+    // ...while one that comes straight on from the east drives up to it and stops.
+    const auto straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west);
+    ASSERT_TRUE(straight);
+    EXPECT_TRUE(PassUntil(
+        [&] { return Vec3::Distance(straight->Object().Position(), junction) < 12 && std::abs(straight->Speed()) < 1; },
+        15));
+    Pass(2);
+    DestroyNow(hold);
+    Pass(1);
+    Shot("held-up");
+
+    float closest = 1000;
+    int tipped = 0;
+    const bool clear = PassUntil(
+        [&] {
+            closest = std::min(closest, Vec3::Distance(turning->Object().Position(), straight->Object().Position()));
+            tipped += turning->Object().Up().y < 0.8f || straight->Object().Up().y < 0.8f;
+            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
+                   Vec3::Distance(straight->Object().Position(), junction) > 15;
+        },
+        40);
+    Shot("gone-on");
+    EXPECT_TRUE(clear) << "still in the junction: turning car "
+                       << Vec3::Distance(turning->Object().Position(), junction) << " m, straight car "
+                       << Vec3::Distance(straight->Object().Position(), junction) << " m";
+    EXPECT_GT(closest, 2.5f);
+    EXPECT_EQ(tipped, 0);
 }
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {

@@ -61,6 +61,8 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneOb
     initTime = Time::SinceSceneLoad();
     stayTimeout = 0;
     roadBlocked = false;
+    heldCars.clear();
+    givingWayTo = nullptr;
     RootBody = rigidBody;
     InitialPoint = initialPoint;
     Object().SetPose(InitialPoint->Position(), InitialPoint->Rotation());
@@ -105,6 +107,8 @@ void TrafficDriver::DeInit() {
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
+    heldCars.clear();
+    givingWayTo = nullptr;
 }
 
 void TrafficDriver::DisableControll() {
@@ -148,8 +152,18 @@ void TrafficDriver::WhenTriggerStays(Ref<Collider> other) {
     if (!IsControlled) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;
+    const auto vehicle = other->GetComponentInParent<DrivableVehicle>();
+    if (vehicle && vehicle != drivableVehicle) {
+        const float lasts = Time::Now() + StayTimeout;
+        const auto held = std::ranges::find(heldCars, vehicle, &std::pair<Ref<DrivableVehicle>, float>::first);
+        if (held == heldCars.end()) {
+            heldCars.emplace_back(vehicle, lasts);
+        } else {
+            held->second = lasts;
+        }
+    }
     if (!calculateStartSpeed) return;
-    lastVehicle = other->GetComponentInParent<DrivableVehicle>();
+    lastVehicle = vehicle;
     pseudoObsacleObject = other->Object().Layer() == PseudoObstacleLayerNumber ? &other->Object() : nullptr;
 }
 
@@ -170,7 +184,14 @@ void TrafficDriver::HonkWhenBlocked() {
     }
 }
 
+bool TrafficDriver::IsHolding(const Ref<DrivableVehicle>& car) const {
+    const float now = Time::Now();
+    return std::ranges::any_of(heldCars, [&](const auto& held) { return held.first == car && held.second > now; });
+}
+
 void TrafficDriver::ForgetOldObstacle() {
+    const float now = Time::Now();
+    std::erase_if(heldCars, [&](const auto& held) { return !held.first || held.second <= now; });
     if (stayTimeout <= 0) {
         stayTimeout = 0;
         roadBlocked = false;
@@ -197,12 +218,53 @@ void TrafficDriver::FollowLane() {
         alignment /= 2;
     }
     speed = car.DirectionToLocal(RootBody->Velocity()).z;
+    KeepGivingWay();
+    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime) {
+        BackAway();
+        SteerTowards(car.Forward());
+        return;
+    }
     DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
     SteerTowards(direction);
 }
 
+// Two cars that each have the other in the box would wait for ever. The one that lies more across its lane, as one
+// does when turning, gives way: it backs out of the other's box and waits until the other has driven clear of it.
+Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
+    for (const auto& [vehicle, lasts] : heldCars) {
+        const auto other = vehicle->GetComponentInChildren<TrafficDriver>();
+        if (!other || other.Get() == this || !IsHolding(vehicle) || !IsHeldUpBy(vehicle)) continue;
+        const float mine = StrayFromLane(), theirs = other->StrayFromLane();
+        if (mine != theirs ? mine > theirs : Object().InstanceId() > other->Object().InstanceId()) return vehicle;
+    }
+    return nullptr;
+}
+
+bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
+    const auto other = car->GetComponentInChildren<TrafficDriver>();
+    return other && other->IsControlled && other->IsHolding(drivableVehicle);
+}
+
+void TrafficDriver::KeepGivingWay() {
+    if (!givingWayTo) {
+        givingWayTo = CarToGiveWayTo();
+        stuckBacking = 0;
+        return;
+    }
+    const float clearance =
+        drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
+    const bool clear =
+        !IsHeldUpBy(givingWayTo) && Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
+    if (clear || !givingWayTo->Object().IsActiveInScene()) givingWayTo = nullptr;
+}
+
+/// 0 when the car faces along its lane, up to 2 when it faces against it.
+float TrafficDriver::StrayFromLane() const {
+    return 1 - Vec3::Dot(RootBody->Object().Forward(), (target - startLine).Normalized());
+}
+
 float TrafficDriver::CalcCurrentCruiseVel() const {
-    if (roadBlocked) return 0;
+    if (roadBlocked || givingWayTo) return 0;
     const bool isNearPoint =
         RootBody && toPoint && Vec3::Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance;
     return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / KmhPerMps;
@@ -226,6 +288,16 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
     RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * delta * effort));
     for (const auto& wheel : wheels)
         wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
+}
+
+void TrafficDriver::BackAway() {
+    // Something behind it stops it.
+    stuckBacking = std::abs(speed) < MinSpeedValue ? stuckBacking + Time::Delta() : 0;
+    const float throttle = speed > -GiveWaySpeed ? -1 : 0;
+    accelerationImitation = 0;
+    onBrakeForceMultiplier = 0;
+    RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * Time::Delta()));
+    for (const auto& wheel : wheels) wheel->MotorTorque = Time::Delta() * throttle * engineTorque / SizeOf(wheels);
 }
 
 void TrafficDriver::SteerTowards(Vec3 direction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,10 @@ public:
     static constexpr float MinPitch = 0.35f;
     static constexpr float MaxPitch = 1.1f;
     static constexpr float CalculateStartSpeedTime = 1;
+    /// A car that holds up one that holds it up in turn backs out of its way at this many m/s, until it has stood
+    /// stuck for so many seconds.
+    static constexpr float GiveWaySpeed = 1;
+    static constexpr float GiveWayStuckTime = 1;
 
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
@@ -51,6 +56,8 @@ public:
     void DisableControll();
     float CalcCurrentCruiseVel() const;  ///< m/s.
     void DestroyVehicle();
+    /// Whether the car is in the look-ahead box, or was there less than `StayTimeout` ago.
+    bool IsHolding(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
 
     void WhenAwake() override;
     void WhenTriggerStays(Engine::Ref<Engine::Collider> other) override;
@@ -64,7 +71,12 @@ private:
     void HonkWhenBlocked();
     void ForgetOldObstacle();
     void FollowLane();
+    Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayTo() const;
+    bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    void KeepGivingWay();
+    float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
+    void BackAway();
     void SteerTowards(Engine::Vec3 direction);
     void SlowUpdate();
     bool IsLeftBehind() const;
@@ -85,6 +97,10 @@ private:
     Engine::Ref<Game::Vehicle::DrivableVehicle> drivableVehicle;
     Engine::Ref<Game::Vehicle::DrivableVehicle> lastVehicle;
     std::vector<Engine::Ref<Engine::Wheel>> wheels;
+    /// The cars in the look-ahead box, each with the time until which its contact lasts.
+    std::vector<std::pair<Engine::Ref<Game::Vehicle::DrivableVehicle>, float>> heldCars;
+    Engine::Ref<Game::Vehicle::DrivableVehicle> givingWayTo;
+    float stuckBacking = 0;  ///< Seconds.
     Engine::Ref<Game::Vehicle::SteeringWheels> steeringWheels;
     Engine::Ref<Engine::BoxCollider> trigger;
     Engine::Ref<Engine::SceneObject> pseudoObsacleObject;
