@@ -15,6 +15,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Wheel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
@@ -331,6 +332,38 @@ TEST_F(PlayVehicles, APilotThatGivesWaySteersRoundACarAndAPersonInItsLaneWithout
     EXPECT_LT(Vec3::Distance(parked->Object().Position(), obstacles[0]), 0.2f) << "the parked car was hit";
     EXPECT_LT(Vec3::Distance(person->Object().Position(), obstacles[1]), 0.2f) << "the person was hit";
     driver.Stop();
+}
+
+// The pool hands out again the car that came back last, so a car that the traffic drove off with its foot down must be
+// let go of as it goes back, or it drives off by itself wherever it is put next.
+TEST_F(PlayVehicles, ACarThatTheTrafficDroveStandsStillWhenThePoolHandsItOutAgain) {
+    StartInCity();
+    Ref<Game::Traffic::TrafficDriver> driving;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                const auto car = brain->GetComponentInParent<DrivableVehicle>();
+                if (car && std::ranges::any_of(car->GetVehicleWheels(),
+                                               [](const auto& wheel) { return wheel->MotorTorque != 0; }))
+                    driving = brain;
+            }
+            return static_cast<bool>(driving);
+        },
+        20))
+        << "no car of the traffic under way";
+    const auto car = driving->GetComponentInParent<DrivableVehicle>();
+    const auto model = PoolManager::Instance()->PrefabOf(car);
+    driving->DestroyVehicle();
+    ASSERT_FALSE(PoolManager::Instance()->PrefabOf(car)) << "it did not go back to the pool";
+
+    hero.Place(OnRunway(30, 8));
+    const auto again = PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, OnRunway(40), Quat::FromYaw(90));
+    ASSERT_EQ(again, car);
+    Pass(0.5f);
+    const Vec3 settled = again->Object().Position();
+    Pass(3);
+    EXPECT_LT(Vec3::Distance(again->Object().Position(), settled), 0.1f) << "it drove off by itself";
+    for (const auto& wheel : again->GetVehicleWheels()) EXPECT_EQ(wheel->MotorTorque, 0) << wheel->Object().Name();
 }
 
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {

@@ -104,6 +104,9 @@ void TrafficDriver::DeInit() {
         EngineAudioSource->Stop();
         EngineAudioSource->Clip = nullptr;
     }
+    // The car is let go of as control stops, so that it stands when the pool hands it out again instead of driving
+    // off under the last torque on its wheels.
+    SetWheelTorques(0, brakeTorque);
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
@@ -118,6 +121,7 @@ void TrafficDriver::DisableControll() {
 
 void TrafficDriver::SetWheelTorques(float motor, float brake) {
     for (const auto& wheel : wheels) {
+        if (!wheel) continue;
         wheel->MotorTorque = motor;
         wheel->BrakeTorque = brake;
     }
