@@ -1187,6 +1187,23 @@ TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
     missions.ClaimPay(brawl);
 }
 
+/// Nothing of a talk or a question shows, and neither hides him nor holds the view.
+bool SaysNothing() {
+    return !Quests::Conversation::IsRunning() && !Tools::Pilot::Sees("to go on") &&
+           !Tools::Pilot::Sees("Do you want to") && HeroPilot::Hero()->rootModel->IsActive() &&
+           GlobalVariables::Instance()->vCamConversation()->Priority == 0;
+}
+
+/// The second at which something was said, within the next twenty, or -1.
+float FirstSaid(Testing::PlayTest& test) {
+    for (float second = 0; second < 20; second += 0.5f) {
+        test.Pass(0.5f);
+        if (!SaysNothing()) return second;
+        if (second == 5) test.Shot("home");
+    }
+    return -1;
+}
+
 enum class CutShort { TheQuestion, TheOffer, TheStagesTalk };
 BOOST_DESCRIBE_ENUM(CutShort, TheQuestion, TheOffer, TheStagesTalk)
 
@@ -1221,13 +1238,6 @@ protected:
         ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 2));
         Pass(1);
     }
-
-    /// Nothing of the talk or the question shows, and neither hides him nor holds the view.
-    static bool SaysNothing() {
-        return !Quests::Conversation::IsRunning() && !Sees("to go on") && !Sees("Do you want to") &&
-               HeroPilot::Hero()->rootModel->IsActive() &&
-               GlobalVariables::Instance()->vCamConversation()->Priority == 0;
-    }
 };
 
 // He dies with a giver's question open, or in the middle of a talk: a mission's offer or a stage's lines. What was
@@ -1247,12 +1257,7 @@ TEST_P(PlayQuestsDeathInTalk, WhatWasSaidEndsAsHeFallsAndTheMissionIsOfferedAgai
         EXPECT_TRUE(SaysNothing()) << testing::PrintToString(VisibleTexts());
         ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
         // For longer than any of these talks would have gone on.
-        float saidSomething = -1;
-        for (float second = 0; second < 20 && saidSomething < 0; second += 0.5f) {
-            Pass(0.5f);
-            if (!SaysNothing()) saidSomething = second;
-            if (second == 5) Shot("home");
-        }
+        const float saidSomething = FirstSaid(*this);
         EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
                                     << " s after the restart: " << testing::PrintToString(VisibleTexts());
         EXPECT_FALSE(StateOf(mission));
@@ -1271,6 +1276,46 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayQuestsDeathInTalk,
                                          DeathInTalk{"spare_parts", CutShort::TheOffer},
                                          DeathInTalk{"spare_parts", CutShort::TheStagesTalk, "garage", "otto"}),
                          [](const auto& info) { return info.param.Mission + "_" + EnumName(info.param.During); });
+
+class PlayQuestsFailedByAGiver : public PlayQuests, public testing::WithParamInterface<bool> {};
+
+// The mission fails as he walks into another giver, who asks whether to drop it for hers. The restart takes him home
+// and puts the givers back anew: the question goes with them, and so does the offer that a yes begins meanwhile,
+// rather than stay over his new start and set off a mission there.
+TEST_P(PlayQuestsFailedByAGiver, WhatSheAsksAsHeFailsGoesWithTheRestart) {
+    const bool answered = GetParam();
+    const Mission& story = StoryMissions()[0];
+    const Mission& side = MissionNamed("square_deal");
+    InEarlierRun([&] {
+        StartInCity();
+        ASSERT_NO_FATAL_FAILURE(missions.Take(story));
+        const auto giver = Location(side.Quest->Id + " giver");
+        Quests::Messages::SendAs("test", "Fail");
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION FAILED"); }, 2));
+        hero.Place(giver->PointToWorld({0, 0, 1.5f}), giver->Euler().y + 180);
+        ASSERT_TRUE(PassUntil([] { return Sees("NOTICE"); }, 1)) << testing::PrintToString(VisibleTexts());
+        Shot("asked");
+        if (answered) {
+            Tap("Yes");
+            ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 1));
+        }
+        ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
+        const float saidSomething = FirstSaid(*this);
+        EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
+                                    << " s after the restart: " << testing::PrintToString(VisibleTexts());
+        EXPECT_FALSE(StateOf(story));
+        EXPECT_FALSE(StateOf(side));
+        EXPECT_EQ(GlobalVariables::blockInput, 0);
+        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+        Quit();
+    });
+    StartInCity();
+    ASSERT_NO_FATAL_FAILURE(missions.Take(side));
+    EXPECT_EQ(StateOf(side), QuestState::Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayQuestsFailedByAGiver, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AnsweredYes" : "LeftOpen"; });
 
 TEST_F(PlayQuests, ARaceIsLostOnTimeAndWonAtTheSecondTry) {
     const Mission& race = MissionNamed("fountain_dash");

@@ -131,6 +131,8 @@ void PutHeroAt(Ref<SceneObject> home, Vec3 lift, Vec3 tilt) {
 }
 
 void ResetWorld() {
+    // One that he began during the failure, walking into a giver as the mission failed, is about a giver that goes now.
+    Quests::Conversation::BreakOff();
     const auto hero = Missions::Hero();
     Missions::HideGangMarkers(false, false);
     hero->Object().SetParent(nullptr);  // He may be sitting in a vehicle of the scenery.

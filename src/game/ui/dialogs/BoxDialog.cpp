@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/BoxDialog.h"
 
 #include "engine/ui/Label.h"
+#include "game/city/traffic/RestartEvent.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/kit/UIElement.h"
 #include "game/ui/state/UIEvent.h"
@@ -30,22 +31,27 @@ void BoxDialog::OnNoClick() {
     AdsManager::instance->ShowAdUnit(Guarded(this, decline), "CloseDialog");
 }
 
-void BoxDialog::OnUIEvent(const UIEvent& event) {
-    // It asks about the giver that he stood by. The restart that follows takes him away and puts the givers back
-    // anew, so that a yes given after it would start nothing.
-    if (event.state != "Failed" || !container->Object().IsActive()) return;
+// It asks about the giver that he stood by. The restart takes him away and puts the givers back anew, so that a yes
+// given after it would start nothing. It goes as he fails, and one that he walked into as the mission failed goes
+// with the givers.
+void BoxDialog::TakeBack() {
+    if (!container->Object().IsActive()) return;
     cacheEvent = {};
     container->Close();
 }
 
 void BoxDialog::WhenEnabled() {
     Events::Bus::Add<ShowDialogEvent>(this, &BoxDialog::OnShowDialog);
-    Events::Bus::Add<UIEvent>(this, &BoxDialog::OnUIEvent);
+    Events::Bus::Add<UIEvent>(this, [this](const UIEvent& event) {
+        if (event.state == "Failed") TakeBack();
+    });
+    Events::Bus::Add<RestartEvent>(this, [this](const RestartEvent&) { TakeBack(); });
 }
 
 void BoxDialog::WhenDisabled() {
     Events::Bus::RemoveAll<ShowDialogEvent>(this);
     Events::Bus::RemoveAll<UIEvent>(this);
+    Events::Bus::RemoveAll<RestartEvent>(this);
 }
 
 }  // namespace Kr::Scripts

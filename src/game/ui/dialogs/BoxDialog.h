@@ -10,8 +10,6 @@ class UIElement;
 
 namespace Kr::Scripts {
 
-struct UIEvent;
-
 /// The dialog that answers a ShowDialogEvent.
 class BoxDialog : public Engine::Component {
 public:
@@ -27,8 +25,8 @@ public:
     void WhenDisabled() override;
 
 private:
-    /// A question that is open when he fails is taken back unanswered.
-    void OnUIEvent(const UIEvent& event);
+    /// A question that is open when he fails, or when the restart puts him back home, is taken back unanswered.
+    void TakeBack();
 
     ShowDialogEvent cacheEvent;
 };
