@@ -350,9 +350,9 @@ void Autopilot::ChaseFixedUpdate() {
 
     float throttle = 0;
     float steer = 0;
-    // Further off, a hero who is not ahead only means that the road bends.
-    const bool passed = bearing > PassedAngle && distance <= NavigatorToUseDistance;
-    const bool reached = passed || distance < MaxDistanceToDrop;
+    // Beside or behind the car he counts as reached however far off he is, as where its way to him bends: it stops
+    // there, and its crew goes the rest of the way on foot.
+    const bool reached = bearing > PassedAngle || distance < MaxDistanceToDrop;
     if (reached && SpeedOf(*target) * Driving::KmhPerMps < MaxTargetVelocityToDrop) {
         steer = rootBody->Object().DirectionToLocal(target->Object().Forward()).x;
         ProceedSensors(throttle, steer, 0);
