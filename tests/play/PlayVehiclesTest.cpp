@@ -31,7 +31,9 @@
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/player/body/PlayerDieManager.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
+#include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
@@ -431,6 +433,57 @@ TEST_F(PlayVehicles, AVehicleTakenBackAsHeGetsIntoItLeavesHimOnHisFeetWhereItSto
         hero.Leave();
     }
 }
+
+// What breaks off his theft of a car while he is still pulling its driver out.
+enum class BreakOff { Restart, TakenBack };
+
+class PlayVehiclesBrokenOff : public PlayVehicles, public testing::WithParamInterface<BreakOff> {};
+
+// A restart, such as the one after a failed mission, may come while he pulls a driver out of a car, and the pool may
+// take that car back. Neither may leave him barred from every vehicle as one still getting in, the car held for him
+// with its driver at the wheel, a crime on his record, or a car that has gone counted as stolen.
+TEST_P(PlayVehiclesBrokenOff, ATheftBrokenOffLeavesHimFreeAndCountsNoCrime) {
+    StartInCity();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    const float police = factions->GetPlayerRelationsValue(Game::Factions::Faction::Police);
+    Kr::Scripts::Kr_QuestStealVehicleCondition theft;
+    theft.goalSteal = 10;
+    theft.StartChecking([] {});
+
+    const auto car = Spawn(Sedan, OnRunway(40), 0);
+    car->AddDrivable(Content::Vehicles::CitizenDrivers().front()->Object());
+    hero.Place(OnRunway(37, -3));
+    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
+    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
+    Pass(0.4f);
+    ASSERT_TRUE(car->DummyDriver()) << "the driver was out before the break";
+    if (GetParam() == BreakOff::Restart) {
+        // The hero's own restart, without the second of cover before it, in which the pull would be over.
+        Game::Character::CharacterController::PlayerDieManager::Instance()->RestartClick();
+    } else {
+        PoolManager::Instance()->ReturnToPool(car);
+    }
+    // Longer than the pull would have taken.
+    Pass(4);
+    Shot("after the break");
+    theft.StopChecking();
+    EXPECT_FALSE(interactions->MovePlayerToVehicle());
+    EXPECT_EQ(factions->GetPlayerRelationsValue(Game::Factions::Faction::Police), police) << "a crime is counted";
+    if (GetParam() == BreakOff::TakenBack) {
+        EXPECT_EQ(theft.CountSteal(), 0);
+    } else {
+        EXPECT_FALSE(car->Controller()) << "the car is held for him";
+        EXPECT_FALSE(car->DummyDriver()) << "the driver stays at the wheel";
+    }
+    hero.Place(OnRunway(80, -3));
+    hero.Enter(Spawn(Sedan, OnRunway(80), 0));
+    EXPECT_TRUE(HeroPilot::IsDriving());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, PlayVehiclesBrokenOff, testing::Values(BreakOff::Restart, BreakOff::TakenBack),
+                         [](const auto& run) { return run.param == BreakOff::Restart ? "Restart" : "TakenBack"; });
 
 TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
     using Game::Traffic::TrafficDriver;

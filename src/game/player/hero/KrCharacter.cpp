@@ -267,10 +267,14 @@ void KrCharacter::Resurrect(bool registerInManager) {
     BreakOffAirborneMove();  // His routines are about to be stopped.
     // A boarding begun before the restart would seat him in that vehicle wherever he is put.
     ControllerWrapper()->StopVehicleTransit();
-    if (currentState == CharacterState::Driving) {
+    const auto interactions = playerInteractionsManager;
+    if (interactions && interactions->inVehicle && interactions->MovePlayerToVehicle()) {
+        // Broken off before he sat down, a boarding would hold the vehicle for him, and bar him as one still getting
+        // in from every other. He gives it up, and a driver whom he was pulling out gets out by himself.
+        interactions->PutBesideVehicle();
+    } else if (currentState == CharacterState::Driving) {
         // Not every death in a vehicle plays an exit. A boarding that ended during the failure banner leaves him in
         // the vehicle, its controller, camera and rider skeleton still his.
-        const auto interactions = playerInteractionsManager;
         if (interactions && interactions->inVehicle && interactions->IsDrivingAVehicle()) {
             interactions->PutBesideVehicle();
         } else {

@@ -207,6 +207,8 @@ void PlayerInteractionsManager::LetOffBeforeReturn(Ref<SceneObject> vehicle) {
     if (!hero) return;
     const bool boarding = movePlayerToVehicle && _lastDrivableVehicle && vehicle == _lastDrivableVehicle->Object();
     if (!boarding && !hero->Object().IsUnder(vehicle)) return;
+    // A driver whom he was pulling out goes back with it: sent out, he would count as robbed of a car that is gone.
+    movePlayerToVehicle = false;
     PutBesideVehicle();
 }
 
