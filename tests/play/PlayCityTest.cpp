@@ -341,8 +341,13 @@ TEST_F(PlayCity, TwoCarsThatHoldEachOtherUpInAJunctionSortItOutAndDriveOn) {
 
     float closest = 1000;
     int tipped = 0;
+    bool seenGoingBy = false;
     const bool clear = PassUntil(
         [&] {
+            if (!seenGoingBy && straight->Object().Position().x < junction.x) {
+                seenGoingBy = true;
+                Shot("going-by");
+            }
             closest = std::min(closest, Vec3::Distance(turning->Object().Position(), straight->Object().Position()));
             tipped += turning->Object().Up().y < 0.8f || straight->Object().Up().y < 0.8f;
             return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
