@@ -934,10 +934,12 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         EXPECT_TRUE(marker->Settings->ShowOnMap && marker->Settings->StayOnMapEdge) << marker->Object().Name();
     }
 
-    // And the route shortens as he drives along it.
+    // And the route shortens as he drives along it, corner by corner, whichever car he took and wherever it stood.
     const float before = routeLength();
+    const std::vector<Vec3> route = *line.PathArray;
     Tools::DrivingPilot driver(*this);
-    driver.DriveTo((*line.PathArray)[line.PathArray->size() - 4], 35, 5);
+    for (std::size_t back = 2; back <= std::min<std::size_t>(4, route.size()); ++back)
+        driver.DriveTo(route[route.size() - back], 35, 5);
     // On the way the speedometer reads what the car does.
     const auto car = Game::Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle();
     const auto speedometer = FindInScenes<Kr::Scripts::Speedometer>();
