@@ -1021,4 +1021,57 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
     EXPECT_LE(most, 3);
 }
 
+struct HelicopterOut {
+    const char* Name;
+    int Crews;      ///< The patrol crews out besides it.
+    float AtLeast;  ///< Seconds that a hero in the open lives through.
+};
+
+class PlayPoliceHelicopter : public PlayPolice, public testing::WithParamInterface<HelicopterOut> {};
+
+// The helicopter's turn among the police lists comes at one star as at five: alone, the one car that a star sends, or
+// with the two crews that three stars send besides. Sent after a newcomer who stands in the open, its gun hurts him at
+// once and kills him if he stays there, but not before he has had time to see it and get out of its way.
+TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
+    const HelicopterOut& out = GetParam();
+    StartInCity();
+    hero.Place({Spots::Square() + Vec3(8, 0, 8), {}});
+    const auto pool = PoolManager::Instance();
+    const auto helicopter =
+        pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + Vec3(80, 0, 40), Quat::Identity);
+    helicopter->SetAllowDummyDriver(true);
+    helicopter->InitDummyDriver();
+    const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
+    pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
+    pilot->InitChase(helicopter->MainRigidbody());
+    if (out.Crews > 0) Kr::Scripts::KrTrafficManager::Instance()->SetStarOverride(out.Crews);
+
+    struct Hits {
+        double First = -1;
+        float FromIt = 0;
+        float FromOthers = 0;
+    };
+    const auto hits = std::make_shared<Hits>();
+    hero.Hero()->DamageEvent.Add([=](float damage, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        const bool fromIt = attacker && attacker->GetComponentInParent<DrivableVehicle>() == helicopter;
+        if (fromIt && hits->First < 0) hits->First = Time::Now();
+        (fromIt ? hits->FromIt : hits->FromOthers) += damage;
+    });
+    const double start = Time::Now();
+    ASSERT_TRUE(PassUntil([&] { return hits->First >= 0; }, 10)) << "The helicopter never hit him";
+    Shot("under fire");
+    const bool died = PassUntil([&] { return hero.Hero()->IsDead(); }, 60);
+    const double lived = Time::Now() - hits->First;
+    fmt::print(
+        "{}: first hit {:.1f} s after it set off, dead {:.1f} s after it; {:.0f} damage from it, {:.0f} from the "
+        "crews\n",
+        out.Name, hits->First - start, lived, hits->FromIt, hits->FromOthers);
+    EXPECT_TRUE(died) << "A hero who stays in the open lives through it";
+    EXPECT_GE(lived, out.AtLeast) << "He has no time to get out of its way";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayPoliceHelicopter,
+                         testing::Values(HelicopterOut{"Alone", 0, 12}, HelicopterOut{"WithTwoCrews", 2, 8}),
+                         [](const auto& run) { return std::string(run.param.Name); });
+
 }  // namespace

@@ -78,6 +78,11 @@ GunRow MountedRow(MountedGun kind) {
     switch (kind) {
         case MountedGun::MachineGun:
             return row("Mounted gun", {30, 0.09f, 500, 1.5f, 200, 0}, Sound::MachineGun, Beam::Bullet);
+        case MountedGun::PoliceGun:
+            // Lighter and slower than the gun that the hero fires from his own helicopter. From 40 m up, that one
+            // emptied a newcomer in the open in little more than a second; this one leaves him some twenty seconds to
+            // get under a roof, into a car or at its pilot.
+            return row("Police gun", {10, 0.27f, 500, 3, 200, 0}, Sound::MachineGun, Beam::Bullet);
         case MountedGun::Laser:
             return row("Mounted laser", {45, 0.14f, 500, 0.3f, 200, 0}, Sound::Laser, Beam::Laser);
         case MountedGun::Cannon:

@@ -47,6 +47,7 @@ Engine::Ref<Game::Enemy::WeaponForSmartHumanoidNPC> EnemyKit(WeaponId id, float 
 
 enum class MountedGun {
     MachineGun,
+    PoliceGun,  ///< The police helicopter's machine gun, which a hero caught in the open lives through for a while.
     Laser,
     Cannon,  ///< A `RangeWeaponProjectile`, as are the next two.
     Rockets,

@@ -61,14 +61,14 @@ Ref<Mesh> RotorMesh(float radius, float chord, Vec3 tilt) {
     return mesh.Build("Rotor");
 }
 
-void Arm(Ref<DrivableHelicopter> helicopter) {
+void Arm(Ref<DrivableHelicopter> helicopter, MountedGun machineGun) {
     SceneObject& root = helicopter->Object();
     helicopter->MinigunPoint = root.AddChild("MinigunPoint", GunMuzzle);
     for (const float side : {-1.0f, 1.0f}) {
         helicopter->RocketsPoints.push_back(root.AddChild("RocketPoint", {side * RightPod.x, RightPod.y, 1}));
     }
     const auto guns = SceneObject::CreateTemplate("HelicopterGuns")->AddComponent<HelicopterGunController>();
-    guns->MinigunPrefab = MountedGunTemplate(MountedGun::MachineGun)->Object();
+    guns->MinigunPrefab = MountedGunTemplate(machineGun)->Object();
     guns->LauncherPrefab = MountedGunTemplate(MountedGun::Rockets)->Object();
     AddWorldSound(guns->Object());
     helicopter->GunController = guns->Object();
@@ -88,7 +88,7 @@ Ref<SceneObject> Controller() {
     return controller->Object();
 }
 
-Ref<DrivableVehicle> BuildHelicopter(VehicleList model, Color paint) {
+Ref<DrivableVehicle> BuildHelicopter(VehicleList model, Color paint, MountedGun machineGun) {
     const Chassis chassis{.Model = model,
                           .Mass = 1500,
                           .TopSpeed = 100,
@@ -118,18 +118,18 @@ Ref<DrivableVehicle> BuildHelicopter(VehicleList model, Color paint) {
     helicopter->vehicleTypeAnimation = VehicleType::Copter;
     helicopter->ToSitPositionLerpTic = 1;
     helicopter->SpeedForImpact = 12;
-    Arm(helicopter);
+    Arm(helicopter, machineGun);
     return helicopter;
 }
 
 }  // namespace
 
 Ref<DrivableVehicle> MakeHelicopter(VehicleList model) {
-    return BuildHelicopter(model, Palette::Red);
+    return BuildHelicopter(model, Palette::Red, MountedGun::MachineGun);
 }
 
 Ref<DrivableVehicle> MakePoliceHelicopter() {
-    const auto helicopter = BuildHelicopter(VehicleList::Helicopter, Palette::Navy);
+    const auto helicopter = BuildHelicopter(VehicleList::Helicopter, Palette::Navy, MountedGun::PoliceGun);
     helicopter->Object().SetName("PoliceHelicopter");
     helicopter->humanDriverKey = PoliceDriverKey;
     return helicopter;
