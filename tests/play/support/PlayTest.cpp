@@ -26,6 +26,12 @@ const char* ShotFolder() {
     return std::getenv("TALLGATE_SHOTS");
 }
 
+/// The seed of all chance in the game, 1 unless `TALLGATE_SEED` gives another: the same seed plays the same game.
+std::uint64_t Seed() {
+    const char* seed = std::getenv("TALLGATE_SEED");
+    return seed ? std::stoull(seed) : 1;
+}
+
 }  // namespace
 
 PlayTest::PlayTest() {
@@ -53,8 +59,10 @@ PlayTest::~PlayTest() {
 }
 
 void PlayTest::Launch(const std::string& scene) {
-    game = std::make_unique<App::GameRunner>(App::Options{
-        .DataFolder = TempFolder(), .Scene = scene, .Output = ShotFolder() ? Output::Offscreen : Output::None});
+    game = std::make_unique<App::GameRunner>(App::Options{.DataFolder = TempFolder(),
+                                                          .Scene = scene,
+                                                          .Seed = Seed(),
+                                                          .Output = ShotFolder() ? Output::Offscreen : Output::None});
     RunFrame();
 }
 
