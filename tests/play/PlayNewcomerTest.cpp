@@ -12,7 +12,9 @@
 #include "content/hero/RobotBody.h"
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
+#include "content/vehicles/ParkingPlace.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
@@ -36,6 +38,7 @@
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
+#include "game/vehicles/damage/VehicleStatus.h"
 #include "game/vehicles/transformer/CarTransformer.h"
 #include "packages/quests/Conversation.h"
 #include "packages/services/Outcomes.h"
@@ -78,13 +81,53 @@ std::vector<Ref<BaseNPC>> Assailants() {
     return enemies;
 }
 
+using Game::Character::CharacterController::HitEntity;
+
+/// Who dealt or took a blow, for the account of his game: the name, the side and the vehicle that he sits in.
+std::string Who(const Ref<HitEntity>& someone) {
+    if (!someone) return "no one (a fall, a crash or a fire)";
+    std::string who = fmt::format("{} ({})", someone->Object().Name(), EnumName(someone->Faction));
+    if (const auto vehicle = someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>())
+        who += " in " + vehicle->Object().Name();
+    return who;
+}
+
 class PlayNewcomer : public Testing::PlayTest {
 protected:
-    /// Keeps the lowest health and armour that the HUD shows, and counts his deaths, from here on.
+    /// Keeps the lowest health and armour that the HUD shows, and counts his deaths, from here on. A death is noted
+    /// with the blows of his last five seconds and who dealt them.
     void WatchHisHealth() {
         watching = true;
-        HeroPilot::Hero()->DamageEvent.Add([this](float, Ref<Game::Character::CharacterController::HitEntity>) {
-            if (HeroPilot::Hero()->Health->Current <= 0) ++deaths;
+        HeroPilot::Hero()->DamageEvent.Add([this](float damage, Ref<HitEntity> attacker) {
+            std::erase_if(lastBlows, [](const auto& blow) { return blow.first < Time::Now() - 5; });
+            lastBlows.emplace_back(Time::Now(), fmt::format("{:.0f} from {}", damage, Who(attacker)));
+            if (HeroPilot::Hero()->Health->Current > 0) return;
+            ++deaths;
+            std::vector<std::string> blows;
+            for (const auto& [when, blow] : lastBlows) blows.push_back(fmt::format("{:.2f} s {}", when, blow));
+            Note(fmt::format("he died; his last blows: {}", fmt::join(blows, ", ")));
+        });
+    }
+
+    /// Notes what befalls him, at the time of the game, for the account that a failure prints.
+    void Note(const std::string& what) { diary.push_back(fmt::format("{:.1f} s: {}", Time::Now(), what)); }
+
+    /// Once he has died, says so, with how.
+    void ExpectHimAlive() const {
+        ASSERT_FALSE(HeroPilot::Hero()->IsDead()) << "He died: " << (diary.empty() ? "" : diary.back());
+    }
+
+    /// Prints what befell him in his game, so that a failure says how it came about.
+    void TearDown() override {
+        if (!diary.empty()) fmt::print("What befell him:\n  {}\n", fmt::join(diary, "\n  "));
+    }
+
+    /// Notes whom else than the assailants his shots hit, from the gun in his hand.
+    void NoteWhomHisGunHits() {
+        const auto gun = HeroPilot::Hero()->WeaponController()->CurrentWeapon();
+        gun->InflictDamageEvent.RemoveAll(HeroPilot::Hero());
+        gun->InflictDamageEvent.Add(HeroPilot::Hero(), [this](auto, auto, Ref<HitEntity> victim, Vec3, Vec3, float) {
+            if (victim && victim->id().empty()) Note("his shot hit " + Who(victim));
         });
     }
 
@@ -149,21 +192,32 @@ protected:
         });
     }
 
-    /// Stands his ground with the pistol: runs towards the nearest assailant until in range, then aims and fires.
-    /// Notes his health each second.
+    /// Stands his ground with the pistol while the mission's objective shows: see Fight.
     void FightOff(const std::string& objective, const std::string& picture) {
         ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 5)) << testing::PrintToString(VisibleTexts());
+        Note("he fights off: " + objective);
+        ASSERT_NO_FATAL_FAILURE(
+            Fight([&] { return Sees(objective) && !Sees("MISSION COMPLETE"); }, Assailants, picture));
+        Note(objective + " is over");
+    }
+
+    /// Stands his ground with the pistol for as long as the fight is `on`, for at most two minutes: runs towards the
+    /// nearest of the enemies until in range, then aims and fires, but only while nobody else stands in his line of
+    /// fire or where a miss would fly on to. Notes his health each second.
+    void Fight(const std::function<bool()>& on, const std::function<std::vector<Ref<BaseNPC>>()>& foes,
+               const std::string& picture) {
         steps.TakeAGun();
+        NoteWhomHisGunHits();
         const double start = Time::Now();
         double noted = -1;
         bool pictured = false;
-        while (Sees(objective) && !Sees("MISSION COMPLETE") && Time::Now() - start < 120) {
-            ASSERT_FALSE(HeroPilot::Hero()->IsDead());
+        while (on() && Time::Now() - start < 120) {
+            ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
             if (Time::Now() - noted >= 1) {
                 noted = Time::Now();
                 bySecond.push_back(fmt::format("{:.0f}/{:.0f}", HeroPilot::Hero()->Health->Current, Armour()));
             }
-            const auto enemies = Assailants();
+            const auto enemies = foes();
             if (enemies.empty()) {
                 Pass(0.3f);
                 continue;
@@ -199,17 +253,21 @@ protected:
                 Shot(picture);
                 pictured = true;
             }
-            // Whoever has run between them while he took aim is let past first.
-            if (distance > 4 && !ClearShotAt(enemy, 0)) {
-                Pass(0.2f);
+            if (!ClearShotAt(enemy)) {
+                // Whoever has come into his line of fire while he took aim, or stands where a miss would fly on to,
+                // is let past first, near as the enemy may be: he holds his fire and steps aside for another angle.
+                hero.Steer(Vec2::Right);
+                Pass(0.3f);
+                hero.Steer({});
                 continue;
             }
             hero.Use(Control::Fire, 0.1f);
         }
+        ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
     }
 
     /// What the city throws at him while he is about: he closes the request for a rating, and when muggers set upon him
-    /// he fights them off and claims the pay.
+    /// he fights them off on foot and claims the pay.
     void DealWithTrouble() {
         if (Sees("Enjoying Tallgate?")) {
             Shot("asked-for-a-rating");
@@ -220,6 +278,12 @@ protected:
         }
         if (!Sees("Ambush!")) return;
         ++ambushes;
+        if (HeroPilot::IsDriving()) {
+            // Muggers set upon him in his car: he stops and gets out to see to them.
+            Note("an ambush finds him in his car");
+            driver.Stop();
+            hero.Leave();
+        }
         ASSERT_NO_FATAL_FAILURE(FightOff("Ambush!", fmt::format("ambush-{}", ambushes)));
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     }
@@ -232,20 +296,63 @@ protected:
         ASSERT_TRUE(PassUntil([] { return !Sees("ADVERTISEMENT"); }, 5));
     }
 
-    /// Goes back to the car and gets in: runs for it until its button is offered, and when something stands in the
-    /// way, walks round to the side of the car nearest him and runs for it again.
-    void BackInto(const Ref<Game::Vehicle::DrivableVehicle>& car, const std::string& picture) {
-        ASSERT_TRUE(car && car->Object().IsActiveInScene()) << picture;
-        for (int attempt = 0;; ++attempt) {
+    /// A car that he would set off in: there, with at most a wisp of smoke, and nobody at its wheel.
+    static bool IsSound(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) {
+        if (!vehicle || !vehicle->Object().IsActiveInScene()) return false;
+        if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->AutoPilot()) return false;
+        const auto status = vehicle->VehStatus();
+        return status && !status->IsDead() && status->HealthProcent() > 0.5f && !vehicle->DummyDriver();
+    }
+
+    static std::string Condition(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) {
+        if (!vehicle || !vehicle->Object().IsActiveInScene()) return "gone";
+        if (vehicle->VehStatus()->IsDead()) return "burnt";
+        return fmt::format("at {:.0f}% of its health{}{}", 100 * vehicle->VehStatus()->HealthProcent(),
+                           vehicle->DummyDriver() ? ", with a driver" : "", vehicle->AutoPilot() ? ", driven" : "");
+    }
+
+    /// Keeps to his car while it is sound. When it is worn, burnt or gone, he takes a sound one parked near him, and
+    /// when none is, the test parks one at the kerb beside him.
+    void MakeSureOfASoundCar() {
+        if (IsSound(car)) return;
+        const std::string was = Condition(car);
+        Ref<Game::Vehicle::DrivableVehicle> parked;
+        for (const auto& place : FindAllInScenes<Content::Vehicles::ParkingPlace>()) {
+            const auto vehicle = place->Vehicle();
+            if (!IsSound(vehicle) || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) > 40) continue;
+            if (!parked || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) <
+                               Vec3::Distance(parked->Object().Position(), HeroPilot::Position()))
+                parked = vehicle;
+        }
+        if (!parked) {
+            const Vec3 kerb = Testing::KerbBeside(HeroPilot::Position()).Position;
+            Testing::ClearParkingAround(kerb, 8);
+            Testing::ClearTrafficCarsAround(kerb, 10);
+            parked = Testing::ParkAtKerb(HeroPilot::Position());
+            Pass(0.5f);
+        }
+        Note(fmt::format("his car is {}; he takes a {} {:.0f} m away", was, parked->Object().Name(),
+                         Vec3::Distance(parked->Object().Position(), HeroPilot::Position())));
+        car = parked;
+    }
+
+    /// Goes back to his car, or to another when his is no longer sound, and gets in: runs for it until its button is
+    /// offered, and when something stands in the way, walks round to the side of the car nearest him and runs for it
+    /// again. Whatever the city sends meanwhile, he sees to first.
+    void BackIntoHisCar(const std::string& picture) {
+        for (int attempt = 0;;) {
             ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
             ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+            ASSERT_NO_FATAL_FAILURE(MakeSureOfASoundCar());
             try {
                 hero.Enter(car);
                 Shot(picture);
                 return;
             } catch (const std::runtime_error& failure) {
                 Shot(fmt::format("{} {}", picture, attempt));
-                if (attempt == 2) FAIL() << picture << ": " << failure.what();
+                // Muggers who set upon him on his way to the car are seen to before he tries again.
+                if (Sees("Ambush!")) continue;
+                if (++attempt == 3) FAIL() << picture << ": " << failure.what();
             }
             const float side = car->Object().PointToLocal(HeroPilot::Position()).x < 0 ? -1.0f : 1.0f;
             ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({side * 2.5f, 0, 0})));
@@ -267,6 +374,20 @@ protected:
         for (int leg = 0; leg < 40; ++leg) {
             Pass(0.6f);
             if (arrived()) return;
+            if (Sees("Ambush!")) {
+                // Muggers set upon him on the way: he sees them off, and drives on, in another car when the fight has
+                // cost him his.
+                ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on after an ambush on the way"));
+                continue;
+            }
+            if (!IsSound(car)) {
+                // A crash on the way has left his car smoking hard or on fire: he gets out and into a sound one.
+                Note("his car is " + Condition(car) + " on the way");
+                driver.Stop();
+                if (HeroPilot::IsDriving()) hero.Leave();
+                ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on in another car"));
+                continue;
+            }
             const std::vector<Vec3> route = drawn();
             ASSERT_GE(route.size(), 2u) << "No route is drawn on leg " << leg;
             const Vec3 here = HeroPilot::Position();
@@ -328,12 +449,12 @@ protected:
 
     /// Bea's job, after Otto's word. No job leads him to her, but her offer shows on the map: he marks it and drives
     /// there by the map's route, and hears her out. Then he drives on by the route that the HUD map draws for her job
-    /// until he is at the market, beats her collectors himself and takes the pay, and gets back into the car that he
-    /// took for Mara.
+    /// until he is at the market, beats her collectors himself and takes the pay, and gets back into his car. Muggers
+    /// who set upon him on the way are fought off, and a car worn or lost in a fight is left for a sound one.
     void PlayMarketDay() {
         const Mission& market = MissionNamed("market_day");
         driver.GivesWay = true;
-        ASSERT_NO_FATAL_FAILURE(BackInto(car, "off to bea"));
+        ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("off to bea"));
         ASSERT_NO_FATAL_FAILURE(DriveByTheMapTo(Location("market_day giver")->Position(), 12));
         hero.Leave();
         ASSERT_NO_FATAL_FAILURE(WalkUpTo("market_day giver"));
@@ -344,19 +465,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(steps.Listen("bea"));
         ASSERT_EQ(StateOf(market), Quests::QuestState::Active);
         ASSERT_TRUE(Sees("Go to the market"));
-        ASSERT_NO_FATAL_FAILURE(BackInto(car, "off to the market"));
+        ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("off to the market"));
         const Vec3 marketPlace = Location("market")->Position();
         ASSERT_NO_FATAL_FAILURE(steps.ExpectRouteTo("market", "Go to the market"));
         ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Testing::JobRoute, 20, [] { return !Sees("Go to the market"); }));
         driver.Stop();
         Shot("at the market");
         hero.Leave();
+        ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
         ASSERT_NO_FATAL_FAILURE(WalkRoundTo(marketPlace));
         ASSERT_NO_FATAL_FAILURE(FightOff("Beat the collectors", "the collectors"));
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(market));
-        // When the fight has cost him his car, he takes the nearest one.
-        if (!car->Object().IsActiveInScene()) car = Testing::NearestVehicle();
-        ASSERT_NO_FATAL_FAILURE(BackInto(car, "back in after the fight"));
+        ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("back in after the fight"));
     }
 
     /// What the HUD shows of his armour.
@@ -365,6 +485,11 @@ protected:
     void RunFrame() override {
         PlayTest::RunFrame();
         if (!watching || !HeroPilot::Hero()) return;
+        if (const int now = KrTrafficManager::Instance()->CurrStarsCount(); now != stars) {
+            Note(fmt::format("{} stars, {}", now, HeroPilot::IsDriving() ? "driving" : "on foot"));
+            stars = now;
+            mostStars = std::max(mostStars, now);
+        }
         const float health = HeroPilot::Hero()->Health->Current;
         lowestHealth = std::min(lowestHealth, health);
         lowestCover = std::min(lowestCover, health + Armour());
@@ -388,13 +513,17 @@ protected:
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
-    Ref<Game::Vehicle::DrivableVehicle> car;  ///< The one that he took for Mara's job.
+    Ref<Game::Vehicle::DrivableVehicle> car;  ///< The one that he took for Mara's job, until it is no longer sound.
     bool watching = false;
     bool armoured = false;
     float lowestHealth = 1e9f;
     float lowestArmour = 1e9f;
     float lowestCover = 1e9f;  ///< Health and armour together.
     int deaths = 0;
+    int stars = 0;  ///< The wanted stars that the HUD shows.
+    int mostStars = 0;
+    std::vector<std::pair<double, std::string>> lastBlows;  ///< Those of the last five seconds, when they came.
+    std::vector<std::string> diary;                         ///< What befell him, and when.
     std::vector<std::string> bySecond;
     int ambushes = 1;
 };
@@ -436,7 +565,6 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     Shot("after-the-ambush");
 
-    bool wanted = false;
     // He spends his pay in the shop on a plate of armour and a health kit.
     const int money = Game::Character::PlayerInfoManager::Money();
     Testing::OpenShopTab(*this, {"Supplies", "Armour Plate", "Health Kit"});
@@ -445,23 +573,22 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay));
     EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), money - 650);
 
-    // He stays about the streets for the rest of his quarter of an hour, and whatever the city sends, he sees to.
-    while (Time::Now() < 15 * 60) {
+    // He stays about the streets for nine minutes all told, and whatever the city sends, he sees to.
+    while (Time::Now() < 9 * 60) {
         ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
         Pass(3);
+        ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
         // Until a star is lit against him, the police have no quarrel with him, whatever fights he is drawn into.
-        wanted = wanted || KrTrafficManager::Instance()->CurrStarsCount() > 0;
-        if (!wanted) EXPECT_FALSE(AnOfficerIsAfterHim()) << "at " << Time::Now() << " s";
+        if (mostStars == 0) EXPECT_FALSE(AnOfficerIsAfterHim()) << "at " << Time::Now() << " s";
     }
-    Shot("a-quarter-of-an-hour-on");
+    Shot("nine-minutes-on");
 
-    // Otto sent him to Bea, and he goes at last: back to his car and to her at the club, on to the market, where he
-    // beats her collectors himself, and back into his car after the fight.
+    // Otto sent him to Bea, and he goes at last, so that her job ends his quarter of an hour: back to his car and to
+    // her at the club, on to the market, where he beats her collectors himself, and back into his car after the fight.
     ASSERT_NO_FATAL_FAILURE(PlayMarketDay());
-    wanted = wanted || KrTrafficManager::Instance()->CurrStarsCount() > 0;
     EXPECT_EQ(StateOf(MissionNamed("market_day")), Quests::QuestState::Successful);
 
-    fmt::print("Wanted {}\n", wanted);
+    fmt::print("Most stars {}\n", mostStars);
     ReportTheLowest();
     EXPECT_GE(ambushes, 3);
 }
