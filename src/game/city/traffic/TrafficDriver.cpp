@@ -236,8 +236,8 @@ void TrafficDriver::FollowLane() {
 // does when turning, gives way: it backs out of the other's box and waits until the other has driven clear of it.
 Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
     for (const auto& [vehicle, lasts] : heldCars) {
+        if (!IsHolding(vehicle) || !IsHeldUpBy(vehicle)) continue;
         const auto other = vehicle->GetComponentInChildren<TrafficDriver>();
-        if (!other || other.Get() == this || !IsHolding(vehicle) || !IsHeldUpBy(vehicle)) continue;
         const float mine = StrayFromLane(), theirs = other->StrayFromLane();
         if (mine != theirs ? mine > theirs : Object().InstanceId() > other->Object().InstanceId()) return vehicle;
     }
@@ -245,8 +245,8 @@ Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
 }
 
 bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
-    const auto other = car->GetComponentInChildren<TrafficDriver>();
-    return other && other->IsControlled && other->IsHolding(drivableVehicle);
+    const auto other = car ? car->GetComponentInChildren<TrafficDriver>() : nullptr;
+    return other && other.Get() != this && other->IsControlled && other->RootBody && other->IsHolding(drivableVehicle);
 }
 
 void TrafficDriver::KeepGivingWay() {
