@@ -642,6 +642,8 @@ INSTANTIATE_TEST_SUITE_P(PlayCityPlaces, PlayCityWrecks, ::testing::Values(false
 
 TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypointPolice) {
     StartInCity();
+    // Hardy enough for the officers' blows while he waits for the stars to fall.
+    HeroPilot::Hero()->Health->Setup(20000, 20000);
     const auto roadTraffic = Game::Traffic::TrafficManager::Instance();
     const auto waypointPolice = KrTrafficManager::Instance();
     // The city's road traffic sends no police. Here it sends a car a star and has room for them, and the waypoint
