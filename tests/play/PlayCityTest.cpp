@@ -14,6 +14,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -1117,7 +1118,18 @@ TEST_F(PlayCity, AHeroWhoFindsHimselfInsideABuildingIsPutOutOnTheGroundNearby) {
     ASSERT_TRUE(PassUntil(outside, 3));
     EXPECT_LT(HeroPilot::Position().y, 0.6f) << "on the ground, not on a roof";
     EXPECT_LT(Vec3::Distance(HeroPilot::Position(), walls.Center.Flat()), 400);
-    hero.Face(HeroPilot::Position() + (HeroPilot::Position() - walls.ClosestPoint(HeroPilot::Position())).Flat());
+    // He walks off away from the house, or, where he was put down in the gap beside the next one, along it: the way
+    // out is drawn at random.
+    const Vec3 away = (HeroPilot::Position() - walls.ClosestPoint(HeroPilot::Position())).Flat().Normalized();
+    Vec3 open = away;
+    for (float turn = 0; turn < 360; turn += 45) {
+        const Vec3 way = Quat::FromYaw(turn) * away;
+        if (!Physics::Raycast({HeroPilot::Position() + Vec3::Up, way}, 3, Content::Mask::Ground, Triggers::Ignore)) {
+            open = way;
+            break;
+        }
+    }
+    hero.Face(HeroPilot::Position() + open);
     ExpectInControl();
     Pass(1);
     Shot("put-out");
