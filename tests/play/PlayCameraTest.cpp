@@ -7,8 +7,10 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/world/Colliders.h"
 #include "content/world/WorldLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -273,6 +275,39 @@ TEST_F(PlayCameraCity, DeathWithFireHeldIsWatchedAndAfterTheRestartOnePressIsOne
     Pass(1);
     EXPECT_EQ(gun->AmmoInCartridgeCount(), loaded - 1);
     Shot("restarted");
+}
+
+// Facing the wall at the city's east edge, the view behind him would come round to the far side of the wall when
+// he dies, and be pulled in down to his feet, under the ground.
+TEST_F(PlayCameraCity, DeathAgainstTheWallAtTheEdgeOfTheCityIsWatchedFromAboveTheGround) {
+    StartInCity();
+    HeroPilot hero(*this);
+    hero.Place({994, 1.5f, 856.8f}, 90);
+    Pass(1);
+    hero.WalkTo({999.6f, HeroPilot::Position().y, 856.8f}, 0.4f);
+    Pass(1);
+    ASSERT_GT(HeroPilot::Position().x, 999);
+    ASSERT_LT(View().Position().x, HeroPilot::Position().x);
+    const float ground = HeroPilot::Position().y;
+
+    Testing::KillHero();
+    const auto hips = [] { return HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->dummy->Bone(HumanBone::Hips); };
+    float lowest = Math::Infinity;
+    int hidden = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        PassFrames();
+        const Vec3 eye = View().Position();
+        lowest = std::min(lowest, eye.y - ground);
+        const Vec3 body = hips()->Position();
+        if (Physics::Raycast(Ray(eye, body - eye), Vec3::Distance(eye, body), Mask::SightBlockers, Triggers::Ignore))
+            ++hidden;
+        if (frame == 60) Shot("fallen at the wall");
+    }
+    EXPECT_EQ(Live()->Object().Name(), "Fallen");
+    EXPECT_GT(lowest, 1.5f);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_LT(View().Position().x, 1000);
+    Shot("watching him at the wall");
 }
 
 TEST_F(PlayCameraCity, AShotsKickLiftsTheViewByItsAngleAndSettlesBack) {

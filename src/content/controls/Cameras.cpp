@@ -73,7 +73,8 @@ Kr::Scripts::CharacterCameraMode OnFootMode(Ref<SceneObject> parent) {
         .ShoulderOffset = ViewShoulder, .Distance = 2, .Damping = {0.03f, 0.05f, 0.03f}, .MaxLag = 0.3f};
 
     mode.freeCamera = AddVirtualCamera(parent, "Fallen");
-    mode.freeCamera->Transposer = {.FollowOffset = {0, 3.5f, -3}, .InWorldAxes = true, .Damping = 1.2f};
+    mode.freeCamera->Transposer = {
+        .FollowOffset = {0, 3.5f, -3}, .InWorldAxes = true, .Damping = 1.2f, .PullInOver = true};
     return mode;
 }
 

@@ -71,7 +71,9 @@ void VirtualCamera::FollowAtOffset(float seconds) {
         Transposer->InWorldAxes ? Transposer->FollowOffset : Follow->Rotation() * Transposer->FollowOffset;
     // The object keeps the uncorrected position, so that walls and the confiner do not feed back into the lag.
     Object().SetPosition(Vec3::Lerp(shot.Position, pivot + offset, CatchUp(Transposer->Damping, seconds)));
-    shot.Position = PulledIn(pivot, Confined(Object().Position()), seconds);
+    const Vec3 anchor =
+        Transposer->PullInOver ? Unobstructed(pivot, pivot + Vec3::Up * std::max(0.0f, offset.y)) : pivot;
+    shot.Position = PulledIn(anchor, Confined(Object().Position()), seconds);
 }
 
 Vec3 VirtualCamera::Confined(Vec3 position) const {

@@ -31,6 +31,9 @@ struct TransposerBody {
     Engine::Vec3 FollowOffset{0, 2, -5};
     bool InWorldAxes = false;  ///< Otherwise the offset turns with the target.
     float Damping = 0;         ///< Seconds of lag.
+    /// An obstacle brings the camera in towards the point at the offset's height over the target, rather than down
+    /// to the target itself: one that watches a body on the ground from above stays above the ground.
+    bool PullInOver = false;
 };
 
 /// Keeps the camera inside a sphere.
