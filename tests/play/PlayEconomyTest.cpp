@@ -617,6 +617,7 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
         TapEach({"Prize Wheel", "Spin"});
         const int kits = Owned("Health Kit");
         const int plates = Owned("Armour Plate");
+        const float armour = BodyArmorManager::Instance()->BodyArmor.Current;
         Pass(1);
         Shot("spinning");
         ASSERT_TRUE(PassUntil([] { return Sees("Take it"); }, 15));
@@ -626,7 +627,9 @@ TEST_F(PlayEconomy, TheCalendarTheWheelTheExchangeAndALevelEachPayOnce) {
         EXPECT_EQ(PlayerInfoManager::Money(), 1500 + paid(RewardType::money));
         EXPECT_EQ(PlayerInfoManager::Gems(), paid(RewardType::gem));
         EXPECT_EQ(Owned("Health Kit"), kits + paid(RewardType::hp));
-        EXPECT_EQ(Owned("Armour Plate"), plates + paid(RewardType::armor));
+        // A plate won while he wears none is put on at once.
+        const bool putOn = BodyArmorManager::Instance()->BodyArmor.Current > armour;
+        EXPECT_EQ(Owned("Armour Plate") + (putOn ? 1 : 0), plates + paid(RewardType::armor));
         TapEach({"Take it", "Close"});
 
         PlayerInfoManager::SetMoney(Money);
