@@ -916,6 +916,8 @@ class PlayNpcCrew : public PlayNpc, public testing::WithParamInterface<MeetingWi
 TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFade) {
     const MeetingWithTheCrew& meeting = GetParam();
     const auto victim = StartFacingAPasserbyInTheHomeStreet();
+    // The officer comes for him across the road, where a car of the traffic could run him down.
+    Testing::StopTraffic();
     const auto traffic = Kr::Scripts::KrTrafficManager::Instance();
     ASSERT_TRUE(PunchUntilHurt(*victim)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
