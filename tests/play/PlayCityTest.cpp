@@ -164,6 +164,50 @@ Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from
 
 class PlayCity : public Testing::PlayTest {
 protected:
+    Vec3 junction;
+    Ref<DrivableVehicle> turning;
+    Ref<DrivableVehicle> straight;
+
+    /// A car that turns left across a junction and one that comes straight on, each in the other's way.
+    void MeetInAJunction() {
+        StartInCity();
+        junction = LitJunctionNear(HeroPilot::Position());
+        const float corner = Content::CityPlan::RoadWidth / 2 + 2;
+        hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
+        Testing::StopTraffic();
+        // The lights stay out of it: the two meet wherever they are.
+        for (const Ref<Game::Traffic::TrafficLight>& light : FindAllInScenes<Game::Traffic::TrafficLight>()) {
+            if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
+        }
+        Pass(1);
+        const MapPoint middle = RoadPointAt(junction);
+        ASSERT_TRUE(middle);
+        const MapPoint east = NextRoadPoint(middle, Vec3::Right);
+        const MapPoint west = NextRoadPoint(middle, Vec3::Left);
+        ASSERT_TRUE(east && west);
+
+        // One turns left from the north towards the east across the westbound lane, and waits there a moment...
+        const Vec3 turnsAt = junction + Vec3(0.7f, 0, 3.1f);
+        turning = TrafficCarOnLane(turnsAt, 145, middle, east);
+        ASSERT_TRUE(turning);
+        const auto hold = SceneObject::Create("Hold");
+        Content::AddTriggerBox(hold, "Barrier", Content::Layer::TrafficBarrier,
+                               turnsAt + Quat::FromYaw(145) * Vec3::Forward + Vec3::Up, {1.5f, 2, 0.3f});
+        Pass(1.5f);
+        EXPECT_LT(std::abs(turning->Speed()), 2);
+        // ...while one that comes straight on from the east drives up to it and stops.
+        straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west);
+        ASSERT_TRUE(straight);
+        EXPECT_TRUE(PassUntil(
+            [&] {
+                return Vec3::Distance(straight->Object().Position(), junction) < 12 && std::abs(straight->Speed()) < 1;
+            },
+            15));
+        Pass(2);
+        DestroyNow(hold);
+        Pass(1);
+    }
+
     float DistanceTo(const Landmark& place) const {
         return Vec3::Distance(HeroPilot::Position(), place.Forecourt().Position);
     }
@@ -304,40 +348,8 @@ TEST_F(PlayCity, AtAJunctionCarsKeepRightQueueAtRedGoOnGreenAndHonkWhenBlocked) 
 }
 
 TEST_F(PlayCity, TwoCarsThatHoldEachOtherUpInAJunctionSortItOutAndDriveOn) {
-    StartInCity();
-    const Vec3 junction = LitJunctionNear(HeroPilot::Position());
-    const float corner = Content::CityPlan::RoadWidth / 2 + 2;
-    hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
-    Testing::StopTraffic();
-    // The lights stay out of it: the two meet wherever they are.
-    for (const Ref<Game::Traffic::TrafficLight>& light : FindAllInScenes<Game::Traffic::TrafficLight>()) {
-        if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
-    }
-    Pass(1);
-    const MapPoint middle = RoadPointAt(junction);
-    ASSERT_TRUE(middle);
-    const MapPoint east = NextRoadPoint(middle, Vec3::Right);
-    const MapPoint west = NextRoadPoint(middle, Vec3::Left);
-    ASSERT_TRUE(east && west);
-
-    // One turns left from the north towards the east across the westbound lane, and waits there a moment...
-    const Vec3 turnsAt = junction + Vec3(0.7f, 0, 3.1f);
-    const auto turning = TrafficCarOnLane(turnsAt, 145, middle, east);
-    ASSERT_TRUE(turning);
-    const auto hold = SceneObject::Create("Hold");
-    Content::AddTriggerBox(hold, "Barrier", Content::Layer::TrafficBarrier,
-                           turnsAt + Quat::FromYaw(145) * Vec3::Forward + Vec3::Up, {1.5f, 2, 0.3f});
-    Pass(1.5f);
-    EXPECT_LT(std::abs(turning->Speed()), 2);
-    // ...while one that comes straight on from the east drives up to it and stops.
-    const auto straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west);
-    ASSERT_TRUE(straight);
-    EXPECT_TRUE(PassUntil(
-        [&] { return Vec3::Distance(straight->Object().Position(), junction) < 12 && std::abs(straight->Speed()) < 1; },
-        15));
-    Pass(2);
-    DestroyNow(hold);
-    Pass(1);
+    MeetInAJunction();
+    if (HasFatalFailure()) return;
     Shot("held-up");
 
     float closest = 1000;
@@ -361,6 +373,29 @@ TEST_F(PlayCity, TwoCarsThatHoldEachOtherUpInAJunctionSortItOutAndDriveOn) {
                        << Vec3::Distance(straight->Object().Position(), junction) << " m";
     EXPECT_GT(closest, 2.5f);
     EXPECT_EQ(tipped, 0);
+}
+
+TEST_F(PlayCity, ACarThatGaveWayGoesOnWhenTheOtherStopsBeingDrivenJustPastIt) {
+    MeetInAJunction();
+    if (HasFatalFailure()) return;
+    const auto turningDriver = turning->GetComponentInChildren<TrafficDriver>();
+    const float clearance = turning->VehicleSpecificPrefab->MaxLength + straight->VehicleSpecificPrefab->MaxLength;
+    // The other goes by, and its driver is pulled out while it is still within two car lengths.
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            return straight->Object().Position().x < junction.x && !turningDriver->IsHolding(straight) &&
+                   Vec3::Distance(turning->Object().Position(), straight->Object().Position()) < clearance - 1;
+        },
+        20));
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(straight->GetComponentInChildren<TrafficDriver>());
+    straight->MainRigidbody()->SetVelocity({});
+    Pass(1);
+    Shot("other-left-standing");
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(turning->Object().Position(), junction) > 15; }, 20))
+        << "the car that gave way still stands " << Vec3::Distance(turning->Object().Position(), junction)
+        << " m from the junction, " << Vec3::Distance(turning->Object().Position(), straight->Object().Position())
+        << " m from the other";
+    Shot("gone-on");
 }
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {

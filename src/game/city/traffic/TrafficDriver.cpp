@@ -245,8 +245,7 @@ Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
 }
 
 bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
-    const auto other = car ? car->GetComponentInChildren<TrafficDriver>() : nullptr;
-    return other && other.Get() != this && other->IsControlled && other->RootBody && other->IsHolding(drivableVehicle);
+    return IsDrivenByTraffic(car) && car->GetComponentInChildren<TrafficDriver>()->IsHolding(drivableVehicle);
 }
 
 void TrafficDriver::KeepGivingWay() {
@@ -255,11 +254,23 @@ void TrafficDriver::KeepGivingWay() {
         stuckBacking = 0;
         return;
     }
+    // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or
+    // one that went back to the pool, goes nowhere: this one no longer waits for it, and only its box stops it.
+    if (!IsDrivenByTraffic(givingWayTo)) {
+        givingWayTo = nullptr;
+        return;
+    }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
     const bool clear =
         !IsHeldUpBy(givingWayTo) && Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
-    if (clear || !givingWayTo->Object().IsActiveInScene()) givingWayTo = nullptr;
+    if (clear) givingWayTo = nullptr;
+}
+
+bool TrafficDriver::IsDrivenByTraffic(const Ref<DrivableVehicle>& car) const {
+    if (!car || !car->Object().IsActiveInScene()) return false;
+    const auto other = car->GetComponentInChildren<TrafficDriver>();
+    return other && other.Get() != this && other->IsControlled && other->RootBody;
 }
 
 /// 0 when the car faces along its lane, up to 2 when it faces against it.

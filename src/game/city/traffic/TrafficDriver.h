@@ -73,6 +73,7 @@ private:
     void FollowLane();
     Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayTo() const;
     bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    bool IsDrivenByTraffic(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     void KeepGivingWay();
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
