@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/city/Places.h"
 #include "content/hero/HeroStats.h"
 #include "content/hero/PlainBodyScene.h"
@@ -41,6 +43,8 @@
 #include "game/vehicles/damage/VehicleStatus.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/MotionAnimator.h"
+#include "packages/virtual_camera/Brain.h"
+#include "packages/virtual_camera/VirtualCamera.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -194,6 +198,110 @@ TEST_F(PlayPlayer, AFatalFallKeepsHimDownUntilHeRestarts) {
     EXPECT_EQ(FallState(), DummyRagdoll::ZombieState::Ragdoll);
     EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }));
 }
+
+/// A way to die, from the start of the city to the moment that he is dead.
+struct Death {
+    std::string Name;
+    std::function<void(class PlayPlayerDies&)> Kill;
+    bool InWater = false;
+};
+
+void PrintTo(const Death& death, std::ostream* out) {
+    *out << death.Name;
+}
+
+class PlayPlayerDies : public PlayPlayer, public testing::WithParamInterface<Death> {
+public:
+    using PlayPlayer::StandByACar;
+    using PlayPlayer::WalkOffARoof;
+    HeroPilot& Hero() { return hero; }
+
+protected:
+    /// What keeps the fallen body out of the picture: its head or hips beyond the edges, a wall in the way, or a
+    /// view from under the level of the body. Empty while the camera shows him.
+    static std::string WhyUnseen() {
+        const Camera& camera = *Camera::Main();
+        Animator& body = *HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->dummy;
+        const Vec3 eye = camera.Object().Position();
+        for (const auto& [bone, name] : {std::pair{HumanBone::Head, "head"}, {HumanBone::Hips, "hips"}}) {
+            const Vec3 seen = camera.WorldToViewport(body.Bone(bone)->Position());
+            if (seen.z < camera.NearPlane || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+                return fmt::format("his {} at ({:.2f}, {:.2f}) of the picture, {:.1f} m ahead", name, seen.x, seen.y,
+                                   seen.z);
+        }
+        const Vec3 hips = body.Bone(HumanBone::Hips)->Position();
+        if (Vec3::Distance(eye, hips) > 12) return fmt::format("{:.1f} m away", Vec3::Distance(eye, hips));
+        if (eye.y < hips.y + 1) return fmt::format("looking from {:.1f} m over his hips", eye.y - hips.y);
+        if (const auto wall = Physics::Linecast(eye, hips, Mask::SightBlockers, Triggers::Ignore))
+            return "hidden by " + wall->Object->Name();
+        return {};
+    }
+};
+
+// Whatever kills him, the death plays out in slow motion: he goes down within a second of game time and lies there,
+// or floats if he drowned, and the camera that watches him keeps the body in the picture from above until he
+// restarts. A car throws the body some 20 m, beyond where he stood.
+TEST_P(PlayPlayerDies, AndLiesWhereTheCameraThatWatchesHimShowsHim) {
+    StartInCity();
+    GetParam().Kill(*this);
+    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 10));
+    const auto body = HeroPilot::Hero()->ControllerWrapper()->Ragdoll()->dummy;
+    const auto height = [&](HumanBone bone) { return body->Bone(bone)->Position().y; };
+    Pass(0.4f);
+    Shot("falling");
+    std::string unseen;
+    for (int frame = 0; frame < 120 && unseen.empty(); ++frame) {
+        PassFrames();
+        unseen = WhyUnseen();
+    }
+    EXPECT_EQ(unseen, "");
+    EXPECT_EQ(Camera::Main()->Object().GetComponent<VirtualCameras::Brain>()->LiveCamera()->Object().Name(), "Fallen");
+    EXPECT_LT(std::abs(height(HumanBone::Head) - height(HumanBone::Hips)), 0.35f);
+    if (GetParam().InWater) EXPECT_NEAR(height(HumanBone::Hips), CityPlan::SeaLevel, 0.3f);
+    Shot("fallen");
+    ASSERT_TRUE(HeroPilot::Hero()->IsDead());
+    EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerDies,
+                         testing::Values(Death{"Blows",
+                                               [](PlayPlayerDies& test) {
+                                                   test.Hero().Place(Spots::Yard());
+                                                   test.Pass(1);
+                                                   Testing::KillHero();
+                                               }},
+                                         Death{"AFallFromARoof",
+                                               [](PlayPlayerDies& test) {
+                                                   HeroPilot::Hero()->Health->Set(5);
+                                                   test.WalkOffARoof();
+                                               }},
+                                         Death{"ACar",
+                                               [](PlayPlayerDies& test) {
+                                                   const auto car = test.StandByACar({0, 0, 9});
+                                                   HeroPilot::Hero()->Health->Set(5);
+                                                   test.PassUntil(
+                                                       [&] {
+                                                           car->MainRigidbody()->SetVelocity(car->Object().Forward() *
+                                                                                             14);
+                                                           return HeroPilot::Hero()->IsDead();
+                                                       },
+                                                       3);
+                                               }},
+                                         Death{"ABlast",
+                                               [](PlayPlayerDies& test) {
+                                                   const auto car = test.StandByACar({2.5f, 0, 0});
+                                                   HeroPilot::Hero()->Health->Set(5);
+                                                   car->VehStatus()->OnHit(CharacterController::DamageType::Explosion,
+                                                                           nullptr, 1e5f, {}, {});
+                                               }},
+                                         Death{"Drowning",
+                                               [](PlayPlayerDies& test) {
+                                                   test.Hero().Place(Spots::DeepWater());
+                                                   HeroPilot::Hero()->stats.stamina.Current = 0;
+                                                   HeroPilot::Hero()->Health->Set(5);
+                                               },
+                                               true}),
+                         [](const auto& death) { return death.param.Name; });
 
 TEST_F(PlayPlayer, LandsOnTheVeryEdgeOfALedge) {
     StartInCity();

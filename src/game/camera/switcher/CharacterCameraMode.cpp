@@ -97,7 +97,8 @@ void CharacterCameraMode::OnPlayerDie(const PlayerDieManager::PlayerDieEvent& de
 
     const SceneObject& lastView = mainCamera->Object();
     freeCamera->Object().SetPose(lastView.Position(), lastView.Rotation());
-    freeCamera->Follow = Hero()->ControllerWrapper()->Ragdoll()->dummy->Object();
+    // The double's limbs are what falls: its root stays where he stood, while a car or a blast throws the body on.
+    freeCamera->Follow = Hero()->ControllerWrapper()->Ragdoll()->dummy->Bone(HumanBone::Hips);
     freeCamera->LookAt = freeCamera->Follow;
     if (auto& body = freeCamera->Transposer) {
         body->FollowOffset = (Hero()->Object().Position() - lastView.Position()).WithY(body->FollowOffset.y);
