@@ -169,7 +169,7 @@ protected:
     Ref<DrivableVehicle> straight;
 
     /// A car that turns left across a junction and one that comes straight on, each in the other's way.
-    void MeetInAJunction() {
+    void MeetInAJunction(const std::function<void()>& whileItWaits = {}) {
         StartInCity();
         junction = LitJunctionNear(HeroPilot::Position());
         const float corner = Content::CityPlan::RoadWidth / 2 + 2;
@@ -195,6 +195,7 @@ protected:
                                turnsAt + Quat::FromYaw(145) * Vec3::Forward + Vec3::Up, {1.5f, 2, 0.3f});
         Pass(1.5f);
         EXPECT_LT(std::abs(turning->Speed()), 2);
+        if (whileItWaits) whileItWaits();
         // ...while one that comes straight on from the east drives up to it and stops.
         straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west);
         ASSERT_TRUE(straight);
@@ -395,6 +396,39 @@ TEST_F(PlayCity, ACarThatGaveWayGoesOnWhenTheOtherStopsBeingDrivenJustPastIt) {
         << "the car that gave way still stands " << Vec3::Distance(turning->Object().Position(), junction)
         << " m from the junction, " << Vec3::Distance(turning->Object().Position(), straight->Object().Position())
         << " m from the other";
+    Shot("gone-on");
+}
+
+TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndBacksOnceHeStepsAway) {
+    Vec3 stood;
+    MeetInAJunction([&] {
+        const Pose car{turning->Object().Position(), turning->Object().Rotation()};
+        const Vec3 behind =
+            car.Position - car.Rotation * Vec3::Forward * (turning->VehicleSpecificPrefab->MaxLength / 2 + 0.8f);
+        hero.Place(behind.WithY(junction.y), car.Rotation.Euler().y);
+        Pass(0.5f);
+        stood = HeroPilot::Position();
+    });
+    if (HasFatalFailure()) return;
+    Shot("he-stands-behind");
+    const float gap = Vec3::Distance(HeroPilot::Position(), turning->Object().Position());
+    float nearest = gap, moved = 0;
+    for (int tenth = 0; tenth < 50; ++tenth) {
+        Pass(0.1f);
+        nearest = std::min(nearest, Vec3::Distance(HeroPilot::Position(), turning->Object().Position()));
+        moved = std::max(moved, Vec3::Distance(HeroPilot::Position(), stood));
+    }
+    EXPECT_GT(nearest, gap - 0.3f) << "it backed towards him";
+    EXPECT_LT(moved, 0.1f) << "it pushed him";
+
+    // Out of its way, the two sort it out as before.
+    hero.Place(junction + Vec3(Content::CityPlan::RoadWidth / 2 + 2, Content::CityPlan::KerbHeight, -8), 0);
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
+                   Vec3::Distance(straight->Object().Position(), junction) > 15;
+        },
+        40));
     Shot("gone-on");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
 #include "game/camera/CameraManager.h"
@@ -223,7 +224,7 @@ void TrafficDriver::FollowLane() {
     }
     speed = car.DirectionToLocal(RootBody->Velocity()).z;
     KeepGivingWay();
-    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime) {
+    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime && !IsAnythingBehind()) {
         BackAway();
         SteerTowards(car.Forward());
         return;
@@ -303,6 +304,18 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
     RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * delta * effort));
     for (const auto& wheel : wheels)
         wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
+}
+
+// Someone or something that moves stands close behind: the car does not back into it, and stands instead.
+bool TrafficDriver::IsAnythingBehind() const {
+    static const LayerMask bodies = LayerMask::Named({"Character", "SmallDynamic", "BigDynamic"});
+    const SceneObject& car = RootBody->Object();
+    const Vehicle::VehicleSpecific& rig = *drivableVehicle->VehicleSpecificPrefab;
+    const Vec3 centre = car.Position() - car.Forward() * (rig.MaxLength / 2 + BackingLookout / 2) + car.Up() * 0.5f;
+    const Vec3 halfSize(rig.MaxWidth / 2, 0.7f, BackingLookout / 2);
+    return std::ranges::any_of(
+        Physics::OverlapBox(centre, halfSize, car.Rotation(), bodies, Triggers::Ignore),
+        [&](const Ref<Collider>& body) { return body->GetComponentInParent<DrivableVehicle>() != drivableVehicle; });
 }
 
 void TrafficDriver::BackAway() {

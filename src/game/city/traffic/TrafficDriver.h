@@ -43,6 +43,8 @@ public:
     /// stuck for so many seconds.
     static constexpr float GiveWaySpeed = 1;
     static constexpr float GiveWayStuckTime = 1;
+    /// It backs only while nobody and nothing that moves stands within so many metres behind it.
+    static constexpr float BackingLookout = 1.5f;
 
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
@@ -77,6 +79,7 @@ private:
     void KeepGivingWay();
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
+    bool IsAnythingBehind() const;
     void BackAway();
     void SteerTowards(Engine::Vec3 direction);
     void SlowUpdate();
