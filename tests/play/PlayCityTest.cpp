@@ -720,6 +720,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     // police send none: a car of theirs would mean that a crew freed a place that they never took.
     roadTraffic->CopsPerStar = 1;
     roadTraffic->MaxCountVehicles += 4;
+    // Police cars for every star, where the city's lists send helicopters and a tank from the fourth on.
+    auto& lists = roadTraffic->m_CopsSpawnList.m_Details;
+    lists.assign(lists.size(), lists.front());
     waypointPolice->CopsPerStar = 0;
     const auto onTheRoad = [&](const Ref<DrivableVehicle>& car) {
         return car->Object().IsUnder(roadTraffic->Object());
@@ -756,7 +759,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
 
     Pass(3);
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
-    ASSERT_EQ(waypointPolice->CurrStarsCount(), 2);
+    // Two stars for the man he shot, and more when a shot of his found somebody else.
+    const auto stars = static_cast<size_t>(waypointPolice->CurrStarsCount());
+    ASSERT_GE(stars, 2u);
     // The man he shot may have led him off the pavement, into a forecourt or between the houses, where no car can
     // pull up beside him: he steps back onto the middle of it, and waits there.
     namespace CityPlan = Content::CityPlan;
@@ -767,12 +772,13 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     const bool alongX = std::abs(off.x) > std::abs(off.y);
     const Vec3 onPavement = alongX ? Vec3(shotAt.x, shotAt.y, shotAt.z - off.y + Math::Sign(off.y) * kerbToMiddle)
                                    : Vec3(shotAt.x - off.x + Math::Sign(off.x) * kerbToMiddle, shotAt.y, shotAt.z);
-    hero.WalkTo(onPavement, 1);
+    Testing::WalkRoundTo(hero, onPavement, 1);
     // The city's own cars may have filled the room on the road before he was wanted; now they go, so that the cars
     // that the stars call find room whatever the city drew.
     const auto makeRoom = [] { Testing::ClearTrafficCarsAround(HeroPilot::Position(), 2 * CityPlan::Size); };
     makeRoom();
-    ASSERT_TRUE(watch([&] { return seen.size() == 2; }, 15));
+    ASSERT_TRUE(watch([&] { return seen.size() == stars; }, 15))
+        << seen.size() << " road police cars for " << stars << " stars, " << arrivals << " came";
     Shot("road-police");
 
     // A car stops for him as soon as he stands beside or behind it, near or far, and its crew gets out; the empty car
@@ -797,20 +803,20 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     Testing::ClearParkingAround(away, 15);
     Testing::ClearTrafficCarsAround(away, 15);
     const auto offered = Testing::ParkAtKerb(away);
-    hero.WalkTo(away, 2, 20);
+    // A police car that has caught up with him may stop across his way, and he gets round it.
+    Testing::WalkRoundTo(hero, away, 2, [&](int attempt) { Shot(fmt::format("held up {}", attempt)); });
     const Vec3 kerbside = offered->Object().Position();
     // Right at its side, nearer to it than a police car that has followed him can stand.
     hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 1.8f, 0.3f);
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
     EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
     EXPECT_TRUE(watch([&] { return *leftWent; }, 20));
-    // Its place is free again: once the police have given him up and he is wanted again as much as before, cars come
-    // until there is one for each star, which could not happen if the car that went kept its place. (Wanted more, he
-    // would be sent the helicopters of the road's police lists from the fourth star on.)
+    // Its place is free again: once the police have given him up and he is wanted again, cars come until there is one
+    // for each star, which could not happen if the car that went kept its place.
     ASSERT_TRUE(watch([&] { return waypointPolice->CurrStarsCount() == 0; }, 40));
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
     const auto wanted = static_cast<size_t>(waypointPolice->CurrStarsCount());
-    ASSERT_EQ(wanted, 2u);
+    ASSERT_GE(wanted, 2u);
     makeRoom();
     EXPECT_TRUE(watch([&] { return arrivals > before && seen.size() == wanted; }, 15))
         << seen.size() << " road police cars for " << wanted << " stars";

@@ -1,5 +1,7 @@
 #include "play/support/Steps.h"
 
+#include <stdexcept>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Rectangle.h"
@@ -19,6 +21,35 @@ void KillHero() {
     const auto hero = Tools::HeroPilot::Hero();
     for (int hit = 0; hit < 10 && !hero->IsDead(); ++hit)
         hero->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
+}
+
+void WalkRoundTo(Tools::HeroPilot& hero, Vec3 goal, float tolerance, const std::function<void(int)>& whenStuck) {
+    using Tools::HeroPilot;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            hero.WalkTo(goal, tolerance);
+            return;
+        } catch (const std::runtime_error&) {
+            if (whenStuck) whenStuck(attempt);
+            if (attempt == 4) throw;
+        }
+        if (attempt == 0) {
+            // Over it, as over a car's bonnet.
+            hero.Face(goal);
+            hero.Steer(Vec2::Up);
+            hero.Use(HeroPilot::Control::Jump, 0.1f);
+            hero.Steer({});
+            continue;
+        }
+        const Vec3 ahead = (goal - HeroPilot::Position()).Flat().Normalized();
+        // Enough to one side and then the other to get round a car's length.
+        const Vec3 aside = Quat::FromYaw(attempt < 3 ? 90.0f : -90.0f) * ahead;
+        try {
+            hero.WalkTo(HeroPilot::Position() + aside * (attempt == 3 ? 6.0f : 3.0f) - ahead * 0.5f, 0.8f, 5);
+        } catch (const std::runtime_error&) {
+            // Blocked that way too: the next try starts from where he stands.
+        }
+    }
 }
 
 Ref<Game::Vehicle::DrivableVehicle> NearestVehicle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -14,6 +15,13 @@ void GetIn(Tools::HeroPilot& hero, Engine::Ref<Game::Vehicle::DrivableVehicle> v
 /// Kills the hero outright. His body armour takes a hit whole, however deadly, and refills from the plates that he
 /// carries, so deadly hits go on until one reaches him: a test need not know what he picked up.
 void KillHero();
+
+/// Walks there; when something stands in his way, as a car stopped across the pavement, he gets round it and tries
+/// again, as a player would: first he vaults over it, then he steps aside, twice three metres to one side and then six
+/// to the other. `whenStuck` hears of each try that stuck (0 to 4), as a test that takes a picture then; when the last
+/// sticks too, it throws as `WalkTo` does.
+void WalkRoundTo(Tools::HeroPilot& hero, Engine::Vec3 goal, float tolerance = 0.8f,
+                 const std::function<void(int)>& whenStuck = {});
 
 /// The vehicle nearest to the hero, or none.
 Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
