@@ -49,6 +49,8 @@
 #include "game/vehicles/garage/GarageSensor.h"
 #include "game/vehicles/kinds/DrivableTank.h"
 #include "game/vehicles/transformer/Transformer.h"
+#include "packages/motion/EventDefinition.h"
+#include "packages/motion/MotionAnimator.h"
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
@@ -434,8 +436,10 @@ TEST_F(PlayVehicles, AVehicleTakenBackAsHeGetsIntoItLeavesHimOnHisFeetWhereItSto
     }
 }
 
-// What breaks off his theft of a car while he is still pulling its driver out.
-enum class BreakOff { Restart, TakenBack };
+// What breaks off his theft of a car while he is still pulling its driver out, and when: as he opens the door, or in
+// the pull itself, whose moment to put the driver out is awaited apart from the boarding.
+enum class BreakOff { Restart, TakenBack, TakenBackInThePull };
+BOOST_DESCRIBE_ENUM(BreakOff, Restart, TakenBack, TakenBackInThePull)
 
 class PlayVehiclesBrokenOff : public PlayVehicles, public testing::WithParamInterface<BreakOff> {};
 
@@ -457,7 +461,12 @@ TEST_P(PlayVehiclesBrokenOff, ATheftBrokenOffLeavesHimFreeAndCountsNoCrime) {
     ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
     hero.Use(HeroPilot::Control::Enter);
     ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
-    Pass(0.4f);
+    if (GetParam() == BreakOff::TakenBackInThePull) {
+        const int pull = Kr::Scripts::GlobalVariables::Instance()->ForceGetInCar->Id();
+        ASSERT_TRUE(PassUntil([&] { return HeroPilot::Hero()->motionAnimator->CurrentEventId() == pull; }, 3));
+    } else {
+        Pass(0.4f);
+    }
     ASSERT_TRUE(car->DummyDriver()) << "the driver was out before the break";
     if (GetParam() == BreakOff::Restart) {
         // The hero's own restart, without the second of cover before it, in which the pull would be over.
@@ -471,7 +480,7 @@ TEST_P(PlayVehiclesBrokenOff, ATheftBrokenOffLeavesHimFreeAndCountsNoCrime) {
     theft.StopChecking();
     EXPECT_FALSE(interactions->MovePlayerToVehicle());
     EXPECT_EQ(factions->GetPlayerRelationsValue(Game::Factions::Faction::Police), police) << "a crime is counted";
-    if (GetParam() == BreakOff::TakenBack) {
+    if (GetParam() != BreakOff::Restart) {
         EXPECT_EQ(theft.CountSteal(), 0);
     } else {
         EXPECT_FALSE(car->Controller()) << "the car is held for him";
@@ -482,8 +491,9 @@ TEST_P(PlayVehiclesBrokenOff, ATheftBrokenOffLeavesHimFreeAndCountsNoCrime) {
     EXPECT_TRUE(HeroPilot::IsDriving());
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayVehicles, PlayVehiclesBrokenOff, testing::Values(BreakOff::Restart, BreakOff::TakenBack),
-                         [](const auto& run) { return run.param == BreakOff::Restart ? "Restart" : "TakenBack"; });
+INSTANTIATE_TEST_SUITE_P(PlayVehicles, PlayVehiclesBrokenOff,
+                         testing::Values(BreakOff::Restart, BreakOff::TakenBack, BreakOff::TakenBackInThePull),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
 
 TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
     using Game::Traffic::TrafficDriver;

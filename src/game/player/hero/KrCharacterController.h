@@ -156,6 +156,8 @@ private:
     Engine::Ref<DummyRagdoll> _ragdoll;
     Engine::Ref<Game::Vehicle::DrivableVehicle> _vehicleType;
     Engine::RoutineHandle transit;
+    /// A pull's wait for the moment to put the driver out, which runs beside the boarding.
+    Engine::RoutineHandle pullMoment;
     std::shared_ptr<IAnimationController> movementAnimation;
     bool currentlyGrounded = true;
     bool m_enableCollision = true;

@@ -97,6 +97,9 @@ void KrCharacterController::GetInOutVehicle(Ref<DrivableVehicle> vehicle, bool i
 }
 
 void KrCharacterController::StopVehicleTransit() {
+    // Left to come, the pull's moment would put the driver out of a car that he has given up, or that has gone back
+    // to the pool, and count it as stolen.
+    pullMoment.Stop();
     if (!transit.IsRunning()) return;
     transit.Stop();
     Controls::SetControlsByType(ControlsType::Character);
@@ -208,7 +211,7 @@ Routine KrCharacterController::OpenDoor(Ref<DrivableVehicle> vehicle, Ref<SceneO
 Routine KrCharacterController::PullDriverFromCar(Ref<DrivableVehicle> vehicle,
                                                  std::function<void()> interactDriverCallback) {
     BeginEventAt(GlobalVariables::Instance()->ForceGetInCar, vehicle->VehiclePoints.pointForcePull);
-    StartRoutine(WaitForceEvent(std::move(interactDriverCallback)));
+    pullMoment = StartRoutine(WaitForceEvent(std::move(interactDriverCallback)));
     co_await EventEnd();
 }
 
