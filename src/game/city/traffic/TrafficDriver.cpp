@@ -237,8 +237,8 @@ void TrafficDriver::FollowLane() {
 // does when turning, gives way: it backs out of the other's box and waits until the other has driven clear of it.
 Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
     for (const auto& [vehicle, lasts] : heldCars) {
-        if (!IsHolding(vehicle) || !IsHeldUpBy(vehicle)) continue;
-        const auto other = vehicle->GetComponentInChildren<TrafficDriver>();
+        const auto other = TrafficDriverOf(vehicle);
+        if (!other || !IsHolding(vehicle) || !other->IsHolding(drivableVehicle)) continue;
         const float mine = StrayFromLane(), theirs = other->StrayFromLane();
         if (mine != theirs ? mine > theirs : Object().InstanceId() > other->Object().InstanceId()) return vehicle;
     }
@@ -246,7 +246,8 @@ Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
 }
 
 bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
-    return IsDrivenByTraffic(car) && car->GetComponentInChildren<TrafficDriver>()->IsHolding(drivableVehicle);
+    const auto other = TrafficDriverOf(car);
+    return other && other->IsHolding(drivableVehicle);
 }
 
 void TrafficDriver::KeepGivingWay() {
@@ -257,7 +258,7 @@ void TrafficDriver::KeepGivingWay() {
     }
     // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or
     // one that went back to the pool, goes nowhere: this one no longer waits for it, and only its box stops it.
-    if (!IsDrivenByTraffic(givingWayTo)) {
+    if (!TrafficDriverOf(givingWayTo)) {
         givingWayTo = nullptr;
         return;
     }
@@ -268,10 +269,10 @@ void TrafficDriver::KeepGivingWay() {
     if (clear) givingWayTo = nullptr;
 }
 
-bool TrafficDriver::IsDrivenByTraffic(const Ref<DrivableVehicle>& car) const {
-    if (!car || !car->Object().IsActiveInScene()) return false;
+Ref<TrafficDriver> TrafficDriver::TrafficDriverOf(const Ref<DrivableVehicle>& car) const {
+    if (!car || !car->Object().IsActiveInScene()) return nullptr;
     const auto other = car->GetComponentInChildren<TrafficDriver>();
-    return other && other.Get() != this && other->IsControlled && other->RootBody;
+    return other && other.Get() != this && other->IsControlled && other->RootBody ? other : nullptr;
 }
 
 /// 0 when the car faces along its lane, up to 2 when it faces against it.

@@ -44,7 +44,7 @@ public:
     static constexpr float GiveWaySpeed = 1;
     static constexpr float GiveWayStuckTime = 1;
     /// It backs only while nobody and nothing that moves stands within so many metres behind it.
-    static constexpr float BackingLookout = 1.5f;
+    static constexpr float BackingLookout = 1;
 
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
@@ -75,7 +75,8 @@ private:
     void FollowLane();
     Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayTo() const;
     bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
-    bool IsDrivenByTraffic(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    /// The driver of the traffic who drives that car, if it is not this one.
+    Engine::Ref<TrafficDriver> TrafficDriverOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     void KeepGivingWay();
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
