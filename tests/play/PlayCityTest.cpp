@@ -399,7 +399,7 @@ TEST_F(PlayCity, ACarThatGaveWayGoesOnWhenTheOtherStopsBeingDrivenJustPastIt) {
     Shot("gone-on");
 }
 
-TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndBacksOnceHeStepsAway) {
+TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndTheOtherBacksOutInstead) {
     Vec3 stood;
     MeetInAJunction([&] {
         const Pose car{turning->Object().Position(), turning->Object().Rotation()};
@@ -421,14 +421,21 @@ TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndBacksOnceHeStepsAway) {
     EXPECT_GT(nearest, gap - 0.3f) << "it backed towards him";
     EXPECT_LT(moved, 0.1f) << "it pushed him";
 
-    // Out of its way, the two sort it out as before.
-    hero.Place(junction + Vec3(Content::CityPlan::RoadWidth / 2 + 2, Content::CityPlan::KerbHeight, -8), 0);
+    // While he stays there, the other backs out of its way instead, and both go on.
+    bool seenBacking = false;
     EXPECT_TRUE(PassUntil(
         [&] {
+            if (!seenBacking && straight->Speed() < -2) {
+                seenBacking = true;
+                Shot("the-other-backs");
+            }
             return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
                    Vec3::Distance(straight->Object().Position(), junction) > 15;
         },
-        40));
+        40))
+        << "turning car " << Vec3::Distance(turning->Object().Position(), junction)
+        << " m from the junction, straight car " << Vec3::Distance(straight->Object().Position(), junction) << " m";
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), stood), 0.1f) << "it pushed him";
     Shot("gone-on");
 }
 

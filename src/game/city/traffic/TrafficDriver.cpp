@@ -224,10 +224,13 @@ void TrafficDriver::FollowLane() {
     }
     speed = car.DirectionToLocal(RootBody->Velocity()).z;
     KeepGivingWay();
-    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime && !IsAnythingBehind()) {
-        BackAway();
-        SteerTowards(car.Forward());
-        return;
+    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime) {
+        if (!IsAnythingBehind()) {
+            BackAway();
+            SteerTowards(car.Forward());
+            return;
+        }
+        stuckBacking += Time::Delta();
     }
     DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
     SteerTowards(direction);
@@ -235,10 +238,16 @@ void TrafficDriver::FollowLane() {
 
 // Two cars that each have the other in the box would wait for ever. The one that lies more across its lane, as one
 // does when turning, gives way: it backs out of the other's box and waits until the other has driven clear of it.
+// When it cannot back out, stopped or with something close behind it, the other gives way instead.
 Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
     for (const auto& [vehicle, lasts] : heldCars) {
         const auto other = TrafficDriverOf(vehicle);
         if (!other || !IsHolding(vehicle) || !other->IsHolding(drivableVehicle)) continue;
+        // One that gives way to this car already is left to it, unless it cannot back out: then this one tries.
+        if (other->givingWayTo == drivableVehicle) {
+            if (other->CannotBackOut()) return vehicle;
+            continue;
+        }
         const float mine = StrayFromLane(), theirs = other->StrayFromLane();
         if (mine != theirs ? mine > theirs : Object().InstanceId() > other->Object().InstanceId()) return vehicle;
     }
@@ -258,7 +267,13 @@ void TrafficDriver::KeepGivingWay() {
     }
     // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or
     // one that went back to the pool, goes nowhere: this one no longer waits for it, and only its box stops it.
-    if (!TrafficDriverOf(givingWayTo)) {
+    const auto other = TrafficDriverOf(givingWayTo);
+    if (!other) {
+        givingWayTo = nullptr;
+        return;
+    }
+    // The other took the giving way over, as this one could not back out.
+    if (other->givingWayTo == drivableVehicle && !other->CannotBackOut()) {
         givingWayTo = nullptr;
         return;
     }
@@ -273,6 +288,10 @@ Ref<TrafficDriver> TrafficDriver::TrafficDriverOf(const Ref<DrivableVehicle>& ca
     if (!car || !car->Object().IsActiveInScene()) return nullptr;
     const auto other = car->GetComponentInChildren<TrafficDriver>();
     return other && other.Get() != this && other->IsControlled && other->RootBody ? other : nullptr;
+}
+
+bool TrafficDriver::CannotBackOut() const {
+    return givingWayTo && stuckBacking >= GiveWayStuckTime;
 }
 
 /// 0 when the car faces along its lane, up to 2 when it faces against it.

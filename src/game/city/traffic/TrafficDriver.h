@@ -40,7 +40,7 @@ public:
     static constexpr float MaxPitch = 1.1f;
     static constexpr float CalculateStartSpeedTime = 1;
     /// A car that holds up one that holds it up in turn backs out of its way at this many m/s, until it has stood
-    /// stuck for so many seconds.
+    /// stuck, or with something close behind it, for so many seconds.
     static constexpr float GiveWaySpeed = 1;
     static constexpr float GiveWayStuckTime = 1;
     /// It backs only while nobody and nothing that moves stands within so many metres behind it.
@@ -78,6 +78,8 @@ private:
     /// The driver of the traffic who drives that car, if it is not this one.
     Engine::Ref<TrafficDriver> TrafficDriverOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     void KeepGivingWay();
+    /// It gives way, but has stood stuck, or with something close behind it, for `GiveWayStuckTime`.
+    bool CannotBackOut() const;
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
     bool IsAnythingBehind() const;
