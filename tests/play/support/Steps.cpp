@@ -23,15 +23,36 @@ void KillHero() {
         hero->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 10000, {}, {});
 }
 
+namespace {
+
+/// Walks there in stretches for as long as each brings him nearer, so that he does not push at a bin or a car's side
+/// for half a minute. False when a stretch brought him less than a metre nearer.
+bool WalkWhileGettingNearer(Tools::HeroPilot& hero, Vec3 goal, float tolerance) {
+    constexpr float Stretch = 3;       // Seconds.
+    constexpr float LeastGain = 1.0f;  // Metres a stretch.
+    const auto left = [&] { return (goal - Tools::HeroPilot::Position()).Flat().Length(); };
+    for (float before = left();;) {
+        try {
+            hero.WalkTo(goal, tolerance, Stretch);
+            return true;
+        } catch (const std::runtime_error&) {
+            const float now = left();
+            if (now > before - LeastGain) return false;
+            before = now;
+        }
+    }
+}
+
+}  // namespace
+
 void WalkRoundTo(Tools::HeroPilot& hero, Vec3 goal, float tolerance, const std::function<void(int)>& whenStuck) {
     using Tools::HeroPilot;
     for (int attempt = 0;; ++attempt) {
-        try {
-            hero.WalkTo(goal, tolerance);
-            return;
-        } catch (const std::runtime_error&) {
-            if (whenStuck) whenStuck(attempt);
-            if (attempt == 4) throw;
+        if (WalkWhileGettingNearer(hero, goal, tolerance)) return;
+        if (whenStuck) whenStuck(attempt);
+        if (attempt == 4) {
+            throw std::runtime_error(
+                fmt::format("The hero is stuck {:.1f} m from his goal", Vec3::Distance(goal, HeroPilot::Position())));
         }
         if (attempt == 0) {
             // Over it, as over a car's bonnet.

@@ -16,10 +16,11 @@ void GetIn(Tools::HeroPilot& hero, Engine::Ref<Game::Vehicle::DrivableVehicle> v
 /// carries, so deadly hits go on until one reaches him: a test need not know what he picked up.
 void KillHero();
 
-/// Walks there; when something stands in his way, as a car stopped across the pavement, he gets round it and tries
-/// again, as a player would: first he vaults over it, then he steps aside, twice three metres to one side and then six
-/// to the other. `whenStuck` hears of each try that stuck (0 to 4), as a test that takes a picture then; when the last
-/// sticks too, it throws as `WalkTo` does.
+/// Walks there; when something stands in his way, as a car stopped across the pavement or a bin, he gets round it and
+/// tries again, as a player would: first he vaults over it, then he steps aside, twice three metres to one side and
+/// then six to the other. A try sticks once three seconds of walking bring him less than a metre nearer. `whenStuck`
+/// hears of each try that stuck (0 to 4), as a test that takes a picture then; when the last sticks too, it throws as
+/// `WalkTo` does.
 void WalkRoundTo(Tools::HeroPilot& hero, Engine::Vec3 goal, float tolerance = 0.8f,
                  const std::function<void(int)>& whenStuck = {});
 
