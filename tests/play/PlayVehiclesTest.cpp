@@ -896,17 +896,33 @@ TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheH
             return block.Inner().Contains({position.x, position.z});
         });
     };
+    // He paces up and down his pavement, never standing still: for a hero who stood, the car would stop and stand up
+    // as the robot as soon as he was off its nose, a block or two away, and never drive round to him.
+    const std::array ends{Spots::Home().Forecourt(10, 10).Position, Spots::Home().Forecourt(10, 40).Position};
+    std::size_t end = 0;
+    hero.Face(ends.at(end));
+    hero.Steer(Vec2::Up);
+    float turnAt = Time::Now() + 8;
     Vec3 offRoad;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            if (!car->Object().IsActive()) return true;
-            const Vec3 position = car->Object().Position();
-            const bool near = Vec3::Distance(position.Flat(), hero.Position().Flat()) < 30;
-            if (!near && amongTheHouses(position) && offRoad == Vec3::Zero) offRoad = position;
-            return false;
-        },
-        40))
-        << "the car is still at " << car->Object().Position().x << ", " << car->Object().Position().z;
+    bool near = false;
+    for (const float until = Time::Now() + 40; !near && car->Object().IsActive() && Time::Now() < until;) {
+        Pass(0.1f);
+        const Vec3 position = car->Object().Position();
+        near = Vec3::Distance(position.Flat(), hero.Position().Flat()) < 30;
+        if (!near && amongTheHouses(position) && offRoad == Vec3::Zero) offRoad = position;
+        if (Vec3::Distance(hero.Position().Flat(), ends.at(end).Flat()) < 2 || Time::Now() > turnAt) {
+            end = 1 - end;
+            hero.Face(ends.at(end));
+            turnAt = Time::Now() + 8;
+        }
+    }
+    hero.Steer({});
+    if (near) {
+        hero.Face(car->Object().Position());
+        Shot("came round");
+    }
+    EXPECT_TRUE(near) << "the car " << (car->Object().IsActive() ? "is still at " : "stood up at ")
+                      << car->Object().Position().x << ", " << car->Object().Position().z;
     EXPECT_EQ(offRoad, Vec3::Zero) << "the car drove in among the houses at " << offRoad.x << ", " << offRoad.z;
 }
 
