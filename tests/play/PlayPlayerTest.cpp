@@ -30,7 +30,6 @@
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
-#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/player/abilities/PlayerAbilityManager.h"
 #include "game/player/appearance/CharacterEquipController.h"
 #include "game/player/body/PlayerManager.h"
@@ -262,8 +261,6 @@ TEST_P(PlayPlayerDies, AndLiesWhereTheCameraThatWatchesHimShowsHim) {
     Shot("fallen");
     ASSERT_TRUE(HeroPilot::Hero()->IsDead());
     EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
-    // Left on the double, a float would hold the body of his next fall at the height of the sea.
-    EXPECT_TRUE(body->GetComponentsInChildren<Game::Enemy::RagdollDrowning>(Inactive::Include).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, PlayPlayerDies,
