@@ -10,7 +10,6 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/controls/schemes/KrInputSchemeBase.h"
 #include "game/foundation/registry/GlobalVariables.h"
-#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/player/hero/KrCharacter.h"
 #include "game/player/hero/KrCharacterAiming.h"
 #include "game/player/hero/KrCharacterController.h"
@@ -103,16 +102,6 @@ void DummyRagdoll::Throw(Vec3 velocity) {
     for (const auto& part : _ragdollRigidbodies) part->SetVelocity(velocity);
 }
 
-// Held up by the hips alone, his trunk and head would hang under the surface, out of sight.
-void DummyRagdoll::FloatAt(float waterHeight) {
-    if (_currentState != ZombieState::Ragdoll || !floats.empty()) return;
-    for (const auto& part : {_hipsBone, dummy->Bone(HumanBone::Chest), dummy->Bone(HumanBone::Head),
-                             dummy->Bone(HumanBone::LeftUpperLeg), dummy->Bone(HumanBone::RightUpperLeg)}) {
-        floats.push_back(part->AddComponent<Game::Enemy::RagdollDrowning>());
-        floats.back()->Init(part, waterHeight);
-    }
-}
-
 void DummyRagdoll::TestForce() {
     PushForce(forceDebug, true);
 }
@@ -144,7 +133,6 @@ void DummyRagdoll::SuspendHero() {
 
 void DummyRagdoll::ResumeHero() {
     _currentState = ZombieState::Idle;
-    for (const auto& afloat : std::exchange(floats, {})) Destroy(afloat);
     SetHeroSolid(true);
     _Character->ControllerWrapper()->SetEnabled(true);
     _Character->motionAnimator->RootMotion = Motion::RootMotionMode::Applicator;

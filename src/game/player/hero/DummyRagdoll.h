@@ -9,10 +9,6 @@
 #include "engine/math/Vec3.h"
 #include "game/player/damage/IResurrect.h"
 
-namespace Game::Enemy {
-class RagdollDrowning;
-}
-
 namespace Kr::Scripts {
 
 class KrCharacter;
@@ -47,8 +43,6 @@ public:
     void PushForce(Engine::Vec3 force, bool mayWakeUp);
     /// Gives every part of the limp double this velocity.
     void Throw(Engine::Vec3 velocity);
-    /// Keeps the limp double afloat at this height of the water until he is up again.
-    void FloatAt(float waterHeight);
     void TestForce();
     void Resurrect() override;
     bool CanWakeUp() const { return canWakeUp; }
@@ -82,7 +76,6 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _bones;
     std::vector<Engine::Ref<Engine::RigidBody>> _ragdollRigidbodies;
     std::vector<Engine::Ref<Engine::SkinnedRenderer>> _meshRenderer;
-    std::vector<Engine::Ref<Game::Enemy::RagdollDrowning>> floats;
     std::vector<Pose> _standUpBoneSideTransforms;
     Pose _ragdollBoneTransforms;
     Pose choosingStandupSide;

@@ -12,14 +12,12 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/controls/schemes/KrInputSchemeBase.h"
 #include "game/foundation/registry/GlobalVariables.h"
-#include "game/player/body/AnimationController.h"
 #include "game/player/hero/DummyRagdoll.h"
 #include "game/player/hero/IHealthControl.h"
 #include "game/player/hero/KrCharacterAiming.h"
 #include "game/player/hero/KrCharacterController.h"
 #include "game/player/hero/RagdollEvent.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
-#include "game/player/sensors/SurfaceSensor.h"
 #include "packages/events/Bus.h"
 #include "packages/motion/LocomotionConfig.h"
 #include "packages/motion/MotionAnimator.h"
@@ -230,10 +228,7 @@ void KrCharacter::OnDie() {
 }
 
 void KrCharacter::OnDieSpecific() {
-    const auto ragdoll = ControllerWrapper()->Ragdoll();
-    ragdoll->PushForce((Object().Up() - Object().Forward()) * RagdollImpulse, false);
-    // Drowned or killed as he swims, his body floats; on the sea bed nobody would see it.
-    if (IsSwiming) ragdoll->FloatAt(animController->SurfaceSensor->CurrWaterSurfaceHeight());
+    ControllerWrapper()->Ragdoll()->PushForce((Object().Up() - Object().Forward()) * RagdollImpulse, false);
 }
 
 // A vehicle has driven into him by now. His double leaves ahead of it, or it would start inside the bodywork.
