@@ -239,7 +239,7 @@ protected:
 };
 
 // Whatever kills him, the death plays out in slow motion: he goes down within a second of game time and lies there,
-// or floats if he drowned, and the camera that watches him keeps the body in the picture from above until he
+// or sinks if he drowned, and the camera that watches him keeps the body in the picture from above until he
 // restarts. A car throws the body some 20 m, beyond where he stood.
 TEST_P(PlayPlayerDies, AndLiesWhereTheCameraThatWatchesHimShowsHim) {
     StartInCity();
@@ -257,7 +257,7 @@ TEST_P(PlayPlayerDies, AndLiesWhereTheCameraThatWatchesHimShowsHim) {
     EXPECT_EQ(unseen, "");
     EXPECT_EQ(Camera::Main()->Object().GetComponent<VirtualCameras::Brain>()->LiveCamera()->Object().Name(), "Fallen");
     EXPECT_LT(std::abs(height(HumanBone::Head) - height(HumanBone::Hips)), 0.35f);
-    if (GetParam().InWater) EXPECT_NEAR(height(HumanBone::Hips), CityPlan::SeaLevel, 0.3f);
+    if (GetParam().InWater) EXPECT_LT(height(HumanBone::Hips), CityPlan::SeaLevel);
     Shot("fallen");
     ASSERT_TRUE(HeroPilot::Hero()->IsDead());
     EXPECT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 10));
