@@ -1622,27 +1622,35 @@ TEST_F(PlayCity, OnTheRoadGraphWalkersKeepToThePavementsAndThePoliceComeByRoad) 
     Pass(0.5f);
     Shot("pavements");
 
-    // The police come by road, a car a star.
+    // The police come by road, a car a star. The city's own cars may have filled the room on the road before he was
+    // wanted; now they go, so that the cars that the stars call find room whatever the city drew.
     ASSERT_TRUE(Testing::ShootAPedestrian(hero));
-    ASSERT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 2);
+    // Two stars for the man he shot, and three when a shot of his found somebody else; from the fourth on the road's
+    // police lists send a helicopter.
+    const int stars = KrTrafficManager::Instance()->CurrStarsCount();
+    ASSERT_GE(stars, 2);
+    ASSERT_LE(stars, 3);
+    Testing::ClearTrafficCarsAround(HeroPilot::Position(), 2 * Content::CityPlan::Size);
     const auto byRoad = [&] {
         return std::ranges::count_if(PoliceCarsOut(),
                                      [&](const auto& car) { return car->Object().IsUnder(road->Object()); });
     };
-    EXPECT_TRUE(PassUntil([&] { return byRoad() == 2; }, 20));
+    EXPECT_TRUE(PassUntil([&] { return byRoad() == stars; }, 20));
     EXPECT_EQ(std::ssize(PoliceCarsOut()), byRoad()) << "no police from the waypoints";
-    // They come from beyond 100 m, and catch up with him within half a minute or so: a car that he stands beside or
-    // behind stops for him however far off, and its officer comes the rest of the way on foot.
-    // Each is followed until it goes back to the pool, which may send it out again as somebody else.
+    // They come from beyond 100 m and drive up to him until he stands beside or behind one, however far off, as
+    // before its last turn into his street, or until one is within 20 m: it stops there and lets its officer out.
+    // Each car and officer is followed until it goes back to the pool, which may send it out again as somebody else.
     const auto police = std::make_shared<OrderedSet<Ref<SceneObject>>>();
     const auto follow = [&](Ref<SceneObject> one) {
         if (!police->insert(one).second) return;
         Game::GlobalComponent::PoolManager::Instance()->AddBeforeReturnEvent(
             one, [police, one](Ref<SceneObject>) { police->erase(one); });
     };
+    bool stopped = false;
     const auto nearest = [&] {
         for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) {
             follow(car->Object());
+            stopped = stopped || car->AutoPilot()->DriverExit;
             const auto seated = car->DummyDriver();
             if (car->AutoPilot()->DriverExit && seated && seated->InitedStatusNPC())
                 follow(seated->InitedStatusNPC()->Object());
@@ -1658,8 +1666,8 @@ TEST_F(PlayCity, OnTheRoadGraphWalkersKeepToThePavementsAndThePoliceComeByRoad) 
     };
     EXPECT_TRUE(PassUntil(
         [&] {
-            const auto one = nearest();
-            return one && Vec3::Distance(one->Position(), HeroPilot::Position()) < 40;
+            nearest();
+            return stopped;
         },
         45));
     if (const auto one = nearest()) hero.Face(one->Position());
