@@ -684,13 +684,20 @@ TEST_P(PlayCityWrecks, AWreckedPoliceCarFreesNoPlaceThatItsOfficerHolds) {
     ASSERT_TRUE(car && officer);
     using Game::Character::CharacterController::DamageType;
     const auto status = officer->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    // A car whose officer is dead goes back to the pool once it has been out of sight for a few seconds, and may come
+    // out again as the next crew's: he keeps an eye on it, and the pool tells if it goes all the same.
+    const auto carWent = std::make_shared<bool>(false);
+    Game::GlobalComponent::PoolManager::Instance()->AddBeforeReturnEvent(
+        car, [carWent](Ref<SceneObject>) { *carWent = true; });
     if (officerShot) {
         status->OnHit(DamageType::Instant, nullptr, 10000, {}, {});
         ASSERT_TRUE(status->IsDead());
+        hero.Face(car->Object().Position());
         // He frees his place as he falls, and the next crew comes for it.
         ASSERT_TRUE(PassUntil([&] { return police->CopsVehicleCount() == 1 && PoliceCrews() == 1; }, 6));
     }
     ASSERT_EQ(police->CopsVehicleCount(), 1);
+    ASSERT_FALSE(*carWent) << "the car went back to the pool before it was wrecked";
 
     // Well out of the blast's reach of anyone, so that it kills nobody who holds a place.
     car->Object().SetPosition(car->Object().Position() + Vec3(0, 60, 0));
