@@ -55,6 +55,7 @@
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
+#include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
 
 #include <optional>
@@ -368,6 +369,53 @@ TEST_F(PlayVehicles, ACarThatTheTrafficDroveStandsStillWhenThePoolHandsItOutAgai
     Pass(3);
     EXPECT_LT(Vec3::Distance(again->Object().Position(), settled), 0.1f) << "it drove off by itself";
     for (const auto& wheel : again->GetVehicleWheels()) EXPECT_EQ(wheel->MotorTorque, 0) << wheel->Object().Name();
+}
+
+// A car of the traffic stops for the hero as he comes to take it, even in the second in which it joins the flow, and
+// is not sent off at the speed of the flow from under him.
+TEST_F(PlayVehicles, ACarThatJustJoinedTheTrafficStandsForTheHeroWhoTakesIt) {
+    StartInCity();
+    std::vector<const Game::Traffic::TrafficDriver*> driving;
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            std::vector<const Game::Traffic::TrafficDriver*> now;
+            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                if (!brain->IsControlled) continue;
+                now.push_back(brain.Get());
+                const auto candidate = brain->GetComponentInParent<DrivableVehicle>();
+                if (std::ranges::find(driving, brain.Get()) == driving.end() && candidate && candidate->DummyDriver())
+                    car = candidate;
+            }
+            driving = std::move(now);
+            return static_cast<bool>(car);
+        },
+        30))
+        << "no car joined the traffic";
+    hero.Place(car->Object().PointToWorld({-3, 0, 0}), car->Object().Euler().y + 90);
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    ASSERT_TRUE(PassUntil(
+        [&] { return interactions->LastDrivableVehicle() == car && interactions->GetInVehicleButton()->IsActive(); },
+        0.5f));
+    hero.Use(Tools::HeroPilot::Control::Enter);
+    const Vec3 stopped = car->Object().Position();
+    float fastest = 0;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            fastest = std::max(fastest, std::abs(car->Speed()));
+            return Tools::HeroPilot::IsDriving();
+        },
+        20))
+        << "he did not get in";
+    Shot("at the wheel");
+    EXPECT_LT(fastest, 10) << "km/h";
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), stopped), 1.5f) << "it drove off from under him";
+    // The brake that held it lets go as he puts his foot down.
+    const Vec3 taken = car->Object().Position();
+    driver.Steer(Vec2::Up);
+    Pass(1.5f);
+    driver.Stop();
+    EXPECT_GT(Vec3::Distance(car->Object().Position(), taken), 3) << "it does not drive for him";
 }
 
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {

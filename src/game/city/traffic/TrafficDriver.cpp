@@ -138,7 +138,8 @@ Routine TrafficDriver::CalculateStartSpeed() {
     calculateStartSpeed = true;
     const float end = Time::Now() + CalculateStartSpeedTime;
     Vec3 velocity = (target - startLine).Normalized() * (cruiseVel / KmhPerMps);
-    while (RootBody && Time::Now() < end) {
+    // A driver that stopped driving, as for the hero who comes to take the car, no longer sends it off.
+    while (RootBody && IsControlled && Time::Now() < end) {
         if (lastVehicle && lastVehicle->Object().Forward() == RootBody->Object().Forward()) {
             velocity = lastVehicle->MainRigidbody()->Velocity();
             break;
@@ -149,7 +150,7 @@ Routine TrafficDriver::CalculateStartSpeed() {
         }
         co_await EndOfFrame();
     }
-    if (RootBody) RootBody->SetVelocity(velocity);
+    if (RootBody && IsControlled) RootBody->SetVelocity(velocity);
     calculateStartSpeed = false;
 }
 
