@@ -169,6 +169,32 @@ protected:
         return PasserbyBeforeHim();
     }
 
+    /// A blow strikes whoever stands within 3 m of him, so where a walker or an officer still about stands that
+    /// close, he is put a few metres off, on a side away from them, with room for a passer-by before him.
+    void StepClearOfOthers() {
+        const auto nearestOther = [](Vec3 spot) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Ref<BaseNPC>& other : FindAllInScenes<BaseNPC>()) {
+                if (!other->StatusNpc->IsDead())
+                    nearest = std::min(nearest, Vec3::Distance(other->Object().Position(), spot));
+            }
+            return nearest;
+        };
+        if (nearestOther(HeroPilot::Position()) >= 4) return;
+        const Vec3 ahead = HeroPilot::Hero()->Object().Forward().Flat().Normalized();
+        const Vec3 right{ahead.z, 0, -ahead.x};
+        const auto open = [&](Vec3 spot) {
+            return !Physics::AnyInSphere(spot + Vec3::Up, 0.5f, Mask::Ground) &&
+                   !Physics::AnyInSphere(spot + ahead * 1.3f + Vec3::Up, 0.5f, Mask::Ground);
+        };
+        Vec3 best = HeroPilot::Position();
+        for (const Vec3 side : {-ahead, ahead, right, -right}) {
+            const Vec3 spot = HeroPilot::Position() + side * 6;
+            if (open(spot) && nearestOther(spot) > nearestOther(best)) best = spot;
+        }
+        hero.Place(best, HeroPilot::Hero()->Object().Euler().y);
+    }
+
     /// A passer-by who stands just before him, within reach of his fists.
     Ref<BaseNPC> PasserbyBeforeHim() {
         const Vec3 ahead = HeroPilot::Hero()->Object().Forward();
@@ -984,6 +1010,7 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
     hero.Use(HeroPilot::Control::Leave);
     ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
     Pass(1);
+    StepClearOfOthers();
     const auto another = PasserbyBeforeHim();
     ASSERT_TRUE(PunchUntilHurt(*another)) << "no punch landed";
     ASSERT_EQ(traffic->CurrStarsCount(), 1);
