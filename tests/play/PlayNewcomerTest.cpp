@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/camera/CameraWeapon.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/shots/BloodHitEffect.h"
 #include "game/combat/shots/SparksHitEffect.h"
@@ -92,6 +93,14 @@ std::string Who(const Ref<HitEntity>& someone) {
     return who;
 }
 
+/// Thrown from the frame in which he dies, where his death ends the test. The pilots' steps let it through, as it is no
+/// failure of theirs.
+struct HisDeath : std::exception {
+    explicit HisDeath(std::string how) : How(std::move(how)) {}
+    const char* what() const noexcept override { return How.c_str(); }
+    std::string How;
+};
+
 class PlayNewcomer : public Testing::PlayTest {
 protected:
     /// Keeps the lowest health and armour that the HUD shows, and counts his deaths, from here on. A death is noted
@@ -101,25 +110,32 @@ protected:
         HeroPilot::Hero()->DamageEvent.Add([this](float damage, Ref<HitEntity> attacker) {
             std::erase_if(lastBlows, [](const auto& blow) { return blow.first < Time::Now() - 5; });
             lastBlows.emplace_back(Time::Now(), fmt::format("{:.0f} from {}", damage, Who(attacker)));
-            if (HeroPilot::Hero()->Health->Current > 0) return;
-            ++deaths;
-            std::vector<std::string> blows;
-            for (const auto& [when, blow] : lastBlows) blows.push_back(fmt::format("{:.2f} s {}", when, blow));
-            Note(fmt::format("he died; his last blows: {}", fmt::join(blows, ", ")));
         });
+    }
+
+    /// Counts a death, and notes it with where he was and the blows of his last five seconds.
+    void NoteADeath() {
+        ++deaths;
+        std::erase_if(lastBlows, [](const auto& blow) { return blow.first < Time::Now() - 5; });
+        std::vector<std::string> blows;
+        for (const auto& [when, blow] : lastBlows) blows.push_back(fmt::format("{:.2f} s {}", when, blow));
+        deathNote = fmt::format("he died {}; his last blows: {}",
+                                HeroPilot::IsDriving() ? "at the wheel of a car " + Condition(car) : "on foot",
+                                blows.empty() ? "none on him" : fmt::format("{}", fmt::join(blows, ", ")));
+        Note(deathNote);
     }
 
     /// Notes what befalls him, at the time of the game, for the account that a failure prints.
     void Note(const std::string& what) { diary.push_back(fmt::format("{:.1f} s: {}", Time::Now(), what)); }
 
     /// Once he has died, says so, with how.
-    void ExpectHimAlive() const {
-        ASSERT_FALSE(HeroPilot::Hero()->IsDead()) << "He died: " << (diary.empty() ? "" : diary.back());
-    }
+    void ExpectHimAlive() const { ASSERT_FALSE(HeroPilot::Hero()->IsDead()) << deathNote; }
 
     /// Prints what befell him in his game, so that a failure says how it came about.
     void TearDown() override {
         if (!diary.empty()) fmt::print("What befell him:\n  {}\n", fmt::join(diary, "\n  "));
+        if (HasFailure() && !bySecond.empty())
+            fmt::print("Health and armour each second of the fights: {}\n", fmt::join(bySecond, " "));
     }
 
     /// Notes whom else than the assailants his shots hit, from the gun in his hand.
@@ -131,13 +147,20 @@ protected:
         });
     }
 
-    /// Walks there, and when something stands in the way, steps aside and tries again, as a player would.
+    /// Walks there, and when something stands in the way, steps aside and tries again, as a player would. Muggers who
+    /// set upon him on the way he sees to first, a few seconds' walk at most after they come. Throws when he cannot get
+    /// there.
     void WalkRoundTo(Vec3 goal) {
-        for (int attempt = 0;; ++attempt) {
+        constexpr float Hop = 5;  ///< Seconds of walking between two looks about him.
+        for (int attempt = 0;;) {
+            ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+            const float away = (goal - HeroPilot::Position()).Flat().Length();
             try {
-                hero.WalkTo(goal, 0.8f);
+                hero.WalkTo(goal, 0.8f, Hop);
                 return;
             } catch (const std::runtime_error&) {
+                // Still on his way: he walks on.
+                if ((goal - HeroPilot::Position()).Flat().Length() < away - 2) continue;
                 Shot(fmt::format("stuck {}", attempt));
                 if (attempt == 3) throw;
             }
@@ -149,6 +172,7 @@ protected:
             } catch (const std::runtime_error&) {
                 // That way is blocked too: the next attempt starts from where he stands.
             }
+            ++attempt;
         }
     }
 
@@ -156,30 +180,40 @@ protected:
     void WalkUpTo(const std::string& location) {
         const auto person = Location(location);
         ASSERT_TRUE(person) << location;
-        WalkRoundTo(person->PointToWorld({0, 0, 3.5f}));
+        ASSERT_NO_FATAL_FAILURE(WalkRoundTo(person->PointToWorld({0, 0, 3.5f})));
         hero.Face(person->Position());
         hero.Steer(Vec2::Up);
         EXPECT_TRUE(PassUntil([] { return Quests::Conversation::IsRunning() || Sees("NOTICE"); }, 4)) << location;
         hero.Steer({});
     }
 
-    /// Nobody else and no car stands near his line of fire at the enemy, nor for some way beyond him.
+    static constexpr float PointBlank = 3;  ///< Metres.
+
+    /// Nobody else and no car with anyone at its wheel stands near his line of fire at the enemy, nor for some way
+    /// beyond him, where a miss would fly on to. That is the line from him and the line from the camera, whose
+    /// crosshair picks the point that he fires at.
     static bool ClearShotAt(const SceneObject& enemy, float beyond = 12) {
-        const Vec3 from = HeroPilot::Position().Flat();
-        const Vec3 line = (enemy.Position().Flat() - from).Normalized();
-        const float reach = Vec3::Distance(from, enemy.Position().Flat()) + beyond;
+        const Vec3 target = enemy.Position().Flat();
+        const std::array lines{HeroPilot::Position().Flat(),
+                               Kr::Scripts::GlobalVariables::Instance()->CameraWeapon()->Object().Position().Flat()};
         const auto inTheWay = [&](const SceneObject& other, float clearance) {
-            const Vec3 offset = other.Position().Flat() - from;
-            const float along = Vec3::Dot(offset, line);
-            return along > 0.5f && along < reach && (offset - line * along).Length() < clearance;
+            return std::ranges::any_of(lines, [&](Vec3 from) {
+                const Vec3 line = (target - from).Normalized();
+                const Vec3 offset = other.Position().Flat() - from;
+                const float along = Vec3::Dot(offset, line);
+                return along > 0.5f && along < Vec3::Distance(from, target) + beyond &&
+                       (offset - line * along).Length() < clearance;
+            });
         };
         for (const auto& person : FindAllInScenes<BaseNPC>()) {
             if (&person->Object() != &enemy && person->StatusNpc->id().empty() && !person->StatusNpc->IsDead() &&
                 person->Object().IsActiveInScene() && inTheWay(person->Object(), 1.5f))
                 return false;
         }
+        // A car that nobody sits in may take a stray shot.
         return std::ranges::none_of(FindAllInScenes<Game::Vehicle::DrivableVehicle>(), [&](const auto& car) {
-            return !car->Object().IsUnder(HeroPilot::Hero()->Object()) && inTheWay(car->Object(), 3);
+            return (car->DummyDriver() || car->AutoPilot()) && !car->Object().IsUnder(HeroPilot::Hero()->Object()) &&
+                   inTheWay(car->Object(), 3);
         });
     }
 
@@ -201,7 +235,7 @@ protected:
         Note(objective + " is over");
     }
 
-    /// Stands his ground with the pistol for as long as the fight is `on`, for at most two minutes: runs towards the
+    /// Stands his ground with the pistol for as long as the fight is `on`, for at most three minutes: runs towards the
     /// nearest of the enemies until in range, then aims and fires, but only while nobody else stands in his line of
     /// fire or where a miss would fly on to. Notes his health each second.
     void Fight(const std::function<bool()>& on, const std::function<std::vector<Ref<BaseNPC>>()>& foes,
@@ -211,7 +245,13 @@ protected:
         const double start = Time::Now();
         double noted = -1;
         bool pictured = false;
-        while (on() && Time::Now() - start < 120) {
+        struct {
+            int Fired = 0, HeldFire = 0, ClosedIn = 0, BackedOff = 0, Blocked = 0;
+        } moves;
+        bool pinned = false;  ///< Backing off gained him no room.
+        int stalled = 0;      ///< Steps towards the enemy in a row that gained him no ground.
+        // An ambush gives up after three minutes.
+        while (on() && Time::Now() - start < 190) {
             ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
             if (Time::Now() - noted >= 1) {
                 noted = Time::Now();
@@ -225,45 +265,71 @@ protected:
             const SceneObject& enemy = enemies.front()->Object();
             const float distance = Vec3::Distance(enemy.Position(), HeroPilot::Position());
             if (distance > 10 || (distance > 4 && !ClearShotAt(enemy))) {
-                // Too far for the pistol, or someone else in the line of fire: he closes in.
+                // Too far for the pistol, or someone else in the line of fire: he closes in, and when running at him
+                // gains no ground, he finds his way round whatever stands between them.
+                ++moves.ClosedIn;
                 hero.Face(enemy.Position());
                 hero.Steer(Vec2::Up);
                 Pass(0.3f);
                 hero.Steer({});
+                stalled = Vec3::Distance(enemy.Position(), HeroPilot::Position()) > distance - 0.3f ? stalled + 1 : 0;
+                if (stalled >= 4) {
+                    stalled = 0;
+                    try {
+                        hero.WalkTo(enemy.Position(), 4, 5);
+                    } catch (const std::runtime_error&) {
+                        // He tries again from where that way got him.
+                    }
+                }
                 continue;
             }
-            if (distance < 2) {
-                // Too close to take aim: he backs off a step.
+            if (distance < 2 && !pinned) {
+                // Too close to take aim: he backs off a step. When that gains him no room, he fires all the same.
+                ++moves.BackedOff;
                 hero.Face(enemy.Position());
                 hero.Steer(-Vec2::Up);
                 Pass(0.4f);
                 hero.Steer({});
+                pinned = Vec3::Distance(enemy.Position(), HeroPilot::Position()) < distance + 0.5f;
                 continue;
             }
+            pinned = false;
             try {
                 hero.AimAt(enemy.Position() + Vec3::Up * 1.1f, 2);
             } catch (const std::runtime_error&) {
-                // Something stands between them: he steps aside.
-                hero.Steer(Vec2::Right);
-                Pass(0.4f);
-                hero.Steer({});
-                continue;
+                // Something stands between them: he steps aside, unless the enemy is at arm's length, where he fires
+                // as he faces him.
+                ++moves.Blocked;
+                if (distance >= PointBlank) {
+                    hero.Steer(Vec2::Right);
+                    Pass(0.4f);
+                    hero.Steer({});
+                    continue;
+                }
+                hero.Face(enemy.Position());
             }
             if (!pictured) {
                 Shot(picture);
                 pictured = true;
             }
-            if (!ClearShotAt(enemy)) {
-                // Whoever has come into his line of fire while he took aim, or stands where a miss would fly on to,
-                // is let past first, near as the enemy may be: he holds his fire and steps aside for another angle.
-                hero.Steer(Vec2::Right);
+            // Whoever has come into his line of fire while he took aim, or stands where a miss would fly on to, is let
+            // past first: he holds his fire and steps aside for another angle, now to one side and now to the other.
+            // An enemy at arm's length he does not miss, and only someone between them holds his fire.
+            if (!ClearShotAt(enemy, distance < PointBlank ? 0.0f : 12.0f)) {
+                hero.Steer(++moves.HeldFire % 8 < 4 ? Vec2::Right : -Vec2::Right);
                 Pass(0.3f);
                 hero.Steer({});
                 continue;
             }
             hero.Use(Control::Fire, 0.1f);
+            ++moves.Fired;
         }
+        Note(
+            fmt::format("{}: he fired {} times, held his fire {} times, closed in {}, backed off {} and stepped round "
+                        "something {} times",
+                        picture, moves.Fired, moves.HeldFire, moves.ClosedIn, moves.BackedOff, moves.Blocked));
         ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+        if (on()) Shot(picture + " drags on");
     }
 
     /// What the city throws at him while he is about: he closes the request for a rating, and when muggers set upon him
@@ -315,9 +381,11 @@ protected:
     /// when none is, the test parks one at the kerb beside him.
     void MakeSureOfASoundCar() {
         if (IsSound(car)) return;
-        const std::string was = Condition(car);
+        const std::string was = car ? "his car is " + Condition(car) : "he has no car";
         Ref<Game::Vehicle::DrivableVehicle> parked;
-        for (const auto& place : FindAllInScenes<Content::Vehicles::ParkingPlace>()) {
+        const auto places = std::exchange(fromTheKerb, false) ? std::vector<Ref<Content::Vehicles::ParkingPlace>>()
+                                                              : FindAllInScenes<Content::Vehicles::ParkingPlace>();
+        for (const auto& place : places) {
             const auto vehicle = place->Vehicle();
             if (!IsSound(vehicle) || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) > 40) continue;
             if (!parked || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) <
@@ -331,7 +399,7 @@ protected:
             parked = Testing::ParkAtKerb(HeroPilot::Position());
             Pass(0.5f);
         }
-        Note(fmt::format("his car is {}; he takes a {} {:.0f} m away", was, parked->Object().Name(),
+        Note(fmt::format("{}; he takes a {} {:.0f} m away", was, parked->Object().Name(),
                          Vec3::Distance(parked->Object().Position(), HeroPilot::Position())));
         car = parked;
     }
@@ -353,9 +421,18 @@ protected:
                 // Muggers who set upon him on his way to the car are seen to before he tries again.
                 if (Sees("Ambush!")) continue;
                 if (++attempt == 3) FAIL() << picture << ": " << failure.what();
+                // A car of the traffic that has stopped against his own is sent on its way.
+                Testing::ClearTrafficCarsAround(car->Object().Position(), 6);
             }
             const float side = car->Object().PointToLocal(HeroPilot::Position()).x < 0 ? -1.0f : 1.0f;
-            ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({side * 2.5f, 0, 0})));
+            try {
+                ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({side * 2.5f, 0, 0})));
+            } catch (const std::runtime_error& failure) {
+                // He cannot get round to it: he takes one at the kerb beside him instead.
+                Note(fmt::format("he cannot get to his car: {}", failure.what()));
+                car = nullptr;
+                fromTheKerb = true;
+            }
         }
     }
 
@@ -403,9 +480,14 @@ protected:
             try {
                 driver.DriveTo(next, 40, 6, 20);
             } catch (const std::runtime_error& failure) {
-                // Held up on the way: he takes the route afresh from where he is.
+                // Held up on the way: he takes the route afresh from where he is, and when he has been thrown out of
+                // his car, he gets back in.
                 Shot(fmt::format("held up {}", leg));
-                ASSERT_TRUE(HeroPilot::IsDriving()) << failure.what();
+                ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+                if (!HeroPilot::IsDriving()) {
+                    Note(fmt::format("he is out of his car: {}", failure.what()));
+                    ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("back in on the way"));
+                }
             }
         }
         FAIL() << "The route did not end";
@@ -430,11 +512,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(steps.Listen("mara"));
         ASSERT_EQ(StateOf(StoryMissions()[0]), Quests::QuestState::Active);
         ASSERT_TRUE(Sees("press F"));
-        car = Testing::NearestVehicle();
-        ASSERT_TRUE(car);
-        hero.Enter(car);
-        Shot("driving");
-        driver.DriveTo(Location("garage")->Position(), 35, 3);
+        // A car parked near him, and not one of the traffic's that happens to drive by.
+        ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("driving"));
+        // He drives by the job's route, giving way to what is ahead, and up to the garage's door at its end.
+        driver.GivesWay = true;
+        const auto atTheGarage = [] { return Sees("talk to Otto"); };
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Testing::JobRoute, 10, atTheGarage));
+        if (!atTheGarage()) {
+            try {
+                driver.DriveTo(Location("garage")->Position(), 20, 3);
+            } catch (const std::runtime_error& failure) {
+                Shot("short of the garage");
+                FAIL() << failure.what();
+            }
+        }
         driver.Stop();
         ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
         // Whatever the city has parked or left standing at the garage's kerb, he finds his way to Otto past his own
@@ -453,7 +544,6 @@ protected:
     /// who set upon him on the way are fought off, and a car worn or lost in a fight is left for a sound one.
     void PlayMarketDay() {
         const Mission& market = MissionNamed("market_day");
-        driver.GivesWay = true;
         ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("off to bea"));
         ASSERT_NO_FATAL_FAILURE(DriveByTheMapTo(Location("market_day giver")->Position(), 12));
         hero.Leave();
@@ -490,6 +580,12 @@ protected:
             stars = now;
             mostStars = std::max(mostStars, now);
         }
+        const bool died = HeroPilot::Hero()->IsDead() && !dead;
+        dead = HeroPilot::Hero()->IsDead();
+        if (died) {
+            NoteADeath();
+            if (deathEndsTheTest) throw HisDeath(deathNote);
+        }
         const float health = HeroPilot::Hero()->Health->Current;
         lowestHealth = std::min(lowestHealth, health);
         lowestCover = std::min(lowestCover, health + Armour());
@@ -514,13 +610,17 @@ protected:
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
     Ref<Game::Vehicle::DrivableVehicle> car;  ///< The one that he took for Mara's job, until it is no longer sound.
+    bool fromTheKerb = false;                 ///< The next car that he takes is one parked beside him for him.
     bool watching = false;
     bool armoured = false;
     float lowestHealth = 1e9f;
     float lowestArmour = 1e9f;
     float lowestCover = 1e9f;  ///< Health and armour together.
     int deaths = 0;
-    int stars = 0;  ///< The wanted stars that the HUD shows.
+    bool dead = false;
+    bool deathEndsTheTest = false;  ///< No step goes on as though he lived.
+    std::string deathNote;          ///< How he last died.
+    int stars = 0;                  ///< The wanted stars that the HUD shows.
     int mostStars = 0;
     std::vector<std::pair<double, std::string>> lastBlows;  ///< Those of the last five seconds, when they came.
     std::vector<std::string> diary;                         ///< What befell him, and when.
@@ -536,6 +636,7 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     Tap("Allow");
     EnterCity();
     WatchHisHealth();
+    deathEndsTheTest = true;
     ASSERT_TRUE(Sees("Walk with"));
     Shot("tutorial");
 
