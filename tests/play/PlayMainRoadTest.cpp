@@ -101,11 +101,21 @@ TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
     })) << "Nobody flees";
     EXPECT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 1; }, 3));
 
-    const auto policeCarIsNear = [] {
+    // A police car drives up to him, or stops for him where he stands beside it, and its officer comes on foot.
+    Vec3 police;
+    const auto policeAreNear = [&] {
+        const auto near = [&](const Component& one) {
+            police = PlaceOf(one);
+            return Vec3::Distance(police, Here()) < 35;
+        };
         return std::ranges::any_of(FindAllInScenes<Game::Vehicle::PoliceSiren>(),
-                                   [](const auto& siren) { return Vec3::Distance(PlaceOf(*siren), Here()) < 35; });
+                                   [&](const auto& siren) { return near(*siren); }) ||
+               std::ranges::any_of(FindAllInScenes<Game::Enemy::HumanoidNPC>(), [&](const auto& officer) {
+                   return officer->freeCopSlotOnDeinit() && officer->Object().IsActiveInScene() && near(*officer);
+               });
     };
-    EXPECT_TRUE(PassUntil(policeCarIsNear, 45));
+    EXPECT_TRUE(PassUntil(policeAreNear, 45));
+    hero.Face(police);
     Shot("police");
 }
 
