@@ -68,6 +68,7 @@
 #include "play/support/PlayTest.h"
 #include "play/support/Police.h"
 #include "play/support/Spots.h"
+#include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
 
 namespace {
@@ -231,7 +232,8 @@ protected:
             },
             10);
         const Vec3 away = (HeroPilot::Position() - from.Object().Position()).Flat().Normalized();
-        hero.WalkTo(HeroPilot::Position() + away * 5, 0.8f, 5);
+        // A police car that stopped up on the pavement by him may stand in his way.
+        Testing::WalkRoundTo(hero, HeroPilot::Position() + away * 5, 0.8f);
         hero.Face(from.Object().Position());
         Pass(0.5f);
         return turned || afterHim();
