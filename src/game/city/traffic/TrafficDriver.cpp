@@ -278,6 +278,12 @@ void TrafficDriver::KeepGivingWay() {
         givingWayTo = nullptr;
         return;
     }
+    // One that cannot back out, and whose own way the other no longer blocks, would wait for ever for a car that it
+    // holds up: it goes on instead, and its box stops it where the other still stands in its way.
+    if (CannotBackOut() && !IsHolding(givingWayTo)) {
+        givingWayTo = nullptr;
+        return;
+    }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
     const bool clear =
