@@ -439,6 +439,35 @@ TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndTheOtherBacksOutInstead) {
     Shot("gone-on");
 }
 
+// With somebody standing close behind each of them, neither can back out of the other's way: they stand, and do not
+// rock to and fro as each in turn gives way, drives on into the other's box and gives way again.
+TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandInsteadOfRockingToAndFro) {
+    const auto standBehind = [&](const Ref<DrivableVehicle>& car) {
+        const Vec3 behind =
+            car->Object().Position() - car->Object().Forward() * (car->VehicleSpecificPrefab->MaxLength / 2 + 0.6f);
+        Content::AddSolidBox(SceneObject::Create("Bystander"), "Body", Content::Layer::Character,
+                             behind.WithY(junction.y + 0.9f), {0.6f, 1.8f, 0.5f}, car->Object().Rotation());
+    };
+    MeetInAJunction([&] { standBehind(turning); });
+    if (HasFatalFailure()) return;
+    standBehind(straight);
+    const Ref<DrivableVehicle> cars[] = {turning, straight};
+    int backings[] = {0, 0};
+    bool backing[] = {false, false};
+    for (int tenth = 0; tenth < 200; ++tenth) {
+        Pass(0.1f);
+        for (int car = 0; car < 2; ++car) {
+            const bool now = cars[car]->Speed() < -0.5f;
+            backings[car] += now && !backing[car];
+            backing[car] = now;
+        }
+    }
+    Shot("both-stand");
+    EXPECT_LE(backings[0], 1) << "the turning car rocked to and fro";
+    EXPECT_LE(backings[1], 1) << "the car that came straight on rocked to and fro";
+    EXPECT_GT(Vec3::Distance(turning->Object().Position(), straight->Object().Position()), 2.5f);
+}
+
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();
     // No cars drive or stand about him, so that his shots can only bring the two crimes of the killing.

@@ -64,6 +64,7 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneOb
     roadBlocked = false;
     heldCars.clear();
     givingWayTo = nullptr;
+    couldNotBackFrom = nullptr;
     RootBody = rigidBody;
     InitialPoint = initialPoint;
     Object().SetPose(InitialPoint->Position(), InitialPoint->Rotation());
@@ -113,6 +114,7 @@ void TrafficDriver::DeInit() {
     InitialPoint = nullptr;
     heldCars.clear();
     givingWayTo = nullptr;
+    couldNotBackFrom = nullptr;
 }
 
 void TrafficDriver::DisableControll() {
@@ -263,14 +265,16 @@ bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
 void TrafficDriver::KeepGivingWay() {
     if (!givingWayTo) {
         givingWayTo = CarToGiveWayTo();
-        stuckBacking = 0;
+        // It does not try again to back out of the way of a car that it could not back out of the way of before: it
+        // stands, so that the other backs out instead.
+        stuckBacking = givingWayTo && givingWayTo == couldNotBackFrom ? GiveWayStuckTime : 0;
         return;
     }
     // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or
     // one that went back to the pool, goes nowhere: this one no longer waits for it, and only its box stops it.
     const auto other = TrafficDriverOf(givingWayTo);
     if (!other) {
-        givingWayTo = nullptr;
+        givingWayTo = couldNotBackFrom = nullptr;
         return;
     }
     // The other took the giving way over, as this one could not back out.
@@ -281,14 +285,14 @@ void TrafficDriver::KeepGivingWay() {
     // One that cannot back out, and whose own way the other no longer blocks, would wait for ever for a car that it
     // holds up: it goes on instead, and its box stops it where the other still stands in its way.
     if (CannotBackOut() && !IsHolding(givingWayTo)) {
-        givingWayTo = nullptr;
+        couldNotBackFrom = std::exchange(givingWayTo, nullptr);
         return;
     }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
     const bool clear =
         !IsHeldUpBy(givingWayTo) && Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
-    if (clear) givingWayTo = nullptr;
+    if (clear) givingWayTo = couldNotBackFrom = nullptr;
 }
 
 Ref<TrafficDriver> TrafficDriver::TrafficDriverOf(const Ref<DrivableVehicle>& car) const {

@@ -107,6 +107,8 @@ private:
     /// The cars in the look-ahead box, each with the time until which its contact lasts.
     std::vector<std::pair<Engine::Ref<Game::Vehicle::DrivableVehicle>, float>> heldCars;
     Engine::Ref<Game::Vehicle::DrivableVehicle> givingWayTo;
+    /// The car that it last went on in front of, as it could not back out of its way.
+    Engine::Ref<Game::Vehicle::DrivableVehicle> couldNotBackFrom;
     float stuckBacking = 0;  ///< Seconds.
     Engine::Ref<Game::Vehicle::SteeringWheels> steeringWheels;
     Engine::Ref<Engine::BoxCollider> trigger;
