@@ -1,5 +1,7 @@
 // A player's first quarter of an hour in the city, played as he plays it: through the keys and the mouse, from a
-// fresh start, with nothing made immortal and nobody moved by hand.
+// fresh start, with nothing made immortal and nobody moved by hand. Only cars are: those that stand at the garage's
+// kerb, or that have stopped against his own, are cleared away, and when no sound car stands parked within 40 m of him,
+// one is parked for him at the kerb beside him, which the account of his game then says.
 
 #include <fmt/ranges.h>
 
@@ -332,8 +334,8 @@ protected:
         if (on()) Shot(picture + " drags on");
     }
 
-    /// What the city throws at him while he is about: he closes the request for a rating, and when muggers set upon him
-    /// he fights them off on foot and claims the pay.
+    /// What the city throws at him while he is about: he closes the request for a rating, sits out a hold-out on foot,
+    /// and when muggers set upon him he fights them off on foot; and he claims the pay.
     void DealWithTrouble() {
         if (Sees("Enjoying Tallgate?")) {
             Shot("asked-for-a-rating");
@@ -341,6 +343,20 @@ protected:
             // Closed, it gives him back the controls that it held while it was open.
             ASSERT_TRUE(PassUntil([] { return !Sees("Enjoying Tallgate?"); }, 2));
             EXPECT_EQ(Kr::Scripts::GlobalVariables::BlockInPut(), 0);
+        }
+        if (Sees("Hold out for")) {
+            // The police are set on him for half a minute: he gets out of his car, holds out on foot where he stands,
+            // and claims the pay.
+            Note(fmt::format("a hold-out finds him {}", HeroPilot::IsDriving() ? "in his car" : "on foot"));
+            if (HeroPilot::IsDriving()) {
+                driver.Stop();
+                hero.Leave();
+            }
+            ASSERT_TRUE(PassUntil([] { return !Sees("Hold out for"); }, 40));
+            ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[1]));
+        } else if (Sees("MISSION COMPLETE") && StateOf(ForcedMissions()[1]) == Quests::QuestState::Successful) {
+            // One that ended as he drove.
+            ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[1]));
         }
         if (!Sees("Ambush!")) return;
         ++ambushes;
@@ -392,6 +408,7 @@ protected:
                                Vec3::Distance(parked->Object().Position(), HeroPilot::Position()))
                 parked = vehicle;
         }
+        const bool ofTheCity = parked != nullptr;
         if (!parked) {
             const Vec3 kerb = Testing::KerbBeside(HeroPilot::Position()).Position;
             Testing::ClearParkingAround(kerb, 8);
@@ -399,8 +416,9 @@ protected:
             parked = Testing::ParkAtKerb(HeroPilot::Position());
             Pass(0.5f);
         }
-        Note(fmt::format("{}; he takes a {} {:.0f} m away", was, parked->Object().Name(),
-                         Vec3::Distance(parked->Object().Position(), HeroPilot::Position())));
+        Note(fmt::format("{}; he takes a {} {:.0f} m away, {}", was, parked->Object().Name(),
+                         Vec3::Distance(parked->Object().Position(), HeroPilot::Position()),
+                         ofTheCity ? "one that the city parked" : "which the test parked for him"));
         car = parked;
     }
 
@@ -684,10 +702,21 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     }
     Shot("nine-minutes-on");
 
-    // Otto sent him to Bea, and he goes at last, so that her job ends his quarter of an hour: back to his car and to
-    // her at the club, on to the market, where he beats her collectors himself, and back into his car after the fight.
+    // Otto sent him to Bea, and he goes at last: back to his car and to her at the club, on to the market, where he
+    // beats her collectors himself, and back into his car after the fight.
     ASSERT_NO_FATAL_FAILURE(PlayMarketDay());
     EXPECT_EQ(StateOf(MissionNamed("market_day")), Quests::QuestState::Successful);
+    Note("Bea's job is done");
+
+    // Her job done, he gets out and stays about the streets on foot for the rest of his quarter of an hour.
+    driver.Stop();
+    hero.Leave();
+    while (Time::Now() < 15 * 60) {
+        ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+        Pass(3);
+        ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+    }
+    Shot("a-quarter-of-an-hour-on");
 
     fmt::print("Most stars {}\n", mostStars);
     ReportTheLowest();
