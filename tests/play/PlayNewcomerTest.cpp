@@ -419,18 +419,42 @@ protected:
         Note(fmt::format("{}; he takes a {} {:.0f} m away, {}", was, parked->Object().Name(),
                          Vec3::Distance(parked->Object().Position(), HeroPilot::Position()),
                          ofTheCity ? "one that the city parked" : "which the test parked for him"));
+        if (car && car->Object().IsActiveInScene()) worn = car;
         car = parked;
     }
 
+    /// Whether the car that he left stands right beside the one that he takes now.
+    bool WornOneBesideIt() const {
+        return worn && worn != car && worn->Object().IsActiveInScene() &&
+               Vec3::Distance(worn->Object().Position(), car->Object().Position()) < 10;
+    }
+
+    /// The side of his car (-1 left, 1 right) whose door he goes to: the one away from the car that he left when that
+    /// stands beside it, since the button offers the nearer of the two; otherwise the one nearest him.
+    float DoorSide() const {
+        const bool awayFromTheWorn = WornOneBesideIt();
+        const Vec3 from = awayFromTheWorn ? worn->Object().Position() : HeroPilot::Position();
+        const float side = car->Object().PointToLocal(from).x < 0 ? -1.0f : 1.0f;
+        return awayFromTheWorn ? -side : side;
+    }
+
+    /// When the car that he left stands beside the one that he takes, he walks round to its far door first.
+    void GoToTheFarDoor() {
+        if (WornOneBesideIt())
+            ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
+    }
+
     /// Goes back to his car, or to another when his is no longer sound, and gets in: runs for it until its button is
-    /// offered, and when something stands in the way, walks round to the side of the car nearest him and runs for it
-    /// again. Whatever the city sends meanwhile, he sees to first.
+    /// offered, and when something stands in the way, walks round to its door nearest him (or the one away from the car
+    /// that he left, when that stands beside it) and runs for it again. Whatever the city sends meanwhile, he sees to
+    /// first.
     void BackIntoHisCar(const std::string& picture) {
         for (int attempt = 0;;) {
             ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
             ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
             ASSERT_NO_FATAL_FAILURE(MakeSureOfASoundCar());
             try {
+                ASSERT_NO_FATAL_FAILURE(GoToTheFarDoor());
                 hero.Enter(car);
                 Shot(picture);
                 return;
@@ -442,9 +466,8 @@ protected:
                 // A car of the traffic that has stopped against his own is sent on its way.
                 Testing::ClearTrafficCarsAround(car->Object().Position(), 6);
             }
-            const float side = car->Object().PointToLocal(HeroPilot::Position()).x < 0 ? -1.0f : 1.0f;
             try {
-                ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({side * 2.5f, 0, 0})));
+                ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
             } catch (const std::runtime_error& failure) {
                 // He cannot get round to it: he takes one at the kerb beside him instead.
                 Note(fmt::format("he cannot get to his car: {}", failure.what()));
@@ -627,8 +650,9 @@ protected:
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
-    Ref<Game::Vehicle::DrivableVehicle> car;  ///< The one that he took for Mara's job, until it is no longer sound.
-    bool fromTheKerb = false;                 ///< The next car that he takes is one parked beside him for him.
+    Ref<Game::Vehicle::DrivableVehicle> car;   ///< The one that he took for Mara's job, until it is no longer sound.
+    Ref<Game::Vehicle::DrivableVehicle> worn;  ///< The car that he left for the one that he takes now.
+    bool fromTheKerb = false;                  ///< The next car that he takes is one parked beside him for him.
     bool watching = false;
     bool armoured = false;
     float lowestHealth = 1e9f;
