@@ -526,6 +526,26 @@ protected:
         return Testing::WaitForAnOfficerOut(*this);
     }
 
+    /// The last police car out whose autopilot meets the condition, once one does within 20 s; none otherwise.
+    template <typename Condition>
+    Ref<DrivableVehicle> PoliceCarThat(Condition condition) {
+        Ref<DrivableVehicle> car;
+        PassUntil(
+            [&] {
+                for (const auto& candidate : PoliceCarsOut()) {
+                    if (condition(*candidate->AutoPilot())) car = candidate;
+                }
+                return static_cast<bool>(car);
+            },
+            20);
+        return car;
+    }
+
+    /// A police car out that still chases him.
+    Ref<DrivableVehicle> ADrivingPoliceCar() {
+        return PoliceCarThat([](const Game::Vehicle::Autopilot& pilot) { return pilot.IsWorking(); });
+    }
+
     /// When the stars fall, the police have nobody out, and they come again for the next crime.
     void ExpectThePoliceToComeAgain() {
         factions->ResetPoliceRelations();
@@ -630,15 +650,8 @@ INSTANTIATE_TEST_SUITE_P(PlayCityPlaces, PlayCityComebacks, ::testing::Values(fa
 // A police car that runs into the sea with its crew aboard goes once nobody sees it.
 TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
     StartWantedForOneCrime();
-    Ref<DrivableVehicle> car;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& candidate : PoliceCarsOut()) {
-                if (candidate->AutoPilot()->IsWorking()) car = candidate;
-            }
-            return static_cast<bool>(car);
-        },
-        20));
+    const auto car = ADrivingPoliceCar();
+    ASSERT_TRUE(car);
     const auto pilot = car->AutoPilot();
     car->Object().SetPose(Spots::DeepWater() + Vec3::Up * 3, {});
     car->MainRigidbody()->SetVelocity({});
@@ -652,15 +665,8 @@ TEST_F(PlayCityPlaces, APoliceCarThatSinksFreesItsPlace) {
 // take its place over: it frees the place itself when it goes, and the next crime brings the police again.
 TEST_F(PlayCityPlaces, APoliceCarThatStopsWithAnEmptySeatFreesItsPlaceWhenItGoes) {
     StartWantedForOneCrime();
-    Ref<DrivableVehicle> car;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& candidate : PoliceCarsOut()) {
-                if (candidate->AutoPilot()->IsWorking()) car = candidate;
-            }
-            return static_cast<bool>(car);
-        },
-        20));
+    const auto car = ADrivingPoliceCar();
+    ASSERT_TRUE(car);
     const auto pilot = car->AutoPilot();
     const auto figure = car->GetComponentInChildren<Game::Vehicle::DummyDriver>();
     ASSERT_TRUE(figure);
@@ -676,26 +682,16 @@ TEST_F(PlayCityPlaces, APoliceCarThatStopsWithAnEmptySeatFreesItsPlaceWhenItGoes
 // again at once. It comes with an officer at its wheel, who gets out by him, not with the empty seat of its last chase.
 TEST_F(PlayCityPlaces, APoliceCarSentOutAgainAsItsOfficerGotOutComesWithAnotherAtItsWheel) {
     StartWantedForOneCrime();
-    Ref<DrivableVehicle> car;
-    const auto carOut = [&](auto condition) {
-        return PassUntil(
-            [&] {
-                for (const auto& candidate : PoliceCarsOut()) {
-                    if (condition(*candidate->AutoPilot())) car = candidate;
-                }
-                return static_cast<bool>(car);
-            },
-            20);
-    };
-    ASSERT_TRUE(carOut([](const Game::Vehicle::Autopilot& pilot) { return pilot.DriverExit; }));
+    auto car = PoliceCarThat([](const Game::Vehicle::Autopilot& pilot) { return pilot.DriverExit; });
+    ASSERT_TRUE(car);
     const auto pool = Game::GlobalComponent::PoolManager::Instance();
     pool->ReturnToPool(car);
     // His place freed, the star sends the next car.
     for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
         if (body->freeCopSlotOnDeinit()) pool->ReturnToPool(body);
     }
-    const auto first = std::exchange(car, nullptr);
-    ASSERT_TRUE(carOut([](const Game::Vehicle::Autopilot& pilot) { return pilot.IsWorking(); }));
+    const auto first = std::exchange(car, ADrivingPoliceCar());
+    ASSERT_TRUE(car);
     EXPECT_EQ(car, first) << "the pool sent another car";
     ASSERT_TRUE(car->DummyDriver());
     EXPECT_TRUE(car->DummyDriver()->HaveDriver()) << "nobody at the wheel";

@@ -1204,6 +1204,17 @@ float FirstSaid(Testing::PlayTest& test) {
     return -1;
 }
 
+/// Once the restart has given him back the controls, nothing is said for twenty seconds, and he stands at home free to
+/// play, with no input held back.
+void ExpectNothingSaidAfterTheRestart(Testing::PlayTest& test) {
+    ASSERT_TRUE(test.PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
+    const float saidSomething = FirstSaid(test);
+    EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
+                                << " s after the restart: " << testing::PrintToString(test.VisibleTexts());
+    EXPECT_EQ(GlobalVariables::blockInput, 0);
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet());
+}
+
 enum class CutShort { TheQuestion, TheOffer, TheStagesTalk };
 BOOST_DESCRIBE_ENUM(CutShort, TheQuestion, TheOffer, TheStagesTalk)
 
@@ -1255,14 +1266,9 @@ TEST_P(PlayQuestsDeathInTalk, WhatWasSaidEndsAsHeFallsAndTheMissionIsOfferedAgai
         Pass(0.5f);
         Shot("fallen");
         EXPECT_TRUE(SaysNothing()) << testing::PrintToString(VisibleTexts());
-        ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
         // For longer than any of these talks would have gone on.
-        const float saidSomething = FirstSaid(*this);
-        EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
-                                    << " s after the restart: " << testing::PrintToString(VisibleTexts());
+        ASSERT_NO_FATAL_FAILURE(ExpectNothingSaidAfterTheRestart(*this));
         EXPECT_FALSE(StateOf(mission));
-        EXPECT_EQ(GlobalVariables::blockInput, 0);
-        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
         Quit();
     });
     StartInCity();
@@ -1299,14 +1305,9 @@ TEST_P(PlayQuestsFailedByAGiver, WhatSheAsksAsHeFailsGoesWithTheRestart) {
             Tap("Yes");
             ASSERT_TRUE(PassUntil(Quests::Conversation::IsRunning, 1));
         }
-        ASSERT_TRUE(PassUntil([] { return !PanelSetting::Transition && GlobalVariables::blockInput == 0; }, 10));
-        const float saidSomething = FirstSaid(*this);
-        EXPECT_LT(saidSomething, 0) << "Something was said " << saidSomething
-                                    << " s after the restart: " << testing::PrintToString(VisibleTexts());
+        ASSERT_NO_FATAL_FAILURE(ExpectNothingSaidAfterTheRestart(*this));
         EXPECT_FALSE(StateOf(story));
         EXPECT_FALSE(StateOf(side));
-        EXPECT_EQ(GlobalVariables::blockInput, 0);
-        EXPECT_TRUE(HeroPilot::IsOnHisFeet());
         Quit();
     });
     StartInCity();

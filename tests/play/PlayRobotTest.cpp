@@ -49,6 +49,24 @@ protected:
         hero.Place(OnRunway(10), 90);
     }
 
+    /// A saloon on the runway, a few metres on from where he starts.
+    static Ref<Game::Vehicle::DrivableVehicle> ASaloonOnTheRunway() {
+        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+            Content::Vehicles::Prefab(VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    }
+
+    /// He walks up to `ahead` metres in front of the saloon on the runway and presses the enter control once its
+    /// button is offered.
+    void WalkUpToTheSaloonAndPressEnter(float ahead) {
+        hero.WalkTo(OnRunway(16) + Vec3::Forward * ahead, 1);
+        ASSERT_TRUE(PassUntil([] { return Interactions()->GetInVehicleButton()->IsActive(); }, 3));
+        hero.Use(HeroPilot::Control::Enter);
+    }
+
+    static Ref<Game::Character::PlayerInteractionsManager> Interactions() {
+        return Game::Character::PlayerInteractionsManager::Instance();
+    }
+
     void BecomeRobot() {
         item = FindInScenes<Game::Items::GameItemPlayerChanger>();
         Game::Character::PlayerInfoManager::SetMoney(5000);
@@ -154,8 +172,7 @@ TEST_F(PlayRobot, TheHeroReturnsWhenTheTimeRunsOutAtTheWheel) {
 
 TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
     StartOnRunway();
-    hero.Enter(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity));
+    hero.Enter(ASaloonOnTheRunway());
     Pass(1);
     EXPECT_TRUE(Sees("Get out"));
     EXPECT_FALSE(Sees("Transform"));
@@ -183,14 +200,11 @@ TEST_F(PlayRobot, CanBeBoughtAtTheWheelAndOutlastsADeath) {
 // getting in.
 TEST_F(PlayRobot, TheSuitPutOnAsHeGetsIntoACarLeavesHisOwnBodyOutOfIt) {
     StartOnRunway();
-    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    const auto interactions = Interactions();
     const auto pool = Game::GlobalComponent::PoolManager::Instance();
-    const auto car =
-        pool->GetFromPool(Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    const auto car = ASaloonOnTheRunway();
     const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
-    hero.WalkTo(OnRunway(16) + Vec3::Forward * 3, 1);
-    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
-    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_NO_FATAL_FAILURE(WalkUpToTheSaloonAndPressEnter(3));
     ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
     Shot("getting in");
 
@@ -226,13 +240,10 @@ TEST_F(PlayRobot, TheSuitPutOnAsHeGetsIntoACarLeavesHisOwnBodyOutOfIt) {
 // the suit runs out, does not walk off to the car that he had left.
 TEST_F(PlayRobot, TheSuitPutOnAsHeWalksUpToACarLeavesTheCarFree) {
     StartOnRunway();
-    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
-    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    const auto interactions = Interactions();
+    const auto car = ASaloonOnTheRunway();
     const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
-    hero.WalkTo(OnRunway(16) + Vec3::Forward * 6, 1);
-    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
-    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_NO_FATAL_FAILURE(WalkUpToTheSaloonAndPressEnter(6));
     Pass(0.1f);
     ASSERT_TRUE(himself->IsMoveToCar());
     ASSERT_NO_FATAL_FAILURE(BecomeRobot());
@@ -258,18 +269,15 @@ TEST_F(PlayRobot, TheSuitPutOnAsHeWalksUpToACarLeavesTheCarFree) {
 // away, and the car stands free, to be taken by anyone without a driver to pull out.
 TEST_F(PlayRobot, TheSuitPutOnAsHePullsADriverOutLetsTheDriverGetOut) {
     StartOnRunway();
-    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
-    const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-        Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), OnRunway(16), Quat::Identity);
+    const auto interactions = Interactions();
+    const auto car = ASaloonOnTheRunway();
     car->SetAllowDummyDriver(true);
     car->InitDummyDriver();
     ASSERT_TRUE(car->DummyDriver());
     const auto people = [] { return FindAllInScenes<Game::Enemy::BaseNPC>(); };
     const auto before = people();
     const Ref<Kr::Scripts::KrCharacter> himself = hero.Hero();
-    hero.WalkTo(OnRunway(16) + Vec3::Forward * 3, 1);
-    ASSERT_TRUE(PassUntil([&] { return interactions->GetInVehicleButton()->IsActive(); }, 3));
-    hero.Use(HeroPilot::Control::Enter);
+    ASSERT_NO_FATAL_FAILURE(WalkUpToTheSaloonAndPressEnter(3));
     ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 4));
     Pass(0.4f);
     Shot("pulling the driver out");

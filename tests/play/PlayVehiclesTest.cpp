@@ -750,6 +750,23 @@ TEST_F(PlayVehicles, AGarageWithNowhereNearTheHeroToGoStaysWhereItIs) {
 
 class PlayPolice : public PlayVehicles {
 protected:
+    /// A police helicopter sent out from `offset` of him, with a pilot at its controls and its pursuer after him.
+    struct Helicopter {
+        Ref<DrivableVehicle> Body;
+        Ref<Game::Vehicle::Autopilot> Pilot;
+    };
+    Helicopter APoliceHelicopterAfterHim(Vec3 offset) {
+        const auto pool = PoolManager::Instance();
+        const auto helicopter =
+            pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + offset, Quat::Identity);
+        helicopter->SetAllowDummyDriver(true);
+        helicopter->InitDummyDriver();
+        const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
+        pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
+        pilot->InitChase(helicopter->MainRigidbody());
+        return {helicopter, pilot};
+    }
+
     /// Five stars, and a hero who can take a long beating.
     void StartWanted(Pose spot) {
         StartHardy(spot);
@@ -1024,14 +1041,8 @@ TEST_F(PlayPolice, AHelicopterWhosePilotIsShotHoversOnInSightAndGoesOutOfIt) {
     StartInCity();
     hero.Place({Spots::Park() + Vec3(8, 0, 8), {}});
     const auto pool = PoolManager::Instance();
-    const auto helicopter =
-        pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + Vec3(60, 0, 60), Quat::Identity);
-    helicopter->SetAllowDummyDriver(true);
-    helicopter->InitDummyDriver();
+    const auto [helicopter, pilot] = APoliceHelicopterAfterHim({60, 0, 60});
     ASSERT_TRUE(helicopter->DummyDriver());
-    const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
-    pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
-    pilot->InitChase(helicopter->MainRigidbody());
     Pass(1);
 
     helicopter->DummyDriver()->DriverStatus->OnHit(Game::Character::CharacterController::DamageType::Instant,
@@ -1110,14 +1121,7 @@ TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     const HelicopterOut& out = GetParam();
     StartInCity();
     hero.Place({Spots::Square() + Vec3(8, 0, 8), {}});
-    const auto pool = PoolManager::Instance();
-    const auto helicopter =
-        pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + Vec3(80, 0, 40), Quat::Identity);
-    helicopter->SetAllowDummyDriver(true);
-    helicopter->InitDummyDriver();
-    const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
-    pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
-    pilot->InitChase(helicopter->MainRigidbody());
+    const auto [helicopter, pilot] = APoliceHelicopterAfterHim({80, 0, 40});
     if (out.Crews > 0) Kr::Scripts::KrTrafficManager::Instance()->SetStarOverride(out.Crews);
 
     struct Hits {
