@@ -4,10 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
-// The engine and the game keep static state, so a run that names several tests starts a process for each.
+// The engine and the game keep static state, so a run that names several tests starts a process for each. A run
+// that would test nothing fails, so that a mistyped filter or a run split among processes never passes unseen.
 
 namespace {
 
@@ -17,6 +22,10 @@ bool MatchesAny(const std::string& patterns, const std::string& name) {
         if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
     }
     return false;
+}
+
+bool IsDisabled(const std::string& name) {
+    return name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string::npos;
 }
 
 std::vector<std::string> ChosenTests() {
@@ -31,10 +40,45 @@ std::vector<std::string> ChosenTests() {
         const testing::TestSuite& suite = *all.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const std::string name = std::string(suite.name()) + '.' + suite.GetTestInfo(t)->name();
+            if (IsDisabled(name) && !GTEST_FLAG_GET(also_run_disabled_tests)) continue;
             if (MatchesAny(wanted, name) && !MatchesAny(unwanted, name)) names.push_back(name);
         }
     }
     return names;
+}
+
+std::optional<int> WholeNumber(const char* text) {
+    int value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+struct Shard {
+    int Index = 0;
+    int Count = 1;
+};
+
+/// The share of the tests that a runner which splits them among several processes gives this one, through the same
+/// variables that a single test program reads. They are taken out of the environment, so that the process started for
+/// one test runs that test and not its own share of one.
+Shard ShardOfThisRun() {
+    const char* index = std::getenv("GTEST_SHARD_INDEX");
+    const char* count = std::getenv("GTEST_TOTAL_SHARDS");
+    if (!index && !count) return {};
+    const auto i = WholeNumber(index ? index : "");
+    const auto n = WholeNumber(count ? count : "");
+    if (!i || !n || *n < 1 || *i < 0 || *i >= *n) {
+        std::fprintf(stderr,
+                     "GTEST_SHARD_INDEX \"%s\" and GTEST_TOTAL_SHARDS \"%s\" do not name a share of the tests\n",
+                     index ? index : "", count ? count : "");
+        std::exit(1);
+    }
+    if (const char* status = std::getenv("GTEST_SHARD_STATUS_FILE")) std::ofstream{status};
+    unsetenv("GTEST_SHARD_INDEX");
+    unsetenv("GTEST_TOTAL_SHARDS");
+    return {*i, *n};
 }
 
 bool PassesAlone(char* program, const std::string& name) {
@@ -51,8 +95,30 @@ bool PassesAlone(char* program, const std::string& name) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const std::vector<std::string> names = ChosenTests();
-    if (names.size() <= 1 || GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+    const std::vector<std::string> chosen = ChosenTests();
+    if (chosen.empty()) {
+        std::fprintf(stderr, "No test is named by the filter \"%s\"\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
+    const Shard shard = ShardOfThisRun();
+    std::vector<std::string> names;
+    for (std::size_t i = shard.Index; i < chosen.size(); i += shard.Count) names.push_back(chosen[i]);
+    if (names.empty()) {
+        std::printf("None of the %zu tests chosen falls to share %d of %d\n", chosen.size(), shard.Index + 1,
+                    shard.Count);
+        return 0;
+    }
+
+    if (names.size() == 1) {
+        GTEST_FLAG_SET(filter, names.front());
+        const int result = RUN_ALL_TESTS();
+        const int ran = testing::UnitTest::GetInstance()->test_to_run_count();
+        if (ran == 1) return result;
+        std::fprintf(stderr, "%s was chosen, but %d tests ran\n", names.front().c_str(), ran);
+        return 1;
+    }
 
     std::vector<std::string> failed;
     for (const std::string& name : names) {
