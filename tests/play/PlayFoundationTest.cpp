@@ -98,6 +98,21 @@ TEST_F(PlayFoundation, AFirstLaunchFillsTheBarAndReachesHomeAndTheCity) {
     EXPECT_TRUE(HeroPilot::IsOnHisFeet());
 }
 
+TEST_F(PlayFoundation, ASeedThatIsNoWholeNumberStopsTheTestSayingWhatIsWrong) {
+    for (const std::string bad : {"abc", "7x", "", " 7", "-3", "1.5", "99999999999999999999999"}) {
+        setenv("TALLGATE_SEED", bad.c_str(), 1);
+        try {
+            Launch();
+            ADD_FAILURE() << "The game started with the seed \"" << bad << '"';
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), "TALLGATE_SEED is \"" + bad + "\", where it should be a whole number such as 2");
+        }
+        Quit();
+    }
+    setenv("TALLGATE_SEED", "2", 1);
+    EXPECT_NO_THROW(Launch());
+}
+
 TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {
     InEarlierRun([&] {
         StartInCity();

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include "engine/render/Bitmap.h"
@@ -29,7 +31,14 @@ const char* ShotFolder() {
 /// The seed of all chance in the game, 1 unless `TALLGATE_SEED` gives another: the same seed plays the same game.
 std::uint64_t Seed() {
     const char* seed = std::getenv("TALLGATE_SEED");
-    return seed ? std::stoull(seed) : 1;
+    if (!seed) return 1;
+    std::uint64_t value = 0;
+    const char* end = seed + std::strlen(seed);
+    const auto [stop, error] = std::from_chars(seed, end, value);
+    if (error != std::errc() || stop != end || stop == seed)
+        throw std::invalid_argument(
+            fmt::format("TALLGATE_SEED is \"{}\", where it should be a whole number such as 2", seed));
+    return value;
 }
 
 }  // namespace
