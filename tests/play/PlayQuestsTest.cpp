@@ -1187,6 +1187,30 @@ TEST_F(PlayQuests, ASideMissionIsLostByDeathAndTakenAgain) {
     missions.ClaimPay(brawl);
 }
 
+// The lesson of getting into a car comes with the first job and is over once he has got into one, whatever became of
+// the job: a job lost on foot leaves it on the card at home, and taking the job again does not bring it back.
+TEST_F(PlayQuests, TheLessonOfTheCarLastsUntilHeGetsIntoOneThoughTheFirstJobIsLost) {
+    const Mission& first = StoryMissions()[0];
+    StartInCity();
+    hero.WalkTo(Spots::TutorialMark());
+    hero.Use(Control::Fire);
+    Pass(1);
+    ASSERT_NO_FATAL_FAILURE(missions.Take(first));
+    ASSERT_TRUE(Sees("press F"));
+    Testing::KillHero();
+    ASSERT_NO_FATAL_FAILURE(missions.FailAndRestart(first));
+    EXPECT_TRUE(Sees("press F"));
+    Shot("lost on foot");
+
+    Testing::GetIn(hero, Nearest(FindAllInScenes<DrivableVehicle>()));
+    EXPECT_FALSE(Sees("press F"));
+    hero.Leave();
+    ASSERT_NO_FATAL_FAILURE(missions.Take(first));
+    Pass(1);
+    EXPECT_FALSE(Sees("press F"));
+    Shot("taken again");
+}
+
 /// Nothing of a talk or a question shows, and neither hides him nor holds the view.
 bool SaysNothing() {
     return !Quests::Conversation::IsRunning() && !Tools::Pilot::Sees("to go on") &&
