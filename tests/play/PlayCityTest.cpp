@@ -440,13 +440,16 @@ TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndTheOtherBacksOutInstead) {
 }
 
 // With somebody standing close behind each of them, neither can back out of the other's way: they stand, and do not
-// rock to and fro as each in turn gives way, drives on into the other's box and gives way again.
-TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandInsteadOfRockingToAndFro) {
+// rock to and fro as each in turn gives way, drives on into the other's box and gives way again. Once there is room
+// behind, they sort it out.
+TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandWithoutRockingAndGoOnOnceThereIsRoom) {
+    std::vector<Ref<SceneObject>> bystanders;
     const auto standBehind = [&](const Ref<DrivableVehicle>& car) {
         const Vec3 behind =
             car->Object().Position() - car->Object().Forward() * (car->VehicleSpecificPrefab->MaxLength / 2 + 0.6f);
-        Content::AddSolidBox(SceneObject::Create("Bystander"), "Body", Content::Layer::Character,
-                             behind.WithY(junction.y + 0.9f), {0.6f, 1.8f, 0.5f}, car->Object().Rotation());
+        bystanders.push_back(SceneObject::Create("Bystander"));
+        Content::AddSolidBox(bystanders.back(), "Body", Content::Layer::Character, behind.WithY(junction.y + 0.9f),
+                             {0.6f, 1.8f, 0.5f}, car->Object().Rotation());
     };
     MeetInAJunction([&] { standBehind(turning); });
     if (HasFatalFailure()) return;
@@ -466,6 +469,18 @@ TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandInsteadOfRockingToA
     EXPECT_LE(backings[0], 1) << "the turning car rocked to and fro";
     EXPECT_LE(backings[1], 1) << "the car that came straight on rocked to and fro";
     EXPECT_GT(Vec3::Distance(turning->Object().Position(), straight->Object().Position()), 2.5f);
+
+    // Once the two who stood behind them have walked off, one backs out of the other's way after all, and both go on.
+    for (const auto& bystander : bystanders) DestroyNow(bystander);
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
+                   Vec3::Distance(straight->Object().Position(), junction) > 15;
+        },
+        40))
+        << "turning car " << Vec3::Distance(turning->Object().Position(), junction)
+        << " m from the junction, straight car " << Vec3::Distance(straight->Object().Position(), junction) << " m";
+    Shot("gone-on");
 }
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {

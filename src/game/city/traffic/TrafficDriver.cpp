@@ -65,6 +65,7 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneOb
     heldCars.clear();
     givingWayTo = nullptr;
     couldNotBackFrom = nullptr;
+    heldBackAt.reset();
     RootBody = rigidBody;
     InitialPoint = initialPoint;
     Object().SetPose(InitialPoint->Position(), InitialPoint->Rotation());
@@ -115,6 +116,7 @@ void TrafficDriver::DeInit() {
     heldCars.clear();
     givingWayTo = nullptr;
     couldNotBackFrom = nullptr;
+    heldBackAt.reset();
 }
 
 void TrafficDriver::DisableControll() {
@@ -234,6 +236,7 @@ void TrafficDriver::FollowLane() {
             return;
         }
         stuckBacking += Time::Delta();
+        heldBackAt = Pose{car.Position(), car.Rotation()};
     }
     DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
     SteerTowards(direction);
@@ -264,10 +267,13 @@ bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
 
 void TrafficDriver::KeepGivingWay() {
     if (!givingWayTo) {
+        ForgetWhomItCouldNotBackFrom();
         givingWayTo = CarToGiveWayTo();
-        // It does not try again to back out of the way of a car that it could not back out of the way of before: it
-        // stands, so that the other backs out instead.
-        stuckBacking = givingWayTo && givingWayTo == couldNotBackFrom ? GiveWayStuckTime : 0;
+        // It does not try again to back out of the way of a car that it could not back out of the way of before, while
+        // what kept it from backing is still there: it stands, so that the other backs out instead.
+        const bool stillStuck = givingWayTo && StillCannotBackFrom(givingWayTo);
+        stuckBacking = stillStuck ? GiveWayStuckTime : 0;
+        if (!stillStuck) heldBackAt.reset();
         return;
     }
     // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or
@@ -288,11 +294,38 @@ void TrafficDriver::KeepGivingWay() {
         couldNotBackFrom = std::exchange(givingWayTo, nullptr);
         return;
     }
+    // Whoever stood close behind where it could not back out has gone: it tries again, as two that only stood for
+    // want of room behind would otherwise stand for ever.
+    if (CannotBackOut() && heldBackAt && !IsAnythingBehind(*heldBackAt)) {
+        stuckBacking = 0;
+        heldBackAt.reset();
+        couldNotBackFrom = nullptr;
+        return;
+    }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
     const bool clear =
         !IsHeldUpBy(givingWayTo) && Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
     if (clear) givingWayTo = couldNotBackFrom = nullptr;
+}
+
+bool TrafficDriver::StillCannotBackFrom(const Ref<DrivableVehicle>& car) const {
+    // What stopped it without anyone behind it, as a wall or a kerb, stays where it is.
+    return car == couldNotBackFrom && (!heldBackAt || IsAnythingBehind(*heldBackAt));
+}
+
+void TrafficDriver::ForgetWhomItCouldNotBackFrom() {
+    if (!couldNotBackFrom) return;
+    // The pool may hand the same car out again, to meet this one anywhere later on.
+    const auto other = TrafficDriverOf(couldNotBackFrom);
+    const float clearance =
+        drivableVehicle->VehicleSpecificPrefab->MaxLength + couldNotBackFrom->VehicleSpecificPrefab->MaxLength;
+    const bool parted =
+        !other || (!IsHolding(couldNotBackFrom) && !IsHeldUpBy(couldNotBackFrom) &&
+                   Vec3::Distance(couldNotBackFrom->Object().Position(), RootBody->Position()) > clearance);
+    if (!parted) return;
+    couldNotBackFrom = nullptr;
+    heldBackAt.reset();
 }
 
 Ref<TrafficDriver> TrafficDriver::TrafficDriverOf(const Ref<DrivableVehicle>& car) const {
@@ -339,13 +372,18 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
 
 // Someone or something that moves stands close behind: the car does not back into it, and stands instead.
 bool TrafficDriver::IsAnythingBehind() const {
-    static const LayerMask bodies = LayerMask::Named({"Character", "SmallDynamic", "BigDynamic"});
     const SceneObject& car = RootBody->Object();
+    return IsAnythingBehind({car.Position(), car.Rotation()});
+}
+
+bool TrafficDriver::IsAnythingBehind(const Pose& stood) const {
+    static const LayerMask bodies = LayerMask::Named({"Character", "SmallDynamic", "BigDynamic"});
     const Vehicle::VehicleSpecific& rig = *drivableVehicle->VehicleSpecificPrefab;
-    const Vec3 centre = car.Position() - car.Forward() * (rig.MaxLength / 2 + BackingLookout / 2) + car.Up() * 0.5f;
+    const Vec3 forward = stood.Rotation * Vec3::Forward, up = stood.Rotation * Vec3::Up;
+    const Vec3 centre = stood.Position - forward * (rig.MaxLength / 2 + BackingLookout / 2) + up * 0.5f;
     const Vec3 halfSize(rig.MaxWidth / 2, 0.7f, BackingLookout / 2);
     return std::ranges::any_of(
-        Physics::OverlapBox(centre, halfSize, car.Rotation(), bodies, Triggers::Ignore),
+        Physics::OverlapBox(centre, halfSize, stood.Rotation, bodies, Triggers::Ignore),
         [&](const Ref<Collider>& body) { return body->GetComponentInParent<DrivableVehicle>() != drivableVehicle; });
 }
 

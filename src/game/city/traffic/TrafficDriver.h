@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "game/foundation/updates/SlowUpdateProc.h"
 
@@ -80,9 +82,14 @@ private:
     void KeepGivingWay();
     /// It gives way, but has stood stuck, or with something close behind it, for `GiveWayStuckTime`.
     bool CannotBackOut() const;
+    /// Whether it still cannot back out of the way of the car that it could not back out of the way of before.
+    bool StillCannotBackFrom(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    /// It forgets that car once the two have parted, or nobody drives it any more.
+    void ForgetWhomItCouldNotBackFrom();
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
     bool IsAnythingBehind() const;
+    bool IsAnythingBehind(const Engine::Pose& stood) const;
     void BackAway();
     void SteerTowards(Engine::Vec3 direction);
     void SlowUpdate();
@@ -109,6 +116,8 @@ private:
     Engine::Ref<Game::Vehicle::DrivableVehicle> givingWayTo;
     /// The car that it last went on in front of, as it could not back out of its way.
     Engine::Ref<Game::Vehicle::DrivableVehicle> couldNotBackFrom;
+    /// Where it stood when something close behind it kept it from backing out of the way.
+    std::optional<Engine::Pose> heldBackAt;
     float stuckBacking = 0;  ///< Seconds.
     Engine::Ref<Game::Vehicle::SteeringWheels> steeringWheels;
     Engine::Ref<Engine::BoxCollider> trigger;
