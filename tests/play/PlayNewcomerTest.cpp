@@ -1,7 +1,8 @@
 // A player's first quarter of an hour in the city, played as he plays it: through the keys and the mouse, from a
 // fresh start, with nothing made immortal and nobody moved by hand. Only cars are: those that stand at the garage's
 // kerb, or that have stopped against his own, are cleared away, and when no sound car stands parked within 40 m of him,
-// one is parked for him at the kerb beside him, which the account of his game then says.
+// or he cannot get round to his own, the cars at the kerb beside him are cleared away and one is parked for him there,
+// which the account of his game then says.
 
 #include <fmt/ranges.h>
 
