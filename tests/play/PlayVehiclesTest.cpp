@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
@@ -35,6 +36,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/vehicles/Driving.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/AutopilotCopter.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
@@ -950,44 +952,65 @@ TEST_F(PlayPolice, ARogueCarTakenInItsChaseIsTheHerosToSteer) {
 TEST_F(PlayPolice, ARogueCarSentOffAlongAnotherStreetDrivesRoundByTheRoadsToTheHero) {
     using namespace Content::CityPlan;
     StartHardy(Spots::HomeStreet());
-    // Two streets south of him, heading west: the straight way to him crosses a block of houses, and lamp posts stand
-    // along its kerb.
-    const Pose lane = Spots::TwoStreetsSouth();
-    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane.Position, lane.Rotation);
-    ChaseWith(car);
-
+    // Nothing drives or stands parked in its way: what it has to find its way round is the block of houses, and the
+    // lamp posts along the kerbs.
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(hero.Position(), 200);
     const auto amongTheHouses = [](Vec3 position) {
         return std::ranges::any_of(Blocks(), [&](const Block& block) {
             return block.Inner().Contains({position.x, position.z});
         });
     };
-    // He paces up and down his pavement, never standing still: for a hero who stood, the car would stop and stand up
-    // as the robot as soon as he was off its nose, a block or two away, and never drive round to him.
-    const std::array ends{Spots::Home().Forecourt(10, 10).Position, Spots::Home().Forecourt(10, 40).Position};
-    std::size_t end = 0;
-    hero.Face(ends.at(end));
+    // He runs laps of the road in front of his pavement, where no lamp post, bin or passer-by is in his way, and is up
+    // to speed before the car sets off. A hero slower than a walk and off its nose has reached it wherever it is: it
+    // stops there, a block or two away, once it is slower than 18 km/h (backing counts), and stands up as the robot.
+    const std::array laps{Spots::Home().Forecourt(14, 10).Position, Spots::Home().Forecourt(14, 30).Position,
+                          Spots::Home().Forecourt(20, 30).Position, Spots::Home().Forecourt(20, 10).Position};
+    std::size_t corner = 0;
+    hero.Face(laps.at(corner));
     hero.Steer(Vec2::Up);
-    float turnAt = Time::Now() + 8;
+    const auto pace = [&] {
+        return hero.Hero()->Object().GetComponent<CharacterCapsule>()->Velocity().Flat().Length() * Driving::KmhPerMps;
+    };
+    ASSERT_TRUE(PassUntil([&] { return pace() > 10; }, 2));
+
+    // Two streets south of him, heading west: the straight way to him crosses a block of houses, and lamp posts stand
+    // along its kerb.
+    const Pose lane = Spots::TwoStreetsSouth();
+    const auto car = PoolManager::Instance()->GetFromPool(Content::RogueRobotCar(), lane.Position, lane.Rotation);
+    ChaseWith(car);
     Vec3 offRoad;
+    Vec3 last = car->Object().Position();
     bool near = false;
+    float slowest = pace();
     for (const float until = Time::Now() + 40; !near && car->Object().IsActive() && Time::Now() < until;) {
         Pass(0.1f);
-        const Vec3 position = car->Object().Position();
-        near = Vec3::Distance(position.Flat(), hero.Position().Flat()) < 30;
-        if (!near && amongTheHouses(position) && offRoad == Vec3::Zero) offRoad = position;
-        if (Vec3::Distance(hero.Position().Flat(), ends.at(end).Flat()) < 2 || Time::Now() > turnAt) {
-            end = 1 - end;
-            hero.Face(ends.at(end));
-            turnAt = Time::Now() + 8;
+        if (!car->Object().IsActive()) break;
+        last = car->Object().Position();
+        near = Vec3::Distance(last.Flat(), hero.Position().Flat()) < 30;
+        if (!near && amongTheHouses(last) && offRoad == Vec3::Zero) offRoad = last;
+        slowest = std::min(slowest, pace());
+        // He turns for the next corner a metre before he is level with this one.
+        const Vec3 from = laps.at((corner + laps.size() - 1) % laps.size());
+        const Vec3 to = laps.at(corner);
+        if (Vec3::Dot((hero.Position() - to).Flat(), (to - from).Flat().Normalized()) > -1) {
+            corner = (corner + 1) % laps.size();
+            hero.Face(laps.at(corner));
         }
     }
-    hero.Steer({});
+    EXPECT_GT(slowest, Autopilot::MaxTargetVelocityToDrop) << "he slowed on his laps, so the car could stop far off";
+    // He turns to it and runs on, so that it comes on into sight.
     if (near) {
+        hero.Face(car->Object().Position());
+        PassUntil(
+            [&] { return !car->Object().IsActive() || Vec3::Distance(car->Object().Position(), hero.Position()) < 12; },
+            3);
         hero.Face(car->Object().Position());
         Shot("came round");
     }
-    EXPECT_TRUE(near) << "the car " << (car->Object().IsActive() ? "is still at " : "stood up at ")
-                      << car->Object().Position().x << ", " << car->Object().Position().z;
+    hero.Steer({});
+    EXPECT_TRUE(near) << "the car " << (car->Object().IsActive() ? "is still at " : "stood up at ") << last.x << ", "
+                      << last.z;
     EXPECT_EQ(offRoad, Vec3::Zero) << "the car drove in among the houses at " << offRoad.x << ", " << offRoad.z;
 }
 
