@@ -35,6 +35,7 @@
 #include "game/economy/pickups/QuestPickUp.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop_screen/ShopPanel.h"
+#include "game/foundation/library/StringUtils.h"
 #include "game/foundation/library/StringsUtility.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
@@ -263,7 +264,9 @@ protected:
         hero.Steer({});
         Pass(0.6f);
         Shot(picture);
-        EXPECT_TRUE(Sees(fmt::format("${} - ${}", QuestTaxi::Fare(0), QuestTaxi::Fare(1))));
+        // A long fare passes a thousand, which the job writes as money is written everywhere, as in "$1.003".
+        EXPECT_TRUE(Sees(fmt::format("${} - ${}", StringUtils::convertMoneyAndAddText(QuestTaxi::Fare(0)),
+                                     StringUtils::convertMoneyAndAddText(QuestTaxi::Fare(1)))));
         Tap("Start");
         EXPECT_TRUE(PassUntil([] { return QuestTaxi::currentQuestState() == QuestTaxiState::WAIT_ENTER_VEHICLE; }, 2));
         // The stand's own taxi, whatever else stands at the kerb.
