@@ -1580,13 +1580,30 @@ TEST_F(PlayQuests, ADoubledDailyClaimIsKeptWhenTheGameIsKilled) {
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     Testing::ClearParkingAround(HeroPilot::Position(), 60);
+    // The stars that the fights earn bring no police, who would shoot him down while he reads the list.
+    KrTrafficManager::Instance()->CopsPerStar = 0;
     const auto dailies = FindInScenes<DailyMissionController>();
-    // The day's easy fights, won in the street.
-    const auto missions = dailies->DailyMissionInfo();
-    const auto fights = std::ranges::find_if(
-        missions, [](const auto& mission) { return mission->id == "daily_fights" && mission->selectMode == 0; });
-    ASSERT_NE(fights, missions.end());
-    const auto first = *fights;
+    // The day's easy fights, won in the street. Which missions a day brings is drawn: the days go by until one brings
+    // them.
+    const auto easyFights = [&] {
+        const auto& missions = dailies->DailyMissionInfo();
+        const auto fights = std::ranges::find_if(
+            missions, [](const auto& mission) { return mission->id == "daily_fights" && mission->selectMode == 0; });
+        return fights == missions.end() ? nullptr : *fights;
+    };
+    int days = 0;
+    for (; days < 60 && !easyFights(); ++days) {
+        WallClock::Advance(TimeSpan::FromDays(1));
+        PassFrames(2);
+    }
+    const auto first = easyFights();
+    ASSERT_TRUE(first);
+    // A new day's calendar opens over the street a few seconds into the game; he takes its pay.
+    if (days > 0) {
+        ASSERT_TRUE(PassUntil([] { return Sees("Daily Bonus"); }, 5));
+        Tap("Claim");
+        Pass(0.6f);
+    }
     Gun([](const auto&) { return true; }, [&] { return first->progress >= 1; });
     ASSERT_GE(first->progress, 1);
     HeroPilot::Hero()->Immortal = false;
