@@ -251,8 +251,12 @@ TEST_F(PlayServices, AShortPlayIsReportedInOrder) {
     OpenAndCloseSettings();
     Tap("More gems");
     Pass(2);
+    // The pickup draws its amount when it shows.
+    const int moneyBefore = Purse::Money();
     WalkOnto(FindInScenes<WatchToCollectCash>());
     Pass(3);
+    const int cash = Purse::Money() - moneyBefore;
+    EXPECT_GT(cash, 0);
     // Failing: the loaded ads fail to show, and then none is ready.
     Script().AdDisplayFails = Script().AdLoadFails = true;
     Pass(21);
@@ -291,7 +295,7 @@ TEST_F(PlayServices, AShortPlayIsReportedInOrder) {
     add(WatchedVideo("RW_ClaimGem"));
     // The third impression passes the threshold of a cent.
     add(WatchedVideo("RW_WatchToCollectCash_Map", true));
-    add({"cash: placement=in_game_RW value=500 type=_in", "user_position",
+    add({fmt::format("cash: placement=in_game_RW value={} type=_in", cash), "user_position",
          Track("_show_fail", interUnit + failedToShow + "FA_CloseSettingMenu"),
          Attributed("_force_ads", "_fail", "FA_CloseSettingMenu")});
     add(interstitialFailsToLoad);
