@@ -53,6 +53,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/ui/minimap/MiniMap.h"
+#include "game/vehicles/Driving.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/RampJump.h"
@@ -62,6 +63,7 @@
 #include "packages/traffic/RendererVisibility.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficSystem.h"
+#include "packages/traffic/WaypointManager.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -713,6 +715,67 @@ TEST_F(PlayCityPlaces, APoliceCarSentOutAgainAsItsOfficerGotOutComesWithAnotherA
     const auto [stopped, officer] = Testing::WaitForAnOfficerOut(*this);
     EXPECT_TRUE(officer);
     Shot("second chase");
+}
+
+// A police car called to him as he sits in a standing car sets off far enough off to stop by it. Set down just behind
+// the car, it came at the flying start of its chase and ran into the back of it, at some 85 km/h.
+TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) {
+    StartInCity();
+    Testing::StopTraffic();
+    const Pose kerb = Spots::HomeKerb();
+    Testing::ClearParkingAround(kerb.Position, 80);
+    const auto car = Testing::ParkAtKerb(kerb.Position);
+    Testing::GetIn(hero, car);
+    ASSERT_TRUE(HeroPilot::IsDriving());
+    // The police may start only from the waypoints within a ring round his car.
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    const Vec3 parked = car->Object().Position();
+    const auto openOnly = [&](float from, float to) {
+        int open = 0;
+        const auto& grid = traffic->Grid();
+        for (const auto cell : grid.CellsAround(grid.CellAt(parked), 2)) {
+            for (const int waypoint : grid.SpawnWaypointsIn(cell, Waypoints::AgentKind::Car)) {
+                const float distance = (traffic->Graph->At(waypoint).Position - parked).Flat().Length();
+                if (distance >= from && distance <= to) {
+                    ++open;
+                } else {
+                    traffic->CarWaypoints()->Disable(waypoint);
+                }
+            }
+        }
+        return open;
+    };
+    float fastest = 0;
+    OrderedMap<Ref<DrivableVehicle>, float> startedAt;
+    const auto watch = [&] {
+        fastest = std::max(fastest, car->MainRigidbody()->Velocity().Length() * Game::Vehicle::Driving::KmhPerMps);
+        for (const auto& police : PoliceCarsOut()) {
+            if (!startedAt.contains(police))
+                startedAt[police] = Vec3::Distance(police->Object().Position(), car->Object().Position());
+        }
+    };
+    const auto factions = Game::Factions::FactionsManager::Instance();
+
+    // From just behind him no car sets off.
+    ASSERT_GT(openOnly(6, 16), 0);
+    factions->CommitedACrime();
+    ASSERT_TRUE(PassUntil([] { return KrTrafficManager::Instance()->CurrStarsCount() == 1; }, 1));
+    PassUntil([&] { return watch(), false; }, 6);
+    EXPECT_TRUE(startedAt.empty()) << "a police car set off " << startedAt.begin()->second << " m from him";
+    EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
+
+    // From farther back one comes, and stops by him.
+    traffic->EnableAllWaypoints();
+    ASSERT_GT(openOnly(45, 80), 0);
+    const auto stopped = [&] {
+        watch();
+        return std::ranges::any_of(startedAt, [](const auto& police) { return police.first->AutoPilot()->DriverExit; });
+    };
+    EXPECT_TRUE(PassUntil(stopped, 20)) << startedAt.size() << " police cars came";
+    Shot("stopped by him");
+    for (const auto& [police, distance] : startedAt) EXPECT_GE(distance, 35);
+    EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
+    traffic->EnableAllWaypoints();
 }
 
 /// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.

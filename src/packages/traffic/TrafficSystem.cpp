@@ -119,10 +119,12 @@ void TrafficSystem::EnableAllWaypoints() {
     carWaypoints->EnableAll();
 }
 
-int TrafficSystem::FreeWaypointNear(Vec3 position, int depth, LayerMask blockers) const {
+int TrafficSystem::FreeWaypointNear(Vec3 position, int depth, LayerMask blockers, float nearest) const {
     std::vector<int> candidates;
     for (const Cell cell : grid.CellsAround(grid.CellAt(position), depth)) {
-        std::ranges::copy(grid.SpawnWaypointsIn(cell, AgentKind::Car), std::back_inserter(candidates));
+        std::ranges::copy_if(
+            grid.SpawnWaypointsIn(cell, AgentKind::Car), std::back_inserter(candidates),
+            [&](int waypoint) { return (Graph->At(waypoint).Position - position).Flat().Length() >= nearest; });
     }
     const auto pickFree = [this](std::vector<int> among, bool besideTheView) {
         for (size_t tries = 0; tries < FreeWaypointTries && !among.empty(); ++tries) {

@@ -63,8 +63,9 @@ public:
     /// A random open car waypoint that the validator accepts, within `depth` cells of a position, or `NoWaypoint`.
     /// One from which a car set facing the position has a clear run at it, past other traffic and anything on
     /// `blockers`, comes first, even where the validator's view rule would turn it down, so long as no camera shows
-    /// it: any other only when none of those is free.
-    int FreeWaypointNear(Engine::Vec3 position, int depth = 1, Engine::LayerMask blockers = {}) const;
+    /// it: any other only when none of those is free. None lies nearer to the position than `nearest` metres.
+    int FreeWaypointNear(Engine::Vec3 position, int depth = 1, Engine::LayerMask blockers = {},
+                         float nearest = 0) const;
     /// Calls `found` once, before returning, with the way between the waypoints nearest to two positions. It is not
     /// called when there is no way.
     void FindPath(Engine::Vec3 from, Engine::Vec3 to, AgentKind kind,

@@ -49,6 +49,9 @@ constexpr float MinAddDistance = 50;  // Metres.
 constexpr int FirstFillReach = 4;
 constexpr int CrowdReach = 3;
 constexpr int PoliceReach = 1;
+// A chase sets off at up to 100 km/h, and a police car needs some 35 m to brake from that to a stop by him: one that
+// started nearer would run into him, or into the car that he sits in.
+constexpr float PoliceRunUp = 40;  // Metres.
 
 constexpr float PoliceClearance = 3;  // Metres.
 constexpr float FarthestHome = 9999;  // Metres.
@@ -168,8 +171,9 @@ void KrTrafficManager::TrySpawnPolice() {
     lastCopsSpawnTime = Time::ExactNow();
     const Vec3 hero = HeroPosition();
     const float usualDistance = std::exchange(manager->Validator()->MinAddDistance, 0.0f);
-    // The car is set facing him and sent off at speed, so it must not start with a house or a lamp between them.
-    const int waypoint = manager->FreeWaypointNear(hero, PoliceReach, buildingsLayers | obstaclesLayers);
+    // The car is set facing him and sent off at speed, so it must not start with a house or a lamp between them, nor
+    // too near to stop.
+    const int waypoint = manager->FreeWaypointNear(hero, PoliceReach, buildingsLayers | obstaclesLayers, PoliceRunUp);
     manager->Validator()->MinAddDistance = usualDistance;
     if (waypoint != Waypoints::NoWaypoint) SpawnPoliceCar(manager->Graph->At(waypoint).Position);
 }
