@@ -30,8 +30,10 @@
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/DriverStatus.h"
+#include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/player/body/PlayerDieManager.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/actions/Kr_QuestStealVehicleCondition.h"
@@ -595,6 +597,53 @@ TEST_F(PlayVehicles, APoliceCarFindsTheHeroAndItsOfficerFights) {
     Shot("fighting");
     EXPECT_FALSE(car->GetComponent<PoliceSiren>()->SirenAudioSource->IsPlaying());
     EXPECT_LT(std::abs(car->Speed()), 3);
+}
+
+// A police car stops as soon as he stands beside or behind it, however far off: its officer comes the rest of the way
+// on foot, along the pavements, and fights him.
+TEST_F(PlayVehicles, APoliceCarThatStopsFarOffSendsItsOfficerTheRestOfTheWayOnFoot) {
+    StartInCity();
+    hero.Place(Spots::HomeStreet());
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(hero.Position(), 150);
+    // Wanted, though no other police come.
+    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+    Game::Factions::FactionsManager::Instance()->CommitedACrime();
+    // Standing at the kerb down the street with its back to him.
+    const Vec3 start = Spots::Home().Parking(-75).Position;
+    const auto car =
+        Spawn(PoliceCar, start, Quat::LookRotation((start - Spots::Home().Parking(25).Position).Flat()).Euler().y);
+    car->SetAllowDummyDriver(true);
+    car->InitDummyDriver();
+    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::Pursuer());
+    pilot->Object().SetParent(car->Object(), Keep::LocalPose);
+    pilot->InitChase(car->MainRigidbody());
+    car->MainRigidbody()->SetVelocity({});
+    ASSERT_TRUE(PassUntil([&] { return pilot->DriverExit; }, 10));
+    const float stoppedAt = Vec3::Distance(car->Object().Position(), hero.Position());
+    EXPECT_GT(stoppedAt, 90);
+
+    Ref<Game::Enemy::HumanoidNPC> officer;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& body : FindAllInScenes<Game::Enemy::HumanoidNPC>()) {
+                const auto brain = body->CurrentController().As<Game::Enemy::SmartHumanoidController>();
+                if (brain && brain->IsHaveTarget() && Vec3::Distance(body->Object().Position(), start) < 40)
+                    officer = body;
+            }
+            return static_cast<bool>(officer);
+        },
+        8))
+        << "nobody got out";
+    const auto distance = [&] { return Vec3::Distance(officer->Object().Position(), hero.Position()); };
+    ASSERT_TRUE(PassUntil([&] { return distance() < stoppedAt / 2; }, 25)) << distance() << " m off";
+    hero.Face(officer->Object().Position());
+    Shot("on his way");
+    EXPECT_TRUE(PassUntil([&] { return distance() < 15; }, 25)) << distance() << " m off";
+    const auto& health = *hero.Hero()->Health;
+    EXPECT_TRUE(PassUntil([&] { return health.Current < health.Max; }, 15));
+    hero.Face(officer->Object().Position());
+    Shot("by him");
 }
 
 TEST_F(PlayVehicles, TheTankWrecksACarWithItsGun) {
