@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 // The engine and the game keep static state, so a run that names several tests starts a process for each. A run
 // that would test nothing fails, so that a mistyped filter or a run split among processes never passes unseen.
@@ -24,8 +25,32 @@ bool MatchesAny(const std::string& patterns, const std::string& name) {
     return false;
 }
 
-bool IsDisabled(const std::string& name) {
-    return name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string::npos;
+/// As gtest has it: a test is disabled when the name of its suite or its own starts with `DISABLED_`, also after the
+/// prefix of a family of tests (`Rows/DISABLED_Suite`).
+bool IsDisabled(const testing::TestInfo& test) {
+    const auto disabled = [](const char* name) {
+        return fnmatch("DISABLED_*", name, 0) == 0 || fnmatch("*/DISABLED_*", name, 0) == 0;
+    };
+    return disabled(test.test_suite_name()) || disabled(test.name());
+}
+
+/// Whether gtest took the command line as a call for its help, which it has printed by now: `--help`, or a flag of its
+/// own that it does not know (the flags it knows are gone from the line). It runs no test then.
+std::optional<std::string> HelpAskedFor(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--help") return std::string(flag);
+        if (flag.starts_with("--")) {
+            flag.remove_prefix(2);
+        } else if (flag.starts_with('-') || flag.starts_with('/')) {
+            flag.remove_prefix(1);
+        } else {
+            continue;
+        }
+        if (!flag.starts_with("gtest_internal_") && (flag.starts_with("gtest_") || flag.starts_with("gtest-")))
+            return std::string(argv[i]);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> ChosenTests() {
@@ -39,8 +64,9 @@ std::vector<std::string> ChosenTests() {
     for (int s = 0; s < all.total_test_suite_count(); ++s) {
         const testing::TestSuite& suite = *all.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
-            const std::string name = std::string(suite.name()) + '.' + suite.GetTestInfo(t)->name();
-            if (IsDisabled(name) && !GTEST_FLAG_GET(also_run_disabled_tests)) continue;
+            const testing::TestInfo& test = *suite.GetTestInfo(t);
+            if (IsDisabled(test) && !GTEST_FLAG_GET(also_run_disabled_tests)) continue;
+            const std::string name = std::string(suite.name()) + '.' + test.name();
             if (MatchesAny(wanted, name) && !MatchesAny(unwanted, name)) names.push_back(name);
         }
     }
@@ -84,7 +110,9 @@ Shard ShardOfThisRun() {
 bool PassesAlone(char* program, const std::string& name) {
     std::string filter = "--gtest_filter=" + name;
     std::string brief = "--gtest_brief=1";
-    char* arguments[] = {program, filter.data(), brief.data(), nullptr};
+    // It was chosen already, disabled or not.
+    std::string disabledToo = "--gtest_also_run_disabled_tests";
+    char* arguments[] = {program, filter.data(), brief.data(), disabledToo.data(), nullptr};
     pid_t child = 0;
     int status = 0;
     return posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) == 0 &&
@@ -95,6 +123,11 @@ bool PassesAlone(char* program, const std::string& name) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (const auto help = HelpAskedFor(argc, argv)) {
+        if (*help == "--help") return RUN_ALL_TESTS();
+        std::fprintf(stderr, "%s is not a flag of the test programs\n", help->c_str());
+        return 1;
+    }
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
     const std::vector<std::string> chosen = ChosenTests();
