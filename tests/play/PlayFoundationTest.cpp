@@ -3,6 +3,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/system/Device.h"
@@ -99,18 +100,36 @@ TEST_F(PlayFoundation, AFirstLaunchFillsTheBarAndReachesHomeAndTheCity) {
 }
 
 TEST_F(PlayFoundation, ASeedThatIsNoWholeNumberStopsTheTestSayingWhatIsWrong) {
-    for (const std::string bad : {"abc", "7x", "", " 7", "-3", "1.5", "99999999999999999999999"}) {
+    for (const std::string bad :
+         {"abc", "7x", "", " 7", "-3", "1.5", "+", "+-3", "18446744073709551616", "99999999999999999999999"}) {
         setenv("TALLGATE_SEED", bad.c_str(), 1);
         try {
             Launch();
             ADD_FAILURE() << "The game started with the seed \"" << bad << '"';
         } catch (const std::invalid_argument& error) {
-            EXPECT_EQ(error.what(), "TALLGATE_SEED is \"" + bad + "\", where it should be a whole number such as 2");
+            EXPECT_EQ(error.what(),
+                      "TALLGATE_SEED is \"" + bad +
+                          "\", where it should be a whole number from 0 to 18446744073709551615, such as 2");
         }
         Quit();
     }
-    setenv("TALLGATE_SEED", "2", 1);
-    EXPECT_NO_THROW(Launch());
+
+    // The first number that the game draws once it has started with the variable set so, or unset.
+    const auto firstDraw = [&](const char* seed) {
+        if (seed) {
+            setenv("TALLGATE_SEED", seed, 1);
+        } else {
+            unsetenv("TALLGATE_SEED");
+        }
+        Launch();
+        const std::uint32_t draw = Random::Shared().Next();
+        Quit();
+        return draw;
+    };
+    EXPECT_EQ(firstDraw(nullptr), firstDraw("1"));
+    EXPECT_EQ(firstDraw("+7"), firstDraw("7"));
+    EXPECT_NE(firstDraw("7"), firstDraw("1"));
+    EXPECT_NE(firstDraw("0"), firstDraw("18446744073709551615"));
 }
 
 TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {

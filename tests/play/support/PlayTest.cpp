@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <cstring>
 #include <fstream>
+#include <limits>
+#include <string_view>
 
 #include "engine/render/Bitmap.h"
 #include "engine/storage/SaveStore.h"
@@ -32,12 +33,17 @@ const char* ShotFolder() {
 std::uint64_t Seed() {
     const char* seed = std::getenv("TALLGATE_SEED");
     if (!seed) return 1;
+    std::string_view digits = seed;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
     std::uint64_t value = 0;
-    const char* end = seed + std::strlen(seed);
-    const auto [stop, error] = std::from_chars(seed, end, value);
-    if (error != std::errc() || stop != end || stop == seed)
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || stop != end) {
         throw std::invalid_argument(
-            fmt::format("TALLGATE_SEED is \"{}\", where it should be a whole number such as 2", seed));
+            fmt::format("TALLGATE_SEED is \"{}\", where it should be a whole number from 0 to {}, "
+                        "such as 2",
+                        seed, std::numeric_limits<std::uint64_t>::max()));
+    }
     return value;
 }
 
