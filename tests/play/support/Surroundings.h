@@ -26,8 +26,9 @@ Engine::Pose KerbBeside(Engine::Vec3 near);
 Engine::Ref<Game::Vehicle::DrivableVehicle> ParkAtKerb(
     Engine::Vec3 near, Game::Vehicle::VehicleList model = Game::Vehicle::VehicleList::Sedan);
 
-/// No more cars or people of the traffic are sent out, and those about go back to the pool. The police still come by
-/// the stars.
+/// The traffic sends out no more cars or people, and those that it sent go back to the pool, as does any driver
+/// thrown from his seat alive. The walkers whom the crowd keeps on the pavements about the camera
+/// (`HumanDensityManager`) walk on, and the police still come by the stars.
 void StopTraffic();
 
 }  // namespace Testing
