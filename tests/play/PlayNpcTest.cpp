@@ -353,13 +353,20 @@ TEST_F(PlayNpc, AShootingScattersTheStreetWhichCalmsDownAndRefillsOutOfView) {
     Pass(3);
     const Ref<BaseNPC> victim =
         Stand(MakeCharacter(People::Cast::Pedestrians().front()), HeroPilot::Position() + Vec3(0, 0, 5));
-    // Those who stand near enough, in his sight, all run.
+    // Those who stand near enough, in his sight, all run. The city sends its passers-by where it will, so he waits
+    // until two of them are about.
     std::vector<Ref<HumanoidNPC>> bystanders;
-    for (const auto& person : Passersby()) {
-        if (person->Object().IsActive() && Vec3::Distance(person->Object().Position(), HeroPilot::Position()) < 12 &&
-            InView(person->Object().Position() + Chest))
-            bystanders.push_back(person);
-    }
+    const auto lookAround = [&] {
+        bystanders.clear();
+        for (const auto& person : Passersby()) {
+            if (person->Object().IsActive() &&
+                Vec3::Distance(person->Object().Position(), HeroPilot::Position()) < 12 &&
+                InView(person->Object().Position() + Chest))
+                bystanders.push_back(person);
+        }
+        return bystanders.size() >= 2;
+    };
+    PassUntil(lookAround, 60);
     ASSERT_GE(bystanders.size(), 2u);
     ShootDead(victim);
     ASSERT_TRUE(PassUntil([&] { return stars() > 0; }, 3));
