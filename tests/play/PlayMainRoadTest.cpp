@@ -17,6 +17,7 @@
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -157,8 +158,14 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
         StartInCity();
         Pass(3);
         ASSERT_EQ(PlayerInfoManager::Money(), 0);
+        // The stars that the shooting earns bring no police, who would cut him off from the money or shoot him down
+        // before he picks it up.
+        Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
         ASSERT_TRUE(ShootAPedestrian(hero));
-        hero.WalkTo(PlaceOf(*MoneyNearHero()), 0.3f);
+        // Nothing parked at the kerb stands between him and the money.
+        const Vec3 money = PlaceOf(*MoneyNearHero());
+        Testing::ClearParkingAround(money, 15);
+        hero.WalkTo(money, 0.3f);
         ASSERT_TRUE(PassUntil([] { return PlayerInfoManager::Money() > 0; }, 2));
 
         Testing::KillHero();
