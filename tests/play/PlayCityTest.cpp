@@ -211,6 +211,17 @@ protected:
         Pass(1);
     }
 
+    bool BothAreClearOfTheJunction() const {
+        return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
+               Vec3::Distance(straight->Object().Position(), junction) > 15;
+    }
+
+    ::testing::Message WhereTheyStand() const {
+        return ::testing::Message() << "turning car " << Vec3::Distance(turning->Object().Position(), junction)
+                                    << " m from the junction, straight car "
+                                    << Vec3::Distance(straight->Object().Position(), junction) << " m";
+    }
+
     float DistanceTo(const Landmark& place) const {
         return Vec3::Distance(HeroPilot::Position(), place.Forecourt().Position);
     }
@@ -431,20 +442,26 @@ TEST_F(PlayCity, ACarThatGivesWayDoesNotBackIntoHimAndTheOtherBacksOutInstead) {
                 seenBacking = true;
                 Shot("the-other-backs");
             }
-            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
-                   Vec3::Distance(straight->Object().Position(), junction) > 15;
+            return BothAreClearOfTheJunction();
         },
         40))
-        << "turning car " << Vec3::Distance(turning->Object().Position(), junction)
-        << " m from the junction, straight car " << Vec3::Distance(straight->Object().Position(), junction) << " m";
+        << WhereTheyStand();
+    EXPECT_TRUE(seenBacking) << "the car that came straight on never backed out of the way";
     EXPECT_LT(Vec3::Distance(HeroPilot::Position(), stood), 0.1f) << "it pushed him";
     Shot("gone-on");
 }
 
+/// Who of the two that stood close behind the cars in the junction walks off.
+enum class WalksOff { Both, BehindTheTurningCar, BehindTheStraightCar };
+constexpr const char* WalksOffNames[] = {"BothWalkOff", "TheOneBehindTheTurningCarWalksOff",
+                                         "TheOneBehindTheStraightCarWalksOff"};
+
+class PlayCityNoRoomBehind : public PlayCity, public ::testing::WithParamInterface<WalksOff> {};
+
 // With somebody standing close behind each of them, neither can back out of the other's way: they stand, and do not
 // rock to and fro as each in turn gives way, drives on into the other's box and gives way again. Once there is room
-// behind, they sort it out.
-TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandWithoutRockingAndGoOnOnceThereIsRoom) {
+// behind either of them, even behind the one that already drove on into the other's box, they sort it out.
+TEST_P(PlayCityNoRoomBehind, TwoCarsThatCannotBackOutOfEachOthersWayStandWithoutRockingAndGoOnOnceThereIsRoom) {
     std::vector<Ref<SceneObject>> bystanders;
     const auto standBehind = [&](const Ref<DrivableVehicle>& car) {
         const Vec3 behind =
@@ -472,18 +489,17 @@ TEST_F(PlayCity, TwoCarsThatCannotBackOutOfEachOthersWayStandWithoutRockingAndGo
     EXPECT_LE(backings[1], 1) << "the car that came straight on rocked to and fro";
     EXPECT_GT(Vec3::Distance(turning->Object().Position(), straight->Object().Position()), 2.5f);
 
-    // Once the two who stood behind them have walked off, one backs out of the other's way after all, and both go on.
-    for (const auto& bystander : bystanders) DestroyNow(bystander);
-    EXPECT_TRUE(PassUntil(
-        [&] {
-            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
-                   Vec3::Distance(straight->Object().Position(), junction) > 15;
-        },
-        40))
-        << "turning car " << Vec3::Distance(turning->Object().Position(), junction)
-        << " m from the junction, straight car " << Vec3::Distance(straight->Object().Position(), junction) << " m";
+    // Once one of them or both walk off, a car with room behind it backs out of the other's way after all.
+    if (GetParam() != WalksOff::BehindTheStraightCar) DestroyNow(bystanders[0]);
+    if (GetParam() != WalksOff::BehindTheTurningCar) DestroyNow(bystanders[1]);
+    EXPECT_TRUE(PassUntil([&] { return BothAreClearOfTheJunction(); }, 40)) << WhereTheyStand();
     Shot("gone-on");
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityNoRoomBehind,
+                         ::testing::Values(WalksOff::Both, WalksOff::BehindTheTurningCar,
+                                           WalksOff::BehindTheStraightCar),
+                         [](const auto& info) { return WalksOffNames[static_cast<int>(info.param)]; });
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();

@@ -273,7 +273,9 @@ void TrafficDriver::KeepGivingWay() {
         // what kept it from backing is still there: it stands, so that the other backs out instead.
         const bool stillStuck = givingWayTo && StillCannotBackFrom(givingWayTo);
         stuckBacking = stillStuck ? GiveWayStuckTime : 0;
-        if (!stillStuck) heldBackAt.reset();
+        // Where it stood goes with the car that it remembers, also while it drives on in front of that car; a fresh try
+        // at backing out notes it afresh.
+        if (givingWayTo && !stillStuck) heldBackAt.reset();
         return;
     }
     // A car that no driver of the traffic drives any more, as one whose driver was pulled out, killed or stopped, or

@@ -116,7 +116,8 @@ private:
     Engine::Ref<Game::Vehicle::DrivableVehicle> givingWayTo;
     /// The car that it last went on in front of, as it could not back out of its way.
     Engine::Ref<Game::Vehicle::DrivableVehicle> couldNotBackFrom;
-    /// Where it stood when something close behind it kept it from backing out of the way.
+    /// Where it stood when something close behind it last kept it from backing out of the way; it goes with
+    /// `couldNotBackFrom`.
     std::optional<Engine::Pose> heldBackAt;
     float stuckBacking = 0;  ///< Seconds.
     Engine::Ref<Game::Vehicle::SteeringWheels> steeringWheels;
