@@ -34,6 +34,8 @@ foreach(layer engine packages game content)
 endforeach()
 
 tallgate_tests(test_play tests/play pilot play)
+# Some play tests start the programs themselves.
+add_dependencies(test_play tallgate tallgate-bot)
 
 add_test(NAME PlayMainRoad.InARealWindow
     COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-in-window $<TARGET_FILE:tallgate>)

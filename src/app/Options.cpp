@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/OptionChecks.h"
 #include "engine/system/Application.h"
 
 namespace App {
@@ -12,9 +13,11 @@ CommandLine ParseCommandLine(int argumentCount, const char* const* arguments) {
     std::string dataFolder;
 
     CLI::App parser("Tallgate, an open-world action game.", "tallgate");
-    parser.add_option("--data-dir", dataFolder, "The folder for saves and screenshots");
+    parser.add_option("--data-dir", dataFolder, "The folder for saves and screenshots")
+        ->transform(OptionChecks::Folder());
     parser.add_option("--scene", options.Scene, "The scene to start in")->capture_default_str();
-    parser.add_option("--seed", options.Seed, "The seed of all chance in the game; a new one each time if not given");
+    parser.add_option("--seed", options.Seed, "The seed of all chance in the game; a new one each time if not given")
+        ->transform(OptionChecks::WholeNumber());
     parser.failure_message(CLI::FailureMessage::help);
     try {
         parser.parse(argumentCount, arguments);

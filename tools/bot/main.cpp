@@ -1,6 +1,14 @@
 #include <CLI/CLI.hpp>
 
+#include "app/OptionChecks.h"
 #include "bot/Errands.h"
+
+namespace {
+
+/// A pool holds 200 copies of a template at the most, and each of the city's 40 pedestrians walks with a brain of one.
+constexpr int MostCrowd = 5;
+
+}  // namespace
 
 int main(int argumentCount, char** arguments) {
     Bot::Settings settings;
@@ -9,14 +17,21 @@ int main(int argumentCount, char** arguments) {
     options.add_option("mode", mode, "tour follows a fixed route; monkey plays at random; shopping buys things")
         ->required()
         ->check(CLI::IsMember({"tour", "monkey", "shopping"}));
-    options.add_option("--seconds", settings.Seconds, "Simulated seconds of play")->check(CLI::Range(1.0, 1e6));
-    options.add_option("--seed", settings.Seed, "The same seed gives the same run");
-    options.add_option("--data-dir", settings.DataFolder, "Keep the saves here, not in memory");
+    options.add_option("--seconds", settings.Seconds, "Simulated seconds of play")
+        ->transform(App::OptionChecks::Number(1, 1e6));
+    options.add_option("--seed", settings.Seed, "The same seed gives the same run")
+        ->transform(App::OptionChecks::WholeNumber());
+    options.add_option("--data-dir", settings.DataFolder, "Keep the saves here, not in memory")
+        ->transform(App::OptionChecks::Folder());
     options.add_flag("--render", settings.Render, "Draw every frame, off screen");
-    options.add_option("--shots", settings.Shots, "Save a picture every ten seconds in this folder");
-    options.add_option("--crowd", settings.Crowd, "This many times the cars and pedestrians")->check(CLI::Range(1, 10));
-    options.add_option("--journal", settings.Journal,
-                       "Check the saves against this file at the start, and record each frame's saves in it");
+    options.add_option("--shots", settings.Shots, "Save a picture every ten seconds in this folder")
+        ->transform(App::OptionChecks::Folder());
+    options.add_option("--crowd", settings.Crowd, "This many times the cars and pedestrians")
+        ->transform(App::OptionChecks::WholeNumber(1, MostCrowd));
+    options
+        .add_option("--journal", settings.Journal,
+                    "Check the saves against this file at the start, and record each frame's saves in it")
+        ->transform(App::OptionChecks::File());
     CLI11_PARSE(options, argumentCount, arguments);
 
     try {

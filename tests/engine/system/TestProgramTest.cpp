@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "fmt/format.h"
+#include "support/Command.h"
 
 // Every test program starts a process for each test that it runs. These start this program as a runner would.
 
 namespace {
 
-struct Outcome {
-    int Status = -1;
-    std::string Output;
-
+struct Outcome : Testing::CommandOutcome {
     /// How many tests were played to the end and passed.
     int Passed() const {
         int count = 0;
@@ -26,16 +22,8 @@ struct Outcome {
 /// This program with the given filter and further arguments, under the given variables (`NAME=VALUE ...`).
 Outcome RunThisProgram(const std::string& variables, const std::string& filter, const std::string& arguments = "") {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string command =
-        fmt::format("env {} '{}' --gtest_filter='{}' {} 2>&1", variables, program, filter, arguments);
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.Output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return {
+        Testing::RunCommand(fmt::format("env {} '{}' --gtest_filter='{}' {}", variables, program, filter, arguments))};
 }
 
 constexpr const char* FourTests = "DateTimeTest.*:Cipher.*";

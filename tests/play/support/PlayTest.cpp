@@ -3,11 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <fstream>
-#include <limits>
-#include <string_view>
 
+#include "app/OptionChecks.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/system/Application.h"
@@ -29,22 +27,17 @@ const char* ShotFolder() {
     return std::getenv("TALLGATE_SHOTS");
 }
 
-/// The seed of all chance in the game, 1 unless `TALLGATE_SEED` gives another: the same seed plays the same game.
+/// The seed of all chance in the game, 1 unless `TALLGATE_SEED` gives another: the same seed plays the same game. It
+/// is read as the programs read their `--seed`.
 std::uint64_t Seed() {
     const char* seed = std::getenv("TALLGATE_SEED");
     if (!seed) return 1;
-    std::string_view digits = seed;
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    std::uint64_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (error != std::errc() || stop != end) {
-        throw std::invalid_argument(
-            fmt::format("TALLGATE_SEED is \"{}\", where it should be a whole number from 0 to {}, "
-                        "such as 2",
-                        seed, std::numeric_limits<std::uint64_t>::max()));
+    const std::optional<std::uint64_t> value = App::OptionChecks::ParseWholeNumber(seed);
+    if (!value) {
+        throw std::invalid_argument(fmt::format("TALLGATE_SEED is \"{}\", where it should be {}, such as 2", seed,
+                                                App::OptionChecks::WholeNumberRule()));
     }
-    return value;
+    return *value;
 }
 
 }  // namespace
