@@ -986,18 +986,42 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
 TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUntilWrecked) {
     using namespace Content;
     StartInCity();
+    // The cars he takes earn him stars; no crews are sent for them, since a police car that cuts in ahead of him holds
+    // him to its own speed, and whether he crosses into a sector at speed would then be up to it.
+    KrTrafficManager::Instance()->CopsPerStar = 0;
     const auto sectors = Game::GlobalComponent::SectorManager::Instance();
     const auto traffic = Game::Traffic::TrafficManager::Instance();
     DrivingPilot driver(*this);
     constexpr float LookEvery = 0.5f;  // Seconds.
 
+    // The junction that a car is about to reach.
+    const auto nearestRoad = [](float along, float first) {
+        return along - std::remainder(along - first, CityPlan::Pitch);
+    };
+    const auto junctionAhead = [&](const DrivableVehicle& car) {
+        const Vec3 ahead = car.Object().PointToWorld({0, 0, 20});
+        return Vec3{nearestRoad(ahead.x, CityPlan::RoadX(0)), 0, nearestRoad(ahead.z, CityPlan::RoadZ(0))};
+    };
+    // He drives to the farther end of the city. A car that he takes for it waits at a junction off the middle column,
+    // from which either end is a block nearer, too near for the way that is watched to be long enough; and it is not
+    // headed away from that end, since a van turned about in the road can end up on the pavement, pinned to a lamp
+    // post.
+    const auto eastward = [](Vec3 junction) { return junction.x < CityPlan::Size / 2; };
+    const auto aGoodStart = [&](const DrivableVehicle& car) {
+        const Vec3 junction = junctionAhead(car);
+        const float heading = car.Object().Forward().x;
+        return std::abs(junction.x - CityPlan::RoadX(CityPlan::Columns / 2)) > 1 &&
+               (eastward(junction) ? heading > -0.5f : heading < 0.5f);
+    };
+
     // Takes a car that stands in the traffic, and gets out again; false when there is none to take.
     std::vector<Ref<DrivableVehicle>> taken;
-    const auto stealACar = [&](bool andLeave) {
+    const auto stealACar = [&](bool andLeave, std::function<bool(const DrivableVehicle&)> wanted = {}) {
         Ref<DrivableVehicle> car;
         const auto findOne = [&] {
             for (const Ref<DrivableVehicle>& candidate : TrafficCars()) {
-                if (candidate->DummyDriver() && WaitsAtRed(*candidate)) car = candidate;
+                if (candidate->DummyDriver() && WaitsAtRed(*candidate) && (!wanted || wanted(*candidate)))
+                    car = candidate;
             }
             return static_cast<bool>(car);
         };
@@ -1018,17 +1042,13 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
         }
         return true;
     };
-    ASSERT_TRUE(stealACar(false));
+    ASSERT_TRUE(stealACar(false, aGoodStart));
 
     // Into the junction ahead, then east or west along its cross road, to the far end of the city.
-    const auto nearestRoad = [](float along, float first) {
-        return along - std::remainder(along - first, CityPlan::Pitch);
-    };
-    const Vec3 ahead = DrivingPilot::Vehicle()->Object().PointToWorld({0, 0, 20});
-    const Vec3 start{nearestRoad(ahead.x, CityPlan::RoadX(0)), 0, nearestRoad(ahead.z, CityPlan::RoadZ(0))};
+    const Vec3 start = junctionAhead(*DrivingPilot::Vehicle());
     driver.DriveTo(start, 30, 4);
     const float road = start.z;
-    const bool east = start.x < CityPlan::Size / 2;
+    const bool east = eastward(start);
     int checks = 0, fastChecks = 0, aheadDark = 0, stashWrong = 0, lingering = 0, mostCars = 0;
     int fewestWalkersNear = std::numeric_limits<int>::max();
     // Seconds outside the active sectors and out of view, and where it was.
