@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/player/progress/PlayerInfoManager.h"
@@ -122,6 +123,9 @@ TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
 
 TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     StartInCity();
+    // The theft earns him a star, for which no crew is sent: this is a drive round the block, not a chase, and a crew's
+    // car that comes up beside or behind him runs into the stolen car.
+    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
     Ref<DrivableVehicle> car;
     const auto findACarAtRed = [&] {
         for (const Ref<DrivableVehicle>& candidate : FindAllInScenes<DrivableVehicle>()) {
@@ -133,6 +137,11 @@ TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     ASSERT_TRUE(car);
     Testing::GetIn(hero, car);
     Shot("stolen");
+    // Once he has it the streets are his: the traffic sends no more cars and those about him go back, since he drives
+    // on through the lights, and a car that stood at a red light in his lane was rammed again and again until his own
+    // caught fire.
+    Game::Traffic::TrafficManager::Instance()->MaxCountVehicles = 0;
+    Testing::ClearTrafficCarsAround(Here(), 300);
 
     // Right turns, in the right-hand lane, from the junction ahead.
     const auto nearestRoad = [](float along, float first) {
