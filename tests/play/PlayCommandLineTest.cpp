@@ -10,7 +10,7 @@
 #include "fmt/ranges.h"
 #include "support/Command.h"
 
-// The game, and the bot started as a person starts them, with values that are none: each is refused before
+// The game, the bot and the scripts started as a person starts them, with values that are none: each is refused before
 // anything plays, saying what it should be, where a silent run with another value or a crash came of some.
 
 namespace {
@@ -33,6 +33,11 @@ fs::path Program(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
+/// The project's scripts, beside the game's data.
+fs::path Script(const char* name) {
+    return fs::canonical(Engine::Application::GameDataFolder()).parent_path() / "scripts" / name;
+}
+
 struct Refusal {
     std::string Variables;
     fs::path Program;
@@ -45,11 +50,16 @@ protected:
     CommandLine() {
         fs::create_directories(folder);
         std::ofstream(plainFile) << "not a folder";
+        fs::create_directories(fullFolder);
+        std::ofstream(fullFolder / "saves.sqlite") << "";
+        fs::create_directories(fullFolder / "played");
     }
     ~CommandLine() override { fs::remove_all(folder); }
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("tallgate-command-line-{}", getpid());
     const fs::path plainFile = folder / "plain";
+    /// A folder with saves in it, which an earlier run of a script has played in.
+    const fs::path fullFolder = folder / "full";
     /// A folder that cannot be made, as a file stands in its way.
     const std::string throughFile = (plainFile / "folder").string();
 };
@@ -89,6 +99,23 @@ TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
             "--journal: " + folder.string() + " is a folder, not a file");
     refused(bot, {"monkey", "--data-dir", saves, "--journal", throughFile + "/journal"},
             "--journal: there is no folder " + throughFile);
+
+    const fs::path kill = Script("kill-saves");
+    for (const std::string kills : {"0", "-1", "", "two", "3x", "1234567890"})
+        refused(kill, {kills, saves}, fmt::format("kill-saves: KILLS is \"{}\", where it should be", kills));
+    refused(kill, {"1", ""}, "kill-saves: FOLDER is empty");
+    refused(kill, {"1", throughFile}, "kill-saves: cannot make or write in the folder " + throughFile);
+    refused(kill, {"1", saves, "more"}, "kill-saves: it takes two arguments at the most");
+
+    const fs::path spoil = Script("spoil-saves");
+    refused(spoil, {""}, "spoil-saves: FOLDER is empty");
+    refused(spoil, {throughFile}, "spoil-saves: cannot make or write in the folder " + throughFile);
+    refused(spoil, {fullFolder.string()},
+            "spoil-saves: the folder " + fullFolder.string() + " holds the saves of an earlier run");
+    refused(spoil, {saves, folder.string()}, "spoil-saves: SAVES is \"" + folder.string() + "\"");
+    refused(spoil, {saves, fullFolder.string(), "more"}, "spoil-saves: it takes two arguments at the most");
+    for (const std::string jobs : {"0", "", "three", "-2", "+"})
+        refused(spoil, {saves, fullFolder.string()}, fmt::format("spoil-saves: JOBS is \"{}\"", jobs), "JOBS=" + jobs);
 
     for (const Refusal& refusal : refusals) {
         const CommandOutcome run = Start(refusal.Variables, refusal.Program, refusal.Words);
