@@ -6,7 +6,8 @@
 namespace {
 
 /// A pool holds 200 copies of a template at the most, and each of the city's 40 pedestrians walks with a brain of one.
-constexpr int MostCrowd = 5;
+/// Five crowds would take them all, and a fighter who calms down walks off with one more.
+constexpr int MostCrowd = 4;
 
 }  // namespace
 
