@@ -19,18 +19,19 @@ namespace fs = std::filesystem;
 
 using Testing::CommandOutcome;
 
-/// Runs a program with the words given, under the variables given (`NAME=VALUE ...`), with no display to open a
-/// window on.
-CommandOutcome Start(const std::string& variables, const fs::path& program, const std::vector<std::string>& words) {
-    std::string command = fmt::format("cd '{}' && env DISPLAY= ALSOFT_DRIVERS=null {} timeout 60 '{}'",
-                                      fs::temp_directory_path().string(), variables, program.string());
-    for (const std::string& word : words) command += " " + Testing::ShellQuoted(word);
-    return Testing::RunCommand(command);
-}
-
 /// The folder of the programs, beside this one.
 fs::path Program(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// Runs a program with the words given, under the variables given (`NAME=VALUE ...`), away from the project's folder,
+/// with no display to open a window on, and with the scripts' `BOT` naming the bot unless the variables say otherwise.
+CommandOutcome Start(const std::string& variables, const fs::path& program, const std::vector<std::string>& words) {
+    std::string command =
+        fmt::format("cd '{}' && env DISPLAY= ALSOFT_DRIVERS=null BOT='{}' {} timeout 60 '{}'",
+                    fs::temp_directory_path().string(), Program("tallgate-bot").string(), variables, program.string());
+    for (const std::string& word : words) command += " " + Testing::ShellQuoted(word);
+    return Testing::RunCommand(command);
 }
 
 /// The project's scripts, beside the game's data.
@@ -106,8 +107,14 @@ TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
     refused(kill, {"1", ""}, "kill-saves: FOLDER is empty");
     refused(kill, {"1", throughFile}, "kill-saves: cannot make or write in the folder " + throughFile);
     refused(kill, {"1", saves, "more"}, "kill-saves: it takes two arguments at the most");
+    for (const std::string& program : {std::string(), std::string("no-such-bot"), folder.string()})
+        refused(kill, {"1", saves}, fmt::format("kill-saves: BOT is \"{}\", where it should name", program),
+                "BOT=" + Testing::ShellQuoted(program));
 
     const fs::path spoil = Script("spoil-saves");
+    for (const std::string& program : {std::string(), std::string("no-such-bot"), folder.string()})
+        refused(spoil, {saves}, fmt::format("spoil-saves: BOT is \"{}\", where it should name", program),
+                "BOT=" + Testing::ShellQuoted(program));
     refused(spoil, {""}, "spoil-saves: FOLDER is empty");
     refused(spoil, {throughFile}, "spoil-saves: cannot make or write in the folder " + throughFile);
     refused(spoil, {fullFolder.string()},
