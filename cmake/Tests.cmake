@@ -41,4 +41,6 @@ add_test(NAME PlayMainRoad.InARealWindow
     COMMAND ${PROJECT_SOURCE_DIR}/tests/window/play-in-window $<TARGET_FILE:tallgate>)
 add_test(NAME Bot.Tour COMMAND tallgate-bot tour --seconds 180)
 add_test(NAME Bot.Monkey COMMAND tallgate-bot monkey --seconds 600)
-set_tests_properties(PlayMainRoad.InARealWindow Bot.Tour Bot.Monkey PROPERTIES LABELS play TIMEOUT 900 ${leak_list})
+# Ten times the crowd, which the pools of the walkers' brains must be made ready for.
+add_test(NAME Bot.BusiestCity COMMAND tallgate-bot monkey --crowd 10 --seconds 120)
+set_tests_properties(PlayMainRoad.InARealWindow Bot.Tour Bot.Monkey Bot.BusiestCity PROPERTIES LABELS play TIMEOUT 900 ${leak_list})

@@ -84,7 +84,7 @@ TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
     for (const std::string seconds : {"nan", "inf", "-1", "0.5", "", " 2", "0x2", "two"})
         refused(bot, {"monkey", "--seconds", seconds},
                 fmt::format("--seconds: \"{}\" should be a number from 1", seconds));
-    for (const std::string crowd : {"0", "-1", "2.5", "", " 2", "0x2", "5"})
+    for (const std::string crowd : {"0", "-1", "2.5", "", " 2", "0x2", "11"})
         refused(bot, {"monkey", "--crowd", crowd},
                 fmt::format("--crowd: \"{}\" should be a whole number from 1", crowd));
     const std::string noFolder = "an empty text names no folder";

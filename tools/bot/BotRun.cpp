@@ -17,10 +17,14 @@
 #include "engine/ui/Control.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/foundation/pool/IInitable.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
+#include "game/npc/brains/BaseControllerNPC.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "packages/services/Outcomes.h"
+#include "packages/traffic/VehiclePool.h"
 #include "pilot/HeroPilot.h"
 
 namespace Bot {
@@ -64,6 +68,37 @@ void Fold(std::uint64_t& hash, Vec3 point) {
     for (int axis = 0; axis < 3; ++axis) Fold(hash, std::bit_cast<std::uint32_t>(point[axis]));
 }
 
+/// Makes the city's crowd so many times as large. Each of its walkers walks, stands and fights with a copy of one
+/// brain shared by the whole city, and the pool of each brain holds enough copies for one crowd and everyone else:
+/// those pools are made so many times as large too, or the walkers past the brains' limit could not walk.
+void MultiplyCrowd(int times) {
+    using Game::GlobalComponent::IInitable;
+    using Game::GlobalComponent::PoolManager;
+    const auto crowd = FindInScenes<Kr::Scripts::KrTrafficManager>();
+    crowd->countNPC *= times;
+    if (times == 1) return;
+
+    const auto pool = FindInScenes<PoolManager>(Inactive::Include);
+    std::vector<Ref<SceneObject>> brains;
+    for (const Waypoints::VehiclePool::Entry& entry : crowd->poolHuman->Entries) {
+        const auto body = entry.Prefab ? entry.Prefab->GetComponent<Game::Enemy::BaseNPC>() : nullptr;
+        if (!body) continue;
+        for (const auto& link : body->Controllers) {
+            if (link.Controller && !Contains(brains, Ref<SceneObject>(link.Controller->Object())))
+                brains.emplace_back(link.Controller->Object());
+        }
+    }
+    for (const Ref<SceneObject>& brain : brains) {
+        PoolManager::PoolConfig config{.Prefab = brain};
+        config.MaximumCount *= times;
+        for (const auto& component : brain->GetComponents<IInitable>()) {
+            const IInitable& initable = *component;
+            config.InitableComponents.emplace_back(typeid(initable));
+        }
+        pool->InitCustomConfig(std::move(config));
+    }
+}
+
 }  // namespace
 
 BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
@@ -89,7 +124,7 @@ BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
         .DataFolder = settings.DataFolder, .Seed = settings.Seed, .Output = draws ? Output::Offscreen : Output::None});
     Scenes::Register(Content::CitySceneName, [crowd = settings.Crowd] {
         Content::BuildCityScene();
-        FindInScenes<Kr::Scripts::KrTrafficManager>()->countNPC *= crowd;
+        MultiplyCrowd(crowd);
     });
     if (!settings.Shots.empty()) std::filesystem::create_directories(settings.Shots);
     if (journal) journal->Follow();

@@ -5,9 +5,7 @@
 
 namespace {
 
-/// A pool holds 200 copies of a template at the most, and each of the city's 40 pedestrians walks with a brain of one.
-/// Five crowds would take them all, and a fighter who calms down walks off with one more.
-constexpr int MostCrowd = 4;
+constexpr int MostCrowd = 10;
 
 }  // namespace
 
