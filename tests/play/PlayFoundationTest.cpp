@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/vehicles/ParkingPlace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Containers.h"
@@ -130,6 +132,24 @@ TEST_F(PlayFoundation, ASeedThatIsNoWholeNumberStopsTheTestSayingWhatIsWrong) {
     EXPECT_EQ(firstDraw("+7"), firstDraw("7"));
     EXPECT_NE(firstDraw("7"), firstDraw("1"));
     EXPECT_NE(firstDraw("0"), firstDraw("18446744073709551615"));
+}
+
+TEST_F(PlayFoundation, AShotFolderThatCannotBeMadeStopsTheTestSayingWhatIsWrong) {
+    const std::string file = TempFolder() + "/plain";
+    std::ofstream(file) << "not a folder";
+    for (const auto& [bad, says] : {std::pair<std::string, std::string>{"", "an empty text names no folder"},
+                                    {file, "cannot make or write in the folder " + file + ": Not a directory"},
+                                    {file + "/shots", "cannot make or write in the folder " + file + "/shots"}}) {
+        setenv("TALLGATE_SHOTS", bad.c_str(), 1);
+        try {
+            Launch();
+            ADD_FAILURE() << "The game started with the shots in \"" << bad << '"';
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()).find("TALLGATE_SHOTS is \"" + bad + "\": " + says), 0) << error.what();
+        }
+        Quit();
+    }
+    unsetenv("TALLGATE_SHOTS");
 }
 
 TEST_F(PlayFoundation, SettingsHoldAfterTheGameIsKilled) {

@@ -23,8 +23,15 @@ using namespace Engine;
 
 namespace {
 
+/// The folder that `TALLGATE_SHOTS` names for the pictures, none when it is not set. It is read as the bot reads its
+/// `--shots`.
 const char* ShotFolder() {
-    return std::getenv("TALLGATE_SHOTS");
+    const char* folder = std::getenv("TALLGATE_SHOTS");
+    if (!folder) return nullptr;
+    std::string text = folder;
+    if (const std::string complaint = App::OptionChecks::Folder()(text); !complaint.empty())
+        throw std::invalid_argument(fmt::format("TALLGATE_SHOTS is \"{}\": {}", folder, complaint));
+    return folder;
 }
 
 /// The seed of all chance in the game, 1 unless `TALLGATE_SEED` gives another: the same seed plays the same game. It
