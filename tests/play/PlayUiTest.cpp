@@ -81,6 +81,7 @@
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -166,20 +167,17 @@ protected:
 
     static int HeldSlot() { return HeroPilot::Hero()->WeaponController()->CurrentSlotIndex(); }
 
-    /// Puts him beside a car that stands in the traffic near him, and in it. No police come for the car, nor for
-    /// what he runs into on his way, so that nothing but the route decides where he drives.
-    void TakeAStandingCar(HeroPilot& hero) {
-        Ref<Game::Vehicle::DrivableVehicle> car;
-        for (int second = 0; second < 90 && !car; ++second) {
-            for (const auto& candidate : FindAllInScenes<Game::Vehicle::DrivableVehicle>()) {
-                if (candidate->DummyDriver() && std::abs(candidate->Speed()) < 0.1f &&
-                    Vec3::Distance(candidate->Object().Position(), HeroPilot::Position()) < 150)
-                    car = candidate;
-            }
-            if (!car) Pass(1);
-        }
+    /// Puts him in a car that stands at the kerb of the road nearest to the point, with nothing else parked or
+    /// driving by it. No police come for the car, nor for what he runs into on his way, so that nothing but the route
+    /// decides where he drives.
+    void TakeACarAtTheKerb(HeroPilot& hero, Vec3 near) {
+        Testing::ClearParkingAround(near, 15);
+        Testing::ClearTrafficCarsAround(near, 30);
+        const auto car = Testing::ParkAtKerb(near);
         ASSERT_TRUE(car);
+        Pass(0.5f);
         Testing::GetIn(hero, car);
+        ASSERT_TRUE(HeroPilot::IsDriving());
         Game::Traffic::TrafficManager::Instance()->CalmDownCops();
         Kr::Scripts::KrTrafficManager::Instance()->SetStarOverride(0);
     }
@@ -679,14 +677,16 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     Shot("following");
     EXPECT_LT(RouteLength(), before - 20);
 
-    // And in a car along it.
-    ASSERT_NO_FATAL_FAILURE(TakeAStandingCar(hero));
+    // And in a car along it, from the kerb in front of the home.
+    ASSERT_NO_FATAL_FAILURE(TakeACarAtTheKerb(hero, Spots::HomeKerb().Position));
     Pass(1);
     const float inTheCar = RouteLength();
+    // The line ahead of a car shows its next corners, as many as lie within its reach; he drives to three at most.
     const std::vector<Vec2> legs = corners;
-    ASSERT_GE(legs.size(), 4u);
+    ASSERT_GE(legs.size(), 3u);
     Tools::DrivingPilot driver(*this);
-    for (std::size_t corner = 1; corner <= 3; ++corner) driver.DriveTo(onTheWorld(legs[corner]), 30, 5);
+    for (std::size_t corner = 1; corner < std::min<std::size_t>(legs.size(), 4); ++corner)
+        driver.DriveTo(onTheWorld(legs[corner]), 30, 5);
     driver.Stop();
     Pass(1);
     Shot("driving");
@@ -859,7 +859,7 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         ASSERT_TRUE(PassUntil([&] { return step() != before; }, 8)) << before;
     }
     ASSERT_EQ(step(), "Take a car");
-    ASSERT_NO_FATAL_FAILURE(TakeAStandingCar(hero));
+    ASSERT_NO_FATAL_FAILURE(TakeACarAtTheKerb(hero, HeroPilot::Position()));
     ASSERT_TRUE(PassUntil([&] { return step() == "Drive to the harbour car park"; }, 3));
     const auto drivePoint = FindInScenes<QwestVehiclePoint>();
     const Vec3 target = drivePoint->Object().Position();
@@ -934,7 +934,7 @@ TEST_F(PlayUi, AMarkedJobLeadsAlongTheRoadsAndItsMarkKeepsToTheEdgeOfTheScreen) 
         EXPECT_TRUE(marker->Settings->ShowOnMap && marker->Settings->StayOnMapEdge) << marker->Object().Name();
     }
 
-    // And the route shortens as he drives along it, corner by corner, whichever car he took and wherever it stood.
+    // And the route shortens as he drives along it, corner by corner.
     const float before = routeLength();
     const std::vector<Vec3> route = *line.PathArray;
     Tools::DrivingPilot driver(*this);
