@@ -131,6 +131,8 @@ TEST_F(PlayCameraCity, ThreeFingersMoveLookAndFireAndTheShotLandsUnderTheCrossha
     StartInCity();
     hero.Place(Spot(0, 0));
     DrawPistol(hero);
+    // Without the pistol's scatter, which draws each shot's stray anew, the shot goes where the crosshair is.
+    Holder().CurrentWeapon().As<RangedWeapon>()->ScatterAngle = 0;
     const auto dummy = PlaceDummy(Spot(-4, 30));
 
     // The first finger walks him on; the second turns the view onto the target as he goes.
