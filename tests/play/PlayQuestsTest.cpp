@@ -1764,8 +1764,10 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     EXPECT_LT(Vec3::Distance(kerb.Position, HeroPilot::Position()), 5);
     Pass(1);
     Shot("lift");
+    // Past the police, whom the theft may call, for the test is of the job: on one draw a police car rammed his on
+    // the way into the car park.
+    KrTrafficManager::Instance()->CopsPerStar = 0;
     ASSERT_NO_FATAL_FAILURE(missions.StealACar());
-    // Past the police, whom the theft may call, for the test is of the job.
     Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     const auto car = Tools::DrivingPilot::Vehicle();
     ASSERT_EQ(JobStep("errands"), "Drive to the harbour car park");
