@@ -35,6 +35,8 @@
 #include "game/city/roads/RoadMap.h"
 #include "game/city/roads/TrafficLight.h"
 #include "game/city/sectors/SectorManager.h"
+#include "game/city/spawning/CarList.h"
+#include "game/city/spawning/SpawnVehicleList.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
@@ -82,6 +84,7 @@ using Game::GlobalComponent::MetroManager;
 using Game::Locations::LocationsManager;
 using Game::Traffic::TrafficDriver;
 using Game::Vehicle::DrivableVehicle;
+using Game::Vehicle::VehicleList;
 using Kr::Scripts::KrTrafficManager;
 using Testing::OffsetFromCentreLine;
 using Testing::PoliceCarsOut;
@@ -141,11 +144,18 @@ MapPoint NextRoadPoint(const MapPoint& from, Vec3 direction) {
     return nullptr;
 }
 
-/// A citizen's car that the traffic sends out, then set standing with its nose at the point and facing along the
-/// heading, driving the first lane from one point of the road graph to the next.
-Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from, const MapPoint& to) {
+/// A citizen's car that the traffic sends out, of the model given or of whichever it draws, then set standing with its
+/// nose at the point and facing along the heading, driving the first lane from one point of the road graph to the next.
+Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from, const MapPoint& to,
+                                      std::optional<VehicleList> model = std::nullopt) {
     const auto traffic = Game::Traffic::TrafficManager::Instance();
     const auto before = TrafficCars();
+    const Ref<Game::Traffic::CarList> drawn = traffic->m_CitizenSpawnVehicles->m_VehicleList;
+    if (model) {
+        const auto only = MakeAsset<Game::Traffic::CarList>("One model");
+        only->Add(Content::Vehicles::Prefab(*model));
+        traffic->m_CitizenSpawnVehicles->m_VehicleList = only;
+    }
     Ref<DrivableVehicle> car;
     for (int attempt = 0; attempt < 20 && !car; ++attempt) {
         traffic->SpawnVehicleAtPoint(from);
@@ -153,6 +163,7 @@ Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from
             if (std::ranges::find(before, sent) == before.end()) car = sent;
         }
     }
+    traffic->m_CitizenSpawnVehicles->m_VehicleList = drawn;
     if (!car) return nullptr;
     const Quat heading = Quat::FromYaw(yaw);
     const float length = car->VehicleSpecificPrefab->MaxLength;
@@ -170,8 +181,10 @@ protected:
     Ref<DrivableVehicle> turning;
     Ref<DrivableVehicle> straight;
 
-    /// A car that turns left across a junction and one that comes straight on, each in the other's way.
-    void MeetInAJunction(const std::function<void()>& whileItWaits = {}) {
+    /// A car that turns left across a junction and one that comes straight on, each in the other's way, of the models
+    /// given or of those that the traffic draws.
+    void MeetInAJunction(const std::function<void()>& whileItWaits = {},
+                         std::optional<std::pair<VehicleList, VehicleList>> models = std::nullopt) {
         StartInCity();
         junction = LitJunctionNear(HeroPilot::Position());
         const float corner = Content::CityPlan::RoadWidth / 2 + 2;
@@ -190,7 +203,7 @@ protected:
 
         // One turns left from the north towards the east across the westbound lane, and waits there a moment...
         const Vec3 turnsAt = junction + Vec3(0.7f, 0, 3.1f);
-        turning = TrafficCarOnLane(turnsAt, 145, middle, east);
+        turning = TrafficCarOnLane(turnsAt, 145, middle, east, models ? std::optional(models->first) : std::nullopt);
         ASSERT_TRUE(turning);
         const auto hold = SceneObject::Create("Hold");
         Content::AddTriggerBox(hold, "Barrier", Content::Layer::TrafficBarrier,
@@ -199,7 +212,8 @@ protected:
         EXPECT_LT(std::abs(turning->Speed()), 2);
         if (whileItWaits) whileItWaits();
         // ...while one that comes straight on from the east drives up to it and stops.
-        straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west);
+        straight = TrafficCarOnLane(junction + Vec3(25, 0, Content::CityPlan::LaneOffset), 270, middle, west,
+                                    models ? std::optional(models->second) : std::nullopt);
         ASSERT_TRUE(straight);
         EXPECT_TRUE(PassUntil(
             [&] {
@@ -456,11 +470,18 @@ enum class WalksOff { Both, BehindTheTurningCar, BehindTheStraightCar };
 constexpr const char* WalksOffNames[] = {"BothWalkOff", "TheOneBehindTheTurningCarWalksOff",
                                          "TheOneBehindTheStraightCarWalksOff"};
 
-class PlayCityNoRoomBehind : public PlayCity, public ::testing::WithParamInterface<WalksOff> {};
+/// The models of the car that turns and of the one that comes straight on, and who walks off from behind them.
+struct NoRoomBehind {
+    VehicleList Turning, Straight;
+    WalksOff Leaves;
+};
+
+class PlayCityNoRoomBehind : public PlayCity, public ::testing::WithParamInterface<NoRoomBehind> {};
 
 // With somebody standing close behind each of them, neither can back out of the other's way: they stand, and do not
-// rock to and fro as each in turn gives way, drives on into the other's box and gives way again. Once there is room
-// behind either of them, even behind the one that already drove on into the other's box, they sort it out.
+// rock to and fro as each in turn gives way, drives on into the other's box and gives way again, nor back into the
+// room that one crept forward into while the other tried. Once there is room behind either of them, even behind the
+// one that already drove on into the other's box, they sort it out.
 TEST_P(PlayCityNoRoomBehind, TwoCarsThatCannotBackOutOfEachOthersWayStandWithoutRockingAndGoOnOnceThereIsRoom) {
     std::vector<Ref<SceneObject>> bystanders;
     const auto standBehind = [&](const Ref<DrivableVehicle>& car) {
@@ -470,7 +491,7 @@ TEST_P(PlayCityNoRoomBehind, TwoCarsThatCannotBackOutOfEachOthersWayStandWithout
         Content::AddSolidBox(bystanders.back(), "Body", Content::Layer::Character, behind.WithY(junction.y + 0.9f),
                              {0.6f, 1.8f, 0.5f}, car->Object().Rotation());
     };
-    MeetInAJunction([&] { standBehind(turning); });
+    MeetInAJunction([&] { standBehind(turning); }, std::pair(GetParam().Turning, GetParam().Straight));
     if (HasFatalFailure()) return;
     standBehind(straight);
     const Ref<DrivableVehicle> cars[] = {turning, straight};
@@ -490,16 +511,28 @@ TEST_P(PlayCityNoRoomBehind, TwoCarsThatCannotBackOutOfEachOthersWayStandWithout
     EXPECT_GT(Vec3::Distance(turning->Object().Position(), straight->Object().Position()), 2.5f);
 
     // Once one of them or both walk off, a car with room behind it backs out of the other's way after all.
-    if (GetParam() != WalksOff::BehindTheStraightCar) DestroyNow(bystanders[0]);
-    if (GetParam() != WalksOff::BehindTheTurningCar) DestroyNow(bystanders[1]);
+    if (GetParam().Leaves != WalksOff::BehindTheStraightCar) DestroyNow(bystanders[0]);
+    if (GetParam().Leaves != WalksOff::BehindTheTurningCar) DestroyNow(bystanders[1]);
     EXPECT_TRUE(PassUntil([&] { return BothAreClearOfTheJunction(); }, 40)) << WhereTheyStand();
     Shot("gone-on");
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityNoRoomBehind,
-                         ::testing::Values(WalksOff::Both, WalksOff::BehindTheTurningCar,
-                                           WalksOff::BehindTheStraightCar),
-                         [](const auto& info) { return WalksOffNames[static_cast<int>(info.param)]; });
+INSTANTIATE_TEST_SUITE_P(
+    PlayCity, PlayCityNoRoomBehind,
+    ::testing::Values(NoRoomBehind{VehicleList::Hatchback, VehicleList::Hatchback, WalksOff::Both},
+                      NoRoomBehind{VehicleList::Hatchback, VehicleList::Sedan, WalksOff::BehindTheTurningCar},
+                      NoRoomBehind{VehicleList::Hatchback, VehicleList::Van, WalksOff::BehindTheStraightCar},
+                      NoRoomBehind{VehicleList::Hatchback, VehicleList::Truck, WalksOff::Both},
+                      NoRoomBehind{VehicleList::Sedan, VehicleList::Sedan, WalksOff::Both},
+                      NoRoomBehind{VehicleList::Sedan, VehicleList::Hatchback, WalksOff::BehindTheStraightCar},
+                      NoRoomBehind{VehicleList::SportsCar, VehicleList::Truck, WalksOff::BehindTheTurningCar},
+                      NoRoomBehind{VehicleList::Van, VehicleList::Hatchback, WalksOff::Both},
+                      NoRoomBehind{VehicleList::Truck, VehicleList::Hatchback, WalksOff::BehindTheStraightCar},
+                      NoRoomBehind{VehicleList::Taxi, VehicleList::SportsCar, WalksOff::BehindTheTurningCar}),
+    [](const auto& info) {
+        return EnumName(info.param.Turning) + "Meets" + EnumName(info.param.Straight) +
+               WalksOffNames[static_cast<int>(info.param.Leaves)];
+    });
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();

@@ -285,9 +285,11 @@ void TrafficDriver::KeepGivingWay() {
         givingWayTo = couldNotBackFrom = nullptr;
         return;
     }
-    // The other took the giving way over, as this one could not back out.
+    // The other took the giving way over, as this one could not back out. This one remembers that it could not, so
+    // that it does not back into whatever room it has crept forward into by then when the other cannot back out either
+    // and hands the giving way back.
     if (other->givingWayTo == drivableVehicle && !other->CannotBackOut()) {
-        givingWayTo = nullptr;
+        couldNotBackFrom = std::exchange(givingWayTo, nullptr);
         return;
     }
     // One that cannot back out, and whose own way the other no longer blocks, would wait for ever for a car that it
