@@ -222,7 +222,8 @@ protected:
     }
 
     /// Watches for ten seconds, then steps five metres back from the person and turns to him: whether `afterHim` held
-    /// at any moment of that.
+    /// at any moment of that. Where a wall or a shop front stands behind him, he steps back as far round to one side as
+    /// it takes to find five metres of open ground.
     bool TurnsOnHimAgain(const BaseNPC& from, const std::function<bool()>& afterHim) {
         bool turned = false;
         PassUntil(
@@ -232,8 +233,22 @@ protected:
             },
             10);
         const Vec3 away = (HeroPilot::Position() - from.Object().Position()).Flat().Normalized();
+        const auto isOpen = [](Vec3 way) {
+            for (float metres = 1; metres <= 5; ++metres) {
+                const Vec3 spot = HeroPilot::Position() + way * metres + Vec3::Up;
+                if (Physics::AnyInSphere(spot, 0.4f, LayerMask::Of({Content::Layer::Building}))) return false;
+            }
+            return true;
+        };
+        Vec3 back = away;
+        for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f}) {
+            if (isOpen(Quat::FromYaw(turn) * away)) {
+                back = Quat::FromYaw(turn) * away;
+                break;
+            }
+        }
         // A police car that stopped up on the pavement by him may stand in his way.
-        Testing::WalkRoundTo(hero, HeroPilot::Position() + away * 5, 0.8f);
+        Testing::WalkRoundTo(hero, HeroPilot::Position() + back * 5, 0.8f);
         hero.Face(from.Object().Position());
         Pass(0.5f);
         return turned || afterHim();
