@@ -132,6 +132,10 @@ using Testing::MissionNamed;
 using Testing::Nearest;
 using Testing::StateOf;
 
+/// Whether a hero who stands at a point on the ground is within reach of what the city sets off there: a job's start,
+/// the taxi stand, a fight, a giver, a beacon or a run's ring, with `margin` metres to spare.
+std::function<bool(Engine::Vec3)> WhereSomethingIsSetOff(float margin);
+
 void FinishDaily(const DailyMissionInfo& mission) {
     const auto quest = Quests::QuestJournal::OfPlayer()->Find(mission.JournalId());
     const std::string deed = quest->Counters.at(1).CountedMessage;
@@ -418,6 +422,15 @@ protected:
             10))
             << car->Object().Name() << " stopped " << Vec3::Distance(car->Object().Position(), point) << " m short";
         driver.Steer({});
+    }
+
+    /// Anyone about the streets whom he may be put down in front of to shoot: not one who walks by a job's ring, the
+    /// taxi stand, a fight's start or a giver, as he would set it off there, and its window would hold the game.
+    static std::function<bool(const Game::Enemy::HumanoidStatusNPC&)> AnyoneClearOfWhatIsSetOff() {
+        // He is put down five metres in front of whom he shoots.
+        const auto setsSomethingOff = WhereSomethingIsSetOff(6);
+        return
+            [=](const Game::Enemy::HumanoidStatusNPC& person) { return !setsSomethingOff(person.Object().Position()); };
     }
 
     /// Shoots the nearest of those chosen until the count is reached.
@@ -715,6 +728,16 @@ std::vector<Trigger> TriggersOfTheCity() {
         }
     }
     return found;
+}
+
+std::function<bool(Vec3)> WhereSomethingIsSetOff(float margin) {
+    std::vector<Trigger> triggers = TriggersOfTheCity();
+    std::erase_if(triggers, [](const Trigger& trigger) { return trigger.Passed; });
+    return [triggers = std::move(triggers), margin](Vec3 point) {
+        return std::ranges::any_of(triggers, [&](const Trigger& trigger) {
+            return DistanceToSegment(point.Flat(), trigger.From, trigger.To) < trigger.Reach + margin;
+        });
+    };
 }
 
 // Walking up to a job, a mission or a talk sets off nothing else: where one is set off, those of everything else are
@@ -1604,7 +1627,7 @@ TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
         Tap("Claim");
         Pass(0.6f);
     }
-    Gun([](const auto&) { return true; }, [&] { return first->progress >= 1; });
+    Gun(AnyoneClearOfWhatIsSetOff(), [&] { return first->progress >= 1; });
     ASSERT_GE(first->progress, 1);
     HeroPilot::Hero()->Immortal = false;
 
@@ -1803,7 +1826,7 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     ReadTheLines("street work");
     ASSERT_EQ(JobStep("street_work"), "Take down three people");
     EXPECT_TRUE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
-    Gun([](const auto&) { return true; }, [] { return JobStep("street_work") != "Take down three people"; });
+    Gun(AnyoneClearOfWhatIsSetOff(), [] { return JobStep("street_work") != "Take down three people"; });
     EXPECT_FALSE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
     // Nothing was lent, so his own pistol stays in his hand.
     EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList,
@@ -2033,7 +2056,7 @@ TEST_F(PlayQuests, AJobThatFindsTheGildedBlasterOutLendsNothingAndTakesNothingBa
     EXPECT_EQ(InHand()->Name, "Sunspark");
 
     // The gunsmith gets his blaster back, and the pistol is in the slot again.
-    Gun([](const auto&) { return true; }, [] { return JobStep("loaner").empty(); });
+    Gun(AnyoneClearOfWhatIsSetOff(), [] { return JobStep("loaner").empty(); });
     ASSERT_TRUE(PassUntil([] { return Sees("JOB DONE"); }, 3)) << testing::PrintToString(VisibleTexts());
     Tap("Continue");
     Pass(1);
@@ -2132,7 +2155,7 @@ TEST_F(PlayQuests, ThePhoneLendsACarThenAWeaponAndOffersEachAtAThirdOfItsPrice) 
     const auto item = StartSpontaiousQuest::Instance()->rewardItemWeapon;
     EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->Name, item->ShopVariables.Name);
     Shot("lent");
-    Gun([](const auto&) { return true; }, [] { return JobStep("field_trial") != "Try it on three people"; });
+    Gun(AnyoneClearOfWhatIsSetOff(), [] { return JobStep("field_trial") != "Try it on three people"; });
     ASSERT_EQ(JobStep("field_trial"), "Meet the gunsmith in the yard");
     EXPECT_NE(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->Name, item->ShopVariables.Name);
     hero.Place(Spots::Yard() + Vec3(0, 0, -8));
@@ -2389,7 +2412,7 @@ TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombo
     ASSERT_EQ(hub->CurrentTimeQwest, timed);
     const int money = PlayerInfoManager::Money();
     beside->Rewards.MoneyReward = 100;
-    Gun([](const auto&) { return true; }, [&] { return !active(beside); });
+    Gun(AnyoneClearOfWhatIsSetOff(), [&] { return !active(beside); });
     EXPECT_TRUE(QwestProfile::QwestStatus().contains("Beside"));
     EXPECT_GE(PlayerInfoManager::Money(), money + 100);
     EXPECT_EQ(hub->CurrentTimeQwest, timed);
@@ -2406,7 +2429,7 @@ TEST_F(PlayQuests, TheHubEndsSetBackJobsResolvesJobsBesideATimedOneAndLetsACombo
         Pass(8);  // Lets the last run of kills lapse.
         start(once);
         ASSERT_TRUE(active(once)) << round;
-        Gun([](const auto&) { return true; }, [&] { return !active(once); });
+        Gun(AnyoneClearOfWhatIsSetOff(), [&] { return !active(once); });
         EXPECT_FALSE(active(once)) << round;
     }
 }
