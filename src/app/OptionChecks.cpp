@@ -33,6 +33,25 @@ std::string Quoted(const std::string& text) {
     return fmt::format("\"{}\"", text);
 }
 
+/// Why the program could not make the folder and write in it, or nothing when it can: the nearest part of it that is
+/// there must be a folder that it may write in.
+std::string CannotMake(const std::string& folder) {
+    std::error_code error;
+    fs::path there = fs::absolute(folder, error);
+    while (!error && !fs::exists(there, error) && there.has_relative_path()) {
+        error.clear();
+        there = there.parent_path();
+    }
+    error.clear();
+    if (!fs::is_directory(there, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    } else if (access(there.c_str(), W_OK) != 0) {
+        error = std::error_code(errno, std::generic_category());
+    }
+    if (error) return fmt::format("cannot make or write in the folder {}: {}", folder, error.message());
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> ParseWholeNumber(std::string_view text) {
@@ -79,21 +98,7 @@ CLI::Validator Number(double least, double most) {
 CLI::Validator Folder() {
     return Checking("FOLDER", [](std::string& text) -> std::string {
         if (text.empty()) return "an empty text names no folder";
-        // The program makes what is missing of it, so the nearest part that is there must be a folder to write in.
-        std::error_code error;
-        fs::path there = fs::absolute(text, error);
-        while (!error && !fs::exists(there, error) && there.has_relative_path()) {
-            error.clear();
-            there = there.parent_path();
-        }
-        error.clear();
-        if (!fs::is_directory(there, error)) {
-            error = std::make_error_code(std::errc::not_a_directory);
-        } else if (access(there.c_str(), W_OK) != 0) {
-            error = std::error_code(errno, std::generic_category());
-        }
-        if (error) return fmt::format("cannot make or write in the folder {}: {}", text, error.message());
-        return {};
+        return CannotMake(text);
     });
 }
 
@@ -103,8 +108,10 @@ CLI::Validator File() {
         const fs::path file(text);
         std::error_code error;
         if (fs::is_directory(file, error)) return fmt::format("{} is a folder, not a file", text);
+        // Its folder is made before it is written, as when it lies in the data folder of a first start.
         const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-        if (!fs::is_directory(folder, error)) return fmt::format("there is no folder {} for {}", folder.string(), text);
+        if (const std::string complaint = CannotMake(folder.string()); !complaint.empty())
+            return fmt::format("{}, for {}", complaint, text);
         return {};
     });
 }

@@ -25,7 +25,7 @@ CLI::Validator WholeNumber(std::uint64_t least = 0, std::uint64_t most = Largest
 CLI::Validator Number(double least, double most);
 /// A folder that is there, or that the program can make, to write in.
 CLI::Validator Folder();
-/// A file in a folder that is there, which is not itself a folder.
+/// A file, not itself a folder, in a folder that is there or that the program can make.
 CLI::Validator File();
 
 }  // namespace App::OptionChecks

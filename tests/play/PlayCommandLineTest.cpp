@@ -46,16 +46,16 @@ struct Refusal {
     std::string Says;
 };
 
-class CommandLine : public testing::Test {
+class PlayCommandLine : public testing::Test {
 protected:
-    CommandLine() {
+    PlayCommandLine() {
         fs::create_directories(folder);
         std::ofstream(plainFile) << "not a folder";
         fs::create_directories(fullFolder);
         std::ofstream(fullFolder / "saves.sqlite") << "";
         fs::create_directories(fullFolder / "played");
     }
-    ~CommandLine() override { fs::remove_all(folder); }
+    ~PlayCommandLine() override { fs::remove_all(folder); }
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("tallgate-command-line-{}", getpid());
     const fs::path plainFile = folder / "plain";
@@ -67,7 +67,7 @@ protected:
 
 constexpr const char* WholeSeed = "should be a whole number from 0 to 18446744073709551615";
 
-TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
+TEST_F(PlayCommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
     const fs::path game = Program("tallgate");
     const fs::path bot = Program("tallgate-bot");
     const std::string saves = (folder / "saves").string();
@@ -99,17 +99,20 @@ TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
     refused(bot, {"monkey", "--data-dir", saves, "--journal", folder.string()},
             "--journal: " + folder.string() + " is a folder, not a file");
     refused(bot, {"monkey", "--data-dir", saves, "--journal", throughFile + "/journal"},
-            "--journal: there is no folder " + throughFile);
+            "--journal: " + cannotMake + ", for " + throughFile + "/journal");
 
     const fs::path kill = Script("kill-saves");
-    for (const std::string kills : {"0", "-1", "", "two", "3x", "1234567890"})
+    for (const std::string kills : {"0", "-1", "two", "3x", "1234567890"})
         refused(kill, {kills, saves}, fmt::format("kill-saves: KILLS is \"{}\", where it should be", kills));
-    refused(kill, {"1", ""}, "kill-saves: FOLDER is empty");
-    refused(kill, {"1", throughFile}, "kill-saves: cannot make or write in the folder " + throughFile);
+    // An empty count is the 200 kills that the script makes when none is given, so only the folder is wrong here.
+    for (const std::string kills : {"1", ""})
+        refused(kill, {kills, throughFile}, "kill-saves: cannot make or write in the folder " + throughFile);
     refused(kill, {"1", saves, "more"}, "kill-saves: it takes two arguments at the most");
-    for (const std::string& program : {std::string(), std::string("no-such-bot"), folder.string()})
+    for (const std::string& program : {std::string("no-such-bot"), folder.string()})
         refused(kill, {"1", saves}, fmt::format("kill-saves: BOT is \"{}\", where it should name", program),
                 "BOT=" + Testing::ShellQuoted(program));
+    // An empty BOT is the one that the script starts when none is given, which is not there away from the project.
+    refused(kill, {"1", saves}, "kill-saves: BOT is \"build/release/tallgate-bot\", where it should name", "BOT=");
 
     const fs::path spoil = Script("spoil-saves");
     for (const std::string& program : {std::string(), std::string("no-such-bot"), folder.string()})
@@ -135,7 +138,7 @@ TEST_F(CommandLine, AValueThatIsNoneIsRefusedSayingWhatItShouldBe) {
     EXPECT_FALSE(fs::exists(saves)) << "A refused start made the saves' folder";
 }
 
-TEST_F(CommandLine, AWholeNumberIsTakenAsTheNumberThatItIs) {
+TEST_F(PlayCommandLine, AWholeNumberIsTakenAsTheNumberThatItIs) {
     for (const auto& [text, seed] :
          {std::pair{"+7", 7ull}, {"010", 10ull}, {"0", 0ull}, {"18446744073709551615", 18446744073709551615ull}}) {
         const std::vector<const char*> words = {"tallgate", "--data-dir", folder.c_str(), "--seed", text};
@@ -161,6 +164,25 @@ TEST_F(CommandLine, AWholeNumberIsTakenAsTheNumberThatItIs) {
     EXPECT_EQ(played("+10", "+1.5"), plain);
     EXPECT_EQ(played("010", "1.5"), plain);
     EXPECT_NE(played("8", "1.5"), plain);
+}
+
+TEST_F(PlayCommandLine, AFolderThatIsNotThereYetIsMadeOnTheFirstStart) {
+    const fs::path saves = folder / "new" / "saves";
+    const std::vector<const char*> words = {"tallgate", "--data-dir", saves.c_str()};
+    const App::CommandLine line = App::ParseCommandLine(static_cast<int>(words.size()), words.data());
+    ASSERT_TRUE(line.Play);
+    EXPECT_EQ(line.Play->DataFolder, saves);
+
+    // The bot's journal among the saves that it makes, or in a folder of its own.
+    for (const auto& [data, journal] :
+         {std::pair{saves, saves / "journal"}, {folder / "other", folder / "notes" / "j"}}) {
+        const CommandOutcome run =
+            Start("", Program("tallgate-bot"),
+                  {"monkey", "--seconds", "1", "--data-dir", data.string(), "--journal", journal.string()});
+        EXPECT_EQ(run.Status, 0) << journal << "\n" << run.Output;
+        EXPECT_TRUE(fs::is_regular_file(data / "saves.sqlite")) << data;
+        EXPECT_TRUE(fs::is_regular_file(journal)) << journal;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ BotRun::BotRun(Settings runSettings) : settings(std::move(runSettings)) {
 
     if (!settings.Journal.empty()) {
         if (settings.DataFolder.empty()) throw std::runtime_error("A journal needs a data folder");
+        if (const auto folder = settings.Journal.parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
         journal = std::make_unique<SaveJournal>(settings.Journal);
         journal->Check(settings.DataFolder);
         fmt::print(stderr, "The {} saved values are those of {}\n", journal->Found(),
