@@ -1,8 +1,7 @@
 // A player's first quarter of an hour in the city, played as he plays it: through the keys and the mouse, from a
-// fresh start, with nothing made immortal and nobody moved by hand. Only cars are: those that stand at the garage's
-// kerb, or that have stopped against his own, are cleared away, and when no sound car stands parked within 40 m of him,
-// or he cannot get round to his own, the cars at the kerb beside him are cleared away and one is parked for him there,
-// which the account of his game then says.
+// fresh start, with nothing made immortal and nobody moved by hand. Only the cars that stand at the garage's kerb are
+// cleared away. The cars that he drives are those that he finds: one parked by the city, or one that he takes from
+// its driver in the traffic.
 
 #include <fmt/ranges.h>
 
@@ -23,17 +22,22 @@
 #include "engine/render/ParticleEmitter.h"
 #include "game/camera/CameraWeapon.h"
 #include "game/city/traffic/KrTrafficManager.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/shots/BloodHitEffect.h"
 #include "game/combat/shots/SparksHitEffect.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/equipment/BodyArmorManager.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
+#include "game/npc/body/DriverStatus.h"
 #include "game/npc/factions/Faction.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/player/damage/HitEntity.h"
 #include "game/player/progress/PlayerInfoManager.h"
@@ -43,6 +47,7 @@
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/transformer/CarTransformer.h"
 #include "packages/quests/Conversation.h"
 #include "packages/services/Outcomes.h"
@@ -104,6 +109,14 @@ struct HisDeath : std::exception {
     std::string How;
 };
 
+/// Sets a flag for as long as it is in scope.
+struct Setting {
+    explicit Setting(bool& flag) : Flag(flag), Was(std::exchange(flag, true)) {}
+    ~Setting() { Flag = Was; }
+    bool& Flag;
+    bool Was;  ///< Whether the flag was set already.
+};
+
 class PlayNewcomer : public Testing::PlayTest {
 protected:
     /// Keeps the lowest health and armour that the HUD shows, and counts his deaths, from here on. A death is noted
@@ -113,6 +126,9 @@ protected:
         HeroPilot::Hero()->DamageEvent.Add([this](float damage, Ref<HitEntity> attacker) {
             std::erase_if(lastBlows, [](const auto& blow) { return blow.first < Time::Now() - 5; });
             lastBlows.emplace_back(Time::Now(), fmt::format("{:.0f} from {}", damage, Who(attacker)));
+            if (!attacker || !attacker->id().empty() || attacker == HeroPilot::Hero()) return;
+            std::erase_if(strangersBlows, [&](const auto& blow) { return blow.first == attacker; });
+            strangersBlows.emplace_back(attacker, Time::Now());
         });
     }
 
@@ -150,33 +166,16 @@ protected:
         });
     }
 
-    /// Walks there, and when something stands in the way, steps aside and tries again, as a player would. Muggers who
-    /// set upon him on the way he sees to first, a few seconds' walk at most after they come. Throws when he cannot get
-    /// there.
+    /// Walks there, and when something stands in the way, gets round it, as a player would. Whatever befalls him on
+    /// the way, he sees to first, but those whom he would get away from he leaves behind on foot. Throws when he cannot
+    /// get there.
     void WalkRoundTo(Vec3 goal) {
-        constexpr float Hop = 5;  ///< Seconds of walking between two looks about him.
-        for (int attempt = 0;;) {
-            ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
-            const float away = (goal - HeroPilot::Position()).Flat().Length();
-            try {
-                hero.WalkTo(goal, 0.8f, Hop);
-                return;
-            } catch (const std::runtime_error&) {
-                // Still on his way: he walks on.
-                if ((goal - HeroPilot::Position()).Flat().Length() < away - 2) continue;
-                Shot(fmt::format("stuck {}", attempt));
-                if (attempt == 3) throw;
-            }
-            const Vec3 ahead = (goal - HeroPilot::Position()).Flat().Normalized();
-            // Twice to one side, then twice to the other, so that he gets round a car's length.
-            const Vec3 aside = Quat::FromYaw(attempt < 2 ? 90.0f : -90.0f) * ahead;
-            try {
-                hero.WalkTo(HeroPilot::Position() + aside * (attempt == 2 ? 6.0f : 3.0f) - ahead * 0.5f, 0.8f, 5);
-            } catch (const std::runtime_error&) {
-                // That way is blocked too: the next attempt starts from where he stands.
-            }
-            ++attempt;
-        }
+        const Setting onHisWay(walking);
+        // One whom the police are pulling out of his car walks once he is out.
+        if (!PassUntil(HeroPilot::IsOnHisFeet, 10)) throw std::runtime_error("The hero is not on his feet to walk");
+        Testing::WalkRoundTo(
+            hero, goal, 0.8f, [this](int attempt) { Shot(fmt::format("stuck {}", attempt)); },
+            [this] { DealWithTrouble(); });
     }
 
     /// Walks up to someone, from a few steps in front of him, until he takes notice.
@@ -190,12 +189,13 @@ protected:
         hero.Steer({});
     }
 
-    static constexpr float PointBlank = 3;  ///< Metres.
+    static constexpr float PointBlank = 3;    ///< Metres.
+    static constexpr float PistolReach = 75;  ///< Metres, a little short of its range.
 
     /// Nobody else and no car with anyone at its wheel stands near his line of fire at the enemy, nor for some way
     /// beyond him, where a miss would fly on to. That is the line from him and the line from the camera, whose
     /// crosshair picks the point that he fires at.
-    static bool ClearShotAt(const SceneObject& enemy, float beyond = 12) {
+    static bool ClearShotAt(const SceneObject& enemy, const std::vector<Ref<BaseNPC>>& foes, float beyond = 12) {
         const Vec3 target = enemy.Position().Flat();
         const std::array lines{HeroPilot::Position().Flat(),
                                Kr::Scripts::GlobalVariables::Instance()->CameraWeapon()->Object().Position().Flat()};
@@ -210,7 +210,8 @@ protected:
         };
         for (const auto& person : FindAllInScenes<BaseNPC>()) {
             if (&person->Object() != &enemy && person->StatusNpc->id().empty() && !person->StatusNpc->IsDead() &&
-                person->Object().IsActiveInScene() && inTheWay(person->Object(), 1.5f))
+                std::ranges::find(foes, person) == foes.end() && person->Object().IsActiveInScene() &&
+                inTheWay(person->Object(), 1.5f))
                 return false;
         }
         // A car that nobody sits in may take a stray shot.
@@ -233,8 +234,13 @@ protected:
     void FightOff(const std::string& objective, const std::string& picture) {
         ASSERT_TRUE(PassUntil([&] { return Sees(objective); }, 5)) << testing::PrintToString(VisibleTexts());
         Note("he fights off: " + objective);
-        ASSERT_NO_FATAL_FAILURE(
-            Fight([&] { return Sees(objective) && !Sees("MISSION COMPLETE"); }, Assailants, picture));
+        // Those who set upon him meanwhile with no job to send them, he fights too, when he may.
+        const auto foes = [this] {
+            auto all = Assailants();
+            std::ranges::copy(FairStrangers(), std::back_inserter(all));
+            return all;
+        };
+        ASSERT_NO_FATAL_FAILURE(Fight([&] { return Sees(objective) && !Sees("MISSION COMPLETE"); }, foes, picture));
         Note(objective + " is over");
     }
 
@@ -265,9 +271,17 @@ protected:
                 Pass(0.3f);
                 continue;
             }
-            const SceneObject& enemy = enemies.front()->Object();
+            ASSERT_NO_FATAL_FAILURE(PatchUp());
+            // A helicopter that comes for him meanwhile he sees to first.
+            if (const auto pilot = HuntingPilot()) {
+                ASSERT_NO_FATAL_FAILURE(ShootDown(pilot));
+                continue;
+            }
+            const SceneObject& enemy = std::ranges::min(enemies, {}, [](const Ref<BaseNPC>& body) {
+                                           return Vec3::Distance(body->Object().Position(), HeroPilot::Position());
+                                       })->Object();
             const float distance = Vec3::Distance(enemy.Position(), HeroPilot::Position());
-            if (distance > 10 || (distance > 4 && !ClearShotAt(enemy))) {
+            if (distance > 10 || (distance > 4 && !ClearShotAt(enemy, enemies))) {
                 // Too far for the pistol, or someone else in the line of fire: he closes in, and when running at him
                 // gains no ground, he finds his way round whatever stands between them.
                 ++moves.ClosedIn;
@@ -318,7 +332,7 @@ protected:
             // Whoever has come into his line of fire while he took aim, or stands where a miss would fly on to, is let
             // past first: he holds his fire and steps aside for another angle, now to one side and now to the other.
             // An enemy at arm's length he does not miss, and only someone between them holds his fire.
-            if (!ClearShotAt(enemy, distance < PointBlank ? 0.0f : 12.0f)) {
+            if (!ClearShotAt(enemy, enemies, distance < PointBlank ? 0.0f : 12.0f)) {
                 hero.Steer(++moves.HeldFire % 8 < 4 ? Vec2::Right : -Vec2::Right);
                 Pass(0.3f);
                 hero.Steer({});
@@ -335,9 +349,16 @@ protected:
         if (on()) Shot(picture + " drags on");
     }
 
-    /// What the city throws at him while he is about: he closes the request for a rating, sits out a hold-out on foot,
-    /// and when muggers set upon him he fights them off on foot; and he claims the pay.
+    /// What the city throws at him while he is about: he reads the lines of a job that come up, closes the request for
+    /// a rating, patches himself up when he is hurt, holds out when the police are set on him, gets away from or fights
+    /// off whoever else sets upon him, and when muggers set upon him he fights them off on foot; and he claims the pay.
+    /// What befalls him while he sees to one thing waits until that is done.
     void DealWithTrouble() {
+        // The lines of a job that he comes upon on his way hold the game until he has read them.
+        for (int line = 0; line < 10 && Sees("Enter to go on") && !Quests::Conversation::IsRunning(); ++line) {
+            if (line == 0) Shot("lines on the way");
+            Press(Key::Enter);
+        }
         if (Sees("Enjoying Tallgate?")) {
             Shot("asked-for-a-rating");
             TapEach({"4 stars", "Send", "OK"}, 0.6f);
@@ -345,21 +366,32 @@ protected:
             ASSERT_TRUE(PassUntil([] { return !Sees("Enjoying Tallgate?"); }, 2));
             EXPECT_EQ(Kr::Scripts::GlobalVariables::BlockInPut(), 0);
         }
-        if (Sees("Hold out for")) {
+        ASSERT_NO_FATAL_FAILURE(PatchUp());
+        if (Sees("Hold out for") && !holdingOut) {
+            const Setting holding(holdingOut);
             // The police are set on him for half a minute: he gets out of his car, holds out on foot where he stands,
-            // and claims the pay.
+            // shooting down a helicopter that comes for him, and claims the pay.
             Note(fmt::format("a hold-out finds him {}", HeroPilot::IsDriving() ? "in his car" : "on foot"));
             if (HeroPilot::IsDriving()) {
                 driver.Stop();
                 hero.Leave();
             }
-            ASSERT_TRUE(PassUntil([] { return !Sees("Hold out for"); }, 40));
+            for (const double start = Time::Now(); Sees("Hold out for");) {
+                ASSERT_LT(Time::Now() - start, 40) << "The hold-out does not end";
+                ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+                ASSERT_NO_FATAL_FAILURE(PatchUp());
+                ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
+                Pass(0.5f);
+            }
             ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[1]));
         } else if (Sees("MISSION COMPLETE") && StateOf(ForcedMissions()[1]) == Quests::QuestState::Successful) {
             // One that ended as he drove.
             ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[1]));
         }
-        if (!Sees("Ambush!")) return;
+        if (!Sees("Ambush!")) {
+            ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
+            return;
+        }
         ++ambushes;
         if (HeroPilot::IsDriving()) {
             // Muggers set upon him in his car: he stops and gets out to see to them.
@@ -371,6 +403,201 @@ protected:
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
     }
 
+    /// When less than half his health is left and he has a health kit, he uses it from the HUD. When his pistol is
+    /// nearly out of rounds, he takes more for a video from the weapon's plate.
+    void PatchUp() {
+        const auto rounds = ::AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::mm9);
+        if (rounds && rounds->AmmoCount() < 15 && HeroPilot::IsOnHisFeet() && FindWidget("More rounds")) {
+            Note(fmt::format("he takes more rounds for a video, with {} left", rounds->AmmoCount()));
+            Tap("More rounds");
+            Pass(0.5f);
+            if (FindWidget("Watch")) Tap("Watch");
+            ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
+            if (PassUntil([] { return Sees("More Rounds"); }, 1)) Tap("Close");
+            Pass(0.3f);
+        }
+        const auto health = HeroPilot::Hero()->Health;
+        const auto kit = Game::Items::ItemsManager::Instance()->GetItem("Health Kit");
+        if (health->Current >= health->Max / 2 || Game::Shop::ShopManager::Instance()->OwnedCount(kit) == 0 ||
+            !FindWidget("Health Kit"))
+            return;
+        Note(fmt::format("he uses a health kit at {:.0f} health", health->Current));
+        Tap("Health Kit");
+        Pass(0.3f);
+    }
+
+    /// Those who struck him in the last few seconds with no job to send them, and who are still about: someone on
+    /// foot, the crew of a car or of a helicopter.
+    std::vector<Ref<HitEntity>> Strangers() {
+        constexpr double Lately = 6;  // Seconds.
+        std::erase_if(strangersBlows, [](const auto& blow) {
+            return blow.second < Time::Now() - Lately || !blow.first->Object().IsActiveInScene() ||
+                   blow.first->IsDead();
+        });
+        std::vector<Ref<HitEntity>> strangers;
+        for (const auto& [who, when] : strangersBlows) strangers.push_back(who);
+        // And those on foot who are coming for him.
+        for (const auto& brain : FindAllInScenes<Game::Enemy::SmartHumanoidController>()) {
+            const auto body = brain->CurrentControlledNpc;
+            if (body && brain->EnemyTarget() == HeroPilot::Hero() && body->StatusNpc->id().empty() &&
+                !body->StatusNpc->IsDead() && body->Object().IsActiveInScene() &&
+                Vec3::Distance(body->Object().Position(), HeroPilot::Position()) < 25 &&
+                std::ranges::find(strangers, body->StatusNpc) == strangers.end())
+                strangers.push_back(body->StatusNpc);
+        }
+        return strangers;
+    }
+
+    /// Whether he may fight back: someone on foot whose side is his enemy and no friend of the police's, so that
+    /// harming him is no crime, and who is no rogue robot.
+    static bool FairGame(const Ref<HitEntity>& someone) {
+        using Game::Factions::Relations;
+        const auto factions = Game::Factions::FactionsManager::Instance();
+        return !someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>() &&
+               someone->Faction != Game::Factions::Faction::Police &&
+               someone->Faction != Game::Factions::Faction::Transformer &&
+               factions->GetPlayerRelations(someone->Faction) == Relations::Hostile &&
+               factions->GetNPCRelations(someone->Faction, Game::Factions::Faction::Police) != Relations::Friendly;
+    }
+
+    /// The strangers whom he may fight back, on foot and within 40 m, nearest first.
+    std::vector<Ref<BaseNPC>> FairStrangers() {
+        std::vector<Ref<BaseNPC>> foes;
+        const auto strangers = Strangers();
+        for (const auto& body : FindAllInScenes<BaseNPC>()) {
+            if (std::ranges::find(strangers, body->StatusNpc) != strangers.end() && FairGame(body->StatusNpc) &&
+                Vec3::Distance(body->Object().Position(), HeroPilot::Position()) < 40)
+                foes.push_back(body);
+        }
+        std::ranges::sort(foes, {}, [](const Ref<BaseNPC>& body) {
+            return Vec3::Distance(body->Object().Position(), HeroPilot::Position());
+        });
+        return foes;
+    }
+
+    /// Whoever sets upon him with no job to send them: when his car is at hand, he gets away in it; otherwise he fights
+    /// back those whom he may. On his way somewhere, he fights back those whom he may and goes on.
+    void SeeToStrangers() {
+        auto strangers = Strangers();
+        // A passer-by who comes at him with his fists he shrugs off: fighting back would be a crime.
+        std::erase_if(strangers, [](const Ref<HitEntity>& someone) {
+            return someone->Faction == Game::Factions::Faction::Civilian &&
+                   !someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        });
+        // A helicopter hunts him for as long as its pilot sits in it: on foot, he shoots him out of his seat as soon
+        // as it comes near, whatever else he is about.
+        if (const auto pilot = HuntingPilot(); pilot && HeroPilot::IsOnHisFeet()) {
+            ASSERT_NO_FATAL_FAILURE(ShootDown(pilot));
+            return;
+        }
+        if (strangers.empty() || seeingToStrangers) return;
+        const Setting seeing(seeingToStrangers);
+        std::vector<std::string> who;
+        for (const auto& someone : strangers) who.push_back(Who(someone));
+        const bool carAtHand = IsSound(car) && (HeroPilot::IsDriving() ||
+                                                Vec3::Distance(car->Object().Position(), HeroPilot::Position()) < 12);
+        const bool fair = std::ranges::all_of(strangers, FairGame);
+        // On his way somewhere, on foot or at the wheel, he gets away by going on; holding out, he stays; and with no
+        // car at hand, he stands his ground.
+        const bool onHisWay = walking || driving || holdingOut;
+        if (!fair && (onHisWay || !carAtHand)) return;
+        if (fair && (!carAtHand || onHisWay)) {
+            Note(fmt::format("he fights back {}", fmt::join(who, ", ")));
+            ASSERT_NO_FATAL_FAILURE(Fight([this] { return !FairStrangers().empty(); },
+                                          [this] { return FairStrangers(); }, fmt::format("strangers-{}", ++strays)));
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(GetAway(fmt::format("{}", fmt::join(who, ", "))));
+    }
+
+    /// The pilot of a helicopter that the police have sent after him, once it is within 100 m of him, or none.
+    static Ref<HitEntity> HuntingPilot() {
+        for (const auto& vehicle : FindAllInScenes<Game::Vehicle::DrivableVehicle>()) {
+            if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Copter || !vehicle->DummyDriver() ||
+                !vehicle->Object().IsActiveInScene() ||
+                Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) > 100)
+                continue;
+            const Ref<HitEntity> pilot = vehicle->DummyDriver()->DriverStatus;
+            if (pilot && !pilot->IsDead() && pilot->Faction == Game::Factions::Faction::Police) return pilot;
+        }
+        return nullptr;
+    }
+
+    /// Fires at a helicopter's pilot from where he stands until the pilot falls, the helicopter goes, or half a minute
+    /// is up. A miss flies off into the sky.
+    void ShootDown(const Ref<HitEntity>& pilot) {
+        Note("he fires at " + Who(pilot));
+        steps.TakeAGun();
+        NoteWhomHisGunHits();
+        Shot(fmt::format("at the helicopter {}", ++helicopters));
+        int fired = 0;
+        for (const double start = Time::Now();
+             Time::Now() - start < 30 && !pilot->IsDead() && pilot->Object().IsActiveInScene();) {
+            ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+            ASSERT_NO_FATAL_FAILURE(PatchUp());
+            // Beyond the pistol's reach, he waits for it to come nearer.
+            if (Vec3::Distance(pilot->Object().Position(), HeroPilot::Position()) > PistolReach) {
+                Pass(0.3f);
+                continue;
+            }
+            try {
+                hero.AimAt(pilot->Object().Position(), 1);
+            } catch (const std::runtime_error&) {
+                // Out of his sight from here: he steps aside.
+                hero.Steer(Vec2::Right);
+                Pass(0.4f);
+                hero.Steer({});
+                continue;
+            }
+            hero.Use(Control::Fire, 0.1f);
+            ++fired;
+        }
+        Note(fmt::format("he fired {} times at the helicopter, and its pilot is {}", fired,
+                         pilot->IsDead() ? "dead" : "still in his seat"));
+    }
+
+    /// The places that he drives off to: the city's landmarks but the police station.
+    static std::vector<Vec3> Refuges() {
+        std::vector<Vec3> refuges;
+        for (const auto& landmark : Places::Landmarks())
+            if (landmark.Kind != Places::Venue::Police) refuges.push_back(landmark.Parking().Position);
+        return refuges;
+    }
+
+    /// Drives off from those who set upon him, in his car, by the map's route to the
+    /// landmark that lies farthest from them, until he is 150 m from where he set off and they have let him be, or for
+    /// a minute at most. The mark that he had on the map he puts back.
+    void GetAway(const std::string& from) {
+        Note("he gets away from " + from);
+        Shot(fmt::format("getting away {}", ++getaways));
+        const auto strangers = Strangers();
+        const Vec3 start = HeroPilot::Position();
+        Vec3 danger = start;
+        for (const auto& someone : strangers) danger += someone->Object().Position();
+        danger = danger / static_cast<float>(strangers.size() + 1);
+        if (HeroPilot::IsDriving() && !IsSound(car)) {
+            driver.Stop();
+            hero.Leave();
+        }
+        if (!HeroPilot::IsDriving()) ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("getting away"));
+        const auto refuges = Refuges();
+        const Vec3 refuge = std::ranges::max(refuges, {}, [&](Vec3 place) {
+            // Far from them, but not across the whole city.
+            return std::min(Vec3::Distance(place, danger), 600.0f) - 0.1f * Vec3::Distance(place, start);
+        });
+        ASSERT_NO_FATAL_FAILURE(MarkOnTheMap(refuge));
+        // A job that ends meanwhile he stops for, to take its pay, and after a minute's drive he stops anyway.
+        const double setOff = Time::Now();
+        const auto clear = [&] {
+            return (Vec3::Distance(HeroPilot::Position(), start) > 150 && Strangers().empty()) ||
+                   Sees("MISSION COMPLETE") || Time::Now() - setOff > 60;
+        };
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(HisOwnRoute, 15, clear));
+        driver.Stop();
+        Note(fmt::format("he got away {:.0f} m", Vec3::Distance(HeroPilot::Position(), start)));
+        if (marked) ASSERT_NO_FATAL_FAILURE(MarkOnTheMap(*marked));
+    }
+
     /// Lets an advertisement run out and closes it, as a player must before he can play on.
     void SitOutAnAdvertisement() {
         if (!Sees("ADVERTISEMENT")) return;
@@ -379,12 +606,18 @@ protected:
         ASSERT_TRUE(PassUntil([] { return !Sees("ADVERTISEMENT"); }, 5));
     }
 
-    /// A car that he would set off in: there, with at most a wisp of smoke, and nobody at its wheel.
+    /// The share of its health that a car has left when he leaves it: it smokes hard, and a little more sets it on
+    /// fire.
+    static constexpr float SoundShare = 0.3f;
+
+    /// A car that he would set off in: there, not yet smoking hard, and nobody at its wheel.
     static bool IsSound(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) {
         if (!vehicle || !vehicle->Object().IsActiveInScene()) return false;
         if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->AutoPilot()) return false;
         const auto status = vehicle->VehStatus();
-        return status && !status->IsDead() && status->HealthProcent() > 0.5f && !vehicle->DummyDriver();
+        // The driver whom he has just pulled out of it is still on his way out.
+        const bool his = HeroPilot::IsDriving() && HeroPilot::Hero()->Object().IsUnder(vehicle->Object());
+        return status && !status->IsDead() && status->HealthProcent() > SoundShare && (his || !vehicle->DummyDriver());
     }
 
     static std::string Condition(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) {
@@ -394,86 +627,136 @@ protected:
                            vehicle->DummyDriver() ? ", with a driver" : "", vehicle->AutoPilot() ? ", driven" : "");
     }
 
-    /// Keeps to his car while it is sound. When it is worn, burnt or gone, he takes a sound one parked near him, and
-    /// when none is, the test parks one at the kerb beside him.
+    /// A citizen's car in the traffic that he may take from its driver: sound, standing or crawling, and not the one
+    /// that he could not get into.
+    bool IsTakeable(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) const {
+        if (!vehicle || !vehicle->Object().IsActiveInScene() || vehicle == refused) return false;
+        if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->AutoPilot()) return false;
+        const auto status = vehicle->VehStatus();
+        return vehicle->DummyDriver() && status && !status->IsDead() && status->HealthProcent() > SoundShare &&
+               vehicle->MainRigidbody()->Velocity().Length() < 3;
+    }
+
+    /// Keeps to his car while it is sound. When it is worn, burnt or gone, he goes for a sound one that the city has
+    /// parked a short walk away, or else takes one from its driver in the traffic near him, and when there is neither,
+    /// he waits a while for the traffic to bring one, and then walks to the nearest parked one, however far.
     void MakeSureOfASoundCar() {
-        if (IsSound(car)) return;
+        if (IsSound(car) || (car == taking && IsTakeable(car))) return;
         const std::string was = car ? "his car is " + Condition(car) : "he has no car";
-        Ref<Game::Vehicle::DrivableVehicle> parked;
-        const auto places = std::exchange(fromTheKerb, false) ? std::vector<Ref<Content::Vehicles::ParkingPlace>>()
-                                                              : FindAllInScenes<Content::Vehicles::ParkingPlace>();
-        for (const auto& place : places) {
-            const auto vehicle = place->Vehicle();
-            if (!IsSound(vehicle) || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) > 40) continue;
-            if (!parked || Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) <
-                               Vec3::Distance(parked->Object().Position(), HeroPilot::Position()))
-                parked = vehicle;
+        const auto away = [](const Ref<Game::Vehicle::DrivableVehicle>& vehicle) {
+            return Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position());
+        };
+        constexpr float Walk = 60;  // Metres.
+        Ref<Game::Vehicle::DrivableVehicle> next;
+        std::string how;
+        for (const double since = Time::Now(); !next;) {
+            std::vector<Ref<Game::Vehicle::DrivableVehicle>> parked;
+            for (const auto& place : FindAllInScenes<Content::Vehicles::ParkingPlace>()) {
+                // The police's own car is no one's to take.
+                if (place->Model != Game::Vehicle::VehicleList::PoliceCar && IsSound(place->Vehicle()) &&
+                    place->Vehicle() != refused)
+                    parked.push_back(place->Vehicle());
+            }
+            std::ranges::sort(parked, {}, away);
+            auto traffic = FindAllInScenes<Game::Vehicle::DrivableVehicle>();
+            std::erase_if(traffic, [&](const auto& vehicle) { return !IsTakeable(vehicle) || away(vehicle) > Walk; });
+            std::ranges::sort(traffic, {}, away);
+            if (!parked.empty() && away(parked.front()) < Walk) {
+                next = parked.front();
+                how = "one that the city parked";
+            } else if (!traffic.empty()) {
+                next = traffic.front();
+                how = "one that he takes from its driver in the traffic";
+            } else if (Time::Now() - since > 60 && !parked.empty()) {
+                next = parked.front();
+                how = "the nearest that the city parked";
+            } else {
+                ASSERT_LT(Time::Now() - since, 90) << was << ", and no car is to be had";
+                ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+                Pass(1);
+            }
         }
-        const bool ofTheCity = parked != nullptr;
-        if (!parked) {
-            const Vec3 kerb = Testing::KerbBeside(HeroPilot::Position()).Position;
-            Testing::ClearParkingAround(kerb, 8);
-            Testing::ClearTrafficCarsAround(kerb, 10);
-            parked = Testing::ParkAtKerb(HeroPilot::Position());
-            Pass(0.5f);
-        }
-        Note(fmt::format("{}; he takes a {} {:.0f} m away, {}", was, parked->Object().Name(),
-                         Vec3::Distance(parked->Object().Position(), HeroPilot::Position()),
-                         ofTheCity ? "one that the city parked" : "which the test parked for him"));
+        Note(fmt::format("{}; he goes for a {} {:.0f} m away, {}", was, next->Object().Name(), away(next), how));
         if (car && car->Object().IsActiveInScene()) worn = car;
-        car = parked;
+        car = next;
+        taking = next->DummyDriver() ? next : nullptr;
     }
 
-    /// Whether the car that he left stands right beside the one that he takes now.
-    bool WornOneBesideIt() const {
-        return worn && worn != car && worn->Object().IsActiveInScene() &&
-               Vec3::Distance(worn->Object().Position(), car->Object().Position()) < 10;
+    /// The vehicle nearest to his car within a few metres of it, as the car that he left or a motorbike that stands
+    /// against it, or none.
+    Ref<Game::Vehicle::DrivableVehicle> OneBesideIt() const {
+        Ref<Game::Vehicle::DrivableVehicle> beside;
+        const auto apart = [&](const Ref<Game::Vehicle::DrivableVehicle>& other) {
+            return Vec3::Distance(other->Object().Position(), car->Object().Position());
+        };
+        for (const auto& other : FindAllInScenes<Game::Vehicle::DrivableVehicle>()) {
+            if (other != car && other->Object().IsActiveInScene() && apart(other) < 8 &&
+                (!beside || apart(other) < apart(beside)))
+                beside = other;
+        }
+        return beside;
     }
 
-    /// The side of his car (-1 left, 1 right) whose door he goes to: the one away from the car that he left when that
-    /// stands beside it, since the button offers the nearer of the two; otherwise the one nearest him.
+    /// The side of his car (-1 left, 1 right) whose door he goes to: the one away from a vehicle that stands beside
+    /// it, since the button offers the nearer of the two; otherwise the one nearest him.
     float DoorSide() const {
-        const bool awayFromTheWorn = WornOneBesideIt();
-        const Vec3 from = awayFromTheWorn ? worn->Object().Position() : HeroPilot::Position();
+        const auto beside = OneBesideIt();
+        const Vec3 from = beside ? beside->Object().Position() : HeroPilot::Position();
         const float side = car->Object().PointToLocal(from).x < 0 ? -1.0f : 1.0f;
-        return awayFromTheWorn ? -side : side;
+        return beside ? -side : side;
     }
 
-    /// When the car that he left stands beside the one that he takes, he walks round to its far door first.
+    /// When a vehicle stands beside the car that he takes, he walks round to its far door first.
     void GoToTheFarDoor() {
-        if (WornOneBesideIt())
-            ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
+        if (OneBesideIt()) ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
     }
 
     /// Goes back to his car, or to another when his is no longer sound, and gets in: runs for it until its button is
-    /// offered, and when something stands in the way, walks round to its door nearest him (or the one away from the car
-    /// that he left, when that stands beside it) and runs for it again. Whatever the city sends meanwhile, he sees to
+    /// offered, and when something stands in the way, walks round to its door nearest him (or the one away from a
+    /// vehicle that stands beside it) and runs for it again. Whatever the city sends meanwhile, he sees to
     /// first.
     void BackIntoHisCar(const std::string& picture) {
         for (int attempt = 0;;) {
             ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
             ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
+            // Halfway out of his seat, as when the police pull him out, he is one or the other soon.
+            PassUntil([] { return HeroPilot::IsDriving() || HeroPilot::IsOnHisFeet(); }, 10);
+            // Getting away from someone may have put him at the wheel already.
+            if (HeroPilot::IsDriving() && IsSound(car)) return;
             ASSERT_NO_FATAL_FAILURE(MakeSureOfASoundCar());
             try {
+                // A car far off he walks up to first, seeing to whatever befalls him on the way.
+                if (Vec3::Distance(car->Object().Position(), HeroPilot::Position()) > 20)
+                    ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
                 ASSERT_NO_FATAL_FAILURE(GoToTheFarDoor());
                 hero.Enter(car);
+                if (std::exchange(taking, nullptr)) Note("he took " + car->Object().Name() + " from its driver");
+                // The car is his to leave once the driver whom he pulled out is clear of it.
+                PassUntil([&] { return !car->DummyDriver() && HeroPilot::IsInPlay(); }, 5);
                 Shot(picture);
                 return;
             } catch (const std::runtime_error& failure) {
                 Shot(fmt::format("{} {}", picture, attempt));
                 // Muggers who set upon him on his way to the car are seen to before he tries again.
                 if (Sees("Ambush!")) continue;
-                if (++attempt == 3) FAIL() << picture << ": " << failure.what();
-                // A car of the traffic that has stopped against his own is sent on its way.
-                Testing::ClearTrafficCarsAround(car->Object().Position(), 6);
+                if (++attempt == 4) FAIL() << picture << ": " << failure.what();
+                if (attempt == 2 || taking) {
+                    // Twice he could not get in, or the car that he went to take from its driver drove off: he goes
+                    // for another.
+                    Note(fmt::format("he cannot get into {}: {}", car->Object().Name(), failure.what()));
+                    refused = car;
+                    car = nullptr;
+                    taking = nullptr;
+                    continue;
+                }
             }
             try {
                 ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
             } catch (const std::runtime_error& failure) {
-                // He cannot get round to it: he takes one at the kerb beside him instead.
+                // He cannot get round to it: he goes for another.
                 Note(fmt::format("he cannot get to his car: {}", failure.what()));
+                refused = car;
                 car = nullptr;
-                fromTheKerb = true;
             }
         }
     }
@@ -490,6 +773,11 @@ protected:
     void FollowTheRoute(
         const std::function<std::vector<Vec3>()>& drawn, float near,
         const std::function<bool()>& arrived = [] { return false; }) {
+        const Setting onHisWay(driving);
+        // A car that catches fire or is shot to pieces under him he leaves at once, not at the next corner.
+        driver.OnTheWay = [this] {
+            if (HeroPilot::IsDriving() && !IsSound(car)) throw std::runtime_error("His car is failing under him");
+        };
         for (int leg = 0; leg < 40; ++leg) {
             Pass(0.6f);
             if (arrived()) return;
@@ -538,14 +826,21 @@ protected:
     /// Puts his own mark on the overhead map where it shows a place, drives by the route that the map then draws, and
     /// stops near it.
     void DriveByTheMapTo(Vec3 place, float near) {
+        marked = place;
+        ASSERT_NO_FATAL_FAILURE(MarkOnTheMap(place));
+        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(HisOwnRoute, near));
+        marked.reset();
+        driver.Stop();
+    }
+
+    /// Puts his own mark on the overhead map where it shows a place.
+    void MarkOnTheMap(Vec3 place) {
         Press(Key::M);
         Tap("Properties");
         Pass(0.5f);
         Testing::TapOnOverheadMap(*this, place);
         TapEach({"Close", "Close map"});
         Pass(1);
-        ASSERT_NO_FATAL_FAILURE(FollowTheRoute(HisOwnRoute, near));
-        driver.Stop();
     }
 
     /// Mara's job: he walks up to her, takes the car at the kerb to the garage, talks to Otto and claims the pay.
@@ -651,9 +946,20 @@ protected:
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
-    Ref<Game::Vehicle::DrivableVehicle> car;   ///< The one that he took for Mara's job, until it is no longer sound.
-    Ref<Game::Vehicle::DrivableVehicle> worn;  ///< The car that he left for the one that he takes now.
-    bool fromTheKerb = false;                  ///< The next car that he takes is one parked beside him for him.
+    Ref<Game::Vehicle::DrivableVehicle> car;      ///< The one that he took for Mara's job, until it is no longer sound.
+    Ref<Game::Vehicle::DrivableVehicle> worn;     ///< The car that he left for the one that he takes now.
+    Ref<Game::Vehicle::DrivableVehicle> taking;   ///< The car that he goes to take from its driver.
+    Ref<Game::Vehicle::DrivableVehicle> refused;  ///< The last car that he could not get into.
+    std::optional<Vec3> marked;                   ///< The place that he marked on the map to drive to.
+    /// Those who struck him with no job to send them, and when they last did.
+    std::vector<std::pair<Ref<HitEntity>, double>> strangersBlows;
+    bool holdingOut = false;
+    bool walking = false;  ///< On his way somewhere on foot.
+    bool driving = false;  ///< On his way somewhere by a route.
+    bool seeingToStrangers = false;
+    int strays = 0;    ///< Fights with strangers.
+    int getaways = 0;  ///< Times that he got away from them.
+    int helicopters = 0;
     bool watching = false;
     bool armoured = false;
     float lowestHealth = 1e9f;
@@ -733,9 +1039,13 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     EXPECT_EQ(StateOf(MissionNamed("market_day")), Quests::QuestState::Successful);
     Note("Bea's job is done");
 
-    // Her job done, he gets out and stays about the streets on foot for the rest of his quarter of an hour.
-    driver.Stop();
-    hero.Leave();
+    // Her job done, he gets out and stays about the streets on foot for the rest of his quarter of an hour, once he
+    // has got away from whoever is after him there.
+    ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
+    if (HeroPilot::IsDriving()) {
+        driver.Stop();
+        hero.Leave();
+    }
     while (Time::Now() < 15 * 60) {
         ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
         Pass(3);

@@ -1,5 +1,7 @@
 #include "play/support/Steps.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
@@ -26,12 +28,19 @@ void KillHero() {
 namespace {
 
 /// Walks there in stretches for as long as each brings him nearer, so that he does not push at a bin or a car's side
-/// for half a minute. False when a stretch brought him less than a metre nearer.
-bool WalkWhileGettingNearer(Tools::HeroPilot& hero, Vec3 goal, float tolerance) {
+/// for half a minute. False when a stretch brought him less than a metre nearer. `onTheWay` runs before each stretch,
+/// and when it fails the test, he stops where he is.
+bool WalkWhileGettingNearer(Tools::HeroPilot& hero, Vec3 goal, float tolerance, const std::function<void()>& onTheWay) {
     constexpr float Stretch = 3;       // Seconds.
     constexpr float LeastGain = 1.0f;  // Metres a stretch.
     const auto left = [&] { return (goal - Tools::HeroPilot::Position()).Flat().Length(); };
     for (float before = left();;) {
+        if (onTheWay) {
+            onTheWay();
+            if (testing::Test::HasFatalFailure()) return true;
+            // What he saw to may have taken him elsewhere.
+            before = left();
+        }
         try {
             hero.WalkTo(goal, tolerance, Stretch);
             return true;
@@ -45,10 +54,11 @@ bool WalkWhileGettingNearer(Tools::HeroPilot& hero, Vec3 goal, float tolerance) 
 
 }  // namespace
 
-void WalkRoundTo(Tools::HeroPilot& hero, Vec3 goal, float tolerance, const std::function<void(int)>& whenStuck) {
+void WalkRoundTo(Tools::HeroPilot& hero, Vec3 goal, float tolerance, const std::function<void(int)>& whenStuck,
+                 const std::function<void()>& onTheWay) {
     using Tools::HeroPilot;
     for (int attempt = 0;; ++attempt) {
-        if (WalkWhileGettingNearer(hero, goal, tolerance)) return;
+        if (WalkWhileGettingNearer(hero, goal, tolerance, onTheWay) || testing::Test::HasFatalFailure()) return;
         if (whenStuck) whenStuck(attempt);
         if (attempt == 4) {
             throw std::runtime_error(

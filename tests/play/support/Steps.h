@@ -20,9 +20,10 @@ void KillHero();
 /// tries again, as a player would: first he vaults over it, then he steps aside, twice three metres to one side and
 /// then six to the other. A try sticks once three seconds of walking bring him less than a metre nearer. `whenStuck`
 /// hears of each try that stuck (0 to 4), as a test that takes a picture then; when the last sticks too, it throws as
-/// `WalkTo` does.
+/// `WalkTo` does. `onTheWay` runs every few seconds of the walk, as a test whose hero sees to what befalls him on the
+/// way; once it has failed the test, he stops where he is.
 void WalkRoundTo(Tools::HeroPilot& hero, Engine::Vec3 goal, float tolerance = 0.8f,
-                 const std::function<void(int)>& whenStuck = {});
+                 const std::function<void(int)>& whenStuck = {}, const std::function<void()>& onTheWay = {});
 
 /// The vehicle nearest to the hero, or none.
 Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();
