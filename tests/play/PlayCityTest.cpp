@@ -805,13 +805,17 @@ TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) 
     };
     const auto factions = Game::Factions::FactionsManager::Instance();
 
-    // From just behind him no car sets off.
+    // From just behind him no car sets off, however often the police try. Each try draws a few of the waypoints about
+    // him, and most of those are shut.
     ASSERT_GT(openOnly(6, 16), 0);
+    const auto police = KrTrafficManager::Instance();
+    const float cooldown = std::exchange(police->CopsSpawnCooldown, 0.25f);
     factions->CommitedACrime();
-    ASSERT_TRUE(PassUntil([] { return KrTrafficManager::Instance()->CurrStarsCount() == 1; }, 1));
+    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
     PassUntil([&] { return watch(), false; }, 6);
     EXPECT_TRUE(startedAt.empty()) << "a police car set off " << startedAt.begin()->second << " m from him";
     EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
+    police->CopsSpawnCooldown = cooldown;
 
     // From farther back one comes, and stops by him.
     traffic->EnableAllWaypoints();
