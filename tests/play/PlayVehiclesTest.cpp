@@ -864,13 +864,19 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
         Pass(1);
         EXPECT_NEAR(helicopter->Object().Position().y, 40, 0.5f);
     }
-    // The patrol crews who came first may have knocked him down.
-    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The officers keep him down";
-    const Vec3 toHero = hero.Position() - helicopter->Object().Position();
-    // Its fire may have knocked him down, and he looks up at it once he stands again.
-    ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10));
-    hero.AimAt(helicopter->Object().Position(), 5);
+    // The patrol crews who came first, or its fire, may knock him down, even as he looks up at it: he looks again once
+    // he stands.
+    for (int tries = 0;; ++tries) {
+        ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The police keep him down";
+        try {
+            hero.AimAt(helicopter->Object().Position(), 5);
+            break;
+        } catch (const std::runtime_error&) {
+            if (tries == 3 || HeroPilot::IsOnHisFeet()) throw;
+        }
+    }
     Shot("overhead");
+    const Vec3 toHero = hero.Position() - helicopter->Object().Position();
     EXPECT_LT(Vec3::Angle(helicopter->Object().Forward().Flat(), toHero.Flat()), 10);
     EXPECT_LT(Vec3::Distance(helicopter->Object().Position().Flat(), hero.Position().Flat()), 60);
     EXPECT_LT(hero.Hero()->Health->Current, health);
