@@ -1025,7 +1025,7 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
     StartInCity();
     // The cars he takes earn him stars; no crews are sent for them, since a police car that cuts in ahead of him holds
     // him to its own speed, and whether he crosses into a sector at speed would then be up to it.
-    KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     const auto sectors = Game::GlobalComponent::SectorManager::Instance();
     const auto traffic = Game::Traffic::TrafficManager::Instance();
     DrivingPilot driver(*this);
@@ -1576,7 +1576,7 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();
     // No police cars are sent. Each would be put down out of sight somewhere near him and come at him at full speed,
     // so whether one knocks him back into the stairwell as he comes up would be chance; the metro changes only stars.
-    KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     const auto factions = Game::Factions::FactionsManager::Instance();
     const auto policeMood = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
     const Landmark& first = Spots::Station();
@@ -1609,7 +1609,7 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
 
 TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     StartInCity();
-    KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     const Landmark& far = Spots::FarStation();
     const auto stairs =
         FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(Spots::Station().Name + " station");

@@ -15,6 +15,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
@@ -125,7 +126,7 @@ TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     StartInCity();
     // The theft earns him a star, for which no crew is sent: this is a drive round the block, not a chase, and a crew's
     // car that comes up beside or behind him runs into the stolen car.
-    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     Ref<DrivableVehicle> car;
     const auto findACarAtRed = [&] {
         for (const Ref<DrivableVehicle>& candidate : FindAllInScenes<DrivableVehicle>()) {
@@ -169,7 +170,7 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
         ASSERT_EQ(PlayerInfoManager::Money(), 0);
         // The stars that the shooting earns bring no police, who would cut him off from the money or shoot him down
         // before he picks it up.
-        Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+        Testing::SendNoPolice();
         ASSERT_TRUE(ShootAPedestrian(hero));
         // Nothing parked at the kerb stands between him and the money.
         const Vec3 money = PlaceOf(*MoneyNearHero());

@@ -150,7 +150,7 @@ protected:
     /// its middle, with no crews sent for a star: the officers of the street are the police about. Where he stands.
     Vec3 StartOnTheSquareWithNoCrews() {
         StartInCity();
-        Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+        Testing::SendNoPolice();
         const Vec3 at = Spots::Square() + Vec3(-12, 0, -8);
         hero.Place(at, 0);
         HeroPilot::Hero()->Health->Setup(20000, 20000);
@@ -421,7 +421,7 @@ TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
     // The yard is his and the walker's alone, and the star that the hit earns him brings no police to get in the way.
     Testing::ClearParkingAround(Spots::Yard(), 40);
     Testing::ClearTrafficCarsAround(Spots::Yard(), 60);
-    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
 
     // A passer-by of the street, set down in the yard ahead of the car.
     Ref<HumanoidNPC> walker;

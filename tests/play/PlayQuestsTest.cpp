@@ -111,6 +111,7 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/MissionSteps.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
@@ -1604,7 +1605,7 @@ TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     Testing::ClearParkingAround(HeroPilot::Position(), 60);
     // The stars that the fights earn bring no police, who would shoot him down while he reads the list.
-    KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     const auto dailies = FindInScenes<DailyMissionController>();
     // The day's easy fights, won in the street. Which missions a day brings is drawn: the days go by until one brings
     // them.
@@ -1787,9 +1788,9 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
     EXPECT_LT(Vec3::Distance(kerb.Position, HeroPilot::Position()), 5);
     Pass(1);
     Shot("lift");
-    // Past the police, whom the theft may call, for the test is of the job: on one draw a police car rammed his on
-    // the way into the car park.
-    KrTrafficManager::Instance()->CopsPerStar = 0;
+    // Past the police, whom the theft may call, for the test is of the job: a police car that comes up to him in the
+    // car park stands in his way to the quay.
+    Testing::SendNoPolice();
     ASSERT_NO_FATAL_FAILURE(missions.StealACar());
     Game::Traffic::TrafficManager::Instance()->CalmDownCops();
     const auto car = Tools::DrivingPilot::Vehicle();

@@ -58,6 +58,7 @@
 #include "packages/traffic/TrafficSystem.h"
 #include "pilot/DrivingPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Surroundings.h"
@@ -607,7 +608,7 @@ TEST_F(PlayVehicles, APoliceCarThatStopsFarOffSendsItsOfficerTheRestOfTheWayOnFo
     Testing::StopTraffic();
     Testing::ClearParkingAround(hero.Position(), 150);
     // Wanted, though no other police come.
-    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+    Testing::SendNoPolice();
     Game::Factions::FactionsManager::Instance()->CommitedACrime();
     // Standing at the kerb down the street with its back to him.
     const Vec3 start = Spots::Home().Parking(-75).Position;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
@@ -13,6 +15,11 @@ namespace Testing {
 using namespace Engine;
 using Game::Enemy::HumanoidNPC;
 using Game::Vehicle::DrivableVehicle;
+
+void SendNoPolice() {
+    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
+    Game::Traffic::TrafficManager::Instance()->CopsPerStar = 0;
+}
 
 std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
     auto cars = FindAllInScenes<DrivableVehicle>();

@@ -10,6 +10,10 @@
 // The police that the stars send out, as the tests count them.
 namespace Testing {
 
+/// The stars that he earns from now on send no police cars, by the waypoints or by road; the officers who walk the
+/// streets are still about. For a test in which the police are not part of the scene.
+void SendNoPolice();
+
 /// Police cars on the road that a police driver is at the wheel of.
 std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> PoliceCarsOut();
 
