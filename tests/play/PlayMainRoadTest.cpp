@@ -124,9 +124,8 @@ TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
 
 TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     StartInCity();
-    // The theft earns him a star, for which no crew is sent: this is a drive round the block, not a chase, and a crew's
-    // car that comes up beside or behind him runs into the stolen car.
-    Testing::SendNoPolice();
+    // The star that the theft earns him brings a police crew, whose car sets off far enough from him not to run into
+    // his.
     Ref<DrivableVehicle> car;
     const auto findACarAtRed = [&] {
         for (const Ref<DrivableVehicle>& candidate : FindAllInScenes<DrivableVehicle>()) {
