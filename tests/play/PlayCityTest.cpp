@@ -1609,7 +1609,6 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
 
 TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     StartInCity();
-    Testing::SendNoPolice();
     const Landmark& far = Spots::FarStation();
     const auto stairs =
         FindInScenes<Game::GlobalComponent::Metro>()->Object().Parent()->FindChild(Spots::Station().Name + " station");

@@ -15,7 +15,6 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
-#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
@@ -167,9 +166,6 @@ TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
         StartInCity();
         Pass(3);
         ASSERT_EQ(PlayerInfoManager::Money(), 0);
-        // The stars that the shooting earns bring no police, who would cut him off from the money or shoot him down
-        // before he picks it up.
-        Testing::SendNoPolice();
         ASSERT_TRUE(ShootAPedestrian(hero));
         // Nothing parked at the kerb stands between him and the money.
         const Vec3 money = PlaceOf(*MoneyNearHero());

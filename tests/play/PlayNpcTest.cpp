@@ -418,10 +418,9 @@ TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
     car->GetComponent<RigidBody>()->SetVelocity({});
     hero.Place(car->Object().PointToWorld({-3, 0, 0}), 90);
     hero.Enter(car);
-    // The yard is his and the walker's alone, and the star that the hit earns him brings no police to get in the way.
+    // The yard is his and the walker's alone.
     Testing::ClearParkingAround(Spots::Yard(), 40);
     Testing::ClearTrafficCarsAround(Spots::Yard(), 60);
-    Testing::SendNoPolice();
 
     // A passer-by of the street, set down in the yard ahead of the car.
     Ref<HumanoidNPC> walker;
