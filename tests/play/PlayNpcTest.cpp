@@ -973,6 +973,9 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
 
     const auto [car, officer] = Testing::WaitForAnOfficerOut(*this);
     ASSERT_TRUE(officer) << "no officer got out";
+    // This crew is the one that it watches: no second comes for the star that a shot at the officer adds, as on some
+    // draws of the street its car came up at speed as he walked to the car beside him and ran the officer down.
+    traffic->CopsPerStar = 0;
     // The pool may hand the crew's car out again to the next crew, once it has taken it back.
     const auto carWentBack = std::make_shared<bool>(false);
     ASSERT_TRUE(Game::GlobalComponent::PoolManager::Instance()->AddBeforeReturnEvent(
@@ -1030,6 +1033,7 @@ TEST_P(PlayNpcCrew, TheCrewThatFindsHimAtTheWheelHandsBackItsPlaceWhenTheStarsFa
     EXPECT_EQ(traffic->CopsVehicleCount(), 0) << "the crew still holds its place";
 
     // He gets out and hits somebody else: a crew comes for the new star, though the last officer is still about.
+    traffic->CopsPerStar = 1;
     hero.Use(HeroPilot::Control::Leave);
     ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 5));
     Pass(1);
