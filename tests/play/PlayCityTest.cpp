@@ -165,6 +165,11 @@ Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from
     }
     traffic->m_CitizenSpawnVehicles->m_VehicleList = drawn;
     if (!car) return nullptr;
+    if (model) {
+        EXPECT_EQ(Game::GlobalComponent::PoolManager::Instance()->PrefabOf(car),
+                  Ref<SceneObject>(Content::Vehicles::Prefab(*model)->Object()))
+            << "the traffic sent another model than the " << EnumName(*model);
+    }
     const Quat heading = Quat::FromYaw(yaw);
     const float length = car->VehicleSpecificPrefab->MaxLength;
     car->Object().SetPose(nose - heading * Vec3::Forward * (length / 2) + Vec3::Up * 0.2f, heading);
