@@ -1,7 +1,8 @@
 // A player's first quarter of an hour in the city, played as he plays it: through the keys and the mouse, from a
-// fresh start, with nothing made immortal and nobody moved by hand. Only the cars that stand at the garage's kerb are
-// cleared away. The cars that he drives are those that he finds: one parked by the city, or one that he takes from
-// its driver in the traffic.
+// fresh start, with nothing made immortal and nobody moved by hand. Only once he has driven up to the garage are the
+// cars within 20 m of it taken away, but for his own: those that the city parked there, with their places, and those
+// of the traffic, standing or driving by. The cars that he drives are those that he finds: one parked by the city, or
+// one that he takes from its driver in the traffic.
 
 #include <fmt/ranges.h>
 
@@ -865,8 +866,8 @@ protected:
         }
         driver.Stop();
         ASSERT_TRUE(PassUntil([] { return Sees("talk to Otto"); }, 3));
-        // Whatever the city has parked or left standing at the garage's kerb, he finds his way to Otto past his own
-        // car.
+        // The cars within 20 m of the garage but his own, parked there or of the traffic, are taken away, and the
+        // places where the city parks them there with them, so that nothing stands in his way to Otto.
         Testing::ClearParkingAround(Location("garage")->Position(), 20);
         Testing::ClearTrafficCarsAround(Location("garage")->Position(), 20);
         hero.Leave();
@@ -1039,8 +1040,9 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
     EXPECT_EQ(StateOf(MissionNamed("market_day")), Quests::QuestState::Successful);
     Note("Bea's job is done");
 
-    // Her job done, he gets out and stays about the streets on foot for the rest of his quarter of an hour, once he
-    // has got away from whoever is after him there.
+    // Her job done, he gets out and stays about the streets on foot for the rest of his quarter of an hour, but for
+    // the drives by which he gets away, when his car is at hand, from those who come for him whom he may not fight
+    // back, as the police; a hold-out that finds him at the wheel he sits out on foot again.
     ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
     if (HeroPilot::IsDriving()) {
         driver.Stop();
