@@ -1604,6 +1604,8 @@ TEST_F(PlayQuests, ADoubledDailyClaimIsKeptWhenTheGameIsKilled) {
 TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     StartInCity();
     Testing::ClearParkingAround(HeroPilot::Position(), 60);
+    // The stars that the fights earn bring no police, who would shoot him down while he reads the list.
+    Testing::SendNoPolice();
     const auto dailies = FindInScenes<DailyMissionController>();
     // The day's easy fights, won in the street. Which missions a day brings is drawn: the days go by until one brings
     // them.
