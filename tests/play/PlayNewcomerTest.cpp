@@ -93,12 +93,15 @@ std::vector<Ref<BaseNPC>> Assailants() {
 
 using Game::Character::CharacterController::HitEntity;
 
-/// Who dealt or took a blow, for the account of his game: the name, the side and the vehicle that he sits in.
+/// Who dealt or took a blow, for the account of his game: the name, the side and the vehicle that he sits in, also
+/// when it has left the street already, as a tank whose shell lands after the tank has gone back to the pool.
 std::string Who(const Ref<HitEntity>& someone) {
     if (!someone) return "no one (a fall, a crash or a fire)";
     std::string who = fmt::format("{} ({})", someone->Object().Name(), EnumName(someone->Faction));
-    if (const auto vehicle = someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>())
+    if (const auto vehicle = someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>(Inactive::Include)) {
         who += " in " + vehicle->Object().Name();
+        if (!vehicle->Object().IsActiveInScene()) who += ", gone from the street";
+    }
     return who;
 }
 
