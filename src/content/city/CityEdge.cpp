@@ -148,8 +148,12 @@ void Countryside(Ref<SceneObject> parent) {
 
 void Walls(Ref<SceneObject> parent) {
     constexpr float Thickness = 20;
-    const float height = Ceiling - SeaBed;
-    const Vec3 middle{Size / 2, SeaBed + height / 2, Size / 2};
+    // The walls rise into the lid and reach down below the sea bed. A fast body that sinks far into a wall is pushed
+    // out the shallowest way; were the wall's top level with the lid, or its foot with the sea bed, that way would lead
+    // into the lid or the bed, which push it back: nothing would hold it, and it would slide out of the city.
+    const float bottom = SeaBed - Thickness;
+    const float height = Ceiling + Thickness - bottom;
+    const Vec3 middle{Size / 2, bottom + height / 2, Size / 2};
     const float span = Size + 2 * Thickness;
     for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
         AddSolidBox(parent, "Wall", Layer::Building, middle + Outward(side) * ((Size + Thickness) / 2),
