@@ -52,6 +52,7 @@
 #include "game/quests/hub/QwestProfileList.h"
 #include "game/quests/hub/QwestStart.h"
 #include "game/quests/hub/QwestVehiclePoint.h"
+#include "game/quests/tutorial/TutorialData.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/dialogs/NewContentInfoView.h"
 #include "game/ui/displays/ProgressBar.h"
@@ -1084,4 +1085,117 @@ TEST_F(PlayUi, TheFlagOfAnOlderLevelWinsItWithStarsWhileTheConfettiFalls) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(GlobalVariables::blockInput, 0);
     Shot("level list");
+}
+
+// The windows that hold the game, or block his controls, while they are up, and what closes each. The daily bonus
+// comes up by itself on a new day.
+constexpr std::pair<const char*, const char*> WindowsThatHoldTheGame[] = {
+    {"Daily Bonus", "Claim"}, {"Upgrades", "Close"}, {"Daily missions", "Close daily missions"},
+    {"Shop", "Back"},         {"Pause", "Resume"},   {"Open the ring", "Done"},
+    {"Open map", "Close map"}};
+
+TEST_F(PlayUi, KeysGivenWhileAWindowHoldsTheGameReachNeitherTheHeroNorTheLessonBehindIt) {
+    using Kr::Scripts::TutorialData;
+    const auto lesson = [] { return TutorialData::Instance()->GetStep(); };
+    const auto jumps = [] {
+        return HeroPilot::Hero()->currentState == Kr::Scripts::KrCharacter::CharacterState::JumpingFalling;
+    };
+    // On the home screen the city already runs behind it, and he stands where Play will show him.
+    WallClock::Set(DateTime(2027, 3, 11, 12));
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindWidget("Play")); }, 30));
+    const Vec3 home = HeroPilot::Position();
+    const int slot = HeldSlot();
+    Hold(Key::W);
+    Pass(1);
+    Release(Key::W);
+    Press(Key::Q);
+    Tap("Play");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsInPlay, 10));
+    EXPECT_LT(Vec3::Distance(HeroPilot::Position(), home), 0.05f);
+    EXPECT_EQ(HeldSlot(), slot);
+    EXPECT_EQ(lesson(), "FirstMove");
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(HeroPilot::Position(), 30);
+    const auto gun = HeroPilot::Hero()->WeaponController()->CurrentWeapon().As<Game::Weapons::RangedWeapon>();
+    ASSERT_TRUE(gun);
+    const int loaded = gun->AmmoCount();
+
+    for (const auto& [opener, closer] : WindowsThatHoldTheGame) {
+        SCOPED_TRACE(opener);
+        // Running when it comes up, and let go of the run behind it.
+        Hold(Key::LeftShift);
+        PassFrames(2);
+        EXPECT_TRUE(HeroPilot::Hero()->Sprinting());
+        if (std::string_view(opener) == "Daily Bonus") {
+            ASSERT_TRUE(PassUntil([] { return Sees("Daily Bonus"); }, 8));
+        } else {
+            Tap(opener);
+        }
+        Pass(0.5f);
+        ASSERT_TRUE(CanReach(FindWidget(closer)));
+        Release(Key::LeftShift);
+        const Vec3 spot = HeroPilot::Position();
+        Hold(Key::W);
+        Pass(1);
+        Release(Key::W);
+        Press(Key::Q);
+        // A jump that he starts behind the window, and ends once it is gone.
+        Hold(Key::Space);
+        Pass(0.3f);
+        EXPECT_LT(Vec3::Distance(HeroPilot::Position(), spot), 0.05f);
+        EXPECT_EQ(HeldSlot(), slot);
+        EXPECT_EQ(lesson(), "FirstMove");
+        Click(closer);
+        Pass(0.3f);
+        ASSERT_TRUE(HeroPilot::IsInPlay());
+        Release(Key::Space);
+        EXPECT_FALSE(PassUntil(jumps, 0.6f));
+        EXPECT_FALSE(HeroPilot::Hero()->Sprinting());
+        EXPECT_LT(Vec3::Distance(HeroPilot::Position(), spot), 0.05f);
+        // The click that closed it fired no shot on the street.
+        EXPECT_EQ(gun->AmmoCount(), loaded);
+    }
+    Shot("back in play");
+
+    // Free again, the same keys do what they say.
+    Press(Key::Space);
+    EXPECT_TRUE(PassUntil(jumps, 1));
+    Press(Key::Q);
+    Pass(0.3f);
+    EXPECT_NE(HeldSlot(), slot);
+    Press(Key::W, 0.5f);
+    EXPECT_EQ(lesson(), "FirstMission");
+}
+
+TEST_F(PlayUi, AThumbOnTheStickWhenAWindowComesUpMovesNeitherTheHeroNorTheLessonBehindIt) {
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    StartInCity();
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(HeroPilot::Position(), 30);
+    const auto course = Kr::Scripts::TutorialData::Instance();
+    for (const auto& [opener, closer] : {std::pair("Upgrades", "Close"), {"Open map", "Close map"}}) {
+        SCOPED_TRACE(opener);
+        // Walking when another finger opens the window, and with the lesson of walking still to come behind it.
+        thumbs.Steer(Vec2::Up);
+        Pass(0.3f);
+        Tap(opener);
+        Pass(0.3f);
+        course->SetStep(0);
+        const Vec3 spot = HeroPilot::Position();
+        Pass(1);
+        EXPECT_LT(Vec3::Distance(HeroPilot::Position(), spot), 0.05f);
+        EXPECT_EQ(course->GetStep(), "FirstMove");
+        thumbs.Steer({});
+        Tap(closer);
+        // He ends the stride that the window stopped, and walks no further.
+        ExpectBackInPlay();
+        const Vec3 stood = HeroPilot::Position();
+        Pass(0.5f);
+        EXPECT_LT(Vec3::Distance(HeroPilot::Position(), stood), 0.02f);
+    }
+    thumbs.Steer(Vec2::Up);
+    Pass(0.5f);
+    thumbs.Steer({});
+    EXPECT_EQ(course->GetStep(), "FirstMission");
 }

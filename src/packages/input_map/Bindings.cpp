@@ -1,5 +1,7 @@
 #include "packages/input_map/Bindings.h"
 
+#include <set>
+
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -9,9 +11,22 @@ using namespace Engine;
 
 namespace {
 
+/// Keys held while the player typed. Each stays the typing's until it is let go, so that a key held on as the typing
+/// ends does not read as a new press.
+std::set<Key>& TypedKeys() {
+    static std::set<Key> keys;
+    return keys;
+}
+
 float ReadKey(Key key) {
-    const bool counts = IsMouseButton(key) ? Input::CursorLocked() : !Input::IsTyping();
-    return counts && Input::Held(key) ? 1.0f : 0.0f;
+    if (IsMouseButton(key)) return Input::CursorLocked() && Input::Held(key) ? 1.0f : 0.0f;
+    std::set<Key>& typed = TypedKeys();
+    if (!Input::Held(key)) {
+        typed.erase(key);
+        return 0;
+    }
+    if (Input::IsTyping()) typed.insert(key);
+    return typed.contains(key) ? 0.0f : 1.0f;
 }
 
 float ReadMouse(Mouse source) {

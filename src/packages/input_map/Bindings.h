@@ -17,7 +17,8 @@ enum class Mouse {
 };
 
 /// Feeds a key or the mouse into a named action, axis or button. Mouse buttons and motion count only while the cursor
-/// is locked, since a free mouse belongs to the widgets. Keys do not count while the player types.
+/// is locked, since a free mouse belongs to the widgets. Keys do not count while the player types, nor a key held
+/// then until it is let go.
 struct Binding {
     std::variant<Engine::Key, Mouse> Source;
     std::string Target;

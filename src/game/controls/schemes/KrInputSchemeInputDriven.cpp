@@ -15,6 +15,7 @@
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/quests/tutorial/TutorialData.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/state/UIManager.h"
 #include "packages/motion/MotionAnimator.h"
 #include "packages/motion/TrajectoryGenerator.h"
 
@@ -39,11 +40,15 @@ constexpr float ParkourWishTime = 0.4f;
 constexpr float JumpFacingAngle = 15;
 constexpr float PitchAfterDriving = 20;
 
-bool IsInputFree() {
-    return GlobalVariables::blockInput <= 0;
-}
-
 }  // namespace
+
+bool KrInputSchemeInputDriven::IsInputFree() {
+    // A window that stops the game has the keys and the touches to itself, as one that blocks the input has, and so
+    // has the home screen, behind which the city already runs.
+    const auto screens = UIManager::InstanceRaw();
+    return GlobalVariables::blockInput <= 0 && Time::Scale() > 0 &&
+           !(screens && screens->currentGUIState() == GUI_STATE::HOME);
+}
 
 void KrInputSchemeInputDriven::Initialize(Ref<KrCharacter> hero, Ref<Motion::TrajectoryGenerator> generator) {
     KrInputSchemeBase::Initialize(hero, generator);

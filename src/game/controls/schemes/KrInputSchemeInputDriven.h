@@ -46,6 +46,8 @@ public:
 protected:
     using Processor = std::shared_ptr<ContextualActionProcessor>;
 
+    /// The player's controls reach the hero: nothing blocks them and no window holds the game still.
+    static bool IsInputFree();
     /// Passes a control's edge of this frame, if it has one, to its processor.
     static void Forward(Processor processor, bool pressed, bool released);
 

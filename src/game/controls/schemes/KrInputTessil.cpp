@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/controls/PlayerActions.h"
-#include "game/foundation/registry/GlobalVariables.h"
 #include "game/quests/tutorial/TutorialData.h"
 #include "packages/input_map/Player.h"
 
@@ -45,7 +44,7 @@ void KrInputTessil::Deactivate() {
 
 float KrInputTessil::GetInputAxis(const std::string& axisName) {
     const Player& player = Player::Main();
-    if (GlobalVariables::blockInput > 0 || !player.Held(PlayerActions::LookHeld)) return 0;
+    if (!IsInputFree() || !player.Held(PlayerActions::LookHeld)) return 0;
     const Vec2 scale = Vec2::Scale(Screen::Size(), Input::IsMobile() ? Vec2(sensityLookX, sensityLookY) : Vec2::One);
     if (axisName == TouchXInputMapTo) return player.Axis(PlayerActions::LookHorizontal) * scale.x;
     return player.Axis(PlayerActions::LookVertical) * scale.y;
@@ -55,22 +54,30 @@ Vec3 KrInputTessil::GetInputVector() {
     if (OverrideInput()) return Vec3::Forward;
     const Vec3 stick = MoveStick();
     Player::Main().Controller().SetButton(FullTiltElement, stick.Length() > FullTilt);
-    return GlobalVariables::blockInput > 0 ? Vec3::Zero : stick;
+    return IsInputFree() ? stick : Vec3::Zero;
 }
 
 void KrInputTessil::CustomUpdate() {
     KrInputSchemeInputDriven::CustomUpdate();
     CheckInputs();
     const auto tutorial = TutorialData::Instance();
-    if (tutorial && MoveStick().Length() > 0) tutorial->NextStepFrom("FirstMove");
+    // Only a stick that moves him counts as his first steps.
+    if (tutorial && IsInputFree() && MoveStick().Length() > 0) tutorial->NextStepFrom("FirstMove");
 }
 
 void KrInputTessil::CheckInputs() {
-    if (GlobalVariables::blockInput > 0) return;
+    if (!IsInputFree()) return;
+    const Player& player = Player::Main();
     // By index: an action may deactivate the scheme, which empties the list.
     for (std::size_t i = 0; i < inputCaps.size(); ++i) {
-        const auto& [action, processor] = inputCaps[i];
-        Forward(processor, Player::Main().Pressed(action.nameAction), Player::Main().Released(action.nameAction));
+        Binding& binding = inputCaps[i];
+        const std::string& name = binding.action.nameAction;
+        // A press made while the controls were not his is no press of his, and its release none either; a control
+        // that was let go meanwhile is let go now, so that nothing stays held that he no longer holds.
+        const bool pressed = player.Pressed(name);
+        const bool released = !pressed && binding.down && (player.Released(name) || !player.Held(name));
+        if (pressed || released) binding.down = pressed;
+        Forward(binding.processor, pressed, released);
     }
 }
 

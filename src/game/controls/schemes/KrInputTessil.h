@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,7 +40,13 @@ private:
     void CustomUpdate() override;
     void CheckInputs();
 
-    std::vector<std::pair<ReInputAction, Processor>> inputCaps;
+    struct Binding {
+        ReInputAction action;
+        Processor processor;
+        bool down = false;  ///< Its press reached the processor, and its release has not yet.
+    };
+
+    std::vector<Binding> inputCaps;
 };
 
 }  // namespace Kr::Scripts
