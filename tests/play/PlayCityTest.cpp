@@ -1612,6 +1612,25 @@ TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     ExpectInControl();
 }
 
+TEST_F(PlayCity, TheMetroKeyTakesHimDownOnlyWhileItsButtonIsInSight) {
+    StartInCity();
+    Testing::SendNoPolice();
+    const Landmark& station = Spots::Station();
+    PlaceBefore(station);
+    hero.WalkTo(station.Forecourt(3).Position);
+    ASSERT_TRUE(CanReach(FindWidget("GetInMetroButton")));
+    // A window over the button keeps the key from it, as it keeps a finger.
+    Tap("Upgrades");
+    Pass(0.5f);
+    Press(Key::G);
+    Tap("Close");
+    Pass(2);
+    EXPECT_FALSE(Sees("Pick a station"));
+    EXPECT_LT(DistanceTo(station), 4);
+    Press(Key::G);
+    EXPECT_TRUE(PassUntil([] { return Sees("Pick a station"); }));
+}
+
 TEST_F(PlayCity, FromBesideTheStationsRailsHeStillWalksDownToTheMapAndTravels) {
     StartInCity();
     const Landmark& far = Spots::FarStation();

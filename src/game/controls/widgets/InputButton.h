@@ -7,7 +7,7 @@
 
 namespace Game::GlobalComponent {
 
-/// Clicks the button on its object when a virtual button goes down.
+/// Clicks the button on its object when a virtual button goes down, while a finger could reach that button.
 class InputButton : public Engine::Component {
 public:
     std::string InputButtonName;
