@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
+#include "game/city/spawning/SpawnVehicleList.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
@@ -819,12 +820,26 @@ protected:
         return {helicopter, pilot};
     }
 
-    /// Five stars, and a hero who can take a long beating.
+    /// Five stars, and a hero who can take a long beating. The stars stay lit until `keepWanted` is cleared: they fade
+    /// once the police have heard of no crime for a while, and with each that goes a helicopter or a tank goes home.
     void StartWanted(Pose spot) {
         StartHardy(spot);
         for (int crime = 0; crime < 5; ++crime) Game::Factions::FactionsManager::Instance()->CommitedACrime();
         ASSERT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 5; }, 1));
+        keepWanted = true;
+        lastCrime = Time::Now();
     }
+
+    void RunFrame() override {
+        PlayVehicles::RunFrame();
+        constexpr float CrimeEvery = 10;  // Seconds, well within the police's attention.
+        if (!keepWanted || Time::Now() - lastCrime < CrimeEvery) return;
+        Game::Factions::FactionsManager::Instance()->CommitedACrime();
+        lastCrime = Time::Now();
+    }
+
+    bool keepWanted = false;
+    float lastCrime = 0;
 
     /// A hero at `spot` who can take a long beating, and no stars.
     void StartHardy(Pose spot) {
@@ -892,6 +907,7 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
     EXPECT_TRUE(PassUntil(tankOut, 30));
 
     // His death calls the police off: the helicopter goes with its crew.
+    keepWanted = false;
     HeroPilot::Hero()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 1e7f, {}, {});
     ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 15));
     EXPECT_FALSE(helicopter->Object().IsActive());
@@ -1229,6 +1245,86 @@ TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
 
 INSTANTIATE_TEST_SUITE_P(, PlayPoliceHelicopter,
                          testing::Values(HelicopterOut{"Alone", 0, 12}, HelicopterOut{"WithTwoCrews", 2, 8}),
+                         [](const auto& run) { return std::string(run.param.Name); });
+
+/// A police vehicle whose crew stays aboard all through its chase.
+struct CrewAboard {
+    const char* Name;
+    Ref<Autopilot> (*Pursuer)();
+};
+
+class PlayPoliceCrewAboard : public PlayPolice, public testing::WithParamInterface<CrewAboard> {};
+
+// Nothing ends the chase of a crew that never gets out but the stars. Each star that goes sends one of them home: it
+// holds its fire, hands its place among the police back at once and leaves once out of sight, so that the next crime
+// brings the police again.
+TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsThePoliceAgain) {
+    StartHardy(Spots::HomeStreet());
+    Testing::ClearParkingAround(hero.Position(), 60);
+    const auto police = Kr::Scripts::KrTrafficManager::Instance();
+    auto& lists = police->m_CopsSpawnList.m_Details;
+    const Ref<Component> pursuer = GetParam().Pursuer();
+    const auto kind = std::ranges::find_if(lists, [&](const auto& list) { return list->m_AutoPilotPrefab == pursuer; });
+    ASSERT_NE(kind, lists.end());
+    lists.assign(lists.size(), Ref<Game::Traffic::SpawnVehicleList>(*kind));
+
+    const auto pool = PoolManager::Instance();
+    const auto out = [&] {
+        std::vector<Ref<Autopilot>> pilots;
+        for (const auto& pilot : FindAllInScenes<Autopilot>()) {
+            if (pilot->Vehicle() && pool->PrefabOf(pilot) == pursuer->Object()) pilots.push_back(pilot);
+        }
+        return pilots;
+    };
+    const auto chasing = [&] { return std::ranges::count_if(out(), &Autopilot::IsWorking); };
+    const auto hurtBy = std::make_shared<OrderedMap<Ref<DrivableVehicle>, float>>();
+    hero.Hero()->DamageEvent.Add([=](float damage, Ref<Game::Character::CharacterController::HitEntity> attacker) {
+        if (const auto vehicle = attacker ? attacker->GetComponentInParent<DrivableVehicle>() : nullptr)
+            (*hurtBy)[vehicle] += damage;
+    });
+
+    const auto factions = Game::Factions::FactionsManager::Instance();
+    factions->CommitedACrime();
+    factions->CommitedACrime();
+    ASSERT_TRUE(PassUntil([&] { return chasing() == 2; }, 20));
+    const auto first = out();
+    EXPECT_TRUE(PassUntil([&] { return !hurtBy->empty(); }, 20)) << "Neither came within range of him";
+    hero.Face(first.front()->Vehicle()->Object().Position());
+    Shot("two on his tail");
+
+    // Twenty seconds after the last crime the stars begin to fade.
+    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 30));
+    Pass(0.5f);
+    ASSERT_EQ(police->CurrStarsCount(), 1);
+    EXPECT_EQ(chasing(), 1);
+    EXPECT_EQ(police->CopsVehicleCount(), 1);
+
+    ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 10));
+    Pass(0.5f);
+    EXPECT_EQ(chasing(), 0);
+    EXPECT_EQ(police->CopsVehicleCount(), 0);
+    hurtBy->clear();
+    // In his sight, they stay where they are.
+    hero.AimAt(first.front()->Vehicle()->Object().Position(), 5);
+    Pass(5);
+    Shot("sent home");
+    EXPECT_TRUE(hurtBy->empty()) << "It fires on after the stars are gone";
+
+    // He turns his back on them, and they go.
+    for (const auto& pilot : first) {
+        if (pilot->Vehicle()) hero.Face(hero.Position() * 2 - pilot->Vehicle()->Object().Position());
+        EXPECT_TRUE(PassUntil([&] { return !pilot->Vehicle(); }, 8)) << "It stays out";
+    }
+    EXPECT_TRUE(out().empty());
+    EXPECT_EQ(police->CopsVehicleCount(), 0);
+
+    factions->CommitedACrime();
+    EXPECT_TRUE(PassUntil([&] { return chasing() == 1; }, 12)) << "No police come for the next crime";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayPoliceCrewAboard,
+                         testing::Values(CrewAboard{"Helicopter", &Content::Vehicles::HelicopterPursuer},
+                                         CrewAboard{"Tank", &Content::Vehicles::TankPursuer}),
                          [](const auto& run) { return std::string(run.param.Name); });
 
 }  // namespace

@@ -108,6 +108,7 @@ void KrTrafficManager::EachFrame() {
         humanDensityManager->UpdateActiveSquares(CrowdReach);
         humanDensityManager->UpdateVehicleDensity(cityCamera->Object().Position(), cityCamera->Object().Forward(), 0);
     }
+    SendHomeWhatTheStarsNoLongerAllow();
     if (CheckCopsSpawn()) TrySpawnPolice();
     RemoveNextFarHuman();
 }
@@ -143,6 +144,20 @@ bool KrTrafficManager::CheckCopsSpawn() {
     UpdatePoliceQuota();
     return CurrStarsCount() > 0 && Time::ExactNow() - lastCopsSpawnTime >= CopsSpawnCooldown &&
            currentCopsVehicleCount < maxCopsVehicle;
+}
+
+// An officer who gets out lets the hero go once more police are out than the stars allow. A crew that never gets
+// out, in a helicopter or a tank, would otherwise chase him for as long as it lives, and keep its place from the
+// police that the next crime calls: the last one sent goes home for each place too many.
+void KrTrafficManager::SendHomeWhatTheStarsNoLongerAllow() {
+    while (IsCopOverStar()) {
+        const auto aboard = std::find_if(copSpawned.rbegin(), copSpawned.rend(), [](const Ref<Autopilot>& pilot) {
+            return pilot && pilot->KeepsItsCrew() && pilot->IsOnDuty() && !pilot->HasPassedOnItsPlace();
+        });
+        if (aboard == copSpawned.rend()) return;
+        (*aboard)->StandDown();
+        FreeCopVehicleSlot();
+    }
 }
 
 bool KrTrafficManager::IsCopOverStar() {

@@ -113,6 +113,7 @@ private:
     void Initialize(Engine::Ref<Waypoints::TrafficSystem> traffic);
     void RemoveNextFarHuman();
     void UpdatePoliceQuota();
+    void SendHomeWhatTheStarsNoLongerAllow();
     void TrySpawnPolice();
     void SpawnPoliceCar(Engine::Vec3 position);
     Engine::Ref<Game::Vehicle::Autopilot> TakePolicePilot(Engine::Ref<Engine::SceneObject> pilotTemplate,

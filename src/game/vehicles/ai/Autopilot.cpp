@@ -154,7 +154,7 @@ void Autopilot::DeInit() {
     instanceDriver = nullptr;
     dummyDriver = nullptr;
     steeringWheels = nullptr;
-    DriverExit = DriverWasKilled = isStacked = driverGone = placePassedOn = false;
+    DriverExit = DriverWasKilled = isStacked = driverGone = placePassedOn = stoodDown = false;
     m_DeInit.Raise();
 }
 
@@ -195,6 +195,22 @@ void Autopilot::LetHeroTakeOver() {
     // spawner's slot would stay taken. Like a car that its crew has got out of, it goes once it is out of sight.
     drivableVehicle->SetRemoveOnInVisible(true);
     LetGo();
+}
+
+bool Autopilot::KeepsItsCrew() const {
+    return drivableVehicle.Is<DrivableTank>();
+}
+
+void Autopilot::StandDown() {
+    if (!drivableVehicle || stoodDown) return;
+    stoodDown = true;
+    placePassedOn = true;
+    isWorking = false;
+    ShowMarker(false);
+    for (const auto& wheel : wheels) wheel->MotorTorque = 0;
+    Driving::SetBrakes(wheels, BrakeTorque);
+    NavMeshAgent->SetStopped(true);
+    drivableVehicle->SetRemoveOnInVisible(true);
 }
 
 void Autopilot::LetGo() {
@@ -456,7 +472,7 @@ void Autopilot::LetDriverOut(bool autoFindExitPoint, bool isAirCrew) {
         dummyDriver = seated;
         DriverWasKilled = seated->DriverDead;
         // A crew killed in its car frees the car's place at once, when it holds one.
-        const bool holdsPlace = KrTrafficManager::Instance()->HoldsCopVehicleSlot(this);
+        const bool holdsPlace = KrTrafficManager::Instance()->HoldsCopVehicleSlot(this) && !placePassedOn;
         if (DriverWasKilled && holdsPlace) {
             KrTrafficManager::Instance()->FreeCopVehicleSlot();
             placePassedOn = true;

@@ -69,6 +69,13 @@ public:
 
     bool IsWorking() const { return isWorking; }
     bool IsManned() const { return !DriverExit && !DriverWasKilled; }
+    /// Manned, and not sent home: its guns may fire.
+    bool IsOnDuty() const { return IsManned() && !stoodDown; }
+    /// Its crew stays aboard all through the chase, so that only the police's own count of the stars ends it.
+    virtual bool KeepsItsCrew() const;
+    /// The police want it no more: it leaves off the chase where it is, holds its fire, gives up its police car's
+    /// place and goes once out of sight.
+    virtual void StandDown();
     /// Its police car's place has gone with its driver: freed as he was killed at the wheel, or taken over by him as he
     /// got out. Until then the car holds it.
     bool HasPassedOnItsPlace() const { return placePassedOn; }
@@ -132,6 +139,7 @@ protected:
     Engine::Ref<Game::Character::CharacterController::HitEntity> instanceDriver;
     bool driverGone = false;  ///< The driver who got out has gone back to the pool.
     bool placePassedOn = false;
+    bool stoodDown = false;
     Engine::Ref<DummyDriver> dummyDriver;
     Engine::Ref<Markers::Marker> _navigationElement;
     Engine::OrderedMap<Sensor, Engine::Ref<Engine::BoxCollider>> sensors;

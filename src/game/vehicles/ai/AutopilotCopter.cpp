@@ -54,6 +54,12 @@ void AutopilotCopter::LetHeroTakeOver() {
     if (drivableVehicle) LetGo();
 }
 
+void AutopilotCopter::StandDown() {
+    // It hovers on where it is, no longer following him.
+    following.Stop();
+    Autopilot::StandDown();
+}
+
 void AutopilotCopter::EachFrame() {
     if (DriverWasKilled) RemoveWhenUnseen();
 }
@@ -69,6 +75,7 @@ void AutopilotCopter::AfterFrame() {
             Math::Clamp(helicopter->CurrentBladesRotateSpeed() + Time::Delta(), 0, MaxBladeSpeed));
     }
 
+    if (stoodDown) return;
     // An upward look reads as nearly 360 degrees, and so also gives the full pitch.
     Vec3 look = Quat::LookRotation(Hero()->Object().Position() - body.Position()).Euler();
     look.x = std::min(look.x, MaxPitch);

@@ -11,6 +11,8 @@ public:
     void InitChase(Engine::Ref<Engine::RigidBody> vehicleBody) override;
     void DropPassangers(bool autoFindExitPoint) override;
     void LetHeroTakeOver() override;
+    bool KeepsItsCrew() const override { return true; }
+    void StandDown() override;
 
     void EachStep() override {}  ///< It is placed, not driven.
     void EachFrame() override;

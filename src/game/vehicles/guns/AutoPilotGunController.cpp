@@ -20,7 +20,7 @@ void AutoPilotGunController::Setup() {
 }
 
 void AutoPilotGunController::EachStep() {
-    if (!tankWeapon || !m_AutoPilot->IsManned()) return;
+    if (!tankWeapon || !m_AutoPilot->IsOnDuty()) return;
     const auto interactions = PlayerInteractionsManager::Instance();
     if (!interactions->IsDrivingAVehicle() && interactions->Player()->CurrentRagdoll()) return;
     const Vec3 target = interactions->GetPlayerPosition();

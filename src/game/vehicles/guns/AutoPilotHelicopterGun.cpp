@@ -42,7 +42,7 @@ void AutoPilotHelicopterGun::DeInit() {
 
 void AutoPilotHelicopterGun::EachStep() {
     constexpr float AimRate = 30;  // Per second.
-    if (!isInit || !m_AutoPilot->IsManned()) return;
+    if (!isInit || !m_AutoPilot->IsOnDuty()) return;
     const auto minigun = gunController->MinigunInstance();
     if (!minigun) return;
     const Vec3 target = Driving::Hero()->Object().Position();
