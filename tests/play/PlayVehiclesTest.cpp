@@ -1096,9 +1096,22 @@ TEST_F(PlayPolice, ARogueCarThatRanIntoAWallBacksAwayFromItToTryAgain) {
     const auto& body = *car->MainRigidbody();
     ASSERT_TRUE(PassUntil([&] { return body.Position().x > OnRunway(30).x && body.Velocity().Length() < 0.2f; }, 5));
     const Vec3 stop = body.Position();
-    // With its wheels turned towards the hero it pushes at the wall, counts itself stuck and backs out, still driving.
+    const float heading = body.Rotation().Euler().y;
+    // With its wheels turned towards the hero it pushes at the wall and counts itself stuck. Twice it backs out,
+    // turning away from its wish, and pulls forward the other way; each time its nose swings further from the wall.
     // (Once its nose has swung well away from him as he stands there, it may stand up as the robot.)
-    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(body.Position(), stop) > 2; }, 8));
+    float backing = 0;
+    float pulling = 0;
+    for (const float end = Time::Now() + 13; Time::Now() < end;) {
+        PassFrames();
+        const float ahead = Vec3::Dot(body.Velocity(), body.Rotation() * Vec3::Forward);
+        backing = std::min(backing, ahead);
+        pulling = std::max(pulling, ahead);
+    }
+    EXPECT_LT(backing, -0.3f);
+    EXPECT_GT(pulling, 1);
+    EXPECT_GT(std::abs(Math::DeltaAngle(heading, body.Rotation().Euler().y)), 25);
+    EXPECT_GT(Vec3::Distance(body.Position(), stop), 1);
     EXPECT_TRUE(pilot->IsWorking());
     hero.Face(body.Position());
     Shot("backing out");

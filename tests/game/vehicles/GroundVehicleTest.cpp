@@ -170,6 +170,60 @@ TEST_F(GroundVehicle, AStuckAutopilotBacksOutAndThenPullsForward) {
     }
 }
 
+struct PullingPilot : Autopilot {
+    using Autopilot::isStacked;
+    using Autopilot::speed;
+    using Autopilot::ThrottleFixedUpdate;
+};
+
+/// Runs a call once, in the next physics step.
+struct InTheNextStep : Component {
+    std::function<void()> Call;
+
+    void EachStep() override {
+        if (Call) std::exchange(Call, nullptr)();
+    }
+};
+
+// The pull is three times as strong only against the motion, a stand counting as going forward; the recovery of a
+// stuck car, which backs and then pulls forward, gets it only while it pulls against the way it still goes.
+TEST_F(GroundVehicle, AnAutopilotPullsThreeTimesAsHardOnlyAgainstTheMotion) {
+    const auto pilot = SceneObject::Create("Pilot")->AddComponent<PullingPilot>();
+    pilot->NavMeshAgent = pilot->Object().AddChild("Navigator")->AddComponent<NavAgent>();
+    pilot->Init(Autopilot::Tactic::Chase, car->MainRigidbody());
+    pilot->SetIsWorking(false);
+    const auto step = Spawn<InTheNextStep>();
+    RigidBody& body = *car->MainRigidbody();
+    const auto pull = [&](float throttle, float speed, bool stuck) {
+        body.SetVelocity(Vec3::Forward * speed);
+        pilot->speed = speed;
+        pilot->isStacked = stuck;
+        step->Call = [&] { pilot->ThrottleFixedUpdate(throttle); };
+        EXPECT_TRUE(RunUntil([&] { return !step->Call; }, 1));
+        return (body.Velocity().z - speed) / throttle;
+    };
+    const float plain = pull(1, 2, false);
+    ASSERT_GT(plain, 0);
+    struct Case {
+        float Throttle, Speed;
+        bool Stuck;
+        float Times;
+    };
+    for (const Case& row : {Case{1, 2, false, 1},
+                            {-1, -2, false, 1},
+                            {-1, 2, false, 3},
+                            {1, -2, false, 3},
+                            {-1, 0, false, 3},
+                            {1, 0, false, 1},
+                            {-1, 0, true, 3},
+                            {-1, -2, true, 1},
+                            {1, -2, true, 3},
+                            {1, 2, true, 1}}) {
+        EXPECT_NEAR(pull(row.Throttle, row.Speed, row.Stuck), row.Times * plain, plain * 0.01f)
+            << "throttle " << row.Throttle << " at " << row.Speed << " m/s" << (row.Stuck ? ", stuck" : "");
+    }
+}
+
 struct RemovablePilot : Autopilot {
     using Autopilot::RemoveWithVehicle;
 };

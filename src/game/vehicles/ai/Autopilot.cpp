@@ -442,10 +442,8 @@ void Autopilot::ProceedStack(float& throttle, float& steer) {
 
 void Autopilot::ThrottleFixedUpdate(float throttle) {
     const float share = throttle * Time::Delta();
-    // A stuck car pulls with the braking force all through its recovery. With its wheels at full lock the plain pull
-    // barely moves it from rest, so it would rock against what holds it and never get free.
-    const bool opposed = Math::Sign(throttle) != Math::Sign(speed);
-    const float boost = opposed || isStacked ? OnBrakeForceMultiplier : 1;
+    // Pulling against the motion brakes it, harder than the engine drives; a stand counts as going forward.
+    const float boost = Math::Sign(throttle) != Math::Sign(speed) ? OnBrakeForceMultiplier : 1;
     rootBody->AddRelativeForce(Vec3::Forward * share * PullForce * boost);
     for (const auto& wheel : wheels) wheel->MotorTorque = share * EngineTorque / SizeOf(wheels);
 }
