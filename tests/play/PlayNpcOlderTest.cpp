@@ -139,8 +139,8 @@ TEST_F(PlayNpcOlder, AnAlarmForOnePersonStirsHimAlone) {
 }
 
 // A passer-by who was turned from his way (here into a fighter) and has no waypoint left stands where he is; the call
-// to put him back sets him on the nearest waypoint with his walking brain at once, and he walks on. One who still has
-// his way is left as he is.
+// to put him back sets him on the nearest waypoint with his walking brain at once, and he walks on, also when he stands
+// on that waypoint himself. One who still has his way is left as he is.
 TEST_F(PlayNpcOlder, ALostPasserbyIsPutBackOnHisWay) {
     StartInYard();
     const auto traffic = FindInScenes<Kr::Scripts::KrTrafficManager>();
@@ -182,6 +182,20 @@ TEST_F(PlayNpcOlder, ALostPasserbyIsPutBackOnHisWay) {
     hero.Place(walker->Object().Position() - walker->Object().Forward() * 5, walker->Object().Euler().y);
     hero.Face(walker->Object().Position() + Vec3::Up * 1.2f);
     Shot("back on his way");
+
+    // Lost again, he stands right on the waypoint nearest to him: his own body does not bar him from it.
+    ASSERT_TRUE(walker->BecomeFighter());
+    waypoints->RemoveTarget(agent);
+    const auto keeper = traffic->HumanDensityManager();
+    const int nearest = keeper->GetClosestWayoint(walker->Object().Position(), Waypoints::AgentKind::Human);
+    ASSERT_GE(nearest, 0);
+    walker->Object().SetPosition(waypoints->At(nearest).Position);
+    Pass(0.2f);
+    ASSERT_EQ(keeper->GetClosestWayoint(walker->Object().Position(), Waypoints::AgentKind::Human), nearest);
+    Events::Bus::Raise(Kr::Scripts::SpawnHumanEvent{walker});
+    ASSERT_TRUE(PassUntil([&] { return waypoints->TargetOf(agent) >= 0; }, 0.5f));
+    EXPECT_EQ(waypoints->TargetOf(agent), nearest);
+    EXPECT_EQ(walker->CurrentControllerType(), Brain::Pedestrian);
 }
 
 }  // namespace

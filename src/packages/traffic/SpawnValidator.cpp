@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
@@ -16,8 +17,11 @@ Vec3 MiddleOf(const SpawnBox& box) {
 }
 
 bool Overlaps(const SpawnBox& box, LayerMask layers) {
-    return Physics::AnyInBox(MiddleOf(box), {box.HalfWidth, box.HalfHeight, box.HalfLength}, box.Rotation, layers,
-                             Triggers::Ignore);
+    const Vec3 half{box.HalfWidth, box.HalfHeight, box.HalfLength};
+    if (!box.Occupant) return Physics::AnyInBox(MiddleOf(box), half, box.Rotation, layers, Triggers::Ignore);
+    return std::ranges::any_of(
+        Physics::OverlapBox(MiddleOf(box), half, box.Rotation, layers, Triggers::Ignore),
+        [&](const Ref<Collider>& collider) { return !collider->Object().IsUnder(box.Occupant); });
 }
 
 }  // namespace

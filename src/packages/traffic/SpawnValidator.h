@@ -15,6 +15,8 @@ struct SpawnBox {
     float HalfHeight = 1;
     float HalfWidth = 1;
     float FrontOffset = 0;  ///< How far behind `Position` the middle of the box lies.
+    /// The one who is to stand there, if he is already in the world: his own body does not take the room.
+    Engine::Ref<Engine::SceneObject> Occupant;
 };
 
 /// Decides whether something may appear at a spot without being seen to appear or landing on other traffic.

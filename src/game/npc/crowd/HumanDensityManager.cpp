@@ -83,7 +83,8 @@ Routine HumanDensityManager::AddVehicle(Ref<HumanoidNPC> npc) {
     }
     constexpr float HalfGirth = 0.5f;
     constexpr float HalfHeight = 2.0f;
-    while (!IsWaypointFree(waypoint, HalfGirth, HalfHeight, HalfGirth, 0)) co_await NextFrame();
+    // He may well stand on that waypoint himself, having left his way there.
+    while (npc && !IsWaypointFree(waypoint, HalfGirth, HalfHeight, HalfGirth, 0, npc->Object())) co_await NextFrame();
     if (!npc) co_return;
     waypointManager->SetTarget(npc->GetIndex(), waypoint);
     const Waypoint& spot = waypointManager->At(waypoint);
@@ -126,10 +127,10 @@ int HumanDensityManager::GetClosestWayoint(Vec3 position, AgentKind type) const 
 }
 
 bool HumanDensityManager::IsWaypointFree(int waypointIndex, float halfLength, float halfHeight, float halfWidth,
-                                         float frontOffset) const {
+                                         float frontOffset, Ref<SceneObject> occupant) const {
     const Waypoint& spot = waypointManager->At(waypointIndex);
-    return positionValidator->IsValid({spot.Position, spot.Rotation, halfLength, halfHeight, halfWidth, frontOffset},
-                                      true);
+    return positionValidator->IsValid(
+        {spot.Position, spot.Rotation, halfLength, halfHeight, halfWidth, frontOffset, std::move(occupant)}, true);
 }
 
 std::vector<int> HumanDensityManager::FindPath(Vec3 from, Vec3 to, AgentKind type) const {

@@ -53,8 +53,9 @@ public:
 
     /// -1 when the cell of the position has no such waypoint.
     int GetClosestWayoint(Engine::Vec3 position, Waypoints::AgentKind type) const;
-    bool IsWaypointFree(int waypointIndex, float halfLength, float halfHeight, float halfWidth,
-                        float frontOffset) const;
+    /// `occupant` is the one who is to stand there; his own body does not count against the room.
+    bool IsWaypointFree(int waypointIndex, float halfLength, float halfHeight, float halfWidth, float frontOffset,
+                        Engine::Ref<Engine::SceneObject> occupant = nullptr) const;
     std::vector<int> FindPath(Engine::Vec3 from, Engine::Vec3 to, Waypoints::AgentKind type) const;
     void DisableAreaWaypoints(Engine::Vec3 center, float radius);
 
