@@ -1512,6 +1512,8 @@ TEST_F(PlayQuests, AnAmbushIsWonAndItsPayDoubled) {
     int fightsWon = 0;
     Quests::Messages::Listen(
         HeroPilot::Hero().Get(), [&](const Quests::Message&) { ++fightsWon; }, DeedReporter::FightWon);
+    // An officer on the beat who walks by joins in against the muggers, and a mugger whom he downs is no fight won.
+    Testing::ClearWalkersAround(HeroPilot::Position(), 60);
     ForceMissionGiver::Instance()->quest = {ambush.Quest};
     ForceMissionGiver::Instance()->TimeDelay = 1;
     missions.Fight("Ambush!");

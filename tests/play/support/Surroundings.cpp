@@ -7,6 +7,7 @@
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
+#include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
@@ -45,6 +46,10 @@ void ClearTrafficCarsAround(Vec3 centre, float radius) {
         if (car && car != ridden && Vec3::Distance(car->Object().Position(), centre) <= radius)
             driver->DestroyVehicle();
     }
+}
+
+void ClearWalkersAround(Vec3 centre, float radius) {
+    Kr::Scripts::KrTrafficManager::Instance()->ClearTrafficOnArea(centre, radius);
 }
 
 Pose KerbBeside(Vec3 near) {

@@ -19,6 +19,10 @@ void ClearParkingAround(Engine::Vec3 centre, float radius);
 /// in; others may come by later.
 void ClearTrafficCarsAround(Engine::Vec3 centre, float radius);
 
+/// Sends the crowd's walkers within `radius` metres of the point back to the pool, officers on the beat among them.
+/// The crowd fills up again where nobody sees them appear, so a test clears just before what they must keep out of.
+void ClearWalkersAround(Engine::Vec3 centre, float radius);
+
 /// On the road where cars park, beside the point at the kerb of the nearest road, facing north or east along it.
 Engine::Pose KerbBeside(Engine::Vec3 near);
 
