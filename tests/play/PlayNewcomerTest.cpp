@@ -1064,16 +1064,24 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
 }
 
 // He stands still and loses the first ambush, and comes back at home. The next one finds him there too, and this time
-// he fights it off with his bare fists.
+// he fights it off with his bare fists. Nobody walks by meanwhile, as an officer on the beat joins in against the
+// muggers and may down them himself, and no car is parked by the door, which he would walk into on his way to them.
 TEST_F(PlayNewcomer, AHeroWhoLostToTheMuggersWinsTheNextAmbushWithHisFists) {
     StartInCity();
     Press(Key::K);
     WatchHisHealth();
+    Testing::ClearParkingAround(HeroPilot::Position(), 30);
+    const auto nobodyWalksBy = [] { Testing::ClearWalkersAround(HeroPilot::Position(), 60); };
     ForceMissionGiver::Instance()->quest = {ForcedMissions()[0].Quest};
     ForceMissionGiver::Instance()->TimeDelay = 1;
     ASSERT_TRUE(PassUntil([] { return !Assailants().empty(); }, 8));
     const double contact = Time::Now();
-    ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 120));
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            nobodyWalksBy();
+            return HeroPilot::Hero()->IsDead();
+        },
+        120));
     const double toDie = Time::Now() - contact;
     ASSERT_NO_FATAL_FAILURE(steps.FailAndRestart(ForcedMissions()[0]));
     Shot("home-again");
@@ -1085,6 +1093,7 @@ TEST_F(PlayNewcomer, AHeroWhoLostToTheMuggersWinsTheNextAmbushWithHisFists) {
         hero.Use(Control::NextWeapon);
     for (int round = 0; round < 400 && !Sees("MISSION COMPLETE"); ++round) {
         ASSERT_FALSE(HeroPilot::Hero()->IsDead());
+        nobodyWalksBy();
         const auto enemies = Assailants();
         if (enemies.empty()) {
             Pass(0.3f);
