@@ -70,7 +70,8 @@ public:
     void StealACar();
     /// Keeps some way behind the courier's van until it arrives.
     void TailTheCourier();
-    /// Puts the hero `stand` in front of the body when he is farther than `reach` or too close, and fires at it.
+    /// Puts the hero `stand` in front of the body when he is farther than `reach`, too close, or has something between
+    /// them, and fires at it. Where a vehicle or scenery stands in front of the body he goes round it to a clear spot.
     void CloseInAndFire(const Engine::SceneObject& body, float reach, float stand);
 
     /// Plays the taken mission's stages, each by what it waits for: a place to reach, checkpoints, enemies, a talk, a
