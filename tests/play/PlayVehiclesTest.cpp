@@ -437,8 +437,10 @@ TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {
     EXPECT_GT(Vec3::Distance(car->Object().Position(), hero.Position()), 15);
 }
 
+// Each living driver pulled out is a crime, and the police whom his stars would bring are no part of this.
 TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
     StartInCity();
+    Testing::SendNoPolice();
     float along = 0;
     for (const auto& [side, alive] : {std::pair{-1.0f, true}, {1.0f, true}, {-1.0f, false}}) {
         along += 60;
