@@ -1579,8 +1579,9 @@ TEST_F(PlayCity, RunningOnPastTheClubsMainDoorIntoItsSideDoorTakesHimInThroughTh
 
 TEST_F(PlayCity, TheMetroTakesHimToAFarStationOrBackUpTheStairs) {
     StartInCity();
-    // No police cars are sent. Each would be put down out of sight somewhere near him and come at him at full speed,
-    // so whether one knocks him back into the stairwell as he comes up would be chance; the metro changes only stars.
+    // No police cars are sent: the metro changes only stars. With three, a crew drives up to the station while he is
+    // below, and he may come up to find the car at the head of the steps and its officer at his side, walking into
+    // them when he should step away.
     Testing::SendNoPolice();
     const auto factions = Game::Factions::FactionsManager::Instance();
     const auto policeMood = [&] { return factions->GetPlayerRelationsValue(Game::Factions::Faction::Police); };
