@@ -102,6 +102,10 @@ TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
                person->CurrentControllerType() == Brain::Smart;
     })) << "Nobody flees";
     EXPECT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() >= 1; }, 3));
+    // He waits for them on the home street's pavement, where they come along the street. Where the shooting took
+    // him, as by the home's door, its parked cars and its block may stand between him and every road in reach that
+    // the camera does not show, and on some draws no car could set off for him at all.
+    hero.Place(Spots::HomeStreet());
 
     // A police car drives up to him, or stops for him where he stands beside it, and its officer comes on foot.
     Vec3 police;
