@@ -548,6 +548,9 @@ TEST_F(PlayCombat, ARobotLyingDownThrowsSparksWhereAShotLands) {
         return std::ranges::any_of(effect.m_Particles, [](const auto& system) { return system->ParticleCount() > 0; });
     };
     ASSERT_NO_FATAL_FAILURE(Draw(StartingWeapon));
+    // Without the pistol's scatter, which draws each shot's stray anew, the shot goes where he aims: the hips of a body
+    // that lies flat are a small mark, and on some draws four shots in a row went past them.
+    Gun()->ScatterAngle = 0;
     bool sparks = false, blood = false;
     for (int shot = 0; shot < 4 && lying->Health->Current == health; ++shot) {
         hero.AimAt(hips->Position());
