@@ -30,6 +30,7 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -217,6 +218,9 @@ protected:
 
 TEST_P(Aircraft, TakesOffLandsAndIsLeft) {
     ASSERT_NO_FATAL_FAILURE(Board(GetParam()));
+    // The jet comes down fast and rolls out across the road past the east end of the airfield, so the traffic is kept
+    // off it: on some draws a car came along as it crossed and struck it.
+    Testing::StopTraffic();
     Shot("seated");
     Press(Key::Space, 1);
     ASSERT_TRUE(PassUntil([&] { return Speed() > 18; }));
