@@ -74,7 +74,10 @@ float Storeys(SceneryPatch& patch, const Facade& facade, Vec2 plot, float bottom
     patch.Shell.Paint(facade.Wall.Shaded(0.88f))
         .Box({0, top - Cornice / 2, 0}, {plot.x + 0.5f, Cornice, plot.y + 0.5f});
     patch.Shell.Paint(Palette::Roof).Panel({0, top + 0.05f, 0}, plot - Vec2::One * 0.6f, Vec3::Up);
-    patch.Building({0, bottom, 0}, {plot.x, top - bottom, plot.y});
+    // The collider reaches down to the ground through the storeys below. Were it to stand on theirs, a fast body that
+    // sank into it at the joint would be pushed out the shallowest way, down into the storeys below, which would push
+    // it back up: nothing would stop it, and it would fly on through the building.
+    patch.Building({0, bottom, 0}, {plot.x, top - bottom, plot.y}, bottom);
     return top;
 }
 
@@ -83,8 +86,10 @@ void RoofClutter(SceneryPatch& patch, Vec2 plot, float roof) {
     if (patch.Dice.Value() < 0.3f) {
         patch.Shell.Paint(Palette::Wood).Lathe(base, {{1.3f, 0}, {1.3f, 2.8f}, {0, 3.7f}}, 6);
     } else {
-        patch.SolidBlock(Layer::Building, Palette::Silver, base,
-                         {patch.Dice.Range(2.5f, 5.0f), patch.Dice.Range(1.2f, 2.6f), 3});
+        // A plant room, whose collider reaches down to the ground as the storeys' colliders do.
+        const Vec3 size{patch.Dice.Range(2.5f, 5.0f), patch.Dice.Range(1.2f, 2.6f), 3};
+        patch.Shell.Paint(Palette::Silver).Block(base, size);
+        patch.Solid(Layer::Building, base.WithY(0), size + Vec3::Up * roof);
     }
 }
 
@@ -144,7 +149,8 @@ void GabledRoof(SceneryPatch& patch, Vec2 plot, float eaves, float rise, Color w
                                         {edge, low},
                                         {0, eaves + rise}},
                                        plot.x + 0.8f);
-    patch.Solid(Layer::Building, {0, eaves, 0}, {plot.x, rise / 2, plot.y * 0.6f});
+    // Down to the ground through the walls, as the storeys' colliders reach.
+    patch.Solid(Layer::Building, {}, {plot.x, eaves + rise / 2, plot.y * 0.6f});
 }
 
 }  // namespace

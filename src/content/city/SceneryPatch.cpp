@@ -43,10 +43,10 @@ Ref<SceneObject> SceneryPatch::Solid(int layer, Vec3 base, Vec3 size, const char
     return box->Object();
 }
 
-void SceneryPatch::Building(Vec3 base, Vec3 size) {
+void SceneryPatch::Building(Vec3 base, Vec3 size, float footing) {
     // Deep enough inside that a hero who leans on a wall, or stands on the roof, never touches it.
     constexpr float Inset = 0.5f;
-    Solid(Layer::Building, base, size);
+    Solid(Layer::Building, base + Vec3::Down * footing, size + Vec3::Up * footing);
     const Vec3 inner = size - Vec3(2 * Inset, Inset, 2 * Inset);
     if (inner.x <= 0 || inner.y <= 0 || inner.z <= 0) return;
     const Vec3 centre = Placed(base + Vec3::Up * (inner.y / 2));

@@ -35,8 +35,8 @@ public:
     /// A box of `Shell` that stands on `base`, with its collider.
     void SolidBlock(int layer, Engine::Color color, Vec3 base, Vec3 size, const char* surface = nullptr);
     /// The collider of a building that stands on `base`, with a trigger just inside it that puts the hero, should he
-    /// ever find himself in there, out on the ground nearby.
-    void Building(Vec3 base, Vec3 size);
+    /// ever find himself in there, out on the ground nearby. The collider reaches `footing` metres further down.
+    void Building(Vec3 base, Vec3 size, float footing = 0);
     /// Lettering that is read by someone who looks against the current forward.
     void Sign(const std::string& text, Vec3 position, float letterSize, Engine::Color color);
     /// A level rectangle of `Ground`.
