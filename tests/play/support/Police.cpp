@@ -6,6 +6,7 @@
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/drivers/PoliceSiren.h"
@@ -29,10 +30,23 @@ std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {
     return cars;
 }
 
+namespace {
+
+/// On his feet, or lying as a ragdoll that will get up: a car that comes by may knock him down.
+bool IsAbout(const HumanoidNPC& officer) {
+    if (officer.Object().IsActiveInScene()) return true;
+    const auto status = officer.StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    const auto ragdoll = status ? status->CurrentRagdoll() : nullptr;
+    return ragdoll && ragdoll->IsActiveInScene();
+}
+
+}  // namespace
+
 int PoliceCrews() {
     int crews = 0;
     for (const Ref<DrivableVehicle>& car : PoliceCarsOut()) crews += static_cast<bool>(car->DummyDriver());
-    for (const auto& officer : FindAllInScenes<HumanoidNPC>()) crews += officer->freeCopSlotOnDeinit();
+    for (const auto& officer : FindAllInScenes<HumanoidNPC>(Inactive::Include))
+        crews += officer->freeCopSlotOnDeinit() && IsAbout(*officer);
     return crews;
 }
 

@@ -17,7 +17,8 @@ void SendNoPolice();
 /// Police cars on the road that a police driver is at the wheel of.
 std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> PoliceCarsOut();
 
-/// Police crews about: those still in their car, and the officers who have got out to chase him.
+/// Police crews about: those still in their car, and the officers who have got out to chase him, also one who lies
+/// knocked down until he gets up.
 int PoliceCrews();
 
 /// Calls one crew away: a car with its crew aboard leaves off driving, or else an officer on foot goes back to the
