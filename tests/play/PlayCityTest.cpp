@@ -539,6 +539,101 @@ INSTANTIATE_TEST_SUITE_P(
                WalksOffNames[static_cast<int>(info.param.Leaves)];
     });
 
+/// The models of the car that turns and of the one that comes straight on, and how far behind each a car stands.
+struct CarsBehind {
+    VehicleList Turning, Straight;
+    float Gap;  ///< Metres from the back of each to the front of the car behind it.
+};
+
+class PlayCityCarsBehind : public PlayCity, public ::testing::WithParamInterface<CarsBehind> {};
+
+// A parked car stands a little way behind the car that turns, and a car of the traffic queues as far behind the one
+// that comes straight on. Each backs until the car behind is close, and then they stand: neither takes the car behind
+// it for gone when that car rolls back a few centimetres, as a car that stands does, and so neither drives on into the
+// other's box and backs again, to and fro. Once the cars behind have gone, they sort it out.
+TEST_P(PlayCityCarsBehind, TwoCarsWithACarStandingJustBehindEachStandWithoutRockingAndGoOnOnceThoseHaveGone) {
+    const float gap = GetParam().Gap;
+    const auto noseBehind = [&](const Ref<DrivableVehicle>& car) {
+        return car->Object().Position().WithY(junction.y) -
+               car->Object().Forward().Flat().Normalized() * (car->VehicleSpecificPrefab->MaxLength / 2 + gap);
+    };
+    Ref<DrivableVehicle> parked;
+    MeetInAJunction(
+        [&] {
+            const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
+            const Vec3 at = noseBehind(turning) - turning->Object().Forward().Flat().Normalized() *
+                                                      (model->VehicleSpecificPrefab->MaxLength / 2);
+            parked = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
+                                                                                 turning->Object().Rotation());
+        },
+        std::pair(GetParam().Turning, GetParam().Straight));
+    if (HasFatalFailure()) return;
+    const MapPoint middle = RoadPointAt(junction);
+    const auto queued =
+        TrafficCarOnLane(noseBehind(straight), 270, middle, NextRoadPoint(middle, Vec3::Left), VehicleList::Sedan);
+    ASSERT_TRUE(parked && queued);
+
+    // How often each went from driving on to backing while the two were within two car lengths: once one has gone
+    // by, the other may meet the queued car.
+    const Ref<DrivableVehicle> cars[] = {turning, straight};
+    const float apart = turning->VehicleSpecificPrefab->MaxLength + straight->VehicleSpecificPrefab->MaxLength;
+    int rocks[] = {0, 0};
+    bool forward[] = {false, false};
+    float closest = 1000;
+    for (int tenth = 0; tenth < 200; ++tenth) {
+        Pass(0.1f);
+        const bool met = Vec3::Distance(turning->Object().Position(), straight->Object().Position()) < apart;
+        for (int car = 0; car < 2 && met; ++car) {
+            const float speed = cars[car]->Speed();
+            if (speed > 0.5f) forward[car] = true;
+            if (speed < -0.5f && std::exchange(forward[car], false)) ++rocks[car];
+        }
+        closest = std::min(closest, Vec3::Distance(turning->Object().Position(), straight->Object().Position()));
+    }
+    Shot("both-stand");
+    // The one that turns crept forward as the hold let it go, before it first gave way.
+    EXPECT_LE(rocks[0], 1) << "the turning car rocked to and fro";
+    EXPECT_LE(rocks[1], 1) << "the car that came straight on rocked to and fro";
+    EXPECT_GT(closest, 2.5f);
+
+    Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(parked);
+    queued->GetComponentInChildren<TrafficDriver>()->DestroyVehicle();
+    EXPECT_TRUE(PassUntil([&] { return BothAreClearOfTheJunction(); }, 40)) << WhereTheyStand();
+    Shot("gone-on");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCarsBehind,
+                         ::testing::Values(CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 0.8f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 1.2f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 1.4f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 1.6f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 1.8f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Hatchback, 2.5f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 0.8f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 1.2f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 1.4f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 1.6f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 1.8f},
+                                           CarsBehind{VehicleList::Hatchback, VehicleList::Van, 2.5f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 0.8f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 1.2f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 1.4f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 1.6f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 1.8f},
+                                           CarsBehind{VehicleList::Sedan, VehicleList::Hatchback, 2.5f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 0.8f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 1.2f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 1.4f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 1.6f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 1.8f},
+                                           CarsBehind{VehicleList::Truck, VehicleList::Van, 2.5f},
+                                           CarsBehind{VehicleList::Taxi, VehicleList::Sedan, 1.6f},
+                                           CarsBehind{VehicleList::SportsCar, VehicleList::Truck, 1.6f}),
+                         [](const auto& info) {
+                             return EnumName(info.param.Turning) + "Meets" + EnumName(info.param.Straight) +
+                                    fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
+                         });
+
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();
     // No cars drive or stand about him, so that his shots can only bring the two crimes of the killing.

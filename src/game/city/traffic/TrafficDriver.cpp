@@ -300,7 +300,7 @@ void TrafficDriver::KeepGivingWay() {
     }
     // Whoever stood close behind where it could not back out has gone: it tries again, as two that only stood for
     // want of room behind would otherwise stand for ever.
-    if (CannotBackOut() && heldBackAt && !IsAnythingBehind(*heldBackAt)) {
+    if (CannotBackOut() && heldBackAt && !IsAnythingBehind(*heldBackAt, GoneLookout)) {
         stuckBacking = 0;
         heldBackAt.reset();
         couldNotBackFrom = nullptr;
@@ -315,7 +315,7 @@ void TrafficDriver::KeepGivingWay() {
 
 bool TrafficDriver::StillCannotBackFrom(const Ref<DrivableVehicle>& car) const {
     // What stopped it without anyone behind it, as a wall or a kerb, stays where it is.
-    return car == couldNotBackFrom && (!heldBackAt || IsAnythingBehind(*heldBackAt));
+    return car == couldNotBackFrom && (!heldBackAt || IsAnythingBehind(*heldBackAt, GoneLookout));
 }
 
 void TrafficDriver::ForgetWhomItCouldNotBackFrom() {
@@ -377,15 +377,15 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
 // Someone or something that moves stands close behind: the car does not back into it, and stands instead.
 bool TrafficDriver::IsAnythingBehind() const {
     const SceneObject& car = RootBody->Object();
-    return IsAnythingBehind({car.Position(), car.Rotation()});
+    return IsAnythingBehind({car.Position(), car.Rotation()}, BackingLookout);
 }
 
-bool TrafficDriver::IsAnythingBehind(const Pose& stood) const {
+bool TrafficDriver::IsAnythingBehind(const Pose& stood, float reach) const {
     static const LayerMask bodies = LayerMask::Named({"Character", "SmallDynamic", "BigDynamic"});
     const Vehicle::VehicleSpecific& rig = *drivableVehicle->VehicleSpecificPrefab;
     const Vec3 forward = stood.Rotation * Vec3::Forward, up = stood.Rotation * Vec3::Up;
-    const Vec3 centre = stood.Position - forward * (rig.MaxLength / 2 + BackingLookout / 2) + up * 0.5f;
-    const Vec3 halfSize(rig.MaxWidth / 2, 0.7f, BackingLookout / 2);
+    const Vec3 centre = stood.Position - forward * (rig.MaxLength / 2 + reach / 2) + up * 0.5f;
+    const Vec3 halfSize(rig.MaxWidth / 2, 0.7f, reach / 2);
     return std::ranges::any_of(
         Physics::OverlapBox(centre, halfSize, stood.Rotation, bodies, Triggers::Ignore),
         [&](const Ref<Collider>& body) { return body->GetComponentInParent<DrivableVehicle>() != drivableVehicle; });

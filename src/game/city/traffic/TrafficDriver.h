@@ -47,6 +47,10 @@ public:
     static constexpr float GiveWayStuckTime = 1;
     /// It backs only while nobody and nothing that moves stands within so many metres behind it.
     static constexpr float BackingLookout = 1;
+    /// Whoever kept it from backing has gone once nobody and nothing that moves stands within so many metres behind
+    /// where it stood. It looks further than when it stopped, as a car that stopped it just within `BackingLookout`
+    /// may roll back a few centimetres and would then seem to have gone though it still stands there.
+    static constexpr float GoneLookout = 2;
 
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
@@ -89,7 +93,7 @@ private:
     float StrayFromLane() const;
     void DriveAt(float wantedSpeed);
     bool IsAnythingBehind() const;
-    bool IsAnythingBehind(const Engine::Pose& stood) const;
+    bool IsAnythingBehind(const Engine::Pose& stood, float reach) const;
     void BackAway();
     void SteerTowards(Engine::Vec3 direction);
     void SlowUpdate();
