@@ -775,6 +775,44 @@ TEST_F(PlayQuests, NoJobMissionOrTalkIsSetOffFromWhereAnotherIs) {
 
 // A question left open while he walks on into a job is not answered by the key that goes on with the job's lines:
 // Enter reads them to their end, and the question waits, to be answered by itself.
+TEST_F(PlayQuests, TheTouchControlsMakeWayForAJobsLinesAndComeBackOnceTheyAreRead) {
+    using namespace Game::GlobalComponent::Qwest;
+    HeroPilot thumbs(*this, HeroPilot::Device::Touch);
+    StartInCity();
+    Tap("Skip tutorial");
+    Ref<QwestStart> start;
+    for (const auto& candidate : FindAllInScenes<QwestStart>())
+        if (candidate->Qwest && candidate->Qwest->Name == "errands") start = candidate;
+    ASSERT_TRUE(start);
+    thumbs.Place(start->Object().Position() + Vec3(0, 0, -12), 0);
+    PointOf("Stick");
+    const auto stick = FindWidget("Stick");
+    ASSERT_TRUE(stick);
+    const auto seen = [&] {
+        return std::ranges::none_of(stick->GetComponentsInParent<Gui::CanvasGroup>(),
+                                    [](const auto& group) { return group->Alpha == 0; });
+    };
+    ASSERT_TRUE(seen());
+    thumbs.Steer(Vec2::Up);
+    ASSERT_TRUE(PassUntil([] { return Time::Scale() == 0; }, 4));
+    thumbs.Steer({});
+    Pass(0.5f);
+    Shot("lines by touch");
+    EXPECT_FALSE(seen());
+    for (int line = 0; line < 8 && Time::Scale() == 0; ++line) {
+        Tap("Task dialog");
+        Pass(0.3f);
+    }
+    ASSERT_EQ(Time::Scale(), 1);
+    Pass(0.6f);
+    EXPECT_TRUE(seen());
+    const Vec3 stood = HeroPilot::Position();
+    thumbs.Steer(Vec2::Up);
+    Pass(1);
+    thumbs.Steer({});
+    EXPECT_GT(Vec3::Distance(HeroPilot::Position(), stood), 1);
+}
+
 TEST_F(PlayQuests, TheKeyThatGoesOnWithAJobsLinesLeavesAnOpenQuestionUnanswered) {
     StartInCity();
     const Mission& errand = MissionNamed("square_deal");

@@ -114,7 +114,7 @@ void AddSettingsScreen(CityStage& stage) {
     settings->container = Ui::AsPopUp(dialog);
     dialog.Close.OnClick(settings, &PanelSetting::CloseSetting);
     // The pause menu, from which the settings are opened too, makes way for them.
-    if (const auto pause = FindInScenes<Game::UI::UIPanelHide>(Inactive::Include))
+    if (const auto pause = stage.Screens->GetComponentInChildren<Game::UI::UIPanelHide>(Inactive::Include))
         pause->m_ObservObjects.push_back(dialog.Root.Object());
 
     // The strip only shows which page is open; the controller opens it.

@@ -2,9 +2,11 @@
 #include "content/interface/Panels.h"
 #include "content/quests/Quests.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/quests/cutscenes/CutscenePanel.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/ui/menus/MenuPanelManager.h"
+#include "game/ui/widgets/UIPanelHide.h"
 #include "packages/quests/Conversation.h"
 
 namespace Content {
@@ -22,7 +24,6 @@ struct SpeechBox {
 };
 
 SpeechBox AddSpeechBox(Ui::Parent parent, const std::string& name) {
-    // Narrow enough to leave the keys' hint at the bottom left clear on a wide screen.
     constexpr float Width = 1200;
     const auto screen = Ui::CardButton(parent, Color::Clear).Named(name).Hidden();
     Ui::WithKey(screen, Key::Enter);
@@ -58,6 +59,11 @@ void AddTaskDialogs(CityStage& stage, Ref<MenuPanelManager> switcher) {
     manager->ActorText = box.Speaker;
     manager->DialogText = box.Line;
     manager->MenuManager = switcher;
+    // The on-screen controls make way for the lines too, as they do nothing while the lines hold the game.
+    stage.Controls->AddComponent<Game::UI::UIPanelHide>([&](Game::UI::UIPanelHide& fade) {
+        fade.m_AnimationTarget = stage.Controls->GetOrAddComponent<Gui::CanvasGroup>();
+        fade.m_ObservObjects = {box.Screen.Object()};
+    });
 }
 
 void AddCutscenePanel(CityStage& stage, Ref<MenuPanelManager> switcher) {
