@@ -153,13 +153,19 @@ void Park(SceneryPatch& patch, const Block& block) {
 
 void ContainerStack(SceneryPatch& patch, Vec3 base) {
     const Vec3 size{2.5f, 2.6f, 10};
-    for (int level = patch.Dice.Range(1, 4); level > 0; --level, base.y += size.y) {
+    const int levels = patch.Dice.Range(1, 4);
+    for (int level = 0; level < levels; ++level) {
+        const Vec3 floor = base + Vec3::Up * (size.y * static_cast<float>(level));
         const Color color = patch.Dice.Pick(ContainerColors).Shaded(0.85f);
-        patch.SolidBlock(Layer::Building, color, base, size, Surface::Metal);
+        patch.Shell.Paint(color).Block(floor, size);
         patch.Detail.Paint(color.Shaded(0.8f));
         for (float z = -4; z <= 4; z += 2)
-            patch.Detail.Block(base + Vec3(0, 0.1f, z), {size.x + 0.1f, size.y - 0.2f, 0.3f});
+            patch.Detail.Block(floor + Vec3(0, 0.1f, z), {size.x + 0.1f, size.y - 0.2f, 0.3f});
     }
+    // One collider for the whole stack. Were each container's to stand on the one below, a fast body that sank into
+    // one at the joint would be pushed out the shallowest way, into the other, which would push it back: nothing would
+    // stop it, and it would slide on through the stack.
+    patch.Solid(Layer::Building, base, size.WithY(size.y * static_cast<float>(levels)), Surface::Metal);
 }
 
 void Yard(SceneryPatch& patch, const Block& block) {

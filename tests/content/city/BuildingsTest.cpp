@@ -1,4 +1,6 @@
 #include "content/city/Buildings.h"
+#include "content/city/CityPlan.h"
+#include "content/city/Districts.h"
 #include "content/kit/Palette.h"
 #include "content/world/WorldLayers.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,6 +9,7 @@
 #include "support/EngineTest.h"
 
 #include <functional>
+#include <map>
 
 using namespace Engine;
 using namespace Content;
@@ -41,17 +44,20 @@ protected:
         return solids;
     }
 
-    /// Whether a hull flown level at the building along `heading`, from `gap` short of it, gets its middle inside.
-    static bool GetsIn(const std::vector<Ref<BoxCollider>>& solids, Vec3 heading, float height, float gap) {
+    /// Whether a hull flown level along `heading`, through `middle`, at the solids from `gap` short of them, gets its
+    /// own middle inside.
+    static bool GetsIn(const std::vector<Ref<BoxCollider>>& solids, Vec3 middle, Vec3 heading, float height,
+                       float gap) {
         float face = -1e9f;
         for (const auto& box : solids) {
             const Bounds bounds = box->WorldBounds();
-            face = std::max(face, Vec3::Dot(bounds.Center, -heading) + bounds.Size.x / 2 * std::abs(heading.x) +
-                                      bounds.Size.z / 2 * std::abs(heading.z));
+            face =
+                std::max(face, Vec3::Dot(bounds.Center - middle, -heading) + bounds.Size.x / 2 * std::abs(heading.x) +
+                                   bounds.Size.z / 2 * std::abs(heading.z));
         }
         const auto hull = SceneObject::Create("Hull");
         hull->SetLayer(Layer::BigDynamic);
-        const Vec3 nose = -heading * (face + gap);
+        const Vec3 nose = middle - heading * (face + gap);
         hull->SetPose(nose.WithY(height) - heading * (Hull.z / 2), Quat::LookRotation(heading));
         hull->AddComponent<BoxCollider>()->SetSize(Hull);
         const auto body = hull->AddComponent<RigidBody>();
@@ -62,11 +68,10 @@ protected:
         for (int step = 0; step < 45 && !inside; ++step) {
             body->AddForce(heading * 20, ForceMode::Acceleration);
             Physics::Step(Step);
-            // Counted once it is in deeper than a hull that climbs over the top could be.
-            const Vec3 middle = hull->Position();
+            // Counted once it is in at the height that it flew at: pushed up, it would be climbing over the top.
+            const Vec3 centre = hull->Position();
             for (const auto& box : solids) {
-                const Bounds bounds = box->WorldBounds();
-                inside = inside || (bounds.Contains(middle) && middle.y < bounds.Max().y - Hull.y / 2);
+                inside = inside || (box->WorldBounds().Contains(centre) && std::abs(centre.y - height) < 0.3f);
             }
         }
         DestroyNow(hull);
@@ -112,7 +117,7 @@ TEST_F(Buildings, AFastHullFlownIntoABuildingWhereItsPartsMeetIsStoppedByIt) {
                 for (int offset = 0; offset < Offsets; ++offset) {
                     const float gap = 3 + Speed * Step * static_cast<float>(offset) / Offsets;
                     // It may sink into a wall for a step, but its middle never follows.
-                    EXPECT_FALSE(GetsIn(solids, heading, height, gap))
+                    EXPECT_FALSE(GetsIn(solids, {}, heading, height, gap))
                         << kind.Name << ", at " << height << " m heading " << heading.x << ", " << heading.z << ", "
                         << gap << " m off";
                 }
@@ -120,6 +125,52 @@ TEST_F(Buildings, AFastHullFlownIntoABuildingWhereItsPartsMeetIsStoppedByIt) {
         }
         DestroyNow(lot);
     }
+}
+
+TEST_F(Buildings, AFastHullFlownIntoAStackOfContainersWhereTheyMeetIsStoppedByIt) {
+    using namespace CityPlan;
+    const auto yard = std::ranges::find(Blocks(), District::Yard, &Block::Kind);
+    ASSERT_NE(yard, Blocks().end());
+    const auto lot = SceneObject::Create("Lot");
+    SceneryPatch patch(lot, "Yard", OnLand(yard->Outline.Center()));
+    Districts::Fill(patch, *yard);
+    patch.Finish();
+    // The containers, each stack by the middle of its foot.
+    std::map<std::pair<int, int>, std::vector<Ref<BoxCollider>>> stacks;
+    for (const auto& box : lot->GetComponentsInChildren<BoxCollider>()) {
+        const Bounds bounds = box->WorldBounds();
+        const float narrow = std::min(bounds.Size.x, bounds.Size.z);
+        if (box->IsTrigger() || box->Object().Layer() != Layer::Building || std::abs(narrow - 2.5f) > 0.01f) continue;
+        stacks[{Math::RoundToInt(bounds.Center.x), Math::RoundToInt(bounds.Center.z)}].push_back(box);
+    }
+    int flights = 0;
+    constexpr int Offsets = 6;
+    for (const auto& [foot, stack] : stacks) {
+        const Bounds first = stack.front()->WorldBounds();
+        float top = 0;
+        for (const auto& box : stack) top = std::max(top, box->WorldBounds().Max().y);
+        // Along its length, from either end.
+        const Vec3 along = first.Size.x > first.Size.z ? Vec3::Right : Vec3::Forward;
+        for (const Vec3 heading : {along, -along}) {
+            for (float height = 2; height < top - Hull.y / 2; height += 0.3f) {
+                for (int offset = 0; offset < Offsets; ++offset) {
+                    const float gap = 3 + Speed * Step * static_cast<float>(offset) / Offsets;
+                    // Only where nothing else stands in its way.
+                    const Vec3 lengthwise = Vec3::Scale(along, along);
+                    const float end = Vec3::Dot(first.Size, lengthwise) / 2;
+                    const float reach = gap + Hull.z;
+                    const Vec3 runUp = first.Center.WithY(height) - heading * (end + reach / 2);
+                    const Vec3 room = lengthwise * (reach / 2 - 0.2f) + (Vec3::One - lengthwise) * 0.8f;
+                    if (Physics::AnyInBox(runUp, room, {}, LayerMask::All(), Triggers::Ignore)) continue;
+                    ++flights;
+                    EXPECT_FALSE(GetsIn(stack, first.Center.Flat(), heading, height, gap))
+                        << "the stack at " << foot.first << ", " << foot.second << ", at " << height << " m heading "
+                        << heading.x << ", " << heading.z << ", " << gap << " m off";
+                }
+            }
+        }
+    }
+    EXPECT_GT(flights, 100);
 }
 
 }  // namespace
