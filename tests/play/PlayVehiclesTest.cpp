@@ -463,6 +463,49 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
     }
 }
 
+// A car that is shoved along as he gets in, as by another driving into it, takes its seat along, and he sits down on
+// it: from either door, with a driver to pull out or none.
+TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
+    StartInCity();
+    Testing::SendNoPolice();
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    float along = 0;
+    for (const auto& [side, withDriver] : {std::pair{-1.0f, false}, {-1.0f, true}, {1.0f, false}}) {
+        along += 60;
+        const auto car = Spawn(Taxi, OnRunway(along));
+        if (withDriver) car->AddDrivable(Content::Vehicles::CitizenDrivers().front()->Object());
+        hero.Place(OnRunway(along - 1, 6 * side), 90 - 90 * side);
+        Pass(0.5f);
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                hero.Face(car->Object().Position());
+                hero.Steer(Vec2::Up);
+                return interactions->LastDrivableVehicle() == car && interactions->GetInVehicleButton()->IsActive();
+            },
+            5));
+        hero.Steer({});
+        Pass(0.35f);
+        hero.Use(HeroPilot::Control::Enter);
+        // Shoved once he is at the door, as he opens it.
+        ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 5));
+        const Vec3 from = car->Object().Position();
+        const Vec3 shove = car->Object().Forward().Flat().Normalized() * 3;
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                car->MainRigidbody()->SetVelocity(shove);
+                return HeroPilot::IsDriving();
+            },
+            20));
+        Shot(fmt::format("seated{}", along));
+        EXPECT_GT(Vec3::Distance(car->Object().Position(), from), 2) << "the car was not shoved";
+        EXPECT_LT(Vec3::Distance(hero.Position(), car->VehiclePoints.DriverPosition->Position()), 0.2f)
+            << (withDriver ? "pulling the driver out" : "into an empty car") << " from the "
+            << (side < 0 ? "left" : "right");
+        driver.Stop();
+        hero.Leave();
+    }
+}
+
 // The pool may take back a vehicle that he is still getting into, as a job ends or the traffic clears up: he is left
 // on his feet where it stood, not seated in it wherever it is kept, and free to take the next one.
 TEST_F(PlayVehicles, AVehicleTakenBackAsHeGetsIntoItLeavesHimOnHisFeetWhereItStood) {

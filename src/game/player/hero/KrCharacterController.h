@@ -132,6 +132,9 @@ private:
                                       std::function<void()> interactDriverCallback);
     Engine::Routine Sit(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle, Engine::Ref<Engine::SceneObject> seat);
     Engine::Wait EventEnd() const;
+    /// Waits for the running event to end, its contact kept on the seat while the vehicle moves, and the hero carried
+    /// with the seat once he has sat down.
+    Engine::Routine StayWithSeat(Engine::Ref<Engine::SceneObject> seat);
     void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Vec3 position, float yaw);
     void BeginEventAt(Engine::Ref<Motion::EventDefinition> event, Engine::Ref<Engine::SceneObject> point);
     Engine::Ref<Engine::SceneObject> ClosestInteractionPoint() const;

@@ -174,7 +174,7 @@ Routine KrCharacterController::GetInCar(Ref<DrivableVehicle> vehicle, bool force
     }
 
     BeginEventAt(GlobalVariables::Instance()->ShuffleSeatCar, vehicle->VehiclePoints.DriverPosition);
-    co_await EventEnd();
+    co_await StayWithSeat(vehicle->VehiclePoints.DriverPosition);
     motionAnimator->FavourTags.Remove(RightTag);
     motionAnimator->FavourTags.Add(LeftTag);
 }
@@ -227,7 +227,27 @@ Routine KrCharacterController::Sit(Ref<DrivableVehicle> vehicle, Ref<SceneObject
     event->eventTrigger->ClearContacts();
     event->AddContact(seat->Position(), seat->Euler());
     event->BeginEvent(motionAnimator);
-    co_await EventEnd();
+    co_await StayWithSeat(seat);
+}
+
+// A car that is shoved while he gets in, as by another driving into it, takes its seat along: he sits down where the
+// seat is, not where it was when he began.
+Routine KrCharacterController::StayWithSeat(Ref<SceneObject> seat) {
+    Vec3 seatWas = seat->Position();
+    while (!motionAnimator->IsEventComplete()) {
+        if (!seat) {
+            co_await EventEnd();
+            co_return;
+        }
+        const Vec3 seatNow = seat->Position();
+        if (motionAnimator->CurrentEventPhase() > EventPhase::Action) {
+            Object().SetPosition(Object().Position() + (seatNow - seatWas));
+        } else {
+            motionAnimator->SetDesiredContactPosition(seatNow);
+        }
+        seatWas = seatNow;
+        co_await NextFrame();
+    }
 }
 
 Routine KrCharacterController::Alight(Ref<DrivableVehicle> vehicle, bool jump) {
