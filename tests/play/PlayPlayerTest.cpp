@@ -632,6 +632,27 @@ TEST_F(PlayPlayer, TheSuperKickThrowsAPersonAndAProp) {
     EXPECT_GT(crate.Position().z - ahead.z, 5);
 }
 
+TEST_F(PlayPlayer, TheSuperKickKeyUnderThePauseThrowsNobodyOnceItIsOver) {
+    StartInCity();
+    Wear(Power::SuperKick);
+    hero.Place(Spots::Yard());
+    const Vec3 ahead = Here() + Vec3(0, 0, 1.3f);
+    const auto person = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        MakeCharacter(People::Cast::Pedestrians().front(), {.Health = 500}), ahead, Quat::FromYaw(180));
+    const auto status = person->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    Pass(0.3f);
+    Tap("Pause");
+    Pass(0.3f);
+    hero.Use(Control::Kick);
+    Tap("Resume");
+    Pass(1.5f);
+    EXPECT_FALSE(status->GetRagdollHips()) << "he stands where he stood";
+    hero.Use(Control::Kick);
+    Pass(1.5f);
+    ASSERT_TRUE(status->GetRagdollHips());
+    EXPECT_GT(status->GetRagdollHips()->Position().z - ahead.z, 5);
+}
+
 TEST_F(PlayPlayer, FallsOffABicycleInOnePiece) {
     StartInCity();
     const auto bicycle = StandByACar({-2, 0, 0}, Game::Vehicle::VehicleList::Bicycle);

@@ -55,9 +55,10 @@ void SuperKick::EachFrame() {
 
 bool SuperKick::CanKick() const {
     const bool transforming = player->IsTransformer && player->Transformer->transformating;
+    // A window that holds the game has the key to itself, as one that blocks the input has.
     return targetCollider && isGrounded && isEnoughStamina && isEnoughClose && kickTimer < 0 &&
            !player->IsMoveToCar() && player->IsActiveAndEnabled() && !transforming &&
-           Kr::Scripts::GlobalVariables::blockInput <= 0;
+           Kr::Scripts::GlobalVariables::blockInput <= 0 && Time::Scale() > 0;
 }
 
 void SuperKick::EachStep() {
