@@ -190,16 +190,7 @@ protected:
     /// given or of those that the traffic draws.
     void MeetInAJunction(const std::function<void()>& whileItWaits = {},
                          std::optional<std::pair<VehicleList, VehicleList>> models = std::nullopt) {
-        StartInCity();
-        junction = LitJunctionNear(HeroPilot::Position());
-        const float corner = Content::CityPlan::RoadWidth / 2 + 2;
-        hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
-        Testing::StopTraffic();
-        // The lights stay out of it: the two meet wherever they are.
-        for (const Ref<Game::Traffic::TrafficLight>& light : FindAllInScenes<Game::Traffic::TrafficLight>()) {
-            if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
-        }
-        Pass(1);
+        EmptyAJunction();
         const MapPoint middle = RoadPointAt(junction);
         ASSERT_TRUE(middle);
         const MapPoint east = NextRoadPoint(middle, Vec3::Right);
@@ -227,6 +218,21 @@ protected:
             15));
         Pass(2);
         DestroyNow(hold);
+        Pass(1);
+    }
+
+    /// The lit junction nearest to the start, with no traffic about it and its lights out, and him on a corner of its
+    /// pavement looking across.
+    void EmptyAJunction() {
+        StartInCity();
+        junction = LitJunctionNear(HeroPilot::Position());
+        const float corner = Content::CityPlan::RoadWidth / 2 + 2;
+        hero.Place(junction + Vec3(corner, Content::CityPlan::KerbHeight, corner), 225);
+        Testing::StopTraffic();
+        // The lights stay out of it: cars meet wherever they are.
+        for (const Ref<Game::Traffic::TrafficLight>& light : FindAllInScenes<Game::Traffic::TrafficLight>()) {
+            if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
+        }
         Pass(1);
     }
 
@@ -632,6 +638,101 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCarsBehind,
                          [](const auto& info) {
                              return EnumName(info.param.Turning) + "Meets" + EnumName(info.param.Straight) +
                                     fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
+                         });
+
+/// How many cars stand in a circle in the junction, and which of them has room behind it: the others have somebody
+/// standing close behind them, or all have room.
+struct CarsInACircle {
+    int Count;
+    std::optional<int> WithRoom;
+};
+
+class PlayCityCircle : public PlayCity, public ::testing::WithParamInterface<CarsInACircle> {};
+
+// Cars stand round the middle of a junction, each with its nose at the side of the next, so that each waits for the
+// next and none for one that waits for it: one of them that can backs out of the way of the car that waits for it,
+// and they all go on in turn without touching.
+TEST_P(PlayCityCircle, CarsThatEachWaitForTheNextRoundAJunctionSortItOutAndDriveOn) {
+    EmptyAJunction();
+    const int count = GetParam().Count;
+    const MapPoint middle = RoadPointAt(junction);
+    std::vector<Ref<DrivableVehicle>> cars;
+    std::vector<Pose> places;
+    for (int car = 0; car < count; ++car) {
+        const float round = 360.0f / static_cast<float>(count);
+        const float yaw = round * static_cast<float>(car) + 90 + round / 2;
+        const Vec3 heading = Quat::FromYaw(yaw) * Vec3::Forward;
+        // It drives on along the road that leads most nearly its way.
+        MapPoint onward;
+        for (const Vec3 way : {Vec3::Forward, Vec3::Right, Vec3::Back, Vec3::Left}) {
+            const MapPoint next = NextRoadPoint(middle, way);
+            if (next &&
+                (!onward || Vec3::Dot(way, heading) > Vec3::Dot((onward->Point - middle->Point).Normalized(), heading)))
+                onward = next;
+        }
+        // Sent out along that road, out of the others' way, and put in its place once they all have been sent.
+        cars.push_back(TrafficCarOnLane(junction + (onward->Point - middle->Point).Normalized() * 30, yaw, middle,
+                                        onward, VehicleList::Sedan));
+        ASSERT_TRUE(cars.back());
+        places.push_back(
+            {junction + Quat::FromYaw(round * static_cast<float>(car)) * Vec3::Forward * 3 + Vec3::Up * 0.2f,
+             Quat::FromYaw(yaw)});
+    }
+    // Past their first second, in which they would set off at their cruising speed.
+    Pass(1.2f);
+    std::vector<Ref<SceneObject>> bystanders;
+    for (int car = 0; car < count; ++car) {
+        cars[car]->Object().SetPose(places[car].Position, places[car].Rotation);
+        cars[car]->MainRigidbody()->SetVelocity({});
+        cars[car]->MainRigidbody()->SetAngularVelocity({});
+        if (!GetParam().WithRoom || *GetParam().WithRoom == car) continue;
+        const Vec3 behind = places[car].Position - places[car].Rotation * Vec3::Forward *
+                                                       (cars[car]->VehicleSpecificPrefab->MaxLength / 2 + 0.6f);
+        bystanders.push_back(SceneObject::Create("Bystander"));
+        Content::AddSolidBox(bystanders.back(), "Body", Content::Layer::Character, behind.WithY(junction.y + 0.9f),
+                             {0.6f, 1.8f, 0.5f}, places[car].Rotation);
+    }
+    Pass(0.5f);
+    for (int car = 0; car < count; ++car) {
+        const auto next = cars[(car + 1) % count];
+        ASSERT_TRUE(cars[car]->GetComponentInChildren<TrafficDriver>()->IsHolding(next))
+            << "car " << car << " does not wait for the next";
+        ASSERT_FALSE(next->GetComponentInChildren<TrafficDriver>()->IsHolding(cars[car]));
+    }
+    Shot("in-a-circle");
+
+    float closest = 1000;
+    int tipped = 0;
+    const bool clear = PassUntil(
+        [&] {
+            for (int car = 0; car < count; ++car) {
+                tipped += cars[car]->Object().Up().y < 0.8f;
+                for (int other = car + 1; other < count; ++other)
+                    closest = std::min(
+                        closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
+            }
+            return std::ranges::all_of(
+                cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
+        },
+        60);
+    Shot("gone-on");
+    EXPECT_TRUE(clear) << [&] {
+        std::string where;
+        for (const auto& car : cars)
+            where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
+        return "still in the junction, from its middle:" + where;
+    }();
+    EXPECT_GT(closest, 2.5f);
+    EXPECT_EQ(tipped, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCircle,
+                         ::testing::Values(CarsInACircle{3, std::nullopt}, CarsInACircle{3, 0}, CarsInACircle{3, 1},
+                                           CarsInACircle{3, 2}, CarsInACircle{4, std::nullopt}, CarsInACircle{4, 3}),
+                         [](const auto& info) {
+                             return fmt::format("{}Cars", info.param.Count) +
+                                    (info.param.WithRoom ? fmt::format("RoomBehindCar{}Only", *info.param.WithRoom)
+                                                         : std::string("RoomBehindEach"));
                          });
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -257,7 +258,53 @@ Ref<DrivableVehicle> TrafficDriver::CarToGiveWayTo() const {
         const float mine = StrayFromLane(), theirs = other->StrayFromLane();
         if (mine != theirs ? mine > theirs : Object().InstanceId() > other->Object().InstanceId()) return vehicle;
     }
-    return nullptr;
+    return CarToGiveWayToInACircle();
+}
+
+// Three or more cars may each wait for the next, round in a circle, as where each has turned into the side of the
+// next in a junction: none holds up one that holds it up in turn, and all would wait for ever. One of them backs out
+// of the box of the car that waits for it, chosen as between two, among those that are not known to be unable to back
+// out: that car goes first, and the others after it in turn.
+Ref<DrivableVehicle> TrafficDriver::CarToGiveWayToInACircle() const {
+    const auto circle = CircleOfWaiting();
+    if (circle.empty()) return nullptr;
+    // Each waits for the next and is waited for by the one before it.
+    const auto waitedForBy = [&](std::size_t member) { return circle[(member + circle.size() - 1) % circle.size()]; };
+    const TrafficDriver* giver = nullptr;
+    for (std::size_t member = 0; member < circle.size(); ++member) {
+        const TrafficDriver& driver = *circle[member];
+        // One of them gives way already.
+        if (driver.givingWayTo) return nullptr;
+        if (driver.StillCannotBackFrom(waitedForBy(member)->drivableVehicle)) continue;
+        const float its = driver.StrayFromLane(), best = giver ? giver->StrayFromLane() : 0;
+        if (!giver || (its != best ? its > best : driver.Object().InstanceId() > giver->Object().InstanceId()))
+            giver = &driver;
+    }
+    return giver == this ? waitedForBy(0)->drivableVehicle : nullptr;
+}
+
+std::vector<const TrafficDriver*> TrafficDriver::CircleOfWaiting() const {
+    std::vector<const TrafficDriver*> circle{this};
+    const std::function<bool()> extend = [&] {
+        const TrafficDriver& last = *circle.back();
+        for (const auto& [vehicle, lasts] : last.heldCars) {
+            if (!last.IsHolding(vehicle)) continue;
+            // Two that wait for each other are left to the rule for two.
+            if (vehicle == drivableVehicle) {
+                if (circle.size() >= 3) return true;
+                continue;
+            }
+            const auto next = TrafficDriverOf(vehicle);
+            if (circle.size() == LargestCircle || !next || std::ranges::find(circle, next.Get()) != circle.end())
+                continue;
+            circle.push_back(next.Get());
+            if (extend()) return true;
+            circle.pop_back();
+        }
+        return false;
+    };
+    if (!extend()) circle.clear();
+    return circle;
 }
 
 bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {

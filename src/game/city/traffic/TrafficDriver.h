@@ -51,6 +51,8 @@ public:
     /// where it stood. It looks further than when it stopped, as a car that stopped it just within `BackingLookout`
     /// may roll back a few centimetres and would then seem to have gone though it still stands there.
     static constexpr float GoneLookout = 2;
+    /// The most cars that it looks for in a circle of cars that each wait for the next.
+    static constexpr std::size_t LargestCircle = 4;
 
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
@@ -80,6 +82,10 @@ private:
     void ForgetOldObstacle();
     void FollowLane();
     Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayTo() const;
+    Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayToInACircle() const;
+    /// This driver and the drivers of the traffic that each wait for the next, the last for this one; empty when
+    /// there is no such circle of three or more.
+    std::vector<const TrafficDriver*> CircleOfWaiting() const;
     bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     /// The driver of the traffic who drives that car, if it is not this one.
     Engine::Ref<TrafficDriver> TrafficDriverOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
