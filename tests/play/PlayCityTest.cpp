@@ -182,6 +182,7 @@ Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from
 
 class PlayCity : public Testing::PlayTest {
 protected:
+    std::vector<Ref<SceneObject>> queueHolds;
     Vec3 junction;
     Ref<DrivableVehicle> turning;
     Ref<DrivableVehicle> straight;
@@ -234,6 +235,25 @@ protected:
             if (Vec3::Distance(light->Object().Position(), junction) < 1) light->Object().SetActive(false);
         }
         Pass(1);
+    }
+
+    /// A car of the traffic standing so far behind the car, in its lane and facing its way. A barrier in front of it
+    /// keeps it from setting off at its cruising speed in its first second, as the traffic sends cars off, until
+    /// `LetTheQueueGo`.
+    Ref<DrivableVehicle> QueueBehind(const Ref<DrivableVehicle>& car, float gap) {
+        const Vec3 back = -car->Object().Forward().Flat().Normalized();
+        const Vec3 nose =
+            car->Object().Position().WithY(junction.y) + back * (car->VehicleSpecificPrefab->MaxLength / 2 + gap);
+        queueHolds.push_back(SceneObject::Create("Hold"));
+        Content::AddTriggerSphere(queueHolds.back(), "Barrier", Content::Layer::TrafficBarrier,
+                                  nose - back * (gap / 2) + Vec3::Up * 0.7f, std::min(0.3f, gap / 3));
+        const MapPoint middle = RoadPointAt(junction);
+        return TrafficCarOnLane(nose, car->Object().Euler().y, middle, NextRoadPoint(middle, -back),
+                                VehicleList::Sedan);
+    }
+
+    void LetTheQueueGo() {
+        for (const auto& hold : std::exchange(queueHolds, {})) DestroyNow(hold);
     }
 
     bool BothAreClearOfTheJunction() const {
@@ -559,24 +579,20 @@ class PlayCityCarsBehind : public PlayCity, public ::testing::WithParamInterface
 // other's box and backs again, to and fro. Once the cars behind have gone, they sort it out.
 TEST_P(PlayCityCarsBehind, TwoCarsWithACarStandingJustBehindEachStandWithoutRockingAndGoOnOnceThoseHaveGone) {
     const float gap = GetParam().Gap;
-    const auto noseBehind = [&](const Ref<DrivableVehicle>& car) {
-        return car->Object().Position().WithY(junction.y) -
-               car->Object().Forward().Flat().Normalized() * (car->VehicleSpecificPrefab->MaxLength / 2 + gap);
-    };
     Ref<DrivableVehicle> parked;
     MeetInAJunction(
         [&] {
             const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
-            const Vec3 at = noseBehind(turning) - turning->Object().Forward().Flat().Normalized() *
-                                                      (model->VehicleSpecificPrefab->MaxLength / 2);
+            const Vec3 at =
+                turning->Object().Position().WithY(junction.y) -
+                turning->Object().Forward().Flat().Normalized() *
+                    (turning->VehicleSpecificPrefab->MaxLength / 2 + gap + model->VehicleSpecificPrefab->MaxLength / 2);
             parked = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
                                                                                  turning->Object().Rotation());
         },
         std::pair(GetParam().Turning, GetParam().Straight));
     if (HasFatalFailure()) return;
-    const MapPoint middle = RoadPointAt(junction);
-    const auto queued =
-        TrafficCarOnLane(noseBehind(straight), 270, middle, NextRoadPoint(middle, Vec3::Left), VehicleList::Sedan);
+    const auto queued = QueueBehind(straight, gap);
     ASSERT_TRUE(parked && queued);
 
     // How often each went from driving on to backing while the two were within two car lengths: once one has gone
@@ -588,6 +604,7 @@ TEST_P(PlayCityCarsBehind, TwoCarsWithACarStandingJustBehindEachStandWithoutRock
     float closest = 1000;
     for (int tenth = 0; tenth < 200; ++tenth) {
         Pass(0.1f);
+        if (tenth == 12) LetTheQueueGo();
         const bool met = Vec3::Distance(turning->Object().Position(), straight->Object().Position()) < apart;
         for (int car = 0; car < 2 && met; ++car) {
             const float speed = cars[car]->Speed();
@@ -639,6 +656,51 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCarsBehind,
                              return EnumName(info.param.Turning) + "Meets" + EnumName(info.param.Straight) +
                                     fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
                          });
+
+// The car that comes straight on heads a queue of three: the two behind it drive up and stand just behind it and each
+// other, so that it can back out of the other's way by less than a metre. The car that turns backs out instead, and
+// all four go on, none running into another and none of the queue backing into the car behind it.
+TEST_F(PlayCity, AQueueOfThreeMeetsACarThatTurnsAcrossItAndAllGoOn) {
+    MeetInAJunction();
+    if (HasFatalFailure()) return;
+    std::vector<Ref<DrivableVehicle>> queue{straight};
+    for (int behind = 0; behind < 2; ++behind) {
+        queue.push_back(QueueBehind(queue.back(), 1.5f));
+        ASSERT_TRUE(queue.back());
+    }
+    Pass(1.2f);
+    LetTheQueueGo();
+
+    // Along the lane from the back of each car of the queue to the front of the one behind it.
+    const auto gapBehind = [&](std::size_t car) {
+        const auto& ahead = queue[car];
+        const auto& behind = queue[car + 1];
+        return std::abs(ahead->Object().Position().x - behind->Object().Position().x) -
+               (ahead->VehicleSpecificPrefab->MaxLength + behind->VehicleSpecificPrefab->MaxLength) / 2;
+    };
+    float closest = 1000, tightest = 1000;
+    bool seenBacking = false;
+    const bool clear = PassUntil(
+        [&] {
+            if (!seenBacking && turning->Speed() < -2) {
+                seenBacking = true;
+                Shot("the-turning-car-backs");
+            }
+            for (const auto& car : queue)
+                closest = std::min(closest, Vec3::Distance(turning->Object().Position(), car->Object().Position()));
+            for (std::size_t car = 0; car + 1 < queue.size(); ++car) tightest = std::min(tightest, gapBehind(car));
+            return Vec3::Distance(turning->Object().Position(), junction) > 15 &&
+                   std::ranges::all_of(queue,
+                                       [&](const auto& car) { return car->Object().Position().x < junction.x - 15; });
+        },
+        60);
+    Shot("gone-on");
+    EXPECT_TRUE(clear) << WhereTheyStand() << "; the two behind " << queue[1]->Object().Position().x - junction.x
+                       << " and " << queue[2]->Object().Position().x - junction.x << " m east of the junction";
+    EXPECT_TRUE(seenBacking) << "the turning car never backed out of the way";
+    EXPECT_GT(closest, 2.5f);
+    EXPECT_GT(tightest, 0.2f) << "a car of the queue ran into another";
+}
 
 /// How many cars stand in a circle in the junction, and which of them has room behind it: the others have somebody
 /// standing close behind them, or all have room.
