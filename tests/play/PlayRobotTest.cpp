@@ -121,6 +121,18 @@ TEST_F(PlayRobot, FoldsIntoHisCarAndBack) {
     }
 }
 
+TEST_F(PlayRobot, TheFoldKeyUnderThePauseLeavesHimOnHisFeet) {
+    StartOnRunway();
+    ASSERT_NO_FATAL_FAILURE(BecomeRobot());
+    ExpectToWalkOn();
+    Tap("Pause");
+    Pass(0.3f);
+    Press(Key::T);
+    Tap("Resume");
+    EXPECT_FALSE(PassUntil([] { return !HeroPilot::IsOnHisFeet(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(Fold());
+}
+
 TEST_F(PlayRobot, TheLogNamesEveryModelOnGettingInAsTheShopDoesInEitherLanguage) {
     StartInCity();
     using enum VehicleList;

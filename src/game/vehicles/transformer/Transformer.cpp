@@ -16,6 +16,7 @@
 #include "game/foundation/audio/PointSoundManager.h"
 #include "game/foundation/audio/TypeOfSound.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GlobalVariables.h"
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
@@ -98,7 +99,9 @@ void Transformer::StopSharingHealth() {
 
 void Transformer::EachFrame() {
     using Game::Character::Input::InputType;
-    if (isPlayer && !transformating &&
+    // A window that holds the game, or blocks the controls, has the key to itself.
+    const bool free = Kr::Scripts::GlobalVariables::blockInput <= 0 && Time::Scale() > 0;
+    if (isPlayer && !transformating && free &&
         Game::Character::Input::InputManager::Instance()->GetInput(InputType::Action, false))
         Transform();
     if (robotAnimator) robotAnimator->ApplyRootMotion = !transformating;
