@@ -1309,32 +1309,59 @@ INSTANTIATE_TEST_SUITE_P(, PlayPoliceHelicopter,
 struct CrewAboard {
     const char* Name;
     Ref<Autopilot> (*Pursuer)();
+    Pose (*Where)();  ///< Where the hero waits for it, in sight of it as it comes.
 };
 
-class PlayPoliceCrewAboard : public PlayPolice, public testing::WithParamInterface<CrewAboard> {};
+class PlayPoliceCrewAboard : public PlayPolice, public testing::WithParamInterface<CrewAboard> {
+protected:
+    /// A hardy hero, after whom the police send only this kind of vehicle.
+    void StartWithOnlyThisPursuer() {
+        StartHardy(GetParam().Where());
+        Testing::ClearParkingAround(hero.Position(), 60);
+        auto& lists = Police()->m_CopsSpawnList.m_Details;
+        pursuer = GetParam().Pursuer();
+        const auto kind =
+            std::ranges::find_if(lists, [&](const auto& list) { return list->m_AutoPilotPrefab == pursuer; });
+        ASSERT_NE(kind, lists.end());
+        lists.assign(lists.size(), Ref<Game::Traffic::SpawnVehicleList>(*kind));
+    }
+
+    static Ref<Kr::Scripts::KrTrafficManager> Police() { return Kr::Scripts::KrTrafficManager::Instance(); }
+
+    /// The pursuers of this kind that are out in a vehicle, chasing him or not.
+    std::vector<Ref<Autopilot>> Out() const {
+        std::vector<Ref<Autopilot>> pilots;
+        for (const auto& pilot : FindAllInScenes<Autopilot>()) {
+            if (pilot->Vehicle() && PoolManager::Instance()->PrefabOf(pilot) == pursuer->Object())
+                pilots.push_back(pilot);
+        }
+        return pilots;
+    }
+
+    int Chasing() const { return static_cast<int>(std::ranges::count_if(Out(), &Autopilot::IsWorking)); }
+
+    /// He looks at `vehicle`, once he is on his feet: the police may knock him down as he turns.
+    void LookAt(const Ref<DrivableVehicle>& vehicle) {
+        for (int tries = 0;; ++tries) {
+            ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The police keep him down";
+            try {
+                hero.AimAt(vehicle->Object().Position(), 5);
+                return;
+            } catch (const std::runtime_error&) {
+                if (tries == 3 || HeroPilot::IsOnHisFeet()) throw;
+            }
+        }
+    }
+
+    Ref<Component> pursuer;
+};
 
 // Nothing ends the chase of a crew that never gets out but the stars. Each star that goes sends one of them home: it
 // holds its fire, hands its place among the police back at once and leaves once out of sight, so that the next crime
 // brings the police again.
 TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsThePoliceAgain) {
-    StartHardy(Spots::HomeStreet());
-    Testing::ClearParkingAround(hero.Position(), 60);
-    const auto police = Kr::Scripts::KrTrafficManager::Instance();
-    auto& lists = police->m_CopsSpawnList.m_Details;
-    const Ref<Component> pursuer = GetParam().Pursuer();
-    const auto kind = std::ranges::find_if(lists, [&](const auto& list) { return list->m_AutoPilotPrefab == pursuer; });
-    ASSERT_NE(kind, lists.end());
-    lists.assign(lists.size(), Ref<Game::Traffic::SpawnVehicleList>(*kind));
-
-    const auto pool = PoolManager::Instance();
-    const auto out = [&] {
-        std::vector<Ref<Autopilot>> pilots;
-        for (const auto& pilot : FindAllInScenes<Autopilot>()) {
-            if (pilot->Vehicle() && pool->PrefabOf(pilot) == pursuer->Object()) pilots.push_back(pilot);
-        }
-        return pilots;
-    };
-    const auto chasing = [&] { return std::ranges::count_if(out(), &Autopilot::IsWorking); };
+    ASSERT_NO_FATAL_FAILURE(StartWithOnlyThisPursuer());
+    const auto police = Police();
     const auto hurtBy = std::make_shared<OrderedMap<Ref<DrivableVehicle>, float>>();
     hero.Hero()->DamageEvent.Add([=](float damage, Ref<Game::Character::CharacterController::HitEntity> attacker) {
         if (const auto vehicle = attacker ? attacker->GetComponentInParent<DrivableVehicle>() : nullptr)
@@ -1344,26 +1371,30 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     const auto factions = Game::Factions::FactionsManager::Instance();
     factions->CommitedACrime();
     factions->CommitedACrime();
-    ASSERT_TRUE(PassUntil([&] { return chasing() == 2; }, 20));
-    const auto first = out();
+    ASSERT_TRUE(PassUntil([&] { return Chasing() == 2; }, 20));
+    const auto first = Out();
     EXPECT_TRUE(PassUntil([&] { return !hurtBy->empty(); }, 20)) << "Neither came within range of him";
-    hero.Face(first.front()->Vehicle()->Object().Position());
+    ASSERT_NO_FATAL_FAILURE(LookAt(first.front()->Vehicle()));
     Shot("two on his tail");
 
     // Twenty seconds after the last crime the stars begin to fade.
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 30));
     Pass(0.5f);
     ASSERT_EQ(police->CurrStarsCount(), 1);
-    EXPECT_EQ(chasing(), 1);
+    EXPECT_EQ(Chasing(), 1);
     EXPECT_EQ(police->CopsVehicleCount(), 1);
 
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 10));
     Pass(0.5f);
-    EXPECT_EQ(chasing(), 0);
+    EXPECT_EQ(Chasing(), 0);
     EXPECT_EQ(police->CopsVehicleCount(), 0);
     hurtBy->clear();
     // In his sight, they stay where they are.
-    hero.AimAt(first.front()->Vehicle()->Object().Position(), 5);
+    const auto nearest = std::ranges::min(first, {}, [&](const Ref<Autopilot>& pilot) {
+        return pilot->Vehicle() ? Vec3::Distance(pilot->Vehicle()->Object().Position(), hero.Position()) : 1e9f;
+    });
+    ASSERT_TRUE(nearest->Vehicle());
+    ASSERT_NO_FATAL_FAILURE(LookAt(nearest->Vehicle()));
     Pass(5);
     Shot("sent home");
     EXPECT_TRUE(hurtBy->empty()) << "It fires on after the stars are gone";
@@ -1373,16 +1404,77 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
         if (pilot->Vehicle()) hero.Face(hero.Position() * 2 - pilot->Vehicle()->Object().Position());
         EXPECT_TRUE(PassUntil([&] { return !pilot->Vehicle(); }, 8)) << "It stays out";
     }
-    EXPECT_TRUE(out().empty());
+    EXPECT_TRUE(Out().empty());
     EXPECT_EQ(police->CopsVehicleCount(), 0);
 
     factions->CommitedACrime();
-    EXPECT_TRUE(PassUntil([&] { return chasing() == 1; }, 12)) << "No police come for the next crime";
+    EXPECT_TRUE(PassUntil([&] { return Chasing() == 1; }, 12)) << "No police come for the next crime";
+}
+
+// One sent home stays off duty: when the stars come back, the police send another in its place, and it does not
+// come back to the chase while it is still about. A crew killed once it was sent home hands back no second place,
+// which would let one police vehicle more out than the stars allow.
+TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGivesUpItsPlaceOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOnlyThisPursuer());
+    const auto police = Police();
+    // The one sent last, of those at work, that is not `other`.
+    const auto lastSent = [&](const Ref<Autopilot>& other) {
+        Ref<Autopilot> found;
+        for (const auto& pilot : Out()) {
+            if (pilot != other && pilot->IsWorking()) found = pilot;
+        }
+        return found;
+    };
+    police->SetStarOverride(2);
+    ASSERT_TRUE(PassUntil([&] { return Chasing() == 1; }, 20));
+    const auto sentFirst = Out().front();
+    ASSERT_TRUE(PassUntil([&] { return Chasing() == 2; }, 20));
+    const auto home = lastSent(sentFirst);
+    ASSERT_TRUE(home);
+    const auto wentBack = std::make_shared<bool>(false);
+    PoolManager::Instance()->AddBeforeReturnEvent(home->Vehicle(), [wentBack](Ref<SceneObject>) { *wentBack = true; });
+
+    police->SetStarOverride(1);
+    Pass(0.5f);
+    EXPECT_EQ(Chasing(), 1);
+    EXPECT_TRUE(sentFirst->IsWorking());
+    EXPECT_TRUE(*wentBack || !home->IsWorking());
+    EXPECT_EQ(police->CopsVehicleCount(), 1);
+
+    bool backOnDuty = false;
+    police->SetStarOverride(2);
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            backOnDuty |= !*wentBack && home->IsWorking();
+            return Chasing() == 2;
+        },
+        12))
+        << "No police come for the star that came back";
+    EXPECT_FALSE(backOnDuty);
+    EXPECT_EQ(police->CopsVehicleCount(), 2);
+    Shot("another in its place");
+
+    // The one just sent goes home in its turn, and its crew is killed before it has gone.
+    const auto next = lastSent(sentFirst);
+    ASSERT_TRUE(next);
+    police->SetStarOverride(1);
+    Pass(0.05f);
+    ASSERT_FALSE(next->IsWorking());
+    ASSERT_TRUE(next->SeatedDriver());
+    next->SeatedDriver()->OnHit(Game::Character::CharacterController::DamageType::Instant, nullptr, 1e7f, {}, {});
+    EXPECT_TRUE(next->DriverWasKilled);
+    Pass(0.5f);
+    EXPECT_EQ(police->CopsVehicleCount(), 1);
+    Pass(police->CopsSpawnCooldown + 1);
+    EXPECT_EQ(Chasing(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayPoliceCrewAboard,
-                         testing::Values(CrewAboard{"Helicopter", &Content::Vehicles::HelicopterPursuer},
-                                         CrewAboard{"Tank", &Content::Vehicles::TankPursuer}),
+                         testing::Values(CrewAboard{"Helicopter", &Content::Vehicles::HelicopterPursuer,
+                                                    +[] {
+                                                        return Pose{Spots::Square() + Vec3(8, 0, 8), {}};
+                                                    }},
+                                         CrewAboard{"Tank", &Content::Vehicles::TankPursuer, &Spots::HomeStreet}),
                          [](const auto& run) { return std::string(run.param.Name); });
 
 }  // namespace

@@ -76,8 +76,8 @@ public:
     /// The police want it no more: it leaves off the chase where it is, holds its fire, gives up its police car's
     /// place and goes once out of sight.
     virtual void StandDown();
-    /// Its police car's place has gone with its driver: freed as he was killed at the wheel, or taken over by him as he
-    /// got out. Until then the car holds it.
+    /// Its police car's place has gone: freed as its driver was killed at the wheel or as it was sent home, or taken
+    /// over by him as he got out. Until then the car holds it.
     bool HasPassedOnItsPlace() const { return placePassedOn; }
     Engine::Ref<Game::Character::CharacterController::HitEntity> SeatedDriver()
         const;  ///< His hit box, if he is there.
