@@ -1452,6 +1452,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
         << "No police come for the star that came back";
     EXPECT_FALSE(backOnDuty);
     EXPECT_EQ(police->CopsVehicleCount(), 2);
+    if (const auto next = lastSent(sentFirst)) ASSERT_NO_FATAL_FAILURE(LookAt(next->Vehicle()));
     Shot("another in its place");
 
     // The one just sent goes home in its turn, and its crew is killed before it has gone.
