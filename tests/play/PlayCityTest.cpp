@@ -1029,6 +1029,21 @@ TEST_F(PlayCityPlaces, APoliceCarSentOutAgainAsItsOfficerGotOutComesWithAnotherA
     Shot("second chase");
 }
 
+// The shared step parks a car as the city parks its own, on the right of the road for the way that it faces, by
+// either kerb of a road that runs either way.
+TEST_F(PlayCity, ACarThatATestParksAtTheKerbFacesTheWayThatTheTrafficBesideItDrives) {
+    using namespace Content::CityPlan;
+    const Vec3 roads(RoadX(3), 0, RoadZ(2));
+    for (const Vec3 near :
+         {roads + Vec3(3, 0, 40), roads + Vec3(-3, 0, 40), roads + Vec3(40, 0, 3), roads + Vec3(40, 0, -3)}) {
+        const Pose kerb = Testing::KerbBeside(near);
+        const auto offset = OffsetFromCentreLine(kerb.Position, kerb.Rotation * Vec3::Forward);
+        ASSERT_TRUE(offset);
+        EXPECT_NEAR(*offset, ParkingOffset, 0.01f)
+            << "beside (" << (near - roads).x << ", " << (near - roads).z << ") from the junction";
+    }
+}
+
 // A police car called to him as he sits in a standing car sets off far enough off to stop by it. Set down just behind
 // the car, it came at the flying start of its chase and ran into the back of it, at some 85 km/h.
 TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) {

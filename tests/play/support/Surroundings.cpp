@@ -58,9 +58,12 @@ Pose KerbBeside(Vec3 near) {
     const Vec2 off{fromRoad(near.x, RoadX(0)), fromRoad(near.z, RoadZ(0))};
     // The road that runs north and south when the point is nearer to its centre line than to the other's.
     const bool northward = std::abs(off.x) < std::abs(off.y);
-    const Vec3 kerb = northward ? Vec3(near.x - off.x + Math::Sign(off.x) * ParkingOffset, 0, near.z)
-                                : Vec3(near.x, 0, near.z - off.y + Math::Sign(off.y) * ParkingOffset);
-    return {kerb, Quat::LookRotation(northward ? Vec3::Forward : Vec3::Right)};
+    const float side = northward ? Math::Sign(off.x) : Math::Sign(off.y);
+    const Vec3 kerb = northward ? Vec3(near.x - off.x + side * ParkingOffset, 0, near.z)
+                                : Vec3(near.x, 0, near.z - off.y + side * ParkingOffset);
+    // Traffic keeps right, so the lane by the kerb on the east side runs north, and the one on the north side west.
+    const Vec3 outward = northward ? Vec3::Right * side : Vec3::Forward * side;
+    return {kerb, Quat::LookRotation(Vec3::Cross(outward, Vec3::Up))};
 }
 
 Ref<Game::Vehicle::DrivableVehicle> ParkAtKerb(Vec3 near, Game::Vehicle::VehicleList model) {

@@ -23,10 +23,12 @@ void ClearTrafficCarsAround(Engine::Vec3 centre, float radius);
 /// The crowd fills up again where nobody sees them appear, so a test clears just before what they must keep out of.
 void ClearWalkersAround(Engine::Vec3 centre, float radius);
 
-/// On the road where cars park, beside the point at the kerb of the nearest road, facing north or east along it.
+/// On the road where cars park, beside the point at the kerb of the nearest road, facing along it the way that the
+/// traffic drives in the lane beside that kerb, as a parked car does.
 Engine::Pose KerbBeside(Engine::Vec3 near);
 
-/// A car of the model, fresh from the pool, standing at the kerb of the road nearest to the point and facing along it.
+/// A car of the model, fresh from the pool, standing at the kerb of the road nearest to the point and facing along it
+/// as the traffic beside it drives.
 Engine::Ref<Game::Vehicle::DrivableVehicle> ParkAtKerb(
     Engine::Vec3 near, Game::Vehicle::VehicleList model = Game::Vehicle::VehicleList::Sedan);
 
