@@ -382,6 +382,31 @@ TEST_F(PlayPlayer, JumpsOutAtSpeed) {
     ExpectFreeOf(*car);
 }
 
+// The walk step's time limit is of play: in slow motion he has the whole of it, and while a window holds the game the
+// walk still ends, saying so, after a bounded number of frames.
+TEST_F(PlayPlayer, AWalkIsGivenItsTimeInPlayEvenInSlowMotion) {
+    HeroPilot hero(*this);
+    StartInCity();
+    // Across the square, clear of the monument in its middle.
+    hero.Place(Spots::Square() + Vec3(10, 0, 8), 180);
+    const Vec3 goal = Here() + Vec3(0, 0, -12);
+    // He runs the 12 m in under 3 s of play, which takes 12 s of frames at a quarter of the pace.
+    Time::SetScale(0.25f);
+    const double since = Time::RealNow();
+    EXPECT_NO_THROW(hero.WalkTo(goal, 0.6f, 4));
+    EXPECT_GT(Time::RealNow() - since, 10);
+    Time::SetScale(1);
+
+    Time::SetHeld(true);
+    try {
+        hero.WalkTo(goal + Vec3(0, 0, 12), 0.6f, 2);
+        ADD_FAILURE() << "he walked while the game was held";
+    } catch (const std::runtime_error& stuck) {
+        EXPECT_NE(std::string(stuck.what()).find("after 0.0 s of play"), std::string::npos) << stuck.what();
+    }
+    Time::SetHeld(false);
+}
+
 TEST_F(PlayPlayer, TheStickCancelsTheWalkToACar) {
     StartInCity();
     const auto car = StandByACar({0, 0, -4});

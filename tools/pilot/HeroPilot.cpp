@@ -24,6 +24,10 @@ constexpr int StickFinger = 10;
 constexpr int LookFinger = 11;
 constexpr int FirstButtonFinger = 12;
 constexpr float RestingPitch = 8;  ///< Degrees.
+/// A walk's time limit is of game time, which slows with the time scale and stands still while a window holds the
+/// game; it ends all the same after as many frames as the limit would take at this pace of game time, the slowest at
+/// which the game lets him move.
+constexpr float SlowestPace = 0.2f;
 
 struct Binding {
     Key OnKeyboard;
@@ -176,8 +180,10 @@ bool HeroPilot::RunUntil(const std::function<Vec3()>& goal, const std::function<
     if (arrived()) return true;
     Face(goal());
     Steer(Vec2::Up);
-    const double end = Time::RealNow() + limitSeconds;
-    while (!arrived() && Time::RealNow() < end) TurnTowards((goal() - Position()).Yaw(), RestingPitch);
+    const double end = Time::ExactNow() + limitSeconds;
+    const double bound = Time::RealNow() + limitSeconds / SlowestPace;
+    while (!arrived() && Time::ExactNow() < end && Time::RealNow() < bound)
+        TurnTowards((goal() - Position()).Yaw(), RestingPitch);
     const bool reached = arrived();
     Steer({});
     pilot.Pass(0.35f);
@@ -187,9 +193,10 @@ bool HeroPilot::RunUntil(const std::function<Vec3()>& goal, const std::function<
 void HeroPilot::WalkTo(Vec3 point, float tolerance, float limitSeconds) {
     constexpr float StoppingDistance = 0.6f;  // Metres.
     const auto near = [&] { return (point - Position()).Flat().Length() <= tolerance + StoppingDistance; };
+    const double start = Time::ExactNow();
     if (RunUntil([&] { return point; }, near, limitSeconds)) return;
-    throw std::runtime_error(
-        fmt::format("The hero is stuck {:.1f} m from his goal", Vec3::Distance(point, Position())));
+    throw std::runtime_error(fmt::format("The hero is stuck {:.1f} m from his goal after {:.1f} s of play",
+                                         Vec3::Distance(point, Position()), Time::ExactNow() - start));
 }
 
 void HeroPilot::Enter(Ref<Game::Vehicle::DrivableVehicle> vehicle) {

@@ -40,9 +40,9 @@ public:
     void Face(Engine::Vec3 point);
     /// Brings the middle of the screen onto a point.
     void AimAt(Engine::Vec3 point, float toleranceDegrees = 0.3f);
-    /// Runs there in a straight line, and stops.
+    /// Runs there in a straight line, and stops. The limit is seconds of game time.
     void WalkTo(Engine::Vec3 point, float tolerance = 0.6f, float limitSeconds = 30);
-    /// Runs towards a vehicle until it is offered, gets in and waits until he can drive.
+    /// Runs towards a vehicle until it is offered (for up to 20 s of game time), gets in and waits until he can drive.
     void Enter(Engine::Ref<Game::Vehicle::DrivableVehicle> vehicle);
     /// Gets out and waits until he is on his feet.
     void Leave();
@@ -51,6 +51,7 @@ private:
     void TakeUpDevice();
     /// One frame's turn of the view towards these angles.
     void TurnTowards(float yaw, float pitch);
+    /// Runs towards the goal until he has arrived or `limitSeconds` of game time have passed, and stops.
     bool RunUntil(const std::function<Engine::Vec3()>& goal, const std::function<bool()>& arrived, float limitSeconds);
 
     Pilot& pilot;
