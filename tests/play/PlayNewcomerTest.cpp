@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Image.h"
 #include "game/camera/CameraWeapon.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/combat/ammo/AmmoManager.h"
@@ -37,6 +38,7 @@
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/body/DriverStatus.h"
+#include "game/npc/factions/CurrentRelationsView.h"
 #include "game/npc/factions/Faction.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
@@ -44,6 +46,7 @@
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
 #include "game/ui/gps/GPSManager.h"
+#include "game/ui/styling/PaletteColor.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TransformerAutopilot.h"
 #include "game/vehicles/body/DrivableVehicle.h"
@@ -1169,6 +1172,60 @@ TEST_F(PlayNewcomer, TheHoldOutCountsTheSecondsOfPlay) {
     fmt::print("Seconds played and seconds shown: {}\n", fmt::join(readings, " "));
     EXPECT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 10));
 }
+
+/// How the hold-out ends: he lives through it, or he is killed and the game starts him again at home.
+struct HoldOutEnd {
+    const char* Name;
+    bool Killed;
+};
+
+class PlayNewcomerHoldOutEnd : public PlayNewcomer, public testing::WithParamInterface<HoldOutEnd> {};
+
+// The hold-out lights every wanted star while it runs, though he has done nothing, and they go dark when it ends,
+// whether he lived through it or was killed in it.
+TEST_P(PlayNewcomerHoldOutEnd, TheHoldOutLightsTheWantedStarsUntilItEnds) {
+    const HoldOutEnd& end = GetParam();
+    StartInCity();
+    Press(Key::K);
+    const auto view = FindInScenes<CurrentRelationsView>();
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->m_RelationViews.empty());
+    // How many stars show lit, or -1 while any star has neither colour.
+    const auto lit = [&] {
+        int count = 0;
+        for (const auto& star : view->m_RelationViews) {
+            if (star.image->Tint == star.color->Color())
+                ++count;
+            else if (star.image->Tint != view->m_NormalColor->Color())
+                return -1;
+        }
+        return count;
+    };
+    const int stars = static_cast<int>(view->m_RelationViews.size());
+    ASSERT_EQ(lit(), 0);
+    ForceMissionGiver::Instance()->quest = {ForcedMissions()[1].Quest};
+    ForceMissionGiver::Instance()->TimeDelay = 1;
+    ASSERT_TRUE(PassUntil([] { return Sees("Hold out for 30 s"); }, 4));
+    ASSERT_GT(KrTrafficManager::Instance()->StarOverride(), 0);
+    Pass(0.5f);
+    Shot("stars lit");
+    EXPECT_EQ(lit(), stars) << "The stars stay dark while the police come for him";
+    if (end.Killed) {
+        Testing::KillHero();
+        ASSERT_TRUE(PassUntil([] { return HeroPilot::Hero()->IsDead(); }, 2));
+        ASSERT_TRUE(PassUntil([] { return !HeroPilot::Hero()->IsDead() && HeroPilot::IsOnHisFeet(); }, 20));
+    } else {
+        ASSERT_TRUE(PassUntil([] { return Sees("MISSION COMPLETE"); }, 40));
+    }
+    ASSERT_EQ(KrTrafficManager::Instance()->StarOverride(), -1);
+    Pass(0.5f);
+    Shot("stars out");
+    EXPECT_EQ(lit(), 0) << "The stars stay lit once the hold-out is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayNewcomerHoldOutEnd,
+                         testing::Values(HoldOutEnd{"LivedThrough", false}, HoldOutEnd{"Killed", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The police whom the hold-out sets on him drive up to him along the road, and an officer gets out and fights him.
 TEST_F(PlayNewcomer, TheHoldOutBringsThePoliceToHimAndAnOfficerTakesHimOn) {
