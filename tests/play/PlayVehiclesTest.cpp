@@ -1275,7 +1275,7 @@ TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     StartInCity();
     hero.Place({Spots::Square() + Vec3(8, 0, 8), {}});
     const auto [helicopter, pilot] = APoliceHelicopterAfterHim({80, 0, 40});
-    if (out.Crews > 0) Kr::Scripts::KrTrafficManager::Instance()->SetStarOverride(out.Crews);
+    if (out.Crews > 0) Testing::FixStars(out.Crews);
 
     struct Hits {
         double First = -1;
@@ -1425,7 +1425,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
         }
         return found;
     };
-    police->SetStarOverride(2);
+    Testing::FixStars(2);
     ASSERT_TRUE(PassUntil([&] { return Chasing() == 1; }, 20));
     const auto sentFirst = Out().front();
     ASSERT_TRUE(PassUntil([&] { return Chasing() == 2; }, 20));
@@ -1434,7 +1434,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
     const auto wentBack = std::make_shared<bool>(false);
     PoolManager::Instance()->AddBeforeReturnEvent(home->Vehicle(), [wentBack](Ref<SceneObject>) { *wentBack = true; });
 
-    police->SetStarOverride(1);
+    Testing::FixStars(1);
     Pass(0.5f);
     EXPECT_EQ(Chasing(), 1);
     EXPECT_TRUE(sentFirst->IsWorking());
@@ -1442,7 +1442,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
     EXPECT_EQ(police->CopsVehicleCount(), 1);
 
     bool backOnDuty = false;
-    police->SetStarOverride(2);
+    Testing::FixStars(2);
     EXPECT_TRUE(PassUntil(
         [&] {
             backOnDuty |= !*wentBack && home->IsWorking();
@@ -1458,7 +1458,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
     // The one just sent goes home in its turn, and its crew is killed before it has gone.
     const auto next = lastSent(sentFirst);
     ASSERT_TRUE(next);
-    police->SetStarOverride(1);
+    Testing::FixStars(1);
     Pass(0.05f);
     ASSERT_FALSE(next->IsWorking());
     ASSERT_TRUE(next->SeatedDriver());

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Rectangle.h"
+#include "game/quests/actions/Kr_SetStarOverride.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "play/support/MissionSteps.h"
 
@@ -17,6 +18,12 @@ using namespace Engine;
 void GetIn(Tools::HeroPilot& hero, Ref<Game::Vehicle::DrivableVehicle> vehicle) {
     hero.Place(vehicle->Object().PointToWorld({-3, 0, 0}), vehicle->Object().Euler().y + 90);
     hero.Enter(vehicle);
+}
+
+void FixStars(int count) {
+    Kr::Scripts::Kr_SetStarOverride action;
+    action.star = count;
+    action.Execute();
 }
 
 void KillHero() {

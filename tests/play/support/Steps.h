@@ -16,6 +16,9 @@ void GetIn(Tools::HeroPilot& hero, Engine::Ref<Game::Vehicle::DrivableVehicle> v
 /// carries, so deadly hits go on until one reaches him: a test need not know what he picked up.
 void KillHero();
 
+/// Fixes the wanted stars as a mission does, so that the HUD's stars show them too; -1 gives them back to the police.
+void FixStars(int count);
+
 /// Walks there; when something stands in his way, as a car stopped across the pavement or a bin, he gets round it and
 /// tries again, as a player would: first he vaults over it, then he steps aside, twice three metres to one side and
 /// then six to the other. A try sticks once three seconds of walking bring him less than a metre nearer. `whenStuck`
