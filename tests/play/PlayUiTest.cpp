@@ -1120,6 +1120,11 @@ TEST_F(PlayUi, KeysGivenWhileAWindowHoldsTheGameReachNeitherTheHeroNorTheLessonB
     const auto gun = HeroPilot::Hero()->WeaponController()->CurrentWeapon().As<Game::Weapons::RangedWeapon>();
     ASSERT_TRUE(gun);
     const int loaded = gun->AmmoCount();
+    // He has jumped once already, so that a release that reached the jump would make another.
+    Press(Key::Space);
+    ASSERT_TRUE(PassUntil(jumps, 1));
+    ASSERT_TRUE(PassUntil([&] { return !jumps(); }, 3));
+    Pass(0.5f);
 
     for (const auto& [opener, closer] : WindowsThatHoldTheGame) {
         SCOPED_TRACE(opener);
