@@ -183,6 +183,58 @@ TEST_F(PlayPlayer, FallsFromARoofAndLands) {
     EXPECT_LT(Here().y, 0.5f);
 }
 
+// Where one container stood on another with a collider each, a hero who stepped off the top could come to stand on the
+// joint halfway down the side, his face to the wall and nothing under his feet.
+TEST_F(PlayPlayer, StepsOffAStackOfContainersAndFallsToTheGround) {
+    StartInCity();
+    const auto below = [](Vec3 point) {
+        const auto hit = Physics::Raycast({point.WithY(100), Vec3::Down}, 200, Mask::Scenery);
+        return hit ? hit->Point.y : -100;
+    };
+    // The stacks of two or more with room beside both long sides, found as a climber would, by looking.
+    const Vec3 yard = Spots::Yard();
+    std::vector<std::pair<Vec3, Vec3>> stacks;  // The middle of each top, and across it.
+    for (float x = -60; x <= 60; x += 0.5f) {
+        for (float z = -60; z <= 60; z += 0.5f) {
+            const Vec3 top = yard + Vec3(x, 0, z);
+            const float height = below(top);
+            if (height - yard.y < 5 || height - yard.y > 12) continue;
+            for (const Vec3 along : {Vec3::Right, Vec3::Forward}) {
+                const Vec3 across = Vec3::Cross(along, Vec3::Up);
+                const auto level = [&](Vec3 offset) { return std::abs(below(top + offset) - height) < 0.01f; };
+                const auto open = [&](Vec3 offset) { return below(top + offset) < height - 2; };
+                if (level(along * 4) && level(along * -4) && level(across * 1) && level(across * -1) &&
+                    open(across * 1.8f) && open(across * -1.8f) && !level(along * 5.5f) &&
+                    std::ranges::none_of(stacks,
+                                         [&](const auto& stack) { return Vec3::Distance(stack.first, top) < 12; })) {
+                    stacks.push_back({top.WithY(height), across});
+                }
+            }
+        }
+    }
+    ASSERT_GE(stacks.size(), 3u);
+    for (const auto& stack : stacks) {
+        const Vec3 top = stack.first, across = stack.second;
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float along : {-3.0f, 0.0f, 3.0f}) {
+                HeroPilot::Hero()->Health->Set(HeroPilot::Hero()->Health->Max);
+                const Vec3 from = top + Vec3::Cross(Vec3::Up, across) * along;
+                hero.Place(from, (across * side).Yaw());
+                Pass(1);
+                hero.Steer(Vec2::Up);
+                ASSERT_TRUE(PassUntil([] { return HeroState() == State::JumpingFalling; }, 3));
+                hero.Steer({});
+                ASSERT_TRUE(PassUntil([&] { return HeroPilot::IsOnHisFeet() && Here().y < top.y - 1; }, 15));
+                Pass(1);
+                EXPECT_LT(Here().y - below(Here()), 0.3f)
+                    << "off the stack at " << top.x << ", " << top.z << " on side " << side << ", " << along
+                    << " m along, he stands " << Here().y - below(Here()) << " m above the ground";
+            }
+        }
+    }
+    Shot("landed");
+}
+
 TEST_F(PlayPlayer, AFatalFallKeepsHimDownUntilHeRestarts) {
     StartInCity();
     HeroPilot::Hero()->Health->Set(5);
