@@ -164,7 +164,8 @@ void ContainerStack(SceneryPatch& patch, Vec3 base) {
     }
     // One collider for the whole stack. Were each container's to stand on the one below, a fast body that sank into
     // one at the joint would be pushed out the shallowest way, into the other, which would push it back: nothing would
-    // stop it, and it would slide on through the stack.
+    // stop it, and it would slide on through the stack. And a hero who stepped off the top could land on the joint,
+    // halfway down the side, and stand there on nothing.
     patch.Solid(Layer::Building, base, size.WithY(size.y * static_cast<float>(levels)), Surface::Metal);
 }
 
