@@ -345,6 +345,47 @@ TEST_F(PlayVehicles, APilotThatGivesWaySteersRoundACarAndAPersonInItsLaneWithout
     driver.Stop();
 }
 
+// A careful driver who sets off from the kerb with a car standing in the lane ahead, a little to the road's side of
+// his line, goes round it on the road and not over the pavement, and someone standing on the pavement at the kerb
+// holds him up no more than he would hold up a car that keeps to the road.
+TEST_F(PlayVehicles, APilotThatKeepsToTheRoadGoesRoundACarAheadOnTheRoadAndPassesThoseOnThePavement) {
+    StartInCity();
+    const Vec3 street = Spots::PoliceCarStart().Position;
+    Testing::StopTraffic();
+    Testing::ClearParkingAround(street, 80);
+    Testing::ClearTrafficCarsAround(street, 80);
+    const auto car = Testing::ParkAtKerb(street);
+    const Vec3 at = car->Object().Position();
+    const Vec3 ahead = car->Object().Forward().Flat().Normalized();
+    const Vec3 aside = car->Object().Right().Flat().Normalized();
+    // The side of the kerb, towards which the pavement lies.
+    const Vec3 kerb = DrivingPilot::OnTheRoad(at + aside * 3) ? -aside : aside;
+    const auto standing = PoolManager::Instance()->GetFromPool(Content::Vehicles::Prefab(Hatchback),
+                                                               at + ahead * 20 - kerb * 1.5f, car->Object().Rotation());
+    const auto person =
+        PoolManager::Instance()->GetFromPool(Content::MakeCharacter(Content::People::Cast::Pedestrians().front()),
+                                             at + ahead * 38 + kerb * 1.3f, Quat::LookRotation(-kerb));
+    Pass(1);
+    const std::array obstacles{standing->Object().Position(), person->Object().Position()};
+    ASSERT_TRUE(DrivingPilot::OnTheRoad(obstacles[0])) << "the car ahead stands off the road";
+    ASSERT_FALSE(DrivingPilot::OnTheRoad(obstacles[1])) << "the person stands on the road";
+    hero.Place(at - kerb * 2.5f, (-kerb).Yaw());
+    hero.Enter(car);
+
+    bool overThePavement = false;
+    driver.OnTheWay = [&] { overThePavement = overThePavement || !DrivingPilot::OnTheRoad(car->Object().Position()); };
+    driver.GivesWay = true;
+    driver.KeepsToTheRoad = true;
+    EXPECT_NO_THROW(driver.DriveTo(at + ahead * 50, 40, 5, 20));
+    driver.OnTheWay = nullptr;
+    driver.GivesWay = driver.KeepsToTheRoad = false;
+    Shot("past them");
+    EXPECT_FALSE(overThePavement);
+    EXPECT_LT(Vec3::Distance(standing->Object().Position(), obstacles[0]), 0.2f) << "the car ahead was hit";
+    EXPECT_LT(Vec3::Distance(person->Object().Position(), obstacles[1]), 0.2f) << "the person was hit";
+    driver.Stop();
+}
+
 // The pool hands out again the car that came back last, so a car that the traffic drove off with its foot down must be
 // let go of as it goes back, or it drives off by itself wherever it is put next.
 TEST_F(PlayVehicles, ACarThatTheTrafficDroveStandsStillWhenThePoolHandsItOutAgain) {

@@ -1,5 +1,6 @@
 #include "pilot/DrivingPilot.h"
 
+#include "content/city/CityPlan.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "game/npc/body/BaseNPC.h"
@@ -35,6 +36,9 @@ constexpr float StopGap = 2.5f;    ///< Left between the nose and what stands in
 constexpr float Clearance = 0.6f;  ///< Kept on either side when passing.
 constexpr float LookBeyond = 10;   ///< Past the braking distance at the present speed.
 constexpr float ShortestLook = 15;
+constexpr float BehindReach = 4;  ///< From the tail, where backing would hit someone.
+constexpr float HeadingTime = 1;  ///< Seconds ahead that a car keeping to the road looks where it is going.
+constexpr float CrawlSpeed = 6;   ///< km/h.
 constexpr float KmhPerMps = 3.6f;
 
 /// Half the length and half the width of a body, seen from above.
@@ -101,7 +105,7 @@ float DrivingPilot::TurnFor(Vec3 point) {
     return std::abs(bearing) < StraightEnough ? 0 : Math::Sign(bearing);
 }
 
-std::optional<DrivingPilot::Obstacle> DrivingPilot::ObstacleAhead(float reach) {
+std::optional<DrivingPilot::Obstacle> DrivingPilot::ObstacleAhead(float reach, bool onTheRoadOnly) {
     const Ref<DrivableVehicle> own = Vehicle();
     const SceneObject& body = own->Object();
     const Vec3 forward = body.Forward().Flat().Normalized();
@@ -109,7 +113,7 @@ std::optional<DrivingPilot::Obstacle> DrivingPilot::ObstacleAhead(float reach) {
     const HalfSize size = SizeOf(own->GetVehicleType());
 
     std::optional<Obstacle> nearest;
-    const auto consider = [&](const SceneObject& other, HalfSize otherSize) {
+    const auto consider = [&](const SceneObject& other, HalfSize otherSize, bool person) {
         const Vec3 offset = (other.Position() - body.Position()).Flat();
         const Vec3 otherForward = other.Forward().Flat().Normalized();
         const Vec3 otherRight{otherForward.z, 0, -otherForward.x};
@@ -123,13 +127,15 @@ std::optional<DrivingPilot::Obstacle> DrivingPilot::ObstacleAhead(float reach) {
         // What is already beside the vehicle, as the driver it threw out, is left to the stuck timer.
         if (gap < -size.Along || gap > reach || std::abs(side) > size.Across + across + Clearance) return;
         const bool blocks = std::abs(side) < size.Across + across;
-        if (!nearest || gap < nearest->Gap) nearest = Obstacle{other.Position(), gap, side, across, blocks};
+        if (!nearest || gap < nearest->Gap) nearest = Obstacle{other.Position(), gap, side, across, blocks, person};
     };
     for (const Ref<DrivableVehicle>& vehicle : FindAllInScenes<DrivableVehicle>()) {
-        if (vehicle != own) consider(vehicle->Object(), SizeOf(vehicle->GetVehicleType()));
+        if (vehicle != own) consider(vehicle->Object(), SizeOf(vehicle->GetVehicleType()), false);
     }
     for (const Ref<Game::Enemy::BaseNPC>& person : FindAllInScenes<Game::Enemy::BaseNPC>()) {
-        if (!person->Object().IsUnder(own->Object())) consider(person->Object(), PersonSize);
+        // Someone on the pavement is no one in the way of a car that keeps to the road.
+        if (!person->Object().IsUnder(own->Object()) && (!onTheRoadOnly || OnTheRoad(person->Object().Position())))
+            consider(person->Object(), PersonSize, true);
     }
     return nearest;
 }
@@ -142,6 +148,47 @@ Vec3 DrivingPilot::WayRound(const Obstacle& obstacle, Vec3 goal) {
     const float side = std::abs(obstacle.Side) > 0.1f ? obstacle.Side : -Vec3::Dot(goal - body.Position(), right);
     const float passAt = obstacle.HalfWidth + SizeOf(Vehicle()->GetVehicleType()).Across + Clearance;
     return obstacle.Position - right * (Math::Sign(side) * passAt);
+}
+
+bool DrivingPilot::OnTheRoad(Vec3 point, float halfWidth) {
+    using namespace Content::CityPlan;
+    if (point.x < 0 || point.z < 0 || point.x > Size || point.z > Size) return false;
+    return std::ranges::none_of(Blocks(), [&](const Block& block) {
+        const Engine::Rect land = block.Outline;
+        return point.x > land.x - halfWidth && point.x < land.Max().x + halfWidth && point.z > land.y - halfWidth &&
+               point.z < land.Max().y + halfWidth;
+    });
+}
+
+bool DrivingPilot::RoadAllTheWayTo(Vec3 point) {
+    const Vec3 from = Vehicle()->Object().Position().Flat();
+    const Vec3 line = point.Flat() - from;
+    // A little short of the full width, as a car parked at the kerb stands with its side almost on it.
+    const float halfWidth = 0.8f * SizeOf(Vehicle()->GetVehicleType()).Across;
+    const int samples = std::max(1, static_cast<int>(line.Length()));
+    for (int sample = 1; sample <= samples; ++sample) {
+        if (!OnTheRoad(from + line * (static_cast<float>(sample) / static_cast<float>(samples)), halfWidth))
+            return false;
+    }
+    return true;
+}
+
+bool DrivingPilot::SomethingBehind() {
+    const Ref<DrivableVehicle> own = Vehicle();
+    const SceneObject& body = own->Object();
+    const HalfSize size = SizeOf(own->GetVehicleType());
+    const auto behind = [&](const SceneObject& other, float otherHalfWidth) {
+        const Vec3 local = body.PointToLocal(other.Position());
+        return local.z < 0 && local.z > -size.Along - BehindReach &&
+               std::abs(local.x) < size.Across + otherHalfWidth + Clearance;
+    };
+    for (const Ref<DrivableVehicle>& vehicle : FindAllInScenes<DrivableVehicle>()) {
+        if (vehicle != own && behind(vehicle->Object(), SizeOf(vehicle->GetVehicleType()).Across)) return true;
+    }
+    for (const Ref<Game::Enemy::BaseNPC>& person : FindAllInScenes<Game::Enemy::BaseNPC>()) {
+        if (!person->Object().IsUnder(body) && behind(person->Object(), PersonSize.Across)) return true;
+    }
+    return false;
 }
 
 void DrivingPilot::BackAwayFrom(Vec3 point) {
@@ -160,12 +207,24 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
         if (GivesWay) {
             const float metresPerSecond = std::max(0.0f, Vehicle()->Speed()) / KmhPerMps;
             const float reach = std::max(ShortestLook, metresPerSecond * metresPerSecond / (2 * Braking) + LookBeyond);
-            if (const auto obstacle = ObstacleAhead(reach)) {
+            // Off the road, as on the way back to it, everyone about is in the way.
+            const bool onTheRoad = KeepsToTheRoad && OnTheRoad(Vehicle()->Object().Position());
+            if (const auto obstacle = ObstacleAhead(reach, onTheRoad)) {
                 // What would only be passed too closely is steered clear of at speed.
                 if (obstacle->Blocks) limit = std::min(limit, SpeedToStopIn(obstacle->Gap));
                 aim = WayRound(*obstacle, point);
+                if (KeepsToTheRoad) {
+                    // Round on the other side when that one is no road, and behind it when neither is, or when it
+                    // is someone who might step either way.
+                    if (!RoadAllTheWayTo(aim)) aim = obstacle->Position * 2 - aim;
+                    if ((obstacle->Blocks && obstacle->Person) || !RoadAllTheWayTo(aim)) aim = point;
+                }
             }
         }
+        // Heading off the road, as out of a corner taken too wide, it slows to a crawl until it is straight again.
+        if (KeepsToTheRoad && OnTheRoad(Vehicle()->Object().Position()) &&
+            !OnTheRoad(Vehicle()->Object().Position() + Vehicle()->MainRigidbody()->Velocity() * HeadingTime))
+            limit = std::min(limit, CrawlSpeed);
         const float excess = Vehicle()->Speed() - limit;
         Steer({TurnFor(aim), excess < 0 ? 1.0f : excess > BrakeMargin ? -1.0f : 0.0f});
         pilot.PassFrames();
@@ -174,7 +233,7 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
         // After backing away, forward gets its full time again, even when what is behind kept the car from moving;
         // else one frame forward between backings would never free a car that is boxed in behind.
         if (Time::RealNow() - lastMoved > StuckTime) {
-            BackAwayFrom(point);
+            if (!KeepsToTheRoad || !SomethingBehind()) BackAwayFrom(point);
             lastMoved = Time::RealNow();
         }
         if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::RealNow();

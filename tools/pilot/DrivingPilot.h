@@ -26,6 +26,17 @@ public:
     /// Slows for the cars and people in the way ahead, steers round them, or stops behind them. Off by default, since
     /// some drives are meant to hit whatever is there.
     bool GivesWay = false;
+    /// Keeps to the road as a careful driver does: steers round what is in the way only where the way round is road,
+    /// and otherwise stops behind it; stops for people in the way rather than steering round them; slows to a crawl
+    /// while it heads off the road; and backs away from what holds the car up only when nobody stands close behind
+    /// it. Needs `GivesWay`.
+    bool KeepsToTheRoad = false;
+
+    /// Whether the vehicle's whole width, `halfWidth` metres either side of the point, is on the road there and not
+    /// on a pavement or the land behind it.
+    static bool OnTheRoad(Engine::Vec3 point, float halfWidth = 0);
+    /// Whether the line from the vehicle to the point keeps on the road for the vehicle's width.
+    static bool RoadAllTheWayTo(Engine::Vec3 point);
 
     /// Works the controls until told otherwise: x steers right, y is the throttle, and zero lets go.
     void Steer(Engine::Vec2 controls);
@@ -43,13 +54,16 @@ private:
         float Side;       ///< Metres to the right of the vehicle's line.
         float HalfWidth;  ///< Its half width across that line.
         bool Blocks;      ///< Whether the vehicle would hit it, and not only pass it too closely.
+        bool Person;
     };
 
     void PressButtons(Engine::Vec2 controls);
-    /// The nearest obstacle whose near side lies within `reach` metres of the nose.
-    static std::optional<Obstacle> ObstacleAhead(float reach);
+    /// The nearest obstacle whose near side lies within `reach` metres of the nose; people only on the road, if so.
+    static std::optional<Obstacle> ObstacleAhead(float reach, bool onTheRoadOnly);
     /// Where to aim to pass beside it, on the side that takes the smaller swerve.
     static Engine::Vec3 WayRound(const Obstacle& obstacle, Engine::Vec3 goal);
+    /// Whether someone or something stands close behind the vehicle, where backing would hit it.
+    static bool SomethingBehind();
     /// Which way to steer for the point: -1, 0 or 1.
     static float TurnFor(Engine::Vec3 point);
     void BackAwayFrom(Engine::Vec3 point);
