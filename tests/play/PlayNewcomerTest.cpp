@@ -3,12 +3,19 @@
 // cars within 20 m of it taken away, but for his own: those that the city parked there, with their places, and those
 // of the traffic, standing or driving by. The cars that he drives are those that he finds: one parked by the city, or
 // one that he takes from its driver in the traffic.
+//
+// He commits no crime that a careful player would not: he keeps his car to the road, stops for people in its way
+// and backs only when nobody stands behind it; he walks a long way to a parked car before he takes one from its
+// driver, and takes none while the police are after him; and he holds his fire while a passer-by or a driven car is
+// near his line of fire. The account of his game notes each crime of his, with whom he struck just then and who stood
+// near him, so that a failure shows what brought the police.
 
 #include <fmt/ranges.h>
 
 #include <functional>
 #include <memory>
 #include <ranges>
+#include <set>
 
 #include "content/city/Places.h"
 #include "content/economy/Catalogue.h"
@@ -24,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "game/camera/CameraWeapon.h"
 #include "game/city/traffic/KrTrafficManager.h"
+#include "game/city/traffic/PoliceStars.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/shots/BloodHitEffect.h"
@@ -206,10 +214,10 @@ protected:
         const Vec3 target = enemy.Position().Flat();
         const std::array lines{HeroPilot::Position().Flat(),
                                Kr::Scripts::GlobalVariables::Instance()->CameraWeapon()->Object().Position().Flat()};
-        const auto inTheWay = [&](const SceneObject& other, float clearance) {
+        const auto inTheWay = [&](Vec3 other, float clearance) {
             return std::ranges::any_of(lines, [&](Vec3 from) {
                 const Vec3 line = (target - from).Normalized();
-                const Vec3 offset = other.Position().Flat() - from;
+                const Vec3 offset = other.Flat() - from;
                 const float along = Vec3::Dot(offset, line);
                 return along > 0.5f && along < Vec3::Distance(from, target) + beyond &&
                        (offset - line * along).Length() < clearance;
@@ -218,13 +226,15 @@ protected:
         for (const auto& person : FindAllInScenes<BaseNPC>()) {
             if (&person->Object() != &enemy && person->StatusNpc->id().empty() && !person->StatusNpc->IsDead() &&
                 std::ranges::find(foes, person) == foes.end() && person->Object().IsActiveInScene() &&
-                inTheWay(person->Object(), 1.5f))
+                inTheWay(person->Object().Position(), 1.5f))
                 return false;
         }
-        // A car that nobody sits in may take a stray shot.
+        // A car that nobody sits in may take a stray shot; one with someone at its wheel is kept clear of where it
+        // will be.
         return std::ranges::none_of(FindAllInScenes<Game::Vehicle::DrivableVehicle>(), [&](const auto& car) {
+            const Vec3 at = car->Object().Position();
             return (car->DummyDriver() || car->AutoPilot()) && !car->Object().IsUnder(HeroPilot::Hero()->Object()) &&
-                   inTheWay(car->Object(), 3);
+                   (inTheWay(at, 5) || inTheWay(at + car->MainRigidbody()->Velocity() * 0.7f, 5));
         });
     }
 
@@ -491,6 +501,7 @@ protected:
             return someone->Faction == Game::Factions::Faction::Civilian &&
                    !someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
         });
+        const bool carAtHand = CarAtHand(12);
         // A helicopter hunts him for as long as its pilot sits in it: on foot, he shoots him out of his seat as soon
         // as it comes near, whatever else he is about.
         if (const auto pilot = HuntingPilot(); pilot && HeroPilot::IsOnHisFeet()) {
@@ -501,8 +512,6 @@ protected:
         const Setting seeing(seeingToStrangers);
         std::vector<std::string> who;
         for (const auto& someone : strangers) who.push_back(Who(someone));
-        const bool carAtHand = IsSound(car) && (HeroPilot::IsDriving() ||
-                                                Vec3::Distance(car->Object().Position(), HeroPilot::Position()) < 12);
         const bool fair = std::ranges::all_of(strangers, FairGame);
         // On his way somewhere, on foot or at the wheel, he gets away by going on; holding out, he stays; and with no
         // car at hand, he stands his ground.
@@ -517,6 +526,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GetAway(fmt::format("{}", fmt::join(who, ", "))));
     }
 
+    /// Whether his car is sound and he sits in it or stands within `reach` metres of it.
+    bool CarAtHand(float reach) const {
+        return IsSound(car) &&
+               (HeroPilot::IsDriving() || Vec3::Distance(car->Object().Position(), HeroPilot::Position()) < reach);
+    }
+
     /// The pilot of a helicopter that the police have sent after him, once it is within 100 m of him, or none.
     static Ref<HitEntity> HuntingPilot() {
         for (const auto& vehicle : FindAllInScenes<Game::Vehicle::DrivableVehicle>()) {
@@ -524,8 +539,12 @@ protected:
                 !vehicle->Object().IsActiveInScene() ||
                 Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) > 100)
                 continue;
+            // The hit box that the helicopter still names may have gone back to the pool and out again in another
+            // vehicle.
             const Ref<HitEntity> pilot = vehicle->DummyDriver()->DriverStatus;
-            if (pilot && !pilot->IsDead() && pilot->Faction == Game::Factions::Faction::Police) return pilot;
+            if (pilot && !pilot->IsDead() && pilot->Faction == Game::Factions::Faction::Police &&
+                pilot->GetComponentInParent<Game::Vehicle::DrivableVehicle>() == vehicle)
+                return pilot;
         }
         return nullptr;
     }
@@ -533,13 +552,18 @@ protected:
     /// Fires at a helicopter's pilot from where he stands until the pilot falls, the helicopter goes, or half a minute
     /// is up. A miss flies off into the sky.
     void ShootDown(const Ref<HitEntity>& pilot) {
+        const auto helicopter = pilot->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        // The hit box of a pilot who is gone goes back to the pool, and may come out again in another vehicle.
+        const auto seated = [&] {
+            return pilot->Object().IsActiveInScene() && helicopter && helicopter->Object().IsActiveInScene() &&
+                   pilot->GetComponentInParent<Game::Vehicle::DrivableVehicle>() == helicopter;
+        };
         Note("he fires at " + Who(pilot));
         steps.TakeAGun();
         NoteWhomHisGunHits();
         Shot(fmt::format("at the helicopter {}", ++helicopters));
         int fired = 0;
-        for (const double start = Time::Now();
-             Time::Now() - start < 30 && !pilot->IsDead() && pilot->Object().IsActiveInScene();) {
+        for (const double start = Time::Now(); Time::Now() - start < 30 && !pilot->IsDead() && seated();) {
             ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
             ASSERT_NO_FATAL_FAILURE(PatchUp());
             // Beyond the pistol's reach, he waits for it to come nearer.
@@ -571,9 +595,9 @@ protected:
         return refuges;
     }
 
-    /// Drives off from those who set upon him, in his car, by the map's route to the
-    /// landmark that lies farthest from them, until he is 150 m from where he set off and they have let him be, or for
-    /// a minute at most. The mark that he had on the map he puts back.
+    /// Drives off from those who set upon him, in his car, by the map's route to the landmark that lies farthest from
+    /// them, until he is 150 m from where he set off and they have let him be, or for a minute at most. The mark that
+    /// he had on the map he puts back.
     void GetAway(const std::string& from) {
         Note("he gets away from " + from);
         Shot(fmt::format("getting away {}", ++getaways));
@@ -644,9 +668,10 @@ protected:
                vehicle->MainRigidbody()->Velocity().Length() < 3;
     }
 
-    /// Keeps to his car while it is sound. When it is worn, burnt or gone, he goes for a sound one that the city has
-    /// parked a short walk away, or else takes one from its driver in the traffic near him, and when there is neither,
-    /// he waits a while for the traffic to bring one, and then walks to the nearest parked one, however far.
+    /// Keeps to his car while it is sound. When it is worn, burnt or gone, he goes for the nearest sound one that the
+    /// city has parked, however far, as taking one from its driver is a crime. Only when the city has parked none does
+    /// he take one from its driver in the traffic near him, and not while the police are after him; until then he
+    /// waits for the traffic to bring one.
     void MakeSureOfASoundCar() {
         if (IsSound(car) || (car == taking && IsTakeable(car))) return;
         const std::string was = car ? "his car is " + Condition(car) : "he has no car";
@@ -668,15 +693,12 @@ protected:
             auto traffic = FindAllInScenes<Game::Vehicle::DrivableVehicle>();
             std::erase_if(traffic, [&](const auto& vehicle) { return !IsTakeable(vehicle) || away(vehicle) > Walk; });
             std::ranges::sort(traffic, {}, away);
-            if (!parked.empty() && away(parked.front()) < Walk) {
+            if (!parked.empty()) {
                 next = parked.front();
-                how = "one that the city parked";
-            } else if (!traffic.empty()) {
+                how = away(next) < Walk ? "one that the city parked" : "the nearest that the city parked";
+            } else if (!traffic.empty() && KrTrafficManager::Instance()->CurrStarsCount() == 0) {
                 next = traffic.front();
                 how = "one that he takes from its driver in the traffic";
-            } else if (Time::Now() - since > 60 && !parked.empty()) {
-                next = parked.front();
-                how = "the nearest that the city parked";
             } else {
                 ASSERT_LT(Time::Now() - since, 90) << was << ", and no car is to be had";
                 ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
@@ -731,6 +753,14 @@ protected:
             // Getting away from someone may have put him at the wheel already.
             if (HeroPilot::IsDriving() && IsSound(car)) return;
             ASSERT_NO_FATAL_FAILURE(MakeSureOfASoundCar());
+            if (taking && KrTrafficManager::Instance()->CurrStarsCount() > 0) {
+                // The police have come after him meanwhile: he leaves the driver his car and goes for another.
+                Note("the police are after him: he leaves " + car->Object().Name() + " to its driver");
+                refused = car;
+                car = nullptr;
+                taking = nullptr;
+                continue;
+            }
             try {
                 // A car far off he walks up to first, seeing to whatever befalls him on the way.
                 if (Vec3::Distance(car->Object().Position(), HeroPilot::Position()) > 20)
@@ -776,7 +806,36 @@ protected:
         return {line.PathArray->rbegin(), line.PathArray->rend()};
     }
 
-    /// Drives by a route that the game draws, to within `near` metres of its end, or until `arrived`.
+    /// Where he steers for on a route, and how near he comes to it: the farthest point of the next 30 m of the way
+    /// to which he keeps to the road in a straight line, so that he takes a corner in his lane and not over the
+    /// pavement; or else the first corner more than 10 m off. None when the rest of the way, to a place off the road
+    /// within 40 m, leaves the road: he is as near as the road takes him.
+    static std::optional<std::pair<Vec3, float>> NextOnTheRoute(const std::vector<Vec3>& route) {
+        const Vec3 here = HeroPilot::Position();
+        const auto away = [&](Vec3 point) { return (point - here).Flat().Length(); };
+        std::optional<Vec3> best;
+        bool leavesTheRoad = false;  // Once past the best point.
+        float along = 0;
+        for (std::size_t corner = 0; corner + 1 < route.size() && along < 30 && !leavesTheRoad; ++corner) {
+            const Vec3 leg = route[corner + 1] - route[corner];
+            for (float step = 0; step < leg.Length() && along < 30 && !leavesTheRoad; step += 2, along += 2) {
+                const Vec3 point = route[corner] + leg.Normalized() * step;
+                if (away(point) < 4) continue;
+                if (Tools::DrivingPilot::RoadAllTheWayTo(point))
+                    best = point;
+                else
+                    leavesTheRoad = best.has_value();
+            }
+        }
+        if (best) return std::pair{*best, std::min(6.0f, 0.5f * away(*best))};
+        if (away(route.back()) < 40 && !Tools::DrivingPilot::OnTheRoad(route.back())) return std::nullopt;
+        for (const Vec3 corner : route)
+            if (away(corner) > 10) return std::pair{corner, 6.0f};
+        return std::pair{route.back(), 6.0f};
+    }
+
+    /// Drives by a route that the game draws, to within `near` metres of its end or as near to it as the road takes
+    /// him, or until `arrived`.
     void FollowTheRoute(
         const std::function<std::vector<Vec3>()>& drawn, float near,
         const std::function<bool()>& arrived = [] { return false; }) {
@@ -806,16 +865,10 @@ protected:
             ASSERT_GE(route.size(), 2u) << "No route is drawn on leg " << leg;
             const Vec3 here = HeroPilot::Position();
             if ((route.back() - here).Flat().Length() < near) return;
-            // The next corner is the first one more than 10 m off.
-            Vec3 next = route.back();
-            for (const Vec3 corner : route) {
-                if ((corner - here).Flat().Length() > 10) {
-                    next = corner;
-                    break;
-                }
-            }
+            const auto next = NextOnTheRoute(route);
+            if (!next) return;
             try {
-                driver.DriveTo(next, 40, 6, 20);
+                driver.DriveTo(next->first, 40, next->second, 20);
             } catch (const std::runtime_error& failure) {
                 // Held up on the way: he takes the route afresh from where he is, and when he has been thrown out of
                 // his car, he gets back in.
@@ -860,6 +913,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("driving"));
         // He drives by the job's route, giving way to what is ahead, and up to the garage's door at its end.
         driver.GivesWay = true;
+        driver.KeepsToTheRoad = true;
         const auto atTheGarage = [] { return Sees("talk to Otto"); };
         ASSERT_NO_FATAL_FAILURE(FollowTheRoute(Testing::JobRoute, 10, atTheGarage));
         if (!atTheGarage()) {
@@ -924,6 +978,22 @@ protected:
             stars = now;
             mostStars = std::max(mostStars, now);
         }
+        // Whom he strikes, by any means, is kept for the account of his crimes: each body and car, once a second.
+        if (Time::Now() - lastLookedForBodies >= 1) {
+            lastLookedForBodies = Time::Now();
+            for (const auto& body : FindAllInScenes<HitEntity>(Inactive::Include)) {
+                if (!watched.insert(body.Get()).second) continue;
+                body->DamageEvent.Add(HeroPilot::Hero(), [this, body](float, Ref<HitEntity> attacker) {
+                    if (attacker != HeroPilot::Hero()) return;
+                    std::erase_if(hisBlows, [](const auto& blow) { return blow.second < Time::Now() - 1; });
+                    hisBlows.emplace_back(body, Time::Now());
+                });
+            }
+        }
+        // The police think the worse of him for each crime of his: the account says what he had done.
+        const float standing = Game::Traffic::PoliceRelation();
+        if (standing < policeStanding - 0.01f) NoteACrime();
+        policeStanding = standing;
         const bool died = HeroPilot::Hero()->IsDead() && !dead;
         dead = HeroPilot::Hero()->IsDead();
         if (died) {
@@ -936,6 +1006,46 @@ protected:
         // His armour counts from the moment he has some on.
         armoured = armoured || Armour() > 0;
         if (armoured) lowestArmour = std::min(lowestArmour, Armour());
+    }
+
+    /// Notes a crime of his, with those whom he struck in the last second that the police stand up for: someone on
+    /// foot or in a car, or a car.
+    void NoteACrime() {
+        std::erase_if(hisBlows, [](const auto& blow) { return blow.second < Time::Now() - 1; });
+        const auto factions = Game::Factions::FactionsManager::Instance();
+        std::vector<std::string> whom;
+        for (const auto& [victim, when] : hisBlows) {
+            const bool vehicle = static_cast<bool>(victim.As<Game::Vehicle::VehicleStatus>());
+            if (!vehicle && factions->GetNPCRelations(victim->Faction, Game::Factions::Faction::Police) !=
+                                Game::Factions::Relations::Friendly)
+                continue;
+            const std::string one = fmt::format("{}{}, {:.0f} m off", Who(victim), victim->IsDead() ? ", dead" : "",
+                                                Vec3::Distance(victim->Object().Position(), HeroPilot::Position()));
+            if (std::ranges::find(whom, one) == whom.end()) whom.push_back(one);
+        }
+        // Whoever was close by, as one whom his car knocked down and whom the fall has struck since.
+        std::vector<std::string> near;
+        const auto close = [](const SceneObject& other) {
+            return Vec3::Distance(other.Position(), HeroPilot::Position()) < 8 &&
+                   !other.IsUnder(HeroPilot::Hero()->Object()) && !HeroPilot::Hero()->Object().IsUnder(other);
+        };
+        for (const auto& body : FindAllInScenes<BaseNPC>())
+            if (close(body->Object()))
+                near.push_back(fmt::format("{} ({}{})", body->Object().Name(), EnumName(body->StatusNpc->Faction),
+                                           body->StatusNpc->IsDead() ? ", dead" : ""));
+        for (const auto& vehicle : FindAllInScenes<Game::Vehicle::DrivableVehicle>())
+            if (close(vehicle->Object()))
+                near.push_back(
+                    fmt::format("{}{}", vehicle->Object().Name(), vehicle->DummyDriver() ? " with a driver" : ""));
+        Shot(fmt::format("crime {}", ++crimes));
+        const auto ride = HeroPilot::Hero()->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+        Note(fmt::format("a crime of his (picture {}), {}: {}; near him {}", crimes,
+                         ride ? fmt::format("at the wheel of {} at {:.0f} km/h", ride->Object().Name(),
+                                            3.6f * ride->MainRigidbody()->Velocity().Length())
+                              : "on foot",
+                         whom.empty() ? "no blow of his was seen (a driver pulled out of his car?)"
+                                      : "he struck " + fmt::format("{}", fmt::join(whom, ", ")),
+                         near.empty() ? "nobody" : fmt::format("{}", fmt::join(near, ", "))));
     }
 
     /// The lowest figures that the HUD showed, and how much of his own health the lowest of the two together held.
@@ -974,9 +1084,14 @@ protected:
     float lowestCover = 1e9f;  ///< Health and armour together.
     int deaths = 0;
     bool dead = false;
-    bool deathEndsTheTest = false;  ///< No step goes on as though he lived.
-    std::string deathNote;          ///< How he last died.
-    int stars = 0;                  ///< The wanted stars that the HUD shows.
+    bool deathEndsTheTest = false;                            ///< No step goes on as though he lived.
+    std::string deathNote;                                    ///< How he last died.
+    float policeStanding = 0;                                 ///< What the police think of him.
+    int crimes = 0;                                           ///< Those noted so far.
+    std::set<const HitEntity*> watched;                       ///< The bodies and cars whose blows from him are kept.
+    std::vector<std::pair<Ref<HitEntity>, double>> hisBlows;  ///< Whom he struck lately, and when.
+    double lastLookedForBodies = -1;
+    int stars = 0;  ///< The wanted stars that the HUD shows.
     int mostStars = 0;
     std::vector<std::pair<double, std::string>> lastBlows;  ///< Those of the last five seconds, when they came.
     std::vector<std::string> diary;                         ///< What befell him, and when.
