@@ -102,6 +102,24 @@ TEST_F(Traffic, TheValidatorKeepsSpawnsOutOfSightAndOffOthers) {
     }
 }
 
+// One who is to stand on a spot is not kept off it by his own body, whether his collider sits on him or on a limb
+// below him; anyone else's body there still keeps him off.
+TEST_F(Traffic, TheValidatorLeavesOutOnlyTheBodyOfTheOneWhoIsToStandThere) {
+    const auto validator = Start()->Validator();
+    const Vec3 spot{0, 0, -70};
+    const auto walker = MakeObjectAt(spot + Vec3::Up, Vehicles);
+    walker->AddComponent<BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+    const auto limb = MakeBlock(spot + Vec3(0.2f, 0.5f, 0), Vec3::One * 0.3f, Vehicles);
+    limb->Object().SetParent(walker);
+    const SpawnBox his{spot, {}, 0.5f, 2, 0.5f, 0, walker};
+    EXPECT_FALSE(validator->IsValid({spot, {}, 0.5f, 2, 0.5f}, true)) << "a stranger's body takes the room";
+    EXPECT_TRUE(validator->IsValid(his, true));
+    EXPECT_TRUE(validator->IsValid(his, false));
+
+    MakeBlock(spot + Vec3(0, 1, 0.3f), {0.6f, 1.8f, 0.6f}, Vehicles);
+    EXPECT_FALSE(validator->IsValid(his, true)) << "another stands on his spot";
+}
+
 // A car set down facing a place and sent off at speed needs a straight way there. The camera stands 20 m short of the
 // ring's far side and looks at it along the ring's first side; walls shut the place off from the other three.
 TEST_F(Traffic, AWaypointForARunAtAPlaceHasAClearWayThereOutOfView) {
