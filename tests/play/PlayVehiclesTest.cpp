@@ -32,6 +32,7 @@
 #include "game/npc/body/BaseNPC.h"
 #include "game/npc/body/DriverStatus.h"
 #include "game/npc/body/HumanoidNPC.h"
+#include "game/npc/body/HumanoidStatusNPC.h"
 #include "game/npc/brains/BaseControllerNPC.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
@@ -498,7 +499,13 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
         ASSERT_TRUE(PassUntil([&] { return !car->DummyDriver(); }, 4));
         EXPECT_LT(Vec3::Distance(hero.Position(), car->VehiclePoints.DriverPosition->Position()), 0.2f);
         EXPECT_GT(car->Object().PointToLocal(figure->InitNPC()->Object().Position()).Flat().Length(), 1.2f);
+        // A living driver walks off on his feet; a dead one is let fall by the door and lies there for good.
+        const auto body = figure->InitNPC()->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+        const auto lying = [&] { return body->CurrentRagdoll() && body->CurrentRagdoll()->IsActiveInScene(); };
+        EXPECT_EQ(lying(), !alive);
+        EXPECT_EQ(figure->InitNPC()->Object().IsActiveInScene(), alive);
         driver.DriveTo(OnRunway(along + 35));
+        EXPECT_EQ(lying(), !alive) << "the dead driver got up";
         driver.Stop();
         hero.Leave();
     }
