@@ -1388,17 +1388,54 @@ protected:
 
     int Chasing() const { return static_cast<int>(std::ranges::count_if(Out(), &Autopilot::IsWorking)); }
 
-    /// He looks at `vehicle`, once he is on his feet: the police may knock him down as he turns.
-    void LookAt(const Ref<DrivableVehicle>& vehicle) {
+    /// He looks at the vehicle of `pilot`, once he is on his feet: the police may knock him down as he turns. False
+    /// when it has gone meanwhile, as one sent home does out of the camera's view while he lies.
+    bool LookAt(const Ref<Autopilot>& pilot) {
         for (int tries = 0;; ++tries) {
-            ASSERT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The police keep him down";
+            EXPECT_TRUE(PassUntil(HeroPilot::IsOnHisFeet, 10)) << "The police keep him down";
+            if (!pilot->Vehicle()) return false;
             try {
-                hero.AimAt(vehicle->Object().Position(), 5);
-                return;
+                hero.AimAt(pilot->Vehicle()->Object().Position(), 5);
+                return true;
             } catch (const std::runtime_error&) {
                 if (tries == 3 || HeroPilot::IsOnHisFeet()) throw;
             }
         }
+    }
+
+    /// The one of `pilots` still out that is nearest him.
+    Ref<Autopilot> Nearest(const std::vector<Ref<Autopilot>>& pilots) const {
+        Ref<Autopilot> nearest;
+        float best = 1e9f;
+        for (const auto& pilot : pilots) {
+            if (!pilot->Vehicle()) continue;
+            const float off = Vec3::Distance(pilot->Vehicle()->Object().Position(), hero.Position());
+            if (off < best) std::tie(nearest, best) = std::tuple(pilot, off);
+        }
+        return nearest;
+    }
+
+    /// Whether the camera shows `vehicle`: it is ahead of it and within the distance at which the city keeps track
+    /// of what it shows of a vehicle. His aim does not count: lying after a shell he cannot turn the view.
+    static bool InSight(const Ref<DrivableVehicle>& vehicle) {
+        constexpr float Range = 150;  // Metres, short of the farthest band in which vehicles are watched.
+        constexpr float Margin = 1;   // Metres inside the edges of the view.
+        const auto camera = Camera::Main();
+        const Vec3 middle = vehicle->Object().Position();
+        return Vec3::Distance(middle, camera->Object().Position()) < Range &&
+               camera->ViewFrustum().Intersects(middle, -Margin);
+    }
+
+    /// Counts those of `pilots` that go back to the pool while the camera shows them.
+    std::shared_ptr<int> CountGoingInSight(const std::vector<Ref<Autopilot>>& pilots) {
+        auto count = std::make_shared<int>(0);
+        for (const auto& pilot : pilots) {
+            if (const auto vehicle = pilot->Vehicle()) {
+                PoolManager::Instance()->AddBeforeReturnEvent(
+                    vehicle, [vehicle, count](Ref<SceneObject>) { *count += InSight(vehicle); });
+            }
+        }
+        return count;
     }
 
     Ref<Component> pursuer;
@@ -1406,7 +1443,8 @@ protected:
 
 // Nothing ends the chase of a crew that never gets out but the stars. Each star that goes sends one of them home: it
 // holds its fire, hands its place among the police back at once and leaves once out of sight, so that the next crime
-// brings the police again.
+// brings the police again. A shell fired before the last star went may have floored him: what the camera shows, not
+// where he aims, is what he sees of them.
 TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsThePoliceAgain) {
     ASSERT_NO_FATAL_FAILURE(StartWithOnlyThisPursuer());
     const auto police = Police();
@@ -1422,8 +1460,10 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     ASSERT_TRUE(PassUntil([&] { return Chasing() == 2; }, 20));
     const auto first = Out();
     EXPECT_TRUE(PassUntil([&] { return !hurtBy->empty(); }, 20)) << "Neither came within range of him";
-    ASSERT_NO_FATAL_FAILURE(LookAt(first.front()->Vehicle()));
+    LookAt(first.front());
     Shot("two on his tail");
+    // From here on, none goes while the camera shows it, whatever he is doing.
+    const auto wentInSight = CountGoingInSight(first);
 
     // Twenty seconds after the last crime the stars begin to fade.
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 30));
@@ -1432,28 +1472,38 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     EXPECT_EQ(Chasing(), 1);
     EXPECT_EQ(police->CopsVehicleCount(), 1);
 
+    // He keeps the nearest in view as the last star goes.
+    if (const auto nearest = Nearest(first)) LookAt(nearest);
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 0; }, 10));
     Pass(0.5f);
     EXPECT_EQ(Chasing(), 0);
     EXPECT_EQ(police->CopsVehicleCount(), 0);
     hurtBy->clear();
-    // In his sight, they stay where they are.
-    const auto nearest = std::ranges::min(first, {}, [&](const Ref<Autopilot>& pilot) {
-        return pilot->Vehicle() ? Vec3::Distance(pilot->Vehicle()->Object().Position(), hero.Position()) : 1e9f;
-    });
-    ASSERT_TRUE(nearest->Vehicle());
-    ASSERT_NO_FATAL_FAILURE(LookAt(nearest->Vehicle()));
+    // In his sight, they stay where they are. Once on his feet he looks at the nearest still out; those that the
+    // camera did not show while he lay may have gone meanwhile.
+    Ref<Autopilot> watched;
+    while (!watched && Nearest(first)) {
+        if (const auto nearest = Nearest(first); LookAt(nearest)) watched = nearest;
+    }
     Pass(5);
     Shot("sent home");
     EXPECT_TRUE(hurtBy->empty()) << "It fires on after the stars are gone";
+    if (watched) EXPECT_TRUE(watched->Vehicle()) << "It went home as he looked at it";
 
-    // He turns his back on them, and they go.
+    // He turns his back on them and runs a few steps, as one that stands close behind him still shows at the edge of
+    // the view, and they go.
     for (const auto& pilot : first) {
-        if (pilot->Vehicle()) hero.Face(hero.Position() * 2 - pilot->Vehicle()->Object().Position());
+        if (pilot->Vehicle()) {
+            hero.Face(hero.Position() * 2 - pilot->Vehicle()->Object().Position());
+            hero.Steer(Vec2::Up);
+            Pass(1.5f);
+            hero.Steer({});
+        }
         EXPECT_TRUE(PassUntil([&] { return !pilot->Vehicle(); }, 8)) << "It stays out";
     }
     EXPECT_TRUE(Out().empty());
     EXPECT_EQ(police->CopsVehicleCount(), 0);
+    EXPECT_EQ(*wentInSight, 0) << "One went home while the camera showed it";
 
     factions->CommitedACrime();
     EXPECT_TRUE(PassUntil([&] { return Chasing() == 1; }, 12)) << "No police come for the next crime";
@@ -1500,7 +1550,7 @@ TEST_P(PlayPoliceCrewAboard, OneSentHomeStaysOffDutyWhenTheStarsComeBackAndGives
         << "No police come for the star that came back";
     EXPECT_FALSE(backOnDuty);
     EXPECT_EQ(police->CopsVehicleCount(), 2);
-    if (const auto next = lastSent(sentFirst)) ASSERT_NO_FATAL_FAILURE(LookAt(next->Vehicle()));
+    if (const auto next = lastSent(sentFirst)) LookAt(next);
     Shot("another in its place");
 
     // The one just sent goes home in its turn, and its crew is killed before it has gone.
