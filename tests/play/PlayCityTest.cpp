@@ -657,6 +657,47 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCarsBehind,
                                     fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
                          });
 
+class PlayCityParkedBehind : public PlayCity, public ::testing::WithParamInterface<float> {};
+
+// A car parked for good a little way behind the car that turns, nearer than where the car that gives way takes
+// whoever kept it from backing for gone: the turning car backs until it is close, and then the one that comes straight
+// on, which has room behind it, backs out of its way instead, and both go on while the parked car stands.
+TEST_P(PlayCityParkedBehind, ACarParkedJustBehindTheCarThatGivesWayHandsTheGivingWayToTheOther) {
+    const float gap = GetParam();
+    Ref<DrivableVehicle> parked;
+    MeetInAJunction([&] {
+        const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
+        const Vec3 at =
+            turning->Object().Position().WithY(junction.y) -
+            turning->Object().Forward().Flat().Normalized() *
+                (turning->VehicleSpecificPrefab->MaxLength / 2 + gap + model->VehicleSpecificPrefab->MaxLength / 2);
+        parked = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
+                                                                             turning->Object().Rotation());
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(parked);
+    const Vec3 parkedAt = parked->Object().Position();
+    bool straightBacked = false;
+    float closest = 1000;
+    const bool clear = PassUntil(
+        [&] {
+            straightBacked |= straight->Speed() < -0.5f;
+            closest = std::min(closest, Vec3::Distance(turning->Object().Position(), straight->Object().Position()));
+            return BothAreClearOfTheJunction();
+        },
+        40);
+    Shot("gone-on");
+    EXPECT_TRUE(clear) << WhereTheyStand();
+    EXPECT_TRUE(straightBacked) << "the car that came straight on never backed out of the way";
+    EXPECT_GT(closest, 2.5f);
+    EXPECT_LT(Vec3::Distance(parked->Object().Position(), parkedAt), 0.3f) << "the turning car pushed the parked one";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityParkedBehind, ::testing::Values(0.8f, 1.2f, 1.6f, 1.9f),
+                         [](const auto& info) {
+                             return fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param * 10));
+                         });
+
 // The car that comes straight on heads a queue of three: the two behind it drive up and stand just behind it and each
 // other, so that it can back out of the other's way by less than a metre. The car that turns backs out instead, and
 // all four go on, none running into another and none of the queue backing into the car behind it.
