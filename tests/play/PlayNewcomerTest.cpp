@@ -766,6 +766,8 @@ protected:
                 if (Vec3::Distance(car->Object().Position(), HeroPilot::Position()) > 20)
                     ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
                 ASSERT_NO_FATAL_FAILURE(GoToTheFarDoor());
+                // A driver whom he pulls out is struck by no blow of his, but the police count it as a crime.
+                if (taking) pullingOut = {taking, Time::Now()};
                 hero.Enter(car);
                 if (std::exchange(taking, nullptr)) Note("he took " + car->Object().Name() + " from its driver");
                 // The car is his to leave once the driver whom he pulled out is clear of it.
@@ -1037,14 +1039,17 @@ protected:
             if (close(vehicle->Object()))
                 near.push_back(
                     fmt::format("{}{}", vehicle->Object().Name(), vehicle->DummyDriver() ? " with a driver" : ""));
+        // Getting into a car takes a few seconds, and the driver's last steps out of it a few more.
+        const bool pulledOut = pullingOut.first && Time::Now() - pullingOut.second < 10;
         Shot(fmt::format("crime {}", ++crimes));
         const auto ride = HeroPilot::Hero()->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
         Note(fmt::format("a crime of his (picture {}), {}: {}; near him {}", crimes,
                          ride ? fmt::format("at the wheel of {} at {:.0f} km/h", ride->Object().Name(),
                                             3.6f * ride->MainRigidbody()->Velocity().Length())
                               : "on foot",
-                         whom.empty() ? "no blow of his was seen (a driver pulled out of his car?)"
-                                      : "he struck " + fmt::format("{}", fmt::join(whom, ", ")),
+                         !whom.empty() ? "he struck " + fmt::format("{}", fmt::join(whom, ", "))
+                         : pulledOut   ? "he pulled the driver out of " + pullingOut.first->Object().Name()
+                                       : "no blow of his was seen",
                          near.empty() ? "nobody" : fmt::format("{}", fmt::join(near, ", "))));
     }
 
@@ -1091,6 +1096,8 @@ protected:
     std::set<const HitEntity*> watched;                       ///< The bodies and cars whose blows from him are kept.
     std::vector<std::pair<Ref<HitEntity>, double>> hisBlows;  ///< Whom he struck lately, and when.
     double lastLookedForBodies = -1;
+    /// The car whose driver he set about pulling out last, and when.
+    std::pair<Ref<Game::Vehicle::DrivableVehicle>, double> pullingOut;
     int stars = 0;  ///< The wanted stars that the HUD shows.
     int mostStars = 0;
     std::vector<std::pair<double, std::string>> lastBlows;  ///< Those of the last five seconds, when they came.
