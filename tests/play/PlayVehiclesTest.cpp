@@ -1426,16 +1426,26 @@ protected:
                camera->ViewFrustum().Intersects(middle, -Margin);
     }
 
-    /// Counts those of `pilots` that go back to the pool while the camera shows them.
-    std::shared_ptr<int> CountGoingInSight(const std::vector<Ref<Autopilot>>& pilots) {
-        auto count = std::make_shared<int>(0);
+    /// How many of the vehicles watched went back to the pool, and how many of those the camera showed as they went.
+    struct Going {
+        int Watched = 0;
+        int Went = 0;
+        int InSight = 0;
+    };
+
+    /// Watches the vehicles of `pilots` go back to the pool.
+    std::shared_ptr<Going> WatchGoing(const std::vector<Ref<Autopilot>>& pilots) {
+        auto going = std::make_shared<Going>();
         for (const auto& pilot : pilots) {
             if (const auto vehicle = pilot->Vehicle()) {
-                PoolManager::Instance()->AddBeforeReturnEvent(
-                    vehicle, [vehicle, count](Ref<SceneObject>) { *count += InSight(vehicle); });
+                going->Watched +=
+                    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, [vehicle, going](Ref<SceneObject>) {
+                        ++going->Went;
+                        going->InSight += InSight(vehicle);
+                    });
             }
         }
-        return count;
+        return going;
     }
 
     Ref<Component> pursuer;
@@ -1463,7 +1473,8 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     LookAt(first.front());
     Shot("two on his tail");
     // From here on, none goes while the camera shows it, whatever he is doing.
-    const auto wentInSight = CountGoingInSight(first);
+    const auto going = WatchGoing(first);
+    EXPECT_EQ(going->Watched, std::ssize(first)) << "Its vehicle is not the pool's";
 
     // Twenty seconds after the last crime the stars begin to fade.
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 30));
@@ -1489,6 +1500,7 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     Shot("sent home");
     EXPECT_TRUE(hurtBy->empty()) << "It fires on after the stars are gone";
     if (watched) EXPECT_TRUE(watched->Vehicle()) << "It went home as he looked at it";
+    if (watched && watched->Vehicle()) EXPECT_TRUE(InSight(watched->Vehicle())) << "The camera does not show it";
 
     // He turns his back on them and runs a few steps, as one that stands close behind him still shows at the edge of
     // the view, and they go.
@@ -1503,7 +1515,8 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     }
     EXPECT_TRUE(Out().empty());
     EXPECT_EQ(police->CopsVehicleCount(), 0);
-    EXPECT_EQ(*wentInSight, 0) << "One went home while the camera showed it";
+    EXPECT_EQ(going->Went, going->Watched) << "One went otherwise than back to the pool";
+    EXPECT_EQ(going->InSight, 0) << "One went home while the camera showed it";
 
     factions->CommitedACrime();
     EXPECT_TRUE(PassUntil([&] { return Chasing() == 1; }, 12)) << "No police come for the next crime";
