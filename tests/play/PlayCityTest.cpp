@@ -252,6 +252,17 @@ protected:
                                 VehicleList::Sedan);
     }
 
+    /// A parked Sedan standing so far behind the turning car, facing its way, with nobody at its wheel.
+    Ref<DrivableVehicle> ParkBehindTheTurningCar(float gap) {
+        const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
+        const Vec3 at =
+            turning->Object().Position().WithY(junction.y) -
+            turning->Object().Forward().Flat().Normalized() *
+                (turning->VehicleSpecificPrefab->MaxLength / 2 + gap + model->VehicleSpecificPrefab->MaxLength / 2);
+        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
+                                                                           turning->Object().Rotation());
+    }
+
     void LetTheQueueGo() {
         for (const auto& hold : std::exchange(queueHolds, {})) DestroyNow(hold);
     }
@@ -580,17 +591,7 @@ class PlayCityCarsBehind : public PlayCity, public ::testing::WithParamInterface
 TEST_P(PlayCityCarsBehind, TwoCarsWithACarStandingJustBehindEachStandWithoutRockingAndGoOnOnceThoseHaveGone) {
     const float gap = GetParam().Gap;
     Ref<DrivableVehicle> parked;
-    MeetInAJunction(
-        [&] {
-            const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
-            const Vec3 at =
-                turning->Object().Position().WithY(junction.y) -
-                turning->Object().Forward().Flat().Normalized() *
-                    (turning->VehicleSpecificPrefab->MaxLength / 2 + gap + model->VehicleSpecificPrefab->MaxLength / 2);
-            parked = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
-                                                                                 turning->Object().Rotation());
-        },
-        std::pair(GetParam().Turning, GetParam().Straight));
+    MeetInAJunction([&] { parked = ParkBehindTheTurningCar(gap); }, std::pair(GetParam().Turning, GetParam().Straight));
     if (HasFatalFailure()) return;
     const auto queued = QueueBehind(straight, gap);
     ASSERT_TRUE(parked && queued);
@@ -665,15 +666,7 @@ class PlayCityParkedBehind : public PlayCity, public ::testing::WithParamInterfa
 TEST_P(PlayCityParkedBehind, ACarParkedJustBehindTheCarThatGivesWayHandsTheGivingWayToTheOther) {
     const float gap = GetParam();
     Ref<DrivableVehicle> parked;
-    MeetInAJunction([&] {
-        const auto model = Content::Vehicles::Prefab(VehicleList::Sedan);
-        const Vec3 at =
-            turning->Object().Position().WithY(junction.y) -
-            turning->Object().Forward().Flat().Normalized() *
-                (turning->VehicleSpecificPrefab->MaxLength / 2 + gap + model->VehicleSpecificPrefab->MaxLength / 2);
-        parked = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(model, at + Vec3::Up * 0.3f,
-                                                                             turning->Object().Rotation());
-    });
+    MeetInAJunction([&] { parked = ParkBehindTheTurningCar(gap); });
     if (HasFatalFailure()) return;
     ASSERT_TRUE(parked);
     const Vec3 parkedAt = parked->Object().Position();
