@@ -331,6 +331,29 @@ TEST_F(PlayVehicles, ThePilotFreesACarBoxedInFrontAndBehindOnceTheWayAheadOpens)
     Destroy(ahead);
 }
 
+// The drive step's time limit is of play: in slow motion it has the whole of it, and while a window holds the game
+// the drive still ends, saying so, after a bounded number of frames.
+TEST_F(PlayVehicles, ADriveIsGivenItsTimeInPlayEvenInSlowMotion) {
+    StartInCity();
+    Board(Sedan);
+    // 100 m from a standstill at up to 45 km/h takes about 10 s of play, 40 s of frames at a quarter of the pace.
+    Time::SetScale(0.25f);
+    const double since = Time::ExactNow();
+    EXPECT_NO_THROW(driver.DriveTo(OnRunway(105), 45, 4, 15));
+    EXPECT_GT(Time::ExactNow() - since, 5);
+    Time::SetScale(1);
+    driver.Stop();
+
+    Time::SetHeld(true);
+    try {
+        driver.DriveTo(OnRunway(200), 45, 4, 2);
+        ADD_FAILURE() << "the car drove while the game was held";
+    } catch (const std::runtime_error& stuck) {
+        EXPECT_NE(std::string(stuck.what()).find("after 0.0 s of play"), std::string::npos) << stuck.what();
+    }
+    Time::SetHeld(false);
+}
+
 TEST_F(PlayVehicles, APilotThatGivesWaySteersRoundACarAndAPersonInItsLaneWithoutTouchingThem) {
     StartInCity();
     Board(Sedan);

@@ -193,14 +193,18 @@ bool DrivingPilot::SomethingBehind() {
 
 void DrivingPilot::BackAwayFrom(Vec3 point) {
     Steer({-Math::Sign(BearingOf(point)), -1});
-    pilot.Pass(BackingTime);
+    const double end = Time::ExactNow() + BackingTime;
+    const double bound = Time::RealNow() + BackingTime / HeroPilot::SlowestPace;
+    while (Time::ExactNow() < end && Time::RealNow() < bound) pilot.PassFrames();
 }
 
 void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limitSeconds) {
     const auto way = [&] { return (point - Vehicle()->Object().Position()).Flat().Length() - tolerance; };
-    const double end = Time::RealNow() + limitSeconds;
-    double lastMoved = Time::RealNow();
-    while (way() > 0 && HeroPilot::IsDriving() && Time::RealNow() < end) {
+    const double start = Time::ExactNow();
+    const double end = start + limitSeconds;
+    const double bound = Time::RealNow() + limitSeconds / HeroPilot::SlowestPace;
+    double lastMoved = start;
+    while (way() > 0 && HeroPilot::IsDriving() && Time::ExactNow() < end && Time::RealNow() < bound) {
         const float room = std::abs(BearingOf(point)) > SharpTurn ? 0 : way();
         float limit = std::min(speed, CornerSpeed + room * SpeedPerMetre);
         Vec3 aim = point;
@@ -232,15 +236,18 @@ void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limit
 
         // After backing away, forward gets its full time again, even when what is behind kept the car from moving;
         // else one frame forward between backings would never free a car that is boxed in behind.
-        if (Time::RealNow() - lastMoved > StuckTime) {
+        if (Time::ExactNow() - lastMoved > StuckTime) {
             if (!KeepsToTheRoad || !SomethingBehind()) BackAwayFrom(point);
-            lastMoved = Time::RealNow();
+            lastMoved = Time::ExactNow();
         }
-        if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::RealNow();
+        if (std::abs(Vehicle()->Speed()) > Standstill) lastMoved = Time::ExactNow();
     }
     Steer({});
     if (!HeroPilot::IsDriving()) throw std::runtime_error("The hero lost his seat on the way");
-    if (way() > 0) throw std::runtime_error(fmt::format("The drive ended {:.0f} m from its goal", way() + tolerance));
+    if (way() > 0) {
+        throw std::runtime_error(fmt::format("The drive ended {:.0f} m from its goal after {:.1f} s of play",
+                                             way() + tolerance, Time::ExactNow() - start));
+    }
 }
 
 void DrivingPilot::Stop() {

@@ -41,7 +41,7 @@ public:
     /// Works the controls until told otherwise: x steers right, y is the throttle, and zero lets go.
     void Steer(Engine::Vec2 controls);
     /// Drives there in a straight line at up to `speed` km/h, backing away from whatever stops it, and rolls on at a
-    /// speed at which it can take a corner.
+    /// speed at which it can take a corner. The limit is seconds of game time.
     void DriveTo(Engine::Vec3 point, float speed = 45, float tolerance = 7, float limitSeconds = 60);
     /// Brakes to a standstill.
     void Stop();

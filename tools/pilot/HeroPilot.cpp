@@ -24,10 +24,6 @@ constexpr int StickFinger = 10;
 constexpr int LookFinger = 11;
 constexpr int FirstButtonFinger = 12;
 constexpr float RestingPitch = 8;  ///< Degrees.
-/// A walk's time limit is of game time, which slows with the time scale and stands still while a window holds the
-/// game; it ends all the same after as many frames as the limit would take at this pace of game time, the slowest at
-/// which the game lets him move.
-constexpr float SlowestPace = 0.2f;
 
 struct Binding {
     Key OnKeyboard;

@@ -18,6 +18,11 @@ public:
 
     explicit HeroPilot(Pilot& pilot, Device device = Device::Keys) : pilot(pilot), device(device) {}
 
+    /// The time limits of a walk or a drive are of game time, which slows with the time scale and stands still while
+    /// a window holds the game; they end all the same after as many frames as the limit would take at this pace of
+    /// game time, the slowest at which the game lets him move.
+    static constexpr float SlowestPace = 0.2f;
+
     static Engine::Ref<Kr::Scripts::KrCharacter> Hero();
     static Engine::Vec3 Position();
     /// Standing in the ordinary way: grounded, solid, under gravity, in no vehicle and free to be steered.
