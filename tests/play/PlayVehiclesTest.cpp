@@ -534,14 +534,20 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
     }
 }
 
-// A car that is shoved along as he gets in, as by another driving into it, takes its seat along, and he sits down on
-// it: from either door, with a driver to pull out or none.
+// A car that is shoved along as he gets in, as by another driving into it, and spun round as it goes, takes its seat
+// along, and he sits down on it facing ahead: from either door, with a driver to pull out or none.
 TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
     StartInCity();
     Testing::SendNoPolice();
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    struct Case {
+        float Side;
+        bool WithDriver;
+        float Spin;  ///< Radians per second, to the left.
+    };
     float along = 0;
-    for (const auto& [side, withDriver] : {std::pair{-1.0f, false}, {-1.0f, true}, {1.0f, false}}) {
+    for (const auto& [side, withDriver, spin] : {Case{-1, false, 0}, Case{-1, false, 0.5f}, Case{-1, true, -0.5f},
+                                                 Case{1, false, 0.5f}, Case{1, false, -0.5f}}) {
         along += 60;
         const auto car = Spawn(Taxi, OnRunway(along));
         if (withDriver) car->AddDrivable(Content::Vehicles::CitizenDrivers().front()->Object());
@@ -560,18 +566,23 @@ TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
         // Shoved once he is at the door, as he opens it.
         ASSERT_TRUE(PassUntil([&] { return interactions->MovePlayerToVehicle(); }, 5));
         const Vec3 from = car->Object().Position();
-        const Vec3 shove = car->Object().Forward().Flat().Normalized() * 3;
+        const float facedFrom = car->Object().Forward().Yaw();
         ASSERT_TRUE(PassUntil(
             [&] {
-                car->MainRigidbody()->SetVelocity(shove);
+                car->MainRigidbody()->SetVelocity(car->Object().Forward().Flat().Normalized() * 3);
+                car->MainRigidbody()->SetAngularVelocity(Vec3::Up * -spin);
                 return HeroPilot::IsDriving();
             },
             20));
         Shot(fmt::format("seated{}", along));
+        const auto seat = car->VehiclePoints.DriverPosition;
+        const std::string how =
+            fmt::format("{} from the {}, spun at {} rad/s", withDriver ? "pulling the driver out" : "into an empty car",
+                        side < 0 ? "left" : "right", spin);
         EXPECT_GT(Vec3::Distance(car->Object().Position(), from), 2) << "the car was not shoved";
-        EXPECT_LT(Vec3::Distance(hero.Position(), car->VehiclePoints.DriverPosition->Position()), 0.2f)
-            << (withDriver ? "pulling the driver out" : "into an empty car") << " from the "
-            << (side < 0 ? "left" : "right");
+        if (spin != 0) EXPECT_GT(std::abs(Math::DeltaAngle(facedFrom, car->Object().Forward().Yaw())), 20) << how;
+        EXPECT_LT(Vec3::Distance(hero.Position(), seat->Position()), 0.2f) << how;
+        EXPECT_LT(std::abs(Math::DeltaAngle(hero.Hero()->Object().Forward().Yaw(), seat->Forward().Yaw())), 3) << how;
         driver.Stop();
         hero.Leave();
     }

@@ -61,6 +61,12 @@ void MotionAnimator::SetDesiredContactPosition(Vec3 position) {
     if (event) event->MoveContact(position);
 }
 
+void MotionAnimator::SetDesiredContact(Vec3 position, float yaw) {
+    if (!event) return;
+    event->MoveContact(position);
+    event->TurnContact(yaw);
+}
+
 const EventClip* MotionAnimator::FindEventClip(const std::string& eventName) const {
     for (std::size_t i = 0; i < DataSets.size(); ++i) {
         const EventClip* anyOfThatName = nullptr;

@@ -89,6 +89,8 @@ public:
     EventPhase CurrentEventPhase() const { return event ? event->Phase() : EventPhase::Recovery; }
     /// Lets the running event follow a moving target.
     void SetDesiredContactPosition(Engine::Vec3 position);
+    /// Lets the running event follow a target that moves and turns; the yaw is in degrees.
+    void SetDesiredContact(Engine::Vec3 position, float yaw);
     bool HasUserTag(UserTags tag) const { return event && HasAny(event->PresentTags(), tag); }
     /// The clip that the tags pick for an event, looking in the present data set first; null when there is none.
     const EventClip* FindEventClip(const std::string& eventName) const;

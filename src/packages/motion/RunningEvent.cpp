@@ -37,6 +37,10 @@ void RunningEvent::MoveContact(Vec3 position) {
     if (contact) contact->Position = position;
 }
 
+void RunningEvent::TurnContact(float yaw) {
+    if (contact) contact->Yaw = yaw;
+}
+
 RootMotion RunningEvent::Advance(float seconds, Vec3 position, float yaw, std::vector<ClipEvent>& events) {
     const float from = progress;
     head.Advance(seconds, events);

@@ -23,6 +23,8 @@ public:
     UserTags PresentTags() const;
 
     void MoveContact(Engine::Vec3 position);
+    /// Degrees.
+    void TurnContact(float yaw);
 
     /// Plays on, by one phase at most, and gives the move in world space of a root at `position` and `yaw`.
     Engine::RootMotion Advance(float seconds, Engine::Vec3 position, float yaw, std::vector<Engine::ClipEvent>& events);

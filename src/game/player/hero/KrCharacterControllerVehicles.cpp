@@ -230,22 +230,26 @@ Routine KrCharacterController::Sit(Ref<DrivableVehicle> vehicle, Ref<SceneObject
     co_await StayWithSeat(seat);
 }
 
-// A car that is shoved while he gets in, as by another driving into it, takes its seat along: he sits down where the
-// seat is, not where it was when he began.
+// A car that is shoved while he gets in, as by another driving into it, takes its seat along, and one that is spun
+// round turns it: he sits down where the seat is and faces the way it faces, not where it was when he began.
 Routine KrCharacterController::StayWithSeat(Ref<SceneObject> seat) {
     Vec3 seatWas = seat->Position();
+    float seatYawWas = seat->Euler().y;
     while (!motionAnimator->IsEventComplete()) {
         if (!seat) {
             co_await EventEnd();
             co_return;
         }
         const Vec3 seatNow = seat->Position();
+        const float seatYawNow = seat->Euler().y;
         if (motionAnimator->CurrentEventPhase() > EventPhase::Action) {
-            Object().SetPosition(Object().Position() + (seatNow - seatWas));
+            const Quat turn = Quat::FromYaw(Math::DeltaAngle(seatYawWas, seatYawNow));
+            Object().SetPose(seatNow + turn * (Object().Position() - seatWas), turn * Object().Rotation());
         } else {
-            motionAnimator->SetDesiredContactPosition(seatNow);
+            motionAnimator->SetDesiredContact(seatNow, seatYawNow);
         }
         seatWas = seatNow;
+        seatYawWas = seatYawNow;
         co_await NextFrame();
     }
 }
