@@ -1078,8 +1078,9 @@ TEST_F(PlayCity, ACarThatATestParksAtTheKerbFacesTheWayThatTheTrafficBesideItDri
     }
 }
 
-// A police car called to him as he sits in a standing car sets off far enough off to stop by it. Set down just behind
-// the car, it came at the flying start of its chase and ran into the back of it, at some 85 km/h.
+// A police car called to him as he sits in a standing car sets off far enough off to stop by it, where roads both near
+// him and farther back are free. Set down just behind the car, it came at the flying start of its chase and ran into
+// the back of it, at some 85 km/h.
 TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) {
     StartInCity();
     Testing::StopTraffic();
@@ -1088,59 +1089,110 @@ TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) 
     const auto car = Testing::ParkAtKerb(kerb.Position);
     Testing::GetIn(hero, car);
     ASSERT_TRUE(HeroPilot::IsDriving());
-    // The police may start only from the waypoints within a ring round his car.
+    // The police may start only from the waypoints within two rings round his car.
     const auto traffic = Waypoints::TrafficSystem::Instance();
     const Vec3 parked = car->Object().Position();
-    const auto openOnly = [&](float from, float to) {
-        int open = 0;
-        const auto& grid = traffic->Grid();
-        for (const auto cell : grid.CellsAround(grid.CellAt(parked), 2)) {
-            for (const int waypoint : grid.SpawnWaypointsIn(cell, Waypoints::AgentKind::Car)) {
-                const float distance = (traffic->Graph->At(waypoint).Position - parked).Flat().Length();
-                if (distance >= from && distance <= to) {
-                    ++open;
-                } else {
-                    traffic->CarWaypoints()->Disable(waypoint);
-                }
+    int nearOpen = 0, farOpen = 0;
+    const auto& grid = traffic->Grid();
+    for (const auto cell : grid.CellsAround(grid.CellAt(parked), 2)) {
+        for (const int waypoint : grid.SpawnWaypointsIn(cell, Waypoints::AgentKind::Car)) {
+            const float distance = (traffic->Graph->At(waypoint).Position - parked).Flat().Length();
+            if (distance >= 6 && distance <= 16) {
+                ++nearOpen;
+            } else if (distance >= 45 && distance <= 80) {
+                ++farOpen;
+            } else {
+                traffic->CarWaypoints()->Disable(waypoint);
             }
         }
-        return open;
-    };
+    }
+    ASSERT_GT(nearOpen, 0);
+    ASSERT_GT(farOpen, 0);
     float fastest = 0;
-    OrderedMap<Ref<DrivableVehicle>, float> startedAt;
+    // How far from him each car set off. A car called away goes back to the pool, and may come again.
+    std::vector<float> startedAt;
+    std::vector<Ref<DrivableVehicle>> out;
     const auto watch = [&] {
         fastest = std::max(fastest, car->MainRigidbody()->Velocity().Length() * Game::Vehicle::Driving::KmhPerMps);
-        for (const auto& police : PoliceCarsOut()) {
-            if (!startedAt.contains(police))
-                startedAt[police] = Vec3::Distance(police->Object().Position(), car->Object().Position());
+        const auto now = PoliceCarsOut();
+        for (const auto& police : now) {
+            if (!Contains(out, police))
+                startedAt.push_back(Vec3::Distance(police->Object().Position(), car->Object().Position()));
         }
+        out = now;
     };
-    const auto factions = Game::Factions::FactionsManager::Instance();
-
-    // From just behind him no car sets off, however often the police try. Each try draws a few of the waypoints about
-    // him, and most of those are shut.
-    ASSERT_GT(openOnly(6, 16), 0);
     const auto police = KrTrafficManager::Instance();
     const float cooldown = std::exchange(police->CopsSpawnCooldown, 0.25f);
-    factions->CommitedACrime();
+    Game::Factions::FactionsManager::Instance()->CommitedACrime();
     ASSERT_TRUE(PassUntil([&] { return police->CurrStarsCount() == 1; }, 1));
-    PassUntil([&] { return watch(), false; }, 6);
-    EXPECT_TRUE(startedAt.empty()) << "a police car set off " << startedAt.begin()->second << " m from him";
-    EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
-    police->CopsSpawnCooldown = cooldown;
 
-    // From farther back one comes, and stops by him.
-    traffic->EnableAllWaypoints();
-    ASSERT_GT(openOnly(45, 80), 0);
+    // Each car sets off from farther back: the first two are called away at once, and the next comes. The police
+    // send their three patrol cars in turn, before the helicopter.
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_TRUE(PassUntil([&] { return watch(), !PoliceCarsOut().empty(); }, 2)) << "call " << call;
+        ASSERT_TRUE(Testing::CallACrewAway());
+        Pass(0.1f);
+    }
+    police->CopsSpawnCooldown = cooldown;
+    // And the third stops by him.
     const auto stopped = [&] {
         watch();
-        return std::ranges::any_of(startedAt, [](const auto& police) { return police.first->AutoPilot()->DriverExit; });
+        return std::ranges::any_of(out, [](const auto& police) { return police->AutoPilot()->DriverExit; });
     };
     EXPECT_TRUE(PassUntil(stopped, 20)) << startedAt.size() << " police cars came";
     Shot("stopped by him");
-    for (const auto& [police, distance] : startedAt) EXPECT_GE(distance, 35);
+    EXPECT_EQ(startedAt.size(), 3u);
+    for (const float distance : startedAt) EXPECT_GE(distance, 35);
     EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
     traffic->EnableAllWaypoints();
+}
+
+// He stands by his home's door, just across the edge of the traffic grid's cell that the door stands in, and looks
+// along the street away from that edge. The cells about him reach little more than 40 m on the side behind the camera,
+// where a police car may set off unseen, and every road as far off as that lies ahead of it. A police car called to
+// him sets off all the same, from a nearer road behind him, and stops by him: none came for as long as his star lasted.
+TEST_F(PlayCity, APoliceCarCalledToHimByTheEdgeOfHisCellSetsOffFromANearerRoadAndStopsByHim) {
+    StartInCity();
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    const auto& grid = traffic->Grid();
+    const Vec3 door = Spots::Doorstep().Position;
+    Vec3 spot = door;
+    while (grid.CellAt(spot).Column == grid.CellAt(door).Column) spot.x -= 0.1f;
+    ASSERT_LT(door.x - spot.x, 4) << "the door stands by its cell's west edge";
+    hero.Place(spot + Vec3::Left * 2, 270);
+    Testing::ClearWalkersAround(HeroPilot::Position(), 40);
+
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 eye = camera.Position();
+    const Vec3 ahead = camera.Forward().Flat().Normalized();
+    int behind = 0;
+    for (const auto cell : grid.CellsAround(grid.CellAt(HeroPilot::Position()), 1)) {
+        for (const int waypoint : grid.SpawnWaypointsIn(cell, Waypoints::AgentKind::Car)) {
+            const Vec3 road = traffic->Graph->At(waypoint).Position;
+            // A car's length behind the camera is as near as one on it may start unseen.
+            const bool wellBehind = Vec3::Dot(road - eye, ahead) < -4;
+            if ((road - HeroPilot::Position()).Flat().Length() >= 40) {
+                EXPECT_FALSE(wellBehind) << testing::PrintToString(road) << " lies behind the camera";
+            } else {
+                behind += wellBehind;
+            }
+        }
+    }
+    ASSERT_GT(behind, 0);
+
+    Game::Factions::FactionsManager::Instance()->CommitedACrime();
+    ASSERT_TRUE(PassUntil([] { return KrTrafficManager::Instance()->CurrStarsCount() == 1; }, 1));
+    ASSERT_TRUE(PassUntil([] { return !PoliceCarsOut().empty(); }, 5)) << "no police car set off";
+    const auto police = PoliceCarsOut().front();
+    const Vec3 start = police->Object().Position();
+    Shot("set off");
+    EXPECT_LT((start - HeroPilot::Position()).Flat().Length(), 40);
+    EXPECT_LT(Vec3::Dot(start - eye, ahead), 0) << "it set off ahead of the camera";
+    EXPECT_TRUE(PassUntil([&] { return police->AutoPilot() && police->AutoPilot()->DriverExit; }, 15))
+        << "it stands " << Vec3::Distance(police->Object().Position(), HeroPilot::Position()) << " m from him";
+    Shot("stopped by him");
+    EXPECT_LT(Vec3::Distance(police->Object().Position(), HeroPilot::Position()), 20);
+    EXPECT_TRUE(HeroPilot::IsOnHisFeet()) << "it ran him down";
 }
 
 /// A police car wrecked after its officer got out, who lives on or was shot first: his place is his to free.

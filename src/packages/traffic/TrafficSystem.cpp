@@ -119,13 +119,19 @@ void TrafficSystem::EnableAllWaypoints() {
     carWaypoints->EnableAll();
 }
 
-int TrafficSystem::FreeWaypointNear(Vec3 position, int depth, LayerMask blockers, float nearest) const {
-    std::vector<int> candidates;
+int TrafficSystem::FreeWaypointNear(Vec3 position, int depth, LayerMask blockers, float farFrom) const {
+    std::vector<int> far;
+    std::vector<int> near;
     for (const Cell cell : grid.CellsAround(grid.CellAt(position), depth)) {
-        std::ranges::copy_if(
-            grid.SpawnWaypointsIn(cell, AgentKind::Car), std::back_inserter(candidates),
-            [&](int waypoint) { return (Graph->At(waypoint).Position - position).Flat().Length() >= nearest; });
+        for (const int waypoint : grid.SpawnWaypointsIn(cell, AgentKind::Car))
+            ((Graph->At(waypoint).Position - position).Flat().Length() >= farFrom ? far : near).push_back(waypoint);
     }
+    if (const int waypoint = FreeWaypointAmong(std::move(far), position, blockers); waypoint != NoWaypoint)
+        return waypoint;
+    return FreeWaypointAmong(std::move(near), position, blockers);
+}
+
+int TrafficSystem::FreeWaypointAmong(std::vector<int> candidates, Vec3 position, LayerMask blockers) const {
     const auto pickFree = [this](std::vector<int> among, bool besideTheView) {
         for (size_t tries = 0; tries < FreeWaypointTries && !among.empty(); ++tries) {
             const int waypoint = Random::Pick(among);

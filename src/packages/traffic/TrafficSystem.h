@@ -63,9 +63,10 @@ public:
     /// A random open car waypoint that the validator accepts, within `depth` cells of a position, or `NoWaypoint`.
     /// One from which a car set facing the position has a clear run at it, past other traffic and anything on
     /// `blockers`, comes first, even where the validator's view rule would turn it down, so long as no camera shows
-    /// it: any other only when none of those is free. None lies nearer to the position than `nearest` metres.
+    /// it: any other only when none of those is free. Those `farFrom` metres or more from the position come before
+    /// all of these, and a nearer one is taken only when none of them is free.
     int FreeWaypointNear(Engine::Vec3 position, int depth = 1, Engine::LayerMask blockers = {},
-                         float nearest = 0) const;
+                         float farFrom = 0) const;
     /// Calls `found` once, before returning, with the way between the waypoints nearest to two positions. It is not
     /// called when there is no way.
     void FindPath(Engine::Vec3 from, Engine::Vec3 to, AgentKind kind,
@@ -95,6 +96,7 @@ private:
     Engine::Ref<TrafficCar> CarAt(int listIndex) const;
     Engine::Ref<TrafficCar> ListedCarOn(Engine::Ref<Engine::SceneObject> vehicle) const;
     bool IsFree(int waypoint, bool firstFill) const;
+    int FreeWaypointAmong(std::vector<int> candidates, Engine::Vec3 position, Engine::LayerMask blockers) const;
     static bool HasClearRun(Engine::Vec3 from, Engine::Vec3 to, Engine::LayerMask blockers);
     void Enlist(TrafficCar& car);
     void Drive(TrafficCar& car, int waypoint);

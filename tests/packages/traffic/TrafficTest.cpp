@@ -131,10 +131,10 @@ TEST_F(Traffic, AWaypointForARunAtAPlaceHasAClearWayThereOutOfView) {
     for (const float x : {5.0f, 95.0f}) MakeBlock({x, 2, 50}, {1, 4, 100}, Buildings);
     MakeBlock({50, 2, 5}, {100, 4, 1}, Buildings);
     const LayerMask blockers = LayerMask::Of({Buildings});
-    const auto draws = [&](float nearest = 0) {
+    const auto draws = [&](float farFrom = 0) {
         std::vector<Vec3> spots;
         for (int draw = 0; draw < 10; ++draw) {
-            const int waypoint = system->FreeWaypointNear(place, 1, blockers, nearest);
+            const int waypoint = system->FreeWaypointNear(place, 1, blockers, farFrom);
             if (waypoint != NoWaypoint) spots.push_back(graph->At(waypoint).Position);
         }
         return spots;
@@ -145,10 +145,21 @@ TEST_F(Traffic, AWaypointForARunAtAPlaceHasAClearWayThereOutOfView) {
     EXPECT_EQ(spots.size(), 10u);
     for (const Vec3 spot : spots)
         EXPECT_TRUE(spot.z == 100 && std::abs(spot.x - place.x) > 25) << ::testing::PrintToString(spot);
-    // Nor one nearer to the place than asked, though it has a clear way and lies out of view.
+    // One as far from the place as asked comes first, though a nearer one has a clear way and lies out of view.
     spots = draws(40);
     EXPECT_EQ(spots.size(), 10u);
     for (const Vec3 spot : spots) EXPECT_GE(Vec3::Distance(spot, place), 40) << ::testing::PrintToString(spot);
+    // But where none of those is open, a nearer one is taken rather than none.
+    for (const Waypoint& waypoint : system->AllWaypoints()) {
+        if (Vec3::Distance(waypoint.Position, place) >= 40) system->CarWaypoints()->Disable(waypoint.Index);
+    }
+    spots = draws(40);
+    EXPECT_EQ(spots.size(), 10u);
+    for (const Vec3 spot : spots) {
+        EXPECT_TRUE(spot.z == 100 && std::abs(spot.x - place.x) > 25 && Vec3::Distance(spot, place) < 40)
+            << ::testing::PrintToString(spot);
+    }
+    system->EnableAllWaypoints();
     // Traffic in the way counts too.
     MakeBlock({25, 1, 94}, {4, 2, 4}, Vehicles);
     spots = draws();

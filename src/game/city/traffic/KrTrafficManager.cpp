@@ -50,7 +50,9 @@ constexpr int FirstFillReach = 4;
 constexpr int CrowdReach = 3;
 constexpr int PoliceReach = 1;
 // A chase sets off at up to 100 km/h, and a police car needs some 35 m to brake from that to a stop by him: one that
-// started nearer would run into him, or into the car that he sits in.
+// starts nearer may run into him, or into the car that he sits in. The roads that far off come first, but where the
+// cells about him have none free, as on the far side of a cell's edge that he stands by, a nearer one is better than
+// no police at all.
 constexpr float PoliceRunUp = 40;  // Metres.
 
 constexpr float PoliceClearance = 3;  // Metres.
@@ -186,8 +188,8 @@ void KrTrafficManager::TrySpawnPolice() {
     lastCopsSpawnTime = Time::ExactNow();
     const Vec3 hero = HeroPosition();
     const float usualDistance = std::exchange(manager->Validator()->MinAddDistance, 0.0f);
-    // The car is set facing him and sent off at speed, so it must not start with a house or a lamp between them, nor
-    // too near to stop.
+    // The car is set facing him and sent off at speed, so it had better not start with a house or a lamp between
+    // them, nor too near to stop.
     const int waypoint = manager->FreeWaypointNear(hero, PoliceReach, buildingsLayers | obstaclesLayers, PoliceRunUp);
     manager->Validator()->MinAddDistance = usualDistance;
     if (waypoint != Waypoints::NoWaypoint) SpawnPoliceCar(manager->Graph->At(waypoint).Position);
