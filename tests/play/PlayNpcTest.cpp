@@ -57,10 +57,12 @@
 #include "game/npc/venue/TableClub.h"
 #include "game/npc/waves/Borders.h"
 #include "game/player/body/PlayerManager.h"
+#include "game/player/damage/KillEvent.h"
 #include "game/player/interaction/PlayerInteractionsManager.h"
 #include "game/player/progress/PlayerInfoManager.h"
 #include "game/vehicles/body/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "packages/events/Bus.h"
 #include "packages/markers/Marker.h"
 #include "packages/motion/TrajectoryGenerator.h"
 #include "pilot/DrivingPilot.h"
@@ -124,6 +126,18 @@ bool CanSee(const BaseNPC& from, Vec3 point) {
     return !Physics::Linecast(from.Object().Position() + Chest, point + Chest,
                               LayerMask::Of({Content::Layer::Building, Content::Layer::Furniture}), Triggers::Ignore);
 }
+
+/// Counts the gang members whom the hero kills.
+class GangKills : public Referent {
+public:
+    int Count = 0;
+
+    void OnKill(const Game::Character::CharacterController::KillEvent& kill) {
+        if (kill.instigator == Game::Character::PlayerInteractionsManager::Instance()->Player() && kill.deadEntity &&
+            kill.deadEntity->Faction == Faction::Gang)
+            ++Count;
+    }
+};
 
 class PlayNpc : public Testing::PlayTest {
 protected:
@@ -509,12 +523,18 @@ TEST_F(PlayNpc, AWaveRunsFromItsOfferToItsRewardAndAFailedOneLeavesNoOneBehind) 
         }
         return nearest;
     };
+    // A tide is beaten by three kills of his, whoever he aims at: a member who stands in the line of fire of another
+    // falls to the same shot.
+    GangKills kills;
+    ::Events::Bus::Add<Game::Character::CharacterController::KillEvent>(&kills, &GangKills::OnKill);
     const auto beatATide = [&] {
-        for (int member = 0; member < 3; ++member) {
+        const int before = kills.Count;
+        while (kills.Count < before + 3) {
             const auto next = nearestMember();
             ASSERT_TRUE(next);
             ShootDead(next);
         }
+        EXPECT_EQ(kills.Count, before + 3);
     };
     const auto waveIsOn = [] { return FindInScenes<Game::NPCsWave::Borders>()->Object().Child(0)->IsActive(); };
     // Up to the ring from the lot's middle, and into it.
