@@ -1437,12 +1437,12 @@ protected:
         }
     }
 
-    /// The one of `pilots` still out that is nearest him.
+    /// The one of `pilots` still out and whole that is nearest him.
     Ref<Autopilot> Nearest(const std::vector<Ref<Autopilot>>& pilots) const {
         Ref<Autopilot> nearest;
         float best = 1e9f;
         for (const auto& pilot : pilots) {
-            if (!pilot->Vehicle()) continue;
+            if (!pilot->Vehicle() || pilot->Vehicle()->VehStatus()->IsDead()) continue;
             const float off = Vec3::Distance(pilot->Vehicle()->Object().Position(), hero.Position());
             if (off < best) std::tie(nearest, best) = std::tuple(pilot, off);
         }
@@ -1460,7 +1460,9 @@ protected:
                camera->ViewFrustum().Intersects(middle, -Margin);
     }
 
-    /// How many of the vehicles watched went back to the pool, and how many of those the camera showed as they went.
+    /// How many of the vehicles watched went back to the pool, and how many of those the camera showed as they went,
+    /// but for the wrecks: a tank's shell fired at him may destroy another tank in its way, whose wreck goes a little
+    /// later wherever it lies.
     struct Going {
         int Watched = 0;
         int Went = 0;
@@ -1475,7 +1477,7 @@ protected:
                 going->Watched +=
                     PoolManager::Instance()->AddBeforeReturnEvent(vehicle, [vehicle, going](Ref<SceneObject>) {
                         ++going->Went;
-                        going->InSight += InSight(vehicle);
+                        going->InSight += !vehicle->VehStatus()->IsDead() && InSight(vehicle);
                     });
             }
         }
@@ -1525,10 +1527,13 @@ TEST_P(PlayPoliceCrewAboard, EachStarThatGoesSendsOneHomeAndTheNextCrimeBringsTh
     EXPECT_EQ(police->CopsVehicleCount(), 0);
     hurtBy->clear();
     // In his sight, they stay where they are. Once on his feet he looks at the nearest still out; those that the
-    // camera did not show while he lay may have gone meanwhile.
+    // camera did not show while he lay may have gone meanwhile, and one too far off to show goes whatever he does.
     Ref<Autopilot> watched;
     while (!watched && Nearest(first)) {
-        if (const auto nearest = Nearest(first); LookAt(nearest)) watched = nearest;
+        const auto nearest = Nearest(first);
+        if (!LookAt(nearest)) continue;
+        if (!InSight(nearest->Vehicle())) break;
+        watched = nearest;
     }
     Pass(5);
     Shot("sent home");
