@@ -102,12 +102,19 @@ void MissionSteps::Take(const Content::Mission& mission) {
 }
 
 void MissionSteps::Reach(Vec3 goal) {
-    // From the east, or else from the first side round from there with nothing in the way of his walk.
+    // From the east, or else from the first side round from there with nothing in the way of his walk and ground to
+    // walk on, so that a beacon on a pier is walked up to along the pier rather than swum to from the sea beside it.
     constexpr float Walk = 9;  // Metres.
+    const auto hasGround = [&](Vec3 way, float along) {
+        return Physics::Raycast({goal + way * along + Vec3::Up, Vec3::Down}, 2.5f, Content::Mask::Ground,
+                                Triggers::Ignore)
+            .has_value();
+    };
     float from = 90;
     for (float side = from; side < from + 360; side += 45) {
         const Vec3 way = Quat::FromYaw(side) * Vec3::Forward;
-        if (!Physics::SphereCast({goal + Vec3::Up, way}, 0.4f, Walk, Content::Mask::Ground, Triggers::Ignore)) {
+        if (!Physics::SphereCast({goal + Vec3::Up, way}, 0.4f, Walk, Content::Mask::Ground, Triggers::Ignore) &&
+            hasGround(way, Walk) && hasGround(way, Walk / 2)) {
             from = side;
             break;
         }
