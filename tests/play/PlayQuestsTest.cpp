@@ -1861,43 +1861,61 @@ TEST_F(PlayQuests, TheHarbourErrandsAreWalkedTwiceThenACarIsTakenDrivenAndLeft) 
 
 TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo) {
     using Game::Factions::Faction;
+    using Game::PickUps::QuestPickUp;
     StartInCity();
     const int money = PlayerInfoManager::Money();
     ASSERT_NO_FATAL_FAILURE(StartJob("street_work"));
     ReadTheLines("street work");
     ASSERT_EQ(JobStep("street_work"), "Take down three people");
     EXPECT_TRUE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
-    Gun(AnyoneClearOfWhatIsSetOff(), [] { return JobStep("street_work") != "Take down three people"; });
+    // Three of the passers-by: had the third been of the gang, the kill that ends the step would also drop a case
+    // for the next, wherever the market's gang happened to walk.
+    const auto anyone = AnyoneClearOfWhatIsSetOff();
+    Gun([&](const auto& person) { return person.Faction != Faction::Gang && anyone(person); },
+        [] { return JobStep("street_work") != "Take down three people"; });
     EXPECT_FALSE(Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive);
     // Nothing was lent, so his own pistol stays in his hand.
     EXPECT_EQ(HeroPilot::Hero()->WeaponController()->CurrentWeapon()->WeaponNameInList,
               Game::Shop::WeaponNameList::Glock);
 
-    // Each of the gang drops a case where he falls.
+    // Each of the gang drops a case where he falls, and it counts once he has picked it up. They are put down one at
+    // a time in the bare yard, a little way off, as the market's gang may come up to him and fall at his feet, where
+    // he would pick the case up as it dropped.
     ASSERT_EQ(JobStep("street_work"), "Take two cases from the gang");
-    hero.Place(Spots::Market());
+    ASSERT_TRUE(FindAllInScenes<QuestPickUp>().empty());
+    hero.Place(Spots::Yard());
+    Testing::ClearWalkersAround(Spots::Yard(), 40);
+    const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});
+    const auto putDown = [&](Vec3 at) {
+        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool(gangster, at, Quat::FromYaw(180));
+    };
+    const auto collected = [] { return JobTask("street_work")->TaskStatus().ends_with("collected 1/2"); };
+    std::optional<Vec3> fell;  // Where the last of them was as he died.
     for (int taken = 0; taken < 2; ++taken) {
-        const auto gang = [](const auto& person) { return person.Faction == Faction::Gang; };
-        const auto dropped = [] { return !FindAllInScenes<Game::PickUps::QuestPickUp>().empty(); };
-        Gun(gang, dropped);
-        ASSERT_TRUE(dropped()) << taken;
-        if (taken == 0) Shot("case");
-        hero.WalkTo(Nearest(FindAllInScenes<Game::PickUps::QuestPickUp>())->Object().Position(), 0.3f, 10);
+        const auto one = putDown(Spots::Yard() + Vec3(0, 0, 8));
+        const auto dropped = [] { return !FindAllInScenes<QuestPickUp>().empty(); };
+        fell.reset();
+        one->StatusNpc->DiedEvent.Add([&, status = one->StatusNpc] { fell = status->Object().Position(); });
+        Gun([&](const auto& person) { return &person.Object() == &one->Object(); }, dropped);
+        ASSERT_TRUE(dropped() && fell) << taken;
+        const auto item = Nearest(FindAllInScenes<QuestPickUp>());
+        EXPECT_LT(Vec3::Distance(item->Object().Position().Flat(), fell->Flat()), 1.01f) << taken;
+        if (taken == 0) {
+            Pass(0.5f);
+            Shot("case");
+        }
+        hero.WalkTo(item->Object().Position(), 0.3f, 10);
         PassFrames(3);
+        if (taken == 0) EXPECT_TRUE(collected()) << JobTask("street_work")->TaskStatus();
     }
     ASSERT_EQ(JobStep("street_work"), "Land a combo of two");
-    // The gang at the market is down by now. The passers-by there flee and take cover behind trees and cars, and
-    // every one of them shot brings more police, up to a tank whose shell knocks the hero down; two kills among them
-    // may lie further apart than a combo allows. So the combo is landed on two of the gang put down in the bare
-    // yard, where nobody comes between them and the hero.
-    hero.Place(Spots::Yard());
+    // The passers-by at the market flee and take cover behind trees and cars, and every one of them shot brings
+    // more police, up to a tank whose shell knocks the hero down; two kills among them may lie further apart than a
+    // combo allows. So the combo is landed on two of the gang put down in the bare yard, where nobody comes between
+    // them and the hero.
     Pass(6);  // Lets any run of hits from before lapse.
-    const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});
     std::vector<Ref<HumanoidNPC>> pair;
-    for (const float right : {-1.5f, 1.5f}) {
-        pair.push_back(Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
-            gangster, Spots::Yard() + Vec3(right, 0, 7), Quat::FromYaw(180)));
-    }
+    for (const float right : {-1.5f, 1.5f}) pair.push_back(putDown(Spots::Yard() + Vec3(right, 0, 7)));
     const auto ofThePair = [&](const auto& person) {
         return std::ranges::any_of(pair, [&](const auto& one) { return &one->Object() == &person.Object(); });
     };
