@@ -48,6 +48,8 @@
 #include "game/npc/body/SpecificNPCLinks.h"
 #include "game/npc/body/TalkingObject.h"
 #include "game/npc/body/VehicleNPC.h"
+#include "game/npc/crowd/AIHumanTraffic.h"
+#include "game/npc/crowd/HumanDensityManager.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/fighting/ActionType.h"
 #include "game/npc/fighting/SmartHumanoidController.h"
@@ -65,6 +67,7 @@
 #include "packages/events/Bus.h"
 #include "packages/markers/Marker.h"
 #include "packages/motion/TrajectoryGenerator.h"
+#include "packages/traffic/WaypointManager.h"
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
@@ -472,6 +475,74 @@ TEST_F(PlayNpc, APedestrianHitByACarGetsUpHurtFleesAndWalksOn) {
     ASSERT_TRUE(PassUntil([&] { return walker->CurrentControllerType() == Brain::Pedestrian; }, 30));
     const Vec3 calmAt = walker->Object().Position();
     EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(walker->Object().Position(), calmAt) > 2; }, 8));
+}
+
+// A passer-by who calms down against the wall of a warehouse heads for the nearest waypoint of his square, which lies
+// on the warehouse's far side: he walks round the warehouse to it, never through it, and on along his way, where he
+// would have walked on the spot against the wall for good.
+TEST_F(PlayNpc, APasserbyWhoCalmsDownAgainstAWarehouseWalksRoundItToHisWay) {
+    StartInCity();
+    const auto traffic = FindInScenes<Kr::Scripts::KrTrafficManager>();
+    ASSERT_TRUE(traffic);
+    const auto waypoints = traffic->WaypointManager();
+    const Pose wall = Spots::WarehouseWall();
+    const LayerMask buildings = LayerMask::Of({Content::Layer::Building});
+
+    Testing::ClearWalkersAround(wall.Position, 40);
+    Pass(0.2f);
+    Ref<HumanoidNPC> walker;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& person : Passersby()) {
+                if (person->Object().IsActive() && person->CurrentControllerType() == Brain::Pedestrian &&
+                    person->StatusNpc->Faction == Faction::Civilian)
+                    walker = person;
+            }
+            return static_cast<bool>(walker);
+        },
+        5));
+    walker->Object().SetPose(wall.Position, wall.Rotation);
+    hero.Place(wall.Position + Vec3(14, 0, -14), 315);
+    // Turned from his way and left alone, he calms down where he stands.
+    const auto fighter = walker->BecomeFighter();
+    ASSERT_TRUE(fighter);
+    fighter->InitBackToDummyLogic();
+    ASSERT_TRUE(PassUntil([&] { return walker->CurrentControllerType() == Brain::Pedestrian; }, 10));
+    const auto brain = walker->CurrentController().As<Kr::Scripts::AIHumanTraffic>();
+    ASSERT_TRUE(brain);
+    // He may have stepped about a little as he looked round, which may make another waypoint there the nearest.
+    const int target = waypoints->TargetOf(walker->GetIndex());
+    ASSERT_GE(target, 0);
+    EXPECT_EQ(brain->TargetPoint(), target);
+    const Vec3 way = waypoints->At(target).Position;
+    ASSERT_TRUE(Physics::Linecast(walker->Object().Position() + Vec3::Up, way + Vec3::Up, buildings, Triggers::Ignore));
+    Shot("calm by the wall");
+
+    // Each step he takes keeps to this side of every wall; a step that crossed one went through it.
+    Vec3 last = walker->Object().Position();
+    bool throughAWall = false, roundTheCorner = false;
+    const bool there = PassUntil(
+        [&] {
+            const Vec3 now = walker->Object().Position();
+            throughAWall |= Physics::Linecast(last + Vec3::Up, now + Vec3::Up, buildings, Triggers::Ignore).has_value();
+            last = now;
+            if (!roundTheCorner && now.x > wall.Position.x + 6) {
+                roundTheCorner = true;
+                hero.Place(now + Vec3(6, 0, -6), 315);
+                Shot("round the corner");
+            }
+            // Once there, he heads for the next waypoint of his lane.
+            return brain->TargetPoint() != target;
+        },
+        60);
+    EXPECT_TRUE(there) << "he stands " << Vec3::Distance(walker->Object().Position(), way) << " m from his waypoint";
+    EXPECT_FALSE(throughAWall);
+    EXPECT_LT(Vec3::Distance(walker->Object().Position().Flat(), way.Flat()), 2);
+    const Vec3 reached = walker->Object().Position();
+    EXPECT_TRUE(PassUntil([&] { return Vec3::Distance(walker->Object().Position(), reached) > 3; }, 5));
+    hero.Place(walker->Object().Position() - walker->Object().Forward() * 6, walker->Object().Euler().y);
+    hero.Face(walker->Object().Position() + Chest);
+    Shot("on his way");
 }
 
 TEST_F(PlayNpc, AGunmanComesRoundTheCornerToShoot) {

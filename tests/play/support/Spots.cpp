@@ -113,6 +113,10 @@ Vec3 Yard() {
     return Places::YardCentre();
 }
 
+Pose WarehouseWall() {
+    return {Yard() + Vec3(-14, 0, 41.4f), Engine::Quat::FromYaw(0)};
+}
+
 Vec3 Square() {
     return Places::CivicSquare();
 }

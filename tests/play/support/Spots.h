@@ -60,6 +60,9 @@ Engine::Vec3 Bakery();
 
 /// The middle of 60 m of bare concrete between the warehouses, where fights, ranges and made-up scenes are set up.
 Engine::Vec3 Yard();
+/// Against the south wall of the warehouse north-west of Yard(), facing it: the nearest waypoint of the crowd's square
+/// there lies on the warehouse's far side, 30 m away.
+Engine::Pose WarehouseWall();
 /// The middle of the civic square, where a monument 4 m across stands on 50 m of open paving.
 Engine::Vec3 Square();
 /// The park's fountain, 10 m across, with open lawn round it.

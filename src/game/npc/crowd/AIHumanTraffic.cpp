@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "game/city/traffic/KrTrafficManager.h"
 #include "game/npc/body/BaseNPC.h"
@@ -33,6 +34,8 @@ constexpr float DodgeAngle = 45.0f;
 constexpr float ProbeRadius = 0.3f;
 constexpr float ProbeLength = 1.5f;
 constexpr float ArrivalMargin = 0.01f;
+/// Near enough to a corner of the way round a building to head for the next. Its way keeps this far from walls.
+constexpr float CornerReach = 0.35f;
 
 }  // namespace
 
@@ -60,11 +63,14 @@ void AIHumanTraffic::ActivateVehicle(Ref<HumanDensityManager> destiny, Vec3 /*po
                                      float /*masterVolume*/, bool firstTime) {
     // A pooled brain must not lead this body to where its last one was going.
     targetPoint = Waypoints::NoWaypoint;
+    wayRound.clear();
     if (destiny && Lanes()) {
         if (firstTime) {
             HeadFor(Lanes()->TargetOf(AgentIndex()));
         } else if (HeadFor(destiny->GetClosestWayoint(Object().Position(), AgentKind::Human))) {
             Lanes()->SetTarget(AgentIndex(), targetPoint);
+            // The nearest waypoint of his square may lie on the far side of the building by which he stands.
+            PlanWayRound();
         }
     }
     SetAllowMove(true);
@@ -97,7 +103,30 @@ bool AIHumanTraffic::HeadFor(int waypoint) {
     if (waypoint == Waypoints::NoWaypoint) return false;
     targetPoint = waypoint;
     MovePoint = Lanes()->At(waypoint).Position;
+    wayRound.clear();
     return true;
+}
+
+void AIHumanTraffic::PlanWayRound() {
+    static const LayerMask buildings = LayerMask::Named({"ComplexStaticObject"});
+    const Vec3 from = parent->Object().Position();
+    if (!Physics::Linecast(from + Vec3::Up, MovePoint + Vec3::Up, buildings, Triggers::Ignore)) return;
+    NavPath path;
+    if (!Navigation::FindPath(from, MovePoint, path) || path.Corners.size() < 2) return;
+    // Past the corner he stands at; the last leads up to the point itself.
+    wayRound.assign(path.Corners.begin() + 1, path.Corners.end());
+}
+
+Vec3 AIHumanTraffic::NextGoal() {
+    const SceneObject& body = parent->Object();
+    while (!wayRound.empty()) {
+        // Reached, or else close by and behind him, as when he stepped round someone just short of it.
+        const Vec3 to = (wayRound.front() - body.Position()).Flat();
+        const bool passed = to.Length() < StoppingDistance && Vec3::Dot(to, body.Forward().Flat()) < 0;
+        if (to.Length() >= CornerReach && !passed) break;
+        wayRound.erase(wayRound.begin());
+    }
+    return wayRound.empty() ? MovePoint : wayRound.front();
 }
 
 float AIHumanTraffic::DistanceToGo() const {
@@ -130,7 +159,7 @@ void AIHumanTraffic::EachFrame() {
     }
 
     const Vec3 position = parent->Object().Position();
-    Vec3 direction = MovePoint - position;
+    Vec3 direction = NextGoal() - position;
     const bool blocked = !FindClearWay(direction);
     isMoving = !blocked && DistanceToGo() > StoppingDistance;
     LerpLookToPoint(position + direction);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Forward.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
@@ -70,6 +72,10 @@ private:
     int AgentIndex() const;
     /// False for no waypoint.
     bool HeadFor(int waypoint);
+    /// Where a building stands between him and his point, the corners of a way round it.
+    void PlanWayRound();
+    /// The next corner of the way round, or else his point.
+    Engine::Vec3 NextGoal();
     /// Bends the direction round what is in the way; false when there is no way round.
     bool FindClearWay(Engine::Vec3& direction) const;
     float DistanceToGo() const;
@@ -81,6 +87,8 @@ private:
     int targetPoint = 0;
     bool forceMove = false;
     float resumeMove = 0.0f;
+    /// The corners still to pass on the way round to `MovePoint`.
+    std::vector<Engine::Vec3> wayRound;
 };
 
 }  // namespace Kr::Scripts
