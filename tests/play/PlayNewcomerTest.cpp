@@ -7,8 +7,9 @@
 // He commits no crime that a careful player would not: he keeps his car to the road, stops for people in its way
 // and backs only when nobody stands behind it; he walks a long way to a parked car before he takes one from its
 // driver, and takes none while the police are after him; and he holds his fire while a passer-by or a driven car is
-// near his line of fire. The account of his game notes each crime of his, with whom he struck just then and who stood
-// near him, so that a failure shows what brought the police.
+// near his line of fire. He fires at no officer: from a police helicopter or tank that hunts him he keeps under cover
+// until the stars fade and it goes home. The account of his game notes each crime of his, with whom he struck just then
+// and who stood near him, so that a failure shows what brought the police.
 
 #include <fmt/ranges.h>
 
@@ -23,9 +24,11 @@
 #include "content/quests/MissionScenery.h"
 #include "content/quests/Missions.h"
 #include "content/vehicles/ParkingPlace.h"
+#include "content/world/WorldLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Image.h"
@@ -105,13 +108,15 @@ std::vector<Ref<BaseNPC>> Assailants() {
 using Game::Character::CharacterController::HitEntity;
 
 /// Who dealt or took a blow, for the account of his game: the name, the side and the vehicle that he sits in, also
-/// when it has left the street already, as a tank whose shell lands after the tank has gone back to the pool.
+/// when it has left the street already. A blow that kills him is heard of only once his death has cleared the
+/// enemies round him away, the vehicle that dealt it with them.
 std::string Who(const Ref<HitEntity>& someone) {
     if (!someone) return "no one (a fall, a crash or a fire)";
     std::string who = fmt::format("{} ({})", someone->Object().Name(), EnumName(someone->Faction));
     if (const auto vehicle = someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>(Inactive::Include)) {
         who += " in " + vehicle->Object().Name();
-        if (!vehicle->Object().IsActiveInScene()) who += ", gone from the street";
+        if (!vehicle->Object().IsActiveInScene())
+            who += HeroPilot::Hero()->IsDead() ? ", cleared away as he died" : ", gone from the street";
     }
     return who;
 }
@@ -289,9 +294,9 @@ protected:
                 continue;
             }
             ASSERT_NO_FATAL_FAILURE(PatchUp());
-            // A helicopter that comes for him meanwhile he sees to first.
-            if (const auto pilot = HuntingPilot()) {
-                ASSERT_NO_FATAL_FAILURE(ShootDown(pilot));
+            // A police helicopter or tank that comes for him meanwhile he sees to first.
+            if (const auto gunships = Gunships(); !gunships.empty() && !IsUnderCover(HeroPilot::Position(), gunships)) {
+                ASSERT_NO_FATAL_FAILURE(KeepUnderCover(false));
                 continue;
             }
             const SceneObject& enemy = std::ranges::min(enemies, {}, [](const Ref<BaseNPC>& body) {
@@ -387,7 +392,7 @@ protected:
         if (Sees("Hold out for") && !holdingOut) {
             const Setting holding(holdingOut);
             // The police are set on him for half a minute: he gets out of his car, holds out on foot where he stands,
-            // shooting down a helicopter that comes for him, and claims the pay.
+            // keeping under cover from a helicopter or a tank that comes for him, and claims the pay.
             Note(fmt::format("a hold-out finds him {}", HeroPilot::IsDriving() ? "in his car" : "on foot"));
             if (HeroPilot::IsDriving()) {
                 driver.Stop();
@@ -502,10 +507,9 @@ protected:
                    !someone->GetComponentInParent<Game::Vehicle::DrivableVehicle>();
         });
         const bool carAtHand = CarAtHand(12);
-        // A helicopter hunts him for as long as its pilot sits in it: on foot, he shoots him out of his seat as soon
-        // as it comes near, whatever else he is about.
-        if (const auto pilot = HuntingPilot(); pilot && HeroPilot::IsOnHisFeet()) {
-            ASSERT_NO_FATAL_FAILURE(ShootDown(pilot));
+        // A police helicopter or tank that hunts him he keeps out of the way of, on foot, whatever else he is about.
+        if (!Gunships().empty() && HeroPilot::IsOnHisFeet() && !takingCover) {
+            ASSERT_NO_FATAL_FAILURE(KeepUnderCover());
             return;
         }
         if (strangers.empty() || seeingToStrangers) return;
@@ -547,6 +551,113 @@ protected:
                 return pilot;
         }
         return nullptr;
+    }
+
+    /// The police helicopters and tanks within 100 m of him whose crews are after him. Only the police's own count of
+    /// the stars sends them home.
+    static std::vector<Ref<Game::Vehicle::DrivableVehicle>> Gunships() {
+        std::vector<Ref<Game::Vehicle::DrivableVehicle>> gunships;
+        for (const auto& pilot : FindAllInScenes<Game::Vehicle::Autopilot>()) {
+            const auto vehicle = pilot->Vehicle();
+            if (vehicle && vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car && pilot->IsOnDuty() &&
+                vehicle->Object().IsActiveInScene() &&
+                Vec3::Distance(vehicle->Object().Position(), HeroPilot::Position()) < 100)
+                gunships.push_back(vehicle);
+        }
+        return gunships;
+    }
+
+    /// Where a gunship's gun would fire at him from, standing at `spot`: where it is now, and for a helicopter,
+    /// also where it will hover once it has followed him there, 40 m off and 40 m up, from the way that it comes.
+    static std::vector<Vec3> GunsOn(Vec3 spot, const Game::Vehicle::DrivableVehicle& gunship) {
+        const Vec3 at = gunship.Object().Position();
+        if (gunship.GetVehicleType() != Game::Vehicle::VehicleType::Copter) return {at + Vec3::Up * 2.5f};
+        return {at, spot.Flat() + (at - spot).Flat().Normalized() * 40 + Vec3::Up * 40};
+    }
+
+    /// Whether a building or the ground stands between each of those guns and him, standing at `spot`.
+    static bool IsUnderCover(Vec3 spot, const std::vector<Ref<Game::Vehicle::DrivableVehicle>>& gunships) {
+        constexpr Vec3 Chest{0, 1.1f, 0};
+        return std::ranges::all_of(gunships, [&](const auto& gunship) {
+            return std::ranges::all_of(GunsOn(spot, *gunship), [&](Vec3 gun) {
+                return Physics::Linecast(gun, spot + Chest, Content::Mask::SightBlockers, Triggers::Ignore).has_value();
+            });
+        });
+    }
+
+    /// The nearest spot within a run of 60 m that no building stands in the way of, under cover from them, with room
+    /// for him to stand, or none.
+    static std::optional<Vec3> CoverFrom(const std::vector<Ref<Game::Vehicle::DrivableVehicle>>& gunships) {
+        constexpr Vec3 Half{0.4f, 0.8f, 0.4f};
+        constexpr auto Walls = LayerMask::Of({Content::Layer::Building});
+        const Vec3 here = HeroPilot::Position();
+        for (float reach = 2; reach <= 60; reach += 2) {
+            for (int turn = 0; turn < 32; ++turn) {
+                const Vec3 way = Quat::FromYaw(11.25f * static_cast<float>(turn)) * Vec3::Forward;
+                const auto ground = Physics::Raycast({here + way * reach + Vec3::Up * 2, Vec3::Down}, 4,
+                                                     Content::Mask::Ground, Triggers::Ignore);
+                if (!ground || std::abs(ground->Point.y - here.y) > 0.5f ||
+                    Physics::AnyInBox(ground->Point + Vec3::Up * 1.0f, Half, {}, Content::Mask::Ground,
+                                      Triggers::Ignore) ||
+                    Physics::SphereCast({here + way * 0.7f + Vec3::Up, way}, 0.3f, reach - 0.7f, Walls,
+                                        Triggers::Ignore))
+                    continue;
+                if (IsUnderCover(ground->Point, gunships)) return ground->Point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// While a police helicopter or tank hunts him, he keeps under cover from its gun: he runs for the nearest spot
+    /// where a building stands between them, and when it finds a way to see him there, for the next. Firing at its
+    /// crew would be a crime, and each one brings the police more of their own; the stars fade meanwhile, and with
+    /// them it goes home. Only when no cover is to be had near him does he fire at a helicopter's pilot. In a fight,
+    /// once under cover, he fights on from there.
+    void KeepUnderCover(bool untilItGoes = true) {
+        const Setting covering(takingCover);
+        std::vector<std::string> names;
+        for (const auto& gunship : Gunships()) names.push_back(gunship->Object().Name());
+        Note(fmt::format("he keeps under cover from {}", fmt::join(names, ", ")));
+        int moves = 0;
+        bool pictured = false;
+        const float before = HeroPilot::Hero()->Health->Current + Armour();
+        for (const double start = Time::Now(); Time::Now() - start < 90;) {
+            ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+            ASSERT_NO_FATAL_FAILURE(PatchUp());
+            const auto gunships = Gunships();
+            if (gunships.empty()) break;
+            if (!HeroPilot::IsOnHisFeet()) {
+                Pass(0.3f);
+                continue;
+            }
+            if (IsUnderCover(HeroPilot::Position(), gunships)) {
+                if (moves > 0 && !std::exchange(pictured, true)) Shot(fmt::format("under cover {}", covers));
+                if (!untilItGoes) break;
+                Pass(0.5f);
+                continue;
+            }
+            const auto cover = CoverFrom(gunships);
+            if (!cover) {
+                const auto pilot = HuntingPilot();
+                if (!pilot) {
+                    Pass(0.5f);
+                    continue;
+                }
+                Note("no cover from the helicopter is to be had near him");
+                ASSERT_NO_FATAL_FAILURE(ShootDown(pilot));
+                continue;
+            }
+            if (++moves == 1) Shot(fmt::format("taking cover {}", ++covers));
+            hero.Hold(Control::Sprint);
+            try {
+                Testing::WalkRoundTo(hero, *cover);
+            } catch (const std::runtime_error&) {
+                // Held up on the way: he looks again from where he is.
+            }
+            hero.Release(Control::Sprint);
+        }
+        Note(fmt::format("he kept under cover, moving {} times; it cost him {:.0f} of health and armour", moves,
+                         before - HeroPilot::Hero()->Health->Current - Armour()));
     }
 
     /// Fires at a helicopter's pilot from where he stands until the pilot falls, the helicopter goes, or half a minute
@@ -1079,6 +1190,8 @@ protected:
     bool walking = false;  ///< On his way somewhere on foot.
     bool driving = false;  ///< On his way somewhere by a route.
     bool seeingToStrangers = false;
+    bool takingCover = false;
+    int covers = 0;    ///< Times that he took cover from the police's gunships.
     int strays = 0;    ///< Fights with strangers.
     int getaways = 0;  ///< Times that he got away from them.
     int helicopters = 0;
