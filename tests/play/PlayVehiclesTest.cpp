@@ -582,7 +582,9 @@ TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
         EXPECT_GT(Vec3::Distance(car->Object().Position(), from), 2) << "the car was not shoved";
         if (spin != 0) EXPECT_GT(std::abs(Math::DeltaAngle(facedFrom, car->Object().Forward().Yaw())), 20) << how;
         EXPECT_LT(Vec3::Distance(hero.Position(), seat->Position()), 0.2f) << how;
-        EXPECT_LT(std::abs(Math::DeltaAngle(hero.Hero()->Object().Forward().Yaw(), seat->Forward().Yaw())), 3) << how;
+        // Within a degree: one who is turned towards the seat until he reaches it, but not with it as he settles into
+        // it, sits turned by as far as the car spun meanwhile, up to two degrees here.
+        EXPECT_LT(std::abs(Math::DeltaAngle(hero.Hero()->Object().Forward().Yaw(), seat->Forward().Yaw())), 1) << how;
         driver.Stop();
         hero.Leave();
     }
