@@ -124,6 +124,18 @@ TEST_F(MotionTest, AStrikeFollowsAMovingTargetAndStopsShortOfIt) {
     EXPECT_CLOSE(body->Position(), Vec3(3, 0, 1), 1e-3f);
 }
 
+TEST_F(MotionTest, AnEventEndsOnItsContactWhereverItMovesAndTurnsBeforeItIsReached) {
+    body->SetPose({5, 0, 5}, Quat::FromYaw(170));
+    const auto sit = EventDefinition::Named("Sit");
+    sit->AddContact({3, 0.4f, 6}, -60);
+    motion->BeginEvent(sit);
+    RunSeconds(0.3f);
+    motion->SetDesiredContact({4, 0.4f, 8}, 30);
+    ASSERT_TRUE(Completes());
+    EXPECT_CLOSE(body->Position(), Vec3(4, 0.4f, 8), 1e-3f);
+    EXPECT_NEAR(Yaw(), 30, 0.01f);
+}
+
 TEST_F(MotionTest, NothingIsWarpedThatTheDefinitionOrTheModeRulesOut) {
     const auto land = EventDefinition::Named("Strike", WarpType::None, WarpType::None);
     land->AddContact({9, 9, 9}, 90);
