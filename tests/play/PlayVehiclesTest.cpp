@@ -331,18 +331,29 @@ TEST_F(PlayVehicles, ThePilotFreesACarBoxedInFrontAndBehindOnceTheWayAheadOpens)
     Destroy(ahead);
 }
 
-// The drive step's time limit is of play: in slow motion it has the whole of it, and while a window holds the game
-// the drive still ends, saying so, after a bounded number of frames.
+// The drive step's time limit, and its wait before backing away from what holds the car up, are of play: in slow
+// motion it has the whole of them, and while a window holds the game the drive still ends, saying so, after a
+// bounded number of frames.
 TEST_F(PlayVehicles, ADriveIsGivenItsTimeInPlayEvenInSlowMotion) {
     StartInCity();
-    Board(Sedan);
-    // 100 m from a standstill at up to 45 km/h takes about 10 s of play, 40 s of frames at a quarter of the pace.
+    const auto car = Board(Sedan);
+    // A wall holds the car up for less than the wait, and 100 m from a standstill at up to 45 km/h takes about 10 s
+    // of play more: 50 s of frames at a quarter of the pace.
+    const auto wall = BuildWall(9);
     Time::SetScale(0.25f);
     const double since = Time::ExactNow();
-    EXPECT_NO_THROW(driver.DriveTo(OnRunway(105), 45, 4, 15));
+    bool backed = false;
+    driver.OnTheWay = [&] {
+        if (Time::ExactNow() - since > 1.5) wall->SetActive(false);
+        backed = backed || car->Speed() < -2;
+    };
+    EXPECT_NO_THROW(driver.DriveTo(OnRunway(105), 45, 4, 20));
     EXPECT_GT(Time::ExactNow() - since, 5);
+    EXPECT_FALSE(backed) << "the car backed away from a wall that held it up for 1.5 s of play";
+    driver.OnTheWay = nullptr;
     Time::SetScale(1);
     driver.Stop();
+    Destroy(wall);
 
     Time::SetHeld(true);
     try {
