@@ -1892,13 +1892,21 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
     const auto collected = [] { return JobTask("street_work")->TaskStatus().ends_with("collected 1/2"); };
     std::optional<Vec3> fell;  // Where the last of them was as he died.
     for (int taken = 0; taken < 2; ++taken) {
+        // Any of the gang who dies drops one, whoever killed him: those that others of the market's gang dropped
+        // meanwhile are not his.
+        const auto others = FindAllInScenes<QuestPickUp>();
+        const auto his = [&] {
+            auto items = FindAllInScenes<QuestPickUp>();
+            std::erase_if(items, [&](const auto& item) { return std::ranges::find(others, item) != others.end(); });
+            return items;
+        };
         const auto one = putDown(Spots::Yard() + Vec3(0, 0, 8));
-        const auto dropped = [] { return !FindAllInScenes<QuestPickUp>().empty(); };
+        const auto dropped = [&] { return !his().empty(); };
         fell.reset();
         one->StatusNpc->DiedEvent.Add([&, status = one->StatusNpc] { fell = status->Object().Position(); });
         Gun([&](const auto& person) { return &person.Object() == &one->Object(); }, dropped);
         ASSERT_TRUE(dropped() && fell) << taken;
-        const auto item = Nearest(FindAllInScenes<QuestPickUp>());
+        const auto item = Nearest(his());
         EXPECT_LT(Vec3::Distance(item->Object().Position().Flat(), fell->Flat()), 1.01f) << taken;
         if (taken == 0) {
             Pass(0.5f);
