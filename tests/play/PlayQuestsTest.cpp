@@ -64,6 +64,7 @@
 #include "game/quests/cutscenes/CutscenePlayerMoveToPoint.h"
 #include "game/quests/daily/DailyMissionConfig.h"
 #include "game/quests/daily/DailyMissionController.h"
+#include "game/quests/daily/ItemDailyMission.h"
 #include "game/quests/dialog/DialogManager.h"
 #include "game/quests/framework/ForceMissionGiver.h"
 #include "game/quests/framework/KrQuestSensor.h"
@@ -1676,7 +1677,12 @@ TEST_F(PlayQuests, ADailyMissionIsFinishedClaimedAndRedrawnNextDay) {
     Pass(0.6f);
     Shot("list");
     const int before = PlayerInfoManager::Money();
-    Tap("Collect");
+    // Another of the day's missions may be done too, as the money that the fights leave about is picked up: he
+    // collects the fights' own.
+    const auto rows = FindAllInScenes<Kr::Scripts::ItemDailyMission>();
+    const auto row = std::ranges::find_if(rows, [&](const auto& item) { return item->Data() == first; });
+    ASSERT_NE(row, rows.end());
+    TapAt(MiddleOf((*row)->layerCompleted->FindDescendant("Collect")));
     Pass(0.6f);
     Tap("Claim");
     Pass(3);
