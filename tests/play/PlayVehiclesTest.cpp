@@ -559,7 +559,8 @@ TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
     float along = 0;
     for (const auto& [side, withDriver, spin] : {Case{-1, false, 0}, Case{-1, false, 0.5f}, Case{-1, true, -0.5f},
                                                  Case{1, false, 0.5f}, Case{1, false, -0.5f}}) {
-        along += 60;
+        // Each on the empty runway, 280 m long; past its end lies a street with traffic that may stand at the door.
+        along += 50;
         const auto car = Spawn(Taxi, OnRunway(along));
         if (withDriver) car->AddDrivable(Content::Vehicles::CitizenDrivers().front()->Object());
         hero.Place(OnRunway(along - 1, 6 * side), 90 - 90 * side);
