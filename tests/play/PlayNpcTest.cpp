@@ -411,10 +411,16 @@ TEST_F(PlayNpc, AShootingScattersTheStreetWhichCalmsDownAndRefillsOutOfView) {
     for (const auto& person : Passersby())
         if (person->Object().IsActive()) present.insert(person);
     int arrivals = 0;
+    // One knocked down, as by a police car that drives in, lies as his ragdoll meanwhile and gets up where he fell:
+    // he has not left the street, nor is he new to it when he stands up.
+    const auto isLying = [](const HumanoidNPC& person) {
+        const auto status = person.StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+        return status && status->CurrentRagdoll() && status->CurrentRagdoll()->IsActiveInScene();
+    };
     const auto calm = [&] {
         for (const auto& person : Passersby()) {
             if (!person->Object().IsActive()) {
-                present.erase(person);
+                if (!isLying(*person)) present.erase(person);
             } else if (present.insert(person).second) {
                 ++arrivals;
                 EXPECT_FALSE(InView(person->Object().Position() + Chest)) << person->Object().Name();
