@@ -353,6 +353,13 @@ void TrafficDriver::KeepGivingWay() {
         couldNotBackFrom = nullptr;
         return;
     }
+    // It has backed out of the way, but the other cannot drive clear of it, as it waits in turn, round a circle, for
+    // one that waits for this one: the giving way is over, and the circle is left to the rule for circles, which
+    // waits for none of them to give way while one of them does.
+    if (!IsHeldUpBy(givingWayTo) && !CircleOfWaiting().empty()) {
+        givingWayTo = couldNotBackFrom = nullptr;
+        return;
+    }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
     const bool clear =
