@@ -443,9 +443,11 @@ TEST_F(PlayVehicles, ACarThatTheTrafficDroveStandsStillWhenThePoolHandsItOutAgai
     driving->DestroyVehicle();
     ASSERT_FALSE(PoolManager::Instance()->PrefabOf(car)) << "it did not go back to the pool";
 
-    hero.Place(OnRunway(30, 8));
+    // Taken out again at once: once he moves away, the traffic sends back cars of its own, and one of the same model
+    // would come out first.
     const auto again = PoolManager::Instance()->GetFromPool<DrivableVehicle>(model, OnRunway(40), Quat::FromYaw(90));
     ASSERT_EQ(again, car);
+    hero.Place(OnRunway(30, 8));
     Pass(0.5f);
     const Vec3 settled = again->Object().Position();
     Pass(3);
