@@ -1147,6 +1147,54 @@ TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) 
     traffic->EnableAllWaypoints();
 }
 
+// Where only the roads just behind his standing car are free, a police car still sets off from one of them, and comes
+// no faster than it can stop by him in the room that it has: at the full speed of a chase it ran into the back of his
+// car and shoved it along the street.
+TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarFromJustBehindItStopsByIt) {
+    StartInCity();
+    Testing::StopTraffic();
+    const Pose kerb = Spots::HomeKerb();
+    Testing::ClearParkingAround(kerb.Position, 80);
+    const auto car = Testing::ParkAtKerb(kerb.Position);
+    Testing::GetIn(hero, car);
+    ASSERT_TRUE(HeroPilot::IsDriving());
+    const auto traffic = Waypoints::TrafficSystem::Instance();
+    const Vec3 parked = car->Object().Position();
+    int open = 0;
+    const auto& grid = traffic->Grid();
+    for (const auto cell : grid.CellsAround(grid.CellAt(parked), 2)) {
+        for (const int waypoint : grid.SpawnWaypointsIn(cell, Waypoints::AgentKind::Car)) {
+            const Vec3 road = traffic->Graph->At(waypoint).Position;
+            const float distance = (road - parked).Flat().Length();
+            // In his own lane.
+            const Vec3 along = car->Object().Forward().Flat().Normalized();
+            const float aside = ((road - parked).Flat() - along * Vec3::Dot((road - parked).Flat(), along)).Length();
+            if (distance >= 6 && distance <= 16 && Vec3::Dot(road - parked, along) < 0 && aside < 3) {
+                ++open;
+            } else {
+                traffic->CarWaypoints()->Disable(waypoint);
+            }
+        }
+    }
+    ASSERT_GT(open, 0);
+
+    Game::Factions::FactionsManager::Instance()->CommitedACrime();
+    ASSERT_TRUE(PassUntil([] { return KrTrafficManager::Instance()->CurrStarsCount() == 1; }, 1));
+    float fastest = 0;
+    const auto watch = [&] {
+        fastest = std::max(fastest, car->MainRigidbody()->Velocity().Length() * Game::Vehicle::Driving::KmhPerMps);
+    };
+    ASSERT_TRUE(PassUntil([&] { return watch(), !PoliceCarsOut().empty(); }, 5)) << "no police car set off";
+    const auto police = PoliceCarsOut().front();
+    const float startedAt = Vec3::Distance(police->Object().Position(), parked);
+    EXPECT_LT(startedAt, 20);
+    EXPECT_TRUE(PassUntil([&] { return watch(), police->AutoPilot() && police->AutoPilot()->DriverExit; }, 15))
+        << "it set off " << startedAt << " m from him";
+    Shot("stopped by him");
+    EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
+    traffic->EnableAllWaypoints();
+}
+
 // He stands by his home's door, just across the edge of the traffic grid's cell that the door stands in, and looks
 // along the street away from that edge. The cells about him reach little more than 40 m on the side behind the camera,
 // where a police car may set off unseen, and every road as far off as that lies ahead of it. A police car called to

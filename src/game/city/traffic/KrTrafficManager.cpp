@@ -222,6 +222,9 @@ void KrTrafficManager::SpawnPoliceCar(Vec3 position) {
     car->ShowWheel(true);
     if (const auto figure = car->DummyDriver()) figure->Object().SetParent(carObject);
     pilot->InitChase(car->MainRigidbody());
+    // One set off nearer than the run-up starts slower, in step with the room that it has to stop in.
+    const float room = (HeroPosition() - position).Flat().Length();
+    if (room < PoliceRunUp) car->MainRigidbody()->SetVelocity(car->MainRigidbody()->Velocity() * (room / PoliceRunUp));
 }
 
 Ref<Autopilot> KrTrafficManager::TakePolicePilot(Ref<SceneObject> pilotTemplate, Vec3 position) {
