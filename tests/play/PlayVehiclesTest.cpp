@@ -596,9 +596,11 @@ TEST_F(PlayVehicles, AHeroGettingIntoACarThatIsShovedAlongSitsInItsSeat) {
         EXPECT_GT(Vec3::Distance(car->Object().Position(), from), 2) << "the car was not shoved";
         if (spin != 0) EXPECT_GT(std::abs(Math::DeltaAngle(facedFrom, car->Object().Forward().Yaw())), 20) << how;
         EXPECT_LT(Vec3::Distance(hero.Position(), seat->Position()), 0.2f) << how;
-        // Within a degree: one who is turned towards the seat until he reaches it, but not with it as he settles into
-        // it, sits turned by as far as the car spun meanwhile, up to two degrees here.
-        EXPECT_LT(std::abs(Math::DeltaAngle(hero.Hero()->Object().Forward().Yaw(), seat->Forward().Yaw())), 1) << how;
+        // Within half a degree: he sits a quarter of a degree behind the seat of a car spun at this rate, and one who
+        // is turned towards the seat until he reaches it, but not with it as he settles into it, sits turned by as far
+        // as the car spun meanwhile: a degree from the right door and nearly two from the left.
+        EXPECT_LT(std::abs(Math::DeltaAngle(hero.Hero()->Object().Forward().Yaw(), seat->Forward().Yaw())), 0.5f)
+            << how;
         driver.Stop();
         hero.Leave();
     }
