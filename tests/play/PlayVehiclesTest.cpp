@@ -343,12 +343,18 @@ TEST_F(PlayVehicles, ADriveIsGivenItsTimeInPlayEvenInSlowMotion) {
     Time::SetScale(0.25f);
     const double since = Time::ExactNow();
     bool backed = false;
+    double stood = 0;  // Seconds of play that it stood against the wall.
+    double last = since;
     driver.OnTheWay = [&] {
+        if (wall->IsActive() && std::abs(car->Speed()) < 2) stood += Time::ExactNow() - last;
+        last = Time::ExactNow();
         if (Time::ExactNow() - since > 1.5) wall->SetActive(false);
         backed = backed || car->Speed() < -2;
     };
     EXPECT_NO_THROW(driver.DriveTo(OnRunway(105), 45, 4, 20));
     EXPECT_GT(Time::ExactNow() - since, 5);
+    // It stood there for longer than the wait's 2.5 s of frames take at this pace, which would have backed it away.
+    EXPECT_GT(stood, 0.75) << "the wall did not hold the car up";
     EXPECT_FALSE(backed) << "the car backed away from a wall that held it up for 1.5 s of play";
     driver.OnTheWay = nullptr;
     Time::SetScale(1);
