@@ -526,7 +526,7 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
     StartInCity();
     Testing::SendNoPolice();
     float along = 0;
-    for (const auto& [side, alive] : {std::pair{-1.0f, true}, {1.0f, true}, {-1.0f, false}}) {
+    for (const auto& [side, alive] : {std::pair{-1.0f, true}, {1.0f, true}, {-1.0f, false}, {1.0f, false}}) {
         along += 60;
         hero.Place(OnRunway(along - 1, 6 * side), 90 - 90 * side);
         const auto car = Spawn(Taxi, OnRunway(along));
@@ -539,7 +539,12 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
         hero.Enter(car);
         Shot(fmt::format("taken{}", along));
         ASSERT_TRUE(PassUntil([&] { return !car->DummyDriver(); }, 4));
-        EXPECT_LT(Vec3::Distance(hero.Position(), car->VehiclePoints.DriverPosition->Position()), 0.2f);
+        // A living driver is shoved out of his door from the seat beside his, where the hero then stays and drives
+        // from; a dead one is let out, and the hero moves over into his seat.
+        const auto seat = side > 0 && alive ? car->VehiclePoints.PassengerPosition : car->VehiclePoints.DriverPosition;
+        const std::string how =
+            fmt::format("a {} driver, from the {}", alive ? "living" : "dead", side < 0 ? "left" : "right");
+        EXPECT_LT(Vec3::Distance(hero.Position(), seat->Position()), 0.2f) << how;
         EXPECT_GT(car->Object().PointToLocal(figure->InitNPC()->Object().Position()).Flat().Length(), 1.2f);
         // A living driver walks off on his feet; a dead one is let fall by the door and lies there for good.
         const auto body = figure->InitNPC()->GetComponent<Game::Enemy::HumanoidStatusNPC>();
@@ -548,6 +553,7 @@ TEST_F(PlayVehicles, ADriverGivesUpHisSeatFromEitherDoorAliveOrDead) {
         EXPECT_EQ(figure->InitNPC()->Object().IsActiveInScene(), alive);
         driver.DriveTo(OnRunway(along + 35));
         EXPECT_EQ(lying(), !alive) << "the dead driver got up";
+        EXPECT_LT(Vec3::Distance(hero.Position(), seat->Position()), 0.2f) << how;
         driver.Stop();
         hero.Leave();
     }

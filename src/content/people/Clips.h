@@ -18,8 +18,8 @@ namespace Content::People {
 ///   Reload.
 /// - Vehicles: Drive*, Passenger*, DeadAtWheel*, Ride*, RideLeft*, RideRight*, RideFast*, RideStand*, RideReverse*,
 ///   RideOff, RideStop, Pedal*, OpenDoor, PullDriver, GetInLeft, GetInRight, Shuffle, GetOut, JumpOut, Mount, Dismount,
-///   and without root motion StepIn, StepOut, PulledOut. **Whoever sits in a vehicle has the hips on the origin**, so a
-///   seat point is where the hips go; see `Seats`.
+///   and without root motion StepIn, StepOut, PulledOut, and ShoveDriver, from the seat beside the driver's. **Whoever
+///   sits in a vehicle has the hips on the origin**, so a seat point is where the hips go; see `Seats`.
 /// - Pastimes: LookAround*, Talk*, Wave, Cheer*, Flex, PhoneOut, Phone*, PhoneAway, Dance*, DanceGroove*, DancePole*,
 ///   Sit*, SitTalk*, SitDrink*. On a chair the hips stay at standing height with the feet 0.5 m below them, ready to
 ///   be moved onto the seat by the hips.

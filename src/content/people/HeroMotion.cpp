@@ -69,6 +69,12 @@ EventClip VehicleMove(HeroEvent event, TagList tags, Ref<AnimationClip> clip, fl
             .FollowThroughEnd = 0.95f};
 }
 
+/// Played on the seat where he sits, whatever point the game gives as the contact.
+EventClip FromTheSeat(EventClip move) {
+    move.MovesToContact = false;
+    return move;
+}
+
 Ref<AnimationClip> WithSeatTween(const std::string& clipName) {
     const Ref<AnimationClip> clip = CopyAsset(Clip(clipName));
     clip->Events.push_back({clip->Length * 0.95f, "StartTweak"});
@@ -141,17 +147,19 @@ Ref<MotionData> MakeInVehicleData() {
     }
 
     data->Stances.push_back({{}, Gaits({"Drive"})});
-    data->Events.insert(data->Events.end(), {
-                                                VehicleMove(OpenVehicle, {}, Clip("OpenDoor"), 0.4f),
-                                                VehicleMove(PullDriver, {}, Clip("PullDriver"), 0.38f),
-                                                VehicleMove(GetIn, {"Right"}, Clip("GetInRight")),
-                                                VehicleMove(GetIn, {}, Clip("GetInLeft")),
-                                                VehicleMove(ShuffleSeat, {}, Clip("Shuffle")),
-                                                VehicleMove(GetOut, {}, Clip("GetOut")),
-                                                VehicleMove(JumpOut, {}, Clip("JumpOut"), 0.81f),
-                                                VehicleMove(StartRide, {}, Clip("RideOff")),
-                                                VehicleMove(StopRide, {}, Clip("RideStop")),
-                                            });
+    data->Events.insert(data->Events.end(),
+                        {
+                            VehicleMove(OpenVehicle, {}, Clip("OpenDoor"), 0.4f),
+                            FromTheSeat(VehicleMove(PullDriver, {"Right"}, Clip("ShoveDriver"), 0.38f)),
+                            VehicleMove(PullDriver, {}, Clip("PullDriver"), 0.38f),
+                            VehicleMove(GetIn, {"Right"}, Clip("GetInRight")),
+                            VehicleMove(GetIn, {}, Clip("GetInLeft")),
+                            VehicleMove(ShuffleSeat, {}, Clip("Shuffle")),
+                            VehicleMove(GetOut, {}, Clip("GetOut")),
+                            VehicleMove(JumpOut, {}, Clip("JumpOut"), 0.81f),
+                            VehicleMove(StartRide, {}, Clip("RideOff")),
+                            VehicleMove(StopRide, {}, Clip("RideStop")),
+                        });
     return data;
 }
 

@@ -35,6 +35,9 @@ struct EventClip {
     Engine::Vec3 ContactOffset = {};
     /// The stick turns the character while no contact sets its yaw, and cuts the recovery short.
     bool Steerable = false;
+    /// False for a clip that is played where the character is and reaches the contact only with a limb, as one that
+    /// shoves someone out of the far side of a car from the seat beside him.
+    bool MovesToContact = true;
     std::vector<UserTagSpan> Spans = {};
 };
 

@@ -16,7 +16,7 @@ RunningEvent::RunningEvent(const EventDefinition& definition, EventClip eventCli
       warpsPosition(definition.MatchPosition && definition.MotionWarp == WarpType::Linear),
       warpsYaw(definition.MatchRotation && definition.RotationWarp == WarpType::Linear),
       horizontalOnly(definition.HorizontalOnly) {
-    if (!definition.Contacts.empty()) contact = definition.Contacts.front();
+    if (!definition.Contacts.empty() && clip.MovesToContact) contact = definition.Contacts.front();
     head.Play(clip.Clip);
 }
 

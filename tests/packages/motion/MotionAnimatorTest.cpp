@@ -136,7 +136,7 @@ TEST_F(MotionTest, AnEventEndsOnItsContactWhereverItMovesAndTurnsBeforeItIsReach
     EXPECT_NEAR(Yaw(), 30, 0.01f);
 }
 
-TEST_F(MotionTest, NothingIsWarpedThatTheDefinitionOrTheModeRulesOut) {
+TEST_F(MotionTest, NothingIsWarpedThatTheDefinitionTheClipOrTheModeRulesOut) {
     const auto land = EventDefinition::Named("Strike", WarpType::None, WarpType::None);
     land->AddContact({9, 9, 9}, 90);
     motion->BeginEvent(land);
@@ -145,6 +145,16 @@ TEST_F(MotionTest, NothingIsWarpedThatTheDefinitionOrTheModeRulesOut) {
     land->MotionWarp = land->RotationWarp = WarpType::Linear;
     motion->RootMotion = RootMotionMode::Off;
     motion->BeginEvent(land);
+    ASSERT_TRUE(Completes());
+
+    // A clip that reaches the contact only with a limb.
+    data->Events.insert(data->Events.begin(),
+                        {.EventName = "Strike", .Tags = {"Reach"}, .Clip = Marked(8).Build(), .MovesToContact = false});
+    motion->FavourTags.Add("Reach");
+    motion->RootMotion = RootMotionMode::Applicator;
+    motion->BeginEvent(land);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Shown(), 8);
     ASSERT_TRUE(Completes());
     EXPECT_EQ(body->Position(), Vec3::Zero);
     EXPECT_EQ(Yaw(), 0);

@@ -122,6 +122,15 @@ void AddWaysIn(ClipShelf& shelf) {
     shelf.Add(getIn.Mirrored("GetInRight"));
     shelf.Add(getIn.Mirrored({}).InPlace("StepIn"));
 
+    // From the seat beside the driver's, he leans across and shoves the driver out of the far door.
+    const Figure leaning = Seated().Torso({12, -10, -28}).Head({0, -40, 0});
+    shelf.Add(HumanClip("ShoveDriver", 1.1f)
+                  .Key(0, Seated())
+                  .Key(0.3f, leaning.Hand(Left, {-0.55f, 0.35f, 0.2f}).Hand(Right, {-0.3f, 0.4f, 0.3f}))
+                  .Key(0.45f, leaning.Hand(Left, {-0.85f, 0.35f, 0.2f}).Hand(Right, {-0.7f, 0.4f, 0.3f}))
+                  .Key(1.1f, Driving())
+                  .Call(0.42f, "CallEvent", "Force"));
+
     shelf.Add(HumanClip("Shuffle", 0.6f)
                   .Key(0, Driving())
                   .Key(0.28f, Seated().Hips({0, 0.07f, 0}).Torso({24, 0, 10}).Hands({0.34f, 0.02f, 0.08f}))

@@ -163,11 +163,14 @@ Routine KrCharacterController::GetInCar(Ref<DrivableVehicle> vehicle, bool force
 
     if (!isLeft) co_await Sit(vehicle, vehicle->VehiclePoints.PassengerPosition);
     if (!CanGoOnBoarding(vehicle)) co_return;
-    if (isLeft && force) {
+    // A living driver is pulled out at his own door, before the hero takes his seat, or shoved out of it from the seat
+    // beside his, where the hero then stays.
+    if (force) {
         co_await PullDriverFromCar(vehicle, interactDriverCallback);
-    } else if (interactDriverCallback) {
-        interactDriverCallback();  // A dead driver, or one who is shoved from the next seat, needs no pulling.
+        if (isLeft && CanGoOnBoarding(vehicle)) co_await Sit(vehicle, DriverSeat(*vehicle));
+        co_return;
     }
+    if (interactDriverCallback) interactDriverCallback();  // A dead driver needs no pulling, only letting out.
     if (isLeft) {
         if (CanGoOnBoarding(vehicle)) co_await Sit(vehicle, DriverSeat(*vehicle));
         co_return;
