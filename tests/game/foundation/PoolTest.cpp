@@ -85,4 +85,48 @@ TEST_F(Pool, CountsACopyInUseOnlyFromItsReadyingToItsClearing) {
     EXPECT_EQ(pool->ItemInUseCount, 1);
 }
 
+// What the pool does not hold in use it leaves alone: a vacant copy comes back as one already home, a stranger not at
+// all, and neither may be given a delayed return or a return callback.
+TEST_F(Pool, LeavesAloneWhatItDoesNotHoldInUse) {
+    const auto copy = pool->GetFromPool(prefab);
+    pool->ReturnToPool(copy);
+    const auto stranger = SceneObject::Create("Stranger");
+    bool called = false;
+    for (const Ref<SceneObject>& object : {Ref<SceneObject>(copy->Object()), stranger}) {
+        EXPECT_EQ(pool->ReturnToPool(object), object != stranger) << object->Name();
+        EXPECT_FALSE(pool->ReturnToPoolWithDelay(object, 0.1f)) << object->Name();
+        EXPECT_FALSE(pool->AddBeforeReturnEvent(object, [&](auto) { called = true; })) << object->Name();
+    }
+    EXPECT_EQ(pool->ItemInUseCount, 0);
+    EXPECT_EQ(pool->GetFromPool(prefab), copy) << "the copy was put back twice";
+    EXPECT_NE(pool->GetFromPool(prefab), copy);
+    RunSeconds(1);
+    EXPECT_TRUE(copy->Object().IsActive());
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(stranger->IsUnder(pool->Object()));
+}
+
+// Copies and templates are only ever lent, but the scene may destroy one: a copy destroyed after its return is not
+// lent again, and a refill for a template that is gone is dropped, so that the refills behind it are served.
+TEST_F(Pool, ForgetsACopyOrATemplateThatIsGone) {
+    const auto first = pool->GetFromPool(prefab);
+    const auto second = pool->GetFromPool(prefab);
+    pool->ReturnToPool(first);
+    pool->ReturnToPool(second);
+    DestroyNow(Ref<SceneObject>(second->Object()));
+    const auto taken = pool->GetFromPool(prefab);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken, first);
+    EXPECT_TRUE(taken->Object().IsActive());
+
+    // The crate's pool, dry twice, asks for copies before the barrel's does.
+    const auto barrel = SceneObject::CreateTemplate("Barrel")->AddComponent<Testing::InitCounter>();
+    pool->GetFromPool(barrel);
+    pool->GetFromPool(barrel);
+    const int made = pool->TotalItemsCount;
+    DestroyNow(Ref<SceneObject>(prefab->Object()));
+    RunSeconds(5);
+    EXPECT_EQ(pool->TotalItemsCount, made + 3) << "the barrel's refill was not served";
+}
+
 }  // namespace
