@@ -144,6 +144,19 @@ MapPoint NextRoadPoint(const MapPoint& from, Vec3 direction) {
     return nullptr;
 }
 
+/// The point that the road graph leads to from a point along the road that leads most nearly the heading's way.
+MapPoint OnwardRoadPoint(const MapPoint& from, float yaw) {
+    const Vec3 heading = Quat::FromYaw(yaw) * Vec3::Forward;
+    MapPoint onward;
+    for (const Vec3 way : {Vec3::Forward, Vec3::Right, Vec3::Back, Vec3::Left}) {
+        const MapPoint next = NextRoadPoint(from, way);
+        if (next &&
+            (!onward || Vec3::Dot(way, heading) > Vec3::Dot((onward->Point - from->Point).Normalized(), heading)))
+            onward = next;
+    }
+    return onward;
+}
+
 /// A citizen's car that the traffic sends out, of the model given or of whichever it draws, then set standing with its
 /// nose at the point and facing along the heading, driving the first lane from one point of the road graph to the next.
 Ref<DrivableVehicle> TrafficCarOnLane(Vec3 nose, float yaw, const MapPoint& from, const MapPoint& to,
@@ -757,15 +770,8 @@ TEST_P(PlayCityCircle, CarsThatEachWaitForTheNextRoundAJunctionSortItOutAndDrive
     for (int car = 0; car < count; ++car) {
         const float round = 360.0f / static_cast<float>(count);
         const float yaw = round * static_cast<float>(car) + 90 + round / 2;
-        const Vec3 heading = Quat::FromYaw(yaw) * Vec3::Forward;
         // It drives on along the road that leads most nearly its way.
-        MapPoint onward;
-        for (const Vec3 way : {Vec3::Forward, Vec3::Right, Vec3::Back, Vec3::Left}) {
-            const MapPoint next = NextRoadPoint(middle, way);
-            if (next &&
-                (!onward || Vec3::Dot(way, heading) > Vec3::Dot((onward->Point - middle->Point).Normalized(), heading)))
-                onward = next;
-        }
+        const MapPoint onward = OnwardRoadPoint(middle, yaw);
         // Sent out along that road, out of the others' way, and put in its place once they all have been sent.
         cars.push_back(TrafficCarOnLane(junction + (onward->Point - middle->Point).Normalized() * 30, yaw, middle,
                                         onward, VehicleList::Sedan));
@@ -830,6 +836,79 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCircle,
                                     (info.param.WithRoom ? fmt::format("RoomBehindCar{}Only", *info.param.WithRoom)
                                                          : std::string("RoomBehindEach"));
                          });
+
+/// Where a car of three stands with its nose in the junction, and the way it faces.
+struct CarPlace {
+    float X, Z, Yaw;
+};
+
+class PlayCityPairInACircle : public PlayCity, public ::testing::WithParamInterface<std::array<CarPlace, 3>> {};
+
+// The first car turns across the road into the nose of the second, so that each waits for the other, and the second
+// waits also for the third, which waits for the first. The first, which lies more across its lane, backs out of the
+// second's way, but the second cannot drive on for the third, nor the third for the first: the first stops giving
+// way, one of them backs out of the way of the car that waits for it, and all go on without touching. The three stood
+// in the junction for good.
+TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircleForItLetsThemAllDriveOn) {
+    EmptyAJunction();
+    const MapPoint middle = RoadPointAt(junction);
+    std::vector<Ref<DrivableVehicle>> cars;
+    for (const CarPlace& place : GetParam()) {
+        const MapPoint onward = OnwardRoadPoint(middle, place.Yaw);
+        cars.push_back(TrafficCarOnLane(junction + (onward->Point - middle->Point).Normalized() * 30, place.Yaw, middle,
+                                        onward, VehicleList::Sedan));
+        ASSERT_TRUE(cars.back());
+    }
+    // Past their first second, in which they would set off at their cruising speed.
+    Pass(1.2f);
+    for (std::size_t car = 0; car < cars.size(); ++car) {
+        const CarPlace& place = GetParam()[car];
+        const Quat heading = Quat::FromYaw(place.Yaw);
+        cars[car]->Object().SetPose(junction + Vec3(place.X, 0, place.Z) -
+                                        heading * Vec3::Forward * (cars[car]->VehicleSpecificPrefab->MaxLength / 2) +
+                                        Vec3::Up * 0.2f,
+                                    heading);
+        cars[car]->MainRigidbody()->SetVelocity({});
+        cars[car]->MainRigidbody()->SetAngularVelocity({});
+    }
+    Pass(0.1f);
+    const auto holds = [&](int car, int other) {
+        return cars[car]->GetComponentInChildren<TrafficDriver>()->IsHolding(cars[other]);
+    };
+    ASSERT_TRUE(holds(0, 1) && holds(1, 0) && holds(1, 2) && holds(2, 0));
+    ASSERT_FALSE(holds(0, 2) || holds(2, 1));
+    Shot("held-up");
+
+    float closest = 1000;
+    int tipped = 0;
+    const bool clear = PassUntil(
+        [&] {
+            for (std::size_t car = 0; car < cars.size(); ++car) {
+                tipped += cars[car]->Object().Up().y < 0.8f;
+                for (std::size_t other = car + 1; other < cars.size(); ++other)
+                    closest = std::min(
+                        closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
+            }
+            return std::ranges::all_of(
+                cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
+        },
+        40);
+    Shot("gone-on");
+    EXPECT_TRUE(clear) << [&] {
+        std::string where;
+        for (const auto& car : cars)
+            where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
+        return "still in the junction, from its middle:" + where;
+    }();
+    EXPECT_GT(closest, 2.5f);
+    EXPECT_EQ(tipped, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayCity, PlayCityPairInACircle,
+    ::testing::Values(std::array{CarPlace{0.3f, 0.9f, 120}, CarPlace{1.9f, -0.2f, 270}, CarPlace{-0.9f, -0.2f, 0}},
+                      std::array{CarPlace{0.3f, 0.9f, 135}, CarPlace{2.0f, -0.3f, 270}, CarPlace{-1.2f, -0.4f, 10}}),
+    [](const auto& info) { return fmt::format("TurnedBy{}", info.param[0].Yaw - 90); });
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();
