@@ -960,12 +960,13 @@ TEST_F(PlayVehicles, AGarageWithNowhereNearTheHeroToGoStaysWhereItIs) {
 
 class PlayPolice : public PlayVehicles {
 protected:
-    /// A police helicopter sent out from `offset` of him, with a pilot at its controls and its pursuer after him.
-    struct Helicopter {
+    /// A police vehicle that never lets its crew out, and the pursuer at its controls.
+    struct Gunship {
         Ref<DrivableVehicle> Body;
         Ref<Game::Vehicle::Autopilot> Pilot;
     };
-    Helicopter APoliceHelicopterAfterHim(Vec3 offset) {
+    /// A police helicopter sent out from `offset` of him, with a pilot at its controls and its pursuer after him.
+    Gunship APoliceHelicopterAfterHim(Vec3 offset) {
         const auto pool = PoolManager::Instance();
         const auto helicopter =
             pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + offset, Quat::Identity);
@@ -975,6 +976,21 @@ protected:
         pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
         pilot->InitChase(helicopter->MainRigidbody());
         return {helicopter, pilot};
+    }
+
+    /// A police tank sent along the road past his door, with a driver in its hatch and its pursuer after him.
+    Gunship APoliceTankAfterHim() {
+        // It comes along the kerb, where nothing is parked in its way.
+        Testing::ClearParkingAround(hero.Position(), 60);
+        const Pose road = Spots::HomeStreetRoad();
+        const auto pool = PoolManager::Instance();
+        const auto tank = pool->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
+        tank->SetAllowDummyDriver(true);
+        tank->InitDummyDriver();
+        const auto pilot = pool->GetFromPool(Content::Vehicles::TankPursuer());
+        pilot->Object().SetParent(tank->Object(), Keep::LocalPose);
+        pilot->InitChase(tank->MainRigidbody());
+        return {tank, pilot};
     }
 
     /// Five stars, and a hero who can take a long beating. The stars stay lit until `keepWanted` is cleared: they fade
@@ -1075,17 +1091,8 @@ TEST_F(PlayPolice, AtFiveStarsAHelicopterHoversOverTheHeroAndFiresThenATankComes
 TEST_F(PlayPolice, ATankRunsTheHeroDownAndTurnsItsGunOnHim) {
     using namespace Content::CityPlan;
     StartWanted(Spots::HomeStreet());
-    // It comes along the kerb, where nothing is parked in its way.
-    Testing::ClearParkingAround(hero.Position(), 60);
-    const Pose road = Spots::HomeStreetRoad();
-    const auto tank =
-        PoolManager::Instance()->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
-    tank->SetAllowDummyDriver(true);
-    tank->InitDummyDriver();
+    const auto [tank, pilot] = APoliceTankAfterHim();
     ASSERT_TRUE(tank->DummyDriver());
-    const auto pilot = PoolManager::Instance()->GetFromPool(Content::Vehicles::TankPursuer());
-    pilot->Object().SetParent(tank->Object(), Keep::LocalPose);
-    pilot->InitChase(tank->MainRigidbody());
 
     const auto& tower = *tank.As<DrivableTank>()->Tower;
     const float health = hero.Hero()->Health->Current;
@@ -1371,22 +1378,24 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
     EXPECT_LE(most, 3);
 }
 
-struct HelicopterOut {
+struct GunshipOut {
     const char* Name;
+    bool Tank;      ///< Else a helicopter.
     int Crews;      ///< The patrol crews out besides it.
     float AtLeast;  ///< Seconds that a hero in the open lives through.
 };
 
-class PlayPoliceHelicopter : public PlayPolice, public testing::WithParamInterface<HelicopterOut> {};
+class PlayPoliceGunship : public PlayPolice, public testing::WithParamInterface<GunshipOut> {};
 
-// The helicopter's turn among the police lists comes at one star as at five: alone, the one car that a star sends, or
-// with the two crews that three stars send besides. Sent after a newcomer who stands in the open, its gun hurts him at
-// once and kills him if he stays there, but not before he has had time to see it and get out of its way.
-TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
-    const HelicopterOut& out = GetParam();
+// The turns of the helicopter and of the tank among the police lists come at one star as at five: alone, the one car
+// that a star sends, or with the two crews that three stars send besides. Sent after a newcomer who stands in the
+// open, its gun hurts him soon and kills him if he stays there, but not before he has had time to see it and get out
+// of its way.
+TEST_P(PlayPoliceGunship, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
+    const GunshipOut& out = GetParam();
     StartInCity();
-    hero.Place({Spots::Square() + Vec3(8, 0, 8), {}});
-    const auto [helicopter, pilot] = APoliceHelicopterAfterHim({80, 0, 40});
+    hero.Place(out.Tank ? Spots::HomeStreet() : Pose{Spots::Square() + Vec3(8, 0, 8), {}});
+    const auto [gunship, pilot] = out.Tank ? APoliceTankAfterHim() : APoliceHelicopterAfterHim({80, 0, 40});
     if (out.Crews > 0) Testing::FixStars(out.Crews);
 
     struct Hits {
@@ -1396,12 +1405,12 @@ TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     };
     const auto hits = std::make_shared<Hits>();
     hero.Hero()->DamageEvent.Add([=](float damage, Ref<Game::Character::CharacterController::HitEntity> attacker) {
-        const bool fromIt = attacker && attacker->GetComponentInParent<DrivableVehicle>() == helicopter;
+        const bool fromIt = attacker && attacker->GetComponentInParent<DrivableVehicle>() == gunship;
         if (fromIt && hits->First < 0) hits->First = Time::Now();
         (fromIt ? hits->FromIt : hits->FromOthers) += damage;
     });
     const double start = Time::Now();
-    ASSERT_TRUE(PassUntil([&] { return hits->First >= 0; }, 10)) << "The helicopter never hit him";
+    ASSERT_TRUE(PassUntil([&] { return hits->First >= 0; }, out.Tank ? 30 : 10)) << "It never hit him";
     Shot("under fire");
     const bool died = PassUntil([&] { return hero.Hero()->IsDead(); }, 60);
     const double lived = Time::Now() - hits->First;
@@ -1413,8 +1422,10 @@ TEST_P(PlayPoliceHelicopter, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     EXPECT_GE(lived, out.AtLeast) << "He has no time to get out of its way";
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayPoliceHelicopter,
-                         testing::Values(HelicopterOut{"Alone", 0, 12}, HelicopterOut{"WithTwoCrews", 2, 8}),
+INSTANTIATE_TEST_SUITE_P(, PlayPoliceGunship,
+                         testing::Values(GunshipOut{"HelicopterAlone", false, 0, 12},
+                                         GunshipOut{"HelicopterWithTwoCrews", false, 2, 8},
+                                         GunshipOut{"TankAlone", true, 0, 8}),
                          [](const auto& run) { return std::string(run.param.Name); });
 
 /// A police vehicle whose crew stays aboard all through its chase.

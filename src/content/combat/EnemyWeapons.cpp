@@ -87,6 +87,10 @@ GunRow MountedRow(MountedGun kind) {
             return row("Mounted laser", {45, 0.14f, 500, 0.3f, 200, 0}, Sound::Laser, Beam::Laser);
         case MountedGun::Cannon:
             return row("Cannon", {600, 1.4f, 1, 0, 300, 0}, Sound::Cannon, Beam::Bullet, Missile::Shell);
+        case MountedGun::PoliceCannon:
+            // The police send their tank at one star as at five. With the cannon of the hero's own tank, its first
+            // shell killed a newcomer on the spot; this one leaves him time to get out of its way behind a building.
+            return row("Police cannon", {80, 3, 1, 0, 300, 0}, Sound::Cannon, Beam::Bullet, Missile::PoliceShell);
         case MountedGun::Rockets:
             return row("Rocket pod", {250, 0.6f, 4, 0, 300, 0}, Sound::RocketLaunch, Beam::Bullet, Missile::Rocket);
         case MountedGun::HomingRockets:

@@ -36,12 +36,13 @@ struct MissileRow {
 };
 
 /// By `Missile`.
-constexpr std::array<MissileRow, 5> Rows{{
+constexpr std::array<MissileRow, 6> Rows{{
     {"Grenade", Palette::Yellow, false, 32, 0.08f, 170, 6, 750},
     {"Rocket", Palette::Red, true, 42, 0, 300, 8, 1100},
     {"Fire rocket", Palette::Orange, true, 38, 0, 150, 6, 800},
     {"Shell", Palette::Gold, false, 110, 0.015f, 420, 8, 1300},
     {"Homing rocket", Palette::SkyBlue, true, 30, 0, 200, 6, 800},
+    {"Police shell", Palette::Gold, false, 110, 0.015f, 60, 6, 700},
 }};
 
 const MissileRow& RowOf(Missile missile) {

@@ -49,7 +49,8 @@ enum class MountedGun {
     MachineGun,
     PoliceGun,  ///< The police helicopter's machine gun, which a hero caught in the open lives through for a while.
     Laser,
-    Cannon,  ///< A `RangeWeaponProjectile`, as are the next two.
+    Cannon,        ///< A `RangeWeaponProjectile`, as are the next three.
+    PoliceCannon,  ///< The police tank's cannon, which a hero caught in the open lives through for a while.
     Rockets,
     HomingRockets,  ///< Its projectile is a `HomingProjectile`.
 };

@@ -179,7 +179,7 @@ Ref<Autopilot> TankPursuer() {
         KeepToRoads(made);
         const auto gun = made->Object().AddComponent<AutoPilotGunController>();
         gun->m_AutoPilot = made;
-        gun->LauncherPrefab = TankCannon();
+        gun->LauncherPrefab = PoliceTankCannon();
         // A squared distance: it opens fire from where the chase halts it, some 20 m short of the hero.
         constexpr float Range = 60;  // Metres.
         gun->rangeAttack = Range * Range;

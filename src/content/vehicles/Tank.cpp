@@ -182,6 +182,14 @@ Ref<SceneObject> TankCannon() {
     return cannon;
 }
 
+Ref<SceneObject> PoliceTankCannon() {
+    static const Ref<SceneObject> cannon = [] {
+        const auto mounted = AddMountedGun(SceneObject::CreateTemplate("Mount"), MountedGun::PoliceCannon);
+        return CopyAsTemplate(mounted->Object(), "PoliceTankCannon");
+    }();
+    return cannon;
+}
+
 Ref<DrivableVehicle> MakeTank(VehicleList model) {
     const Chassis chassis{.Model = model,
                           .Mass = 6000,
