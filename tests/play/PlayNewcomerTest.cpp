@@ -28,6 +28,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
@@ -305,7 +306,7 @@ protected:
             const float distance = Vec3::Distance(enemy.Position(), HeroPilot::Position());
             if (distance > 10 || (distance > 4 && !ClearShotAt(enemy, enemies))) {
                 // Too far for the pistol, or someone else in the line of fire: he closes in, and when running at him
-                // gains no ground, he finds his way round whatever stands between them.
+                // gains no ground, he takes the way round whatever stands between them, or after one who runs off.
                 ++moves.ClosedIn;
                 hero.Face(enemy.Position());
                 hero.Steer(Vec2::Up);
@@ -314,11 +315,7 @@ protected:
                 stalled = Vec3::Distance(enemy.Position(), HeroPilot::Position()) > distance - 0.3f ? stalled + 1 : 0;
                 if (stalled >= 4) {
                     stalled = 0;
-                    try {
-                        hero.WalkTo(enemy.Position(), 4, 5);
-                    } catch (const std::runtime_error&) {
-                        // He tries again from where that way got him.
-                    }
+                    TakeTheWayTowards(enemy.Position());
                 }
                 continue;
             }
@@ -369,6 +366,30 @@ protected:
                         picture, moves.Fired, moves.HeldFire, moves.ClosedIn, moves.BackedOff, moves.Blocked));
         ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
         if (on()) Shot(picture + " drags on");
+    }
+
+    /// Runs along the walkways towards the point for a stretch, round the buildings and the walls that running
+    /// straight at it would end against, and then looks again where it has got to; where no way leads, he runs straight
+    /// at it.
+    void TakeTheWayTowards(Vec3 goal) {
+        constexpr float Stretch = 30;  // Metres.
+        constexpr float Far = 20;      // Metres; he sprints to cover them.
+        NavPath way;
+        if (!Navigation::FindPath(HeroPilot::Position(), goal, way) || way.Corners.size() < 2)
+            way.Corners = {HeroPilot::Position(), goal};
+        const bool sprint = Vec3::Distance(HeroPilot::Position(), goal) > Far;
+        if (sprint) hero.Hold(Control::Sprint);
+        float ahead = 0;
+        for (size_t corner = 1; corner < way.Corners.size() && ahead < Stretch; ++corner) {
+            ahead += Vec3::Distance(way.Corners[corner - 1], way.Corners[corner]);
+            try {
+                hero.WalkTo(way.Corners[corner], corner + 1 == way.Corners.size() ? 4 : 0.5f, 8);
+            } catch (const std::runtime_error&) {
+                // He tries again from where that way got him.
+                break;
+            }
+        }
+        if (sprint) hero.Release(Control::Sprint);
     }
 
     /// What the city throws at him while he is about: he reads the lines of a job that come up, closes the request for
