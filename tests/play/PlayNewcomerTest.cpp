@@ -431,6 +431,9 @@ protected:
             // One that ended as he drove.
             ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[1]));
         }
+        // A hold-out that came before the end of his quarter of an hour he sees out; what comes after it, as the
+        // rogue robots that wait that long, is past the game that he plays here.
+        if (Time::Now() >= QuarterHour) return;
         if (!Sees("Ambush!")) {
             ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
             return;
@@ -1207,6 +1210,7 @@ protected:
     std::optional<Vec3> marked;                   ///< The place that he marked on the map to drive to.
     /// Those who struck him with no job to send them, and when they last did.
     std::vector<std::pair<Ref<HitEntity>, double>> strangersBlows;
+    static constexpr double QuarterHour = 15 * 60;  ///< Seconds of play.
     bool holdingOut = false;
     bool walking = false;  ///< On his way somewhere on foot.
     bool driving = false;  ///< On his way somewhere by a route.
@@ -1310,7 +1314,7 @@ TEST_F(PlayNewcomer, HisFirstJobsAndHisFirstAmbushArePlayedThroughWithoutADeath)
         driver.Stop();
         hero.Leave();
     }
-    while (Time::Now() < 15 * 60) {
+    while (Time::Now() < QuarterHour) {
         ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
         Pass(3);
         ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
