@@ -86,12 +86,16 @@ using Game::Traffic::TrafficDriver;
 using Game::Vehicle::DrivableVehicle;
 using Game::Vehicle::VehicleList;
 using Kr::Scripts::KrTrafficManager;
+using Testing::GapBetween;
 using Testing::OffsetFromCentreLine;
 using Testing::PoliceCarsOut;
 using Testing::PoliceCrews;
 using Testing::WaitsAtRed;
 using Tools::DrivingPilot;
 using Tools::HeroPilot;
+
+/// Metres between two cars' bodies at which they touch, with room for the physics' contact margin.
+constexpr float TouchingGap = 0.01f;
 
 /// The junction with traffic lights that is nearest to a point.
 Vec3 LitJunctionNear(Vec3 point) {
@@ -671,37 +675,65 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCarsBehind,
                                     fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
                          });
 
-class PlayCityParkedBehind : public PlayCity, public ::testing::WithParamInterface<float> {};
+/// The models of the car that turns and of the one that comes straight on, and how far behind the turning car a car
+/// stands parked.
+struct ParkedBehind {
+    VehicleList Turning, Straight;
+    float Gap;  ///< Metres from the back of the turning car to the front of the parked one.
+};
+
+class PlayCityParkedBehind : public PlayCity, public ::testing::WithParamInterface<ParkedBehind> {};
 
 // A car parked for good a little way behind the car that turns, nearer than where the car that gives way takes
-// whoever kept it from backing for gone: the turning car backs until it is close, and then the one that comes straight
-// on, which has room behind it, backs out of its way instead, and both go on while the parked car stands.
+// whoever kept it from backing for gone: the turning car backs until it is close, and no further. Where it then still
+// stands in the box of the one that comes straight on, that one, which has room behind it, backs out of its way
+// instead. With nearly a metre to back, the turning car may get out of the other's way by itself, as that hangs on the
+// two models and on where the other stopped. Either way both go on while the parked car stands, and neither touches
+// the other, not even as the turning car sweeps past the other's nose or the other drives past its own.
 TEST_P(PlayCityParkedBehind, ACarParkedJustBehindTheCarThatGivesWayHandsTheGivingWayToTheOther) {
-    const float gap = GetParam();
+    const float gap = GetParam().Gap;
     Ref<DrivableVehicle> parked;
-    MeetInAJunction([&] { parked = ParkBehindTheTurningCar(gap); });
+    MeetInAJunction([&] { parked = ParkBehindTheTurningCar(gap); }, std::pair(GetParam().Turning, GetParam().Straight));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(parked);
     const Vec3 parkedAt = parked->Object().Position();
     bool straightBacked = false;
-    float closest = 1000;
+    float nearest = Math::Infinity, nearestParked = Math::Infinity;
     const bool clear = PassUntil(
         [&] {
-            straightBacked |= straight->Speed() < -0.5f;
-            closest = std::min(closest, Vec3::Distance(turning->Object().Position(), straight->Object().Position()));
+            straightBacked |= straight->Speed() < -2;
+            const float apart = GapBetween(*turning, *straight);
+            if (nearest > TouchingGap && apart <= TouchingGap) Shot("touching");
+            nearest = std::min(nearest, apart);
+            nearestParked = std::min(nearestParked, GapBetween(*turning, *parked));
             return BothAreClearOfTheJunction();
         },
         40);
     Shot("gone-on");
     EXPECT_TRUE(clear) << WhereTheyStand();
-    EXPECT_TRUE(straightBacked) << "the car that came straight on never backed out of the way";
-    EXPECT_GT(closest, 2.5f);
+    // With less than 0.7 m to back into, short of the metre that it keeps from what stands behind it, it cannot get out
+    // of the other's box, whichever the models and wherever the other stopped.
+    if (gap < TrafficDriver::BackingLookout + 0.7f)
+        EXPECT_TRUE(straightBacked) << "the car that came straight on never backed out of the way";
+    EXPECT_GT(nearest, TouchingGap) << "the two cars touched";
+    EXPECT_GT(nearestParked, TouchingGap) << "the turning car backed into the parked one";
     EXPECT_LT(Vec3::Distance(parked->Object().Position(), parkedAt), 0.3f) << "the turning car pushed the parked one";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityParkedBehind, ::testing::Values(0.8f, 1.2f, 1.6f, 1.9f),
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityParkedBehind, ::testing::ValuesIn([] {
+                             using enum VehicleList;
+                             std::vector<ParkedBehind> rows;
+                             for (const auto [turns, comes] :
+                                  {std::pair(Sedan, Sedan), std::pair(Sedan, Hatchback),
+                                   std::pair(Hatchback, SportsCar), std::pair(Van, Hatchback),
+                                   std::pair(SportsCar, Truck), std::pair(Truck, Van)}) {
+                                 for (const float gap : {0.8f, 1.2f, 1.6f, 1.9f}) rows.push_back({turns, comes, gap});
+                             }
+                             return rows;
+                         }()),
                          [](const auto& info) {
-                             return fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param * 10));
+                             return EnumName(info.param.Turning) + "Meets" + EnumName(info.param.Straight) +
+                                    fmt::format("{:02}DecimetresBehind", Math::RoundToInt(info.param.Gap * 10));
                          });
 
 // The car that comes straight on heads a queue of three: the two behind it drive up and stand just behind it and each
@@ -718,13 +750,8 @@ TEST_F(PlayCity, AQueueOfThreeMeetsACarThatTurnsAcrossItAndAllGoOn) {
     Pass(1.2f);
     LetTheQueueGo();
 
-    // Along the lane from the back of each car of the queue to the front of the one behind it.
-    const auto gapBehind = [&](std::size_t car) {
-        const auto& ahead = queue[car];
-        const auto& behind = queue[car + 1];
-        return std::abs(ahead->Object().Position().x - behind->Object().Position().x) -
-               (ahead->VehicleSpecificPrefab->MaxLength + behind->VehicleSpecificPrefab->MaxLength) / 2;
-    };
+    // From each car of the queue to the one behind it, also once the first has turned off at the next junction.
+    const auto gapBehind = [&](std::size_t car) { return GapBetween(*queue[car], *queue[car + 1]); };
     float closest = 1000, tightest = 1000;
     bool seenBacking = false;
     const bool clear = PassUntil(

@@ -27,4 +27,7 @@ std::optional<float> OffsetFromCentreLine(Engine::Vec3 position, Engine::Vec3 he
 /// Standing in the lane before a red light's stop line.
 bool WaitsAtRed(Game::Vehicle::DrivableVehicle& car);
 
+/// Metres between the two vehicles' bodies, seen from above; 0 where they touch or overlap.
+float GapBetween(const Game::Vehicle::DrivableVehicle& one, const Game::Vehicle::DrivableVehicle& other);
+
 }  // namespace Testing

@@ -49,6 +49,7 @@ constexpr float SteeringFadeSpeed = 1.2f;  // Times the top speed.
 
 void TrafficDriver::WhenAwake() {
     if (PseudoObstacleLayerNumber < 0) PseudoObstacleLayerNumber = Layers::ByName("TrafficPseudoObstacles");
+    if (const auto box = GetComponent<BoxCollider>()) lookoutWidth = box->Size().x;
     slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, RemovalCheckPeriod);
 }
 
@@ -64,7 +65,7 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneOb
     stayTimeout = 0;
     roadBlocked = false;
     heldCars.clear();
-    givingWayTo = nullptr;
+    givingWayTo = givenWayBy = nullptr;
     couldNotBackFrom = nullptr;
     heldBackAt.reset();
     RootBody = rigidBody;
@@ -75,6 +76,8 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rigidBody, Ref<SceneOb
     trigger->SetCenter(trigger->Size().WithX(0) * TriggerOffset);
     TrafficManager::Instance()->CalcTargetPoint(m_Map, fromPoint, toPoint, line, startLine, target);
     TakeOverCar();
+    // A car wider than the box would run its corners into what stands just beside the box.
+    trigger->SetSize(trigger->Size().WithX(std::max(lookoutWidth, drivableVehicle->VehicleSpecificPrefab->MaxWidth)));
     StartRoutine(CalculateStartSpeed());
     SetWheelTorques(0, 0);
     StartEngineSound();
@@ -115,7 +118,7 @@ void TrafficDriver::DeInit() {
     RootBody = nullptr;
     InitialPoint = nullptr;
     heldCars.clear();
-    givingWayTo = nullptr;
+    givingWayTo = givenWayBy = nullptr;
     couldNotBackFrom = nullptr;
     heldBackAt.reset();
 }
@@ -230,14 +233,22 @@ void TrafficDriver::FollowLane() {
     }
     speed = car.DirectionToLocal(RootBody->Velocity()).z;
     KeepGivingWay();
-    if (givingWayTo && IsHeldUpBy(givingWayTo) && stuckBacking < GiveWayStuckTime) {
-        if (!IsAnythingBehind()) {
-            BackAway();
-            SteerTowards(car.Forward());
-            return;
+    NoteWhoGivesWay();
+    if (givingWayTo && stuckBacking < GiveWayStuckTime) {
+        const bool heldUp = IsHeldUpBy(givingWayTo);
+        if (heldUp || IsNearTheWayOf(givingWayTo)) {
+            if (!IsAnythingBehind()) {
+                BackAway();
+                SteerTowards(car.Forward());
+                return;
+            }
+            // Out of the other's box, something close behind only stops it: the other can already drive on, so it does
+            // not count as kept from backing out of its way.
+            if (heldUp) {
+                stuckBacking += Time::Delta();
+                heldBackAt = Pose{car.Position(), car.Rotation()};
+            }
         }
-        stuckBacking += Time::Delta();
-        heldBackAt = Pose{car.Position(), car.Rotation()};
     }
     DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
     SteerTowards(direction);
@@ -312,10 +323,45 @@ bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
     return other && other->IsHolding(drivableVehicle);
 }
 
+bool TrafficDriver::IsNearTheWayOf(const Ref<DrivableVehicle>& car) const {
+    static const LayerMask cars = LayerMask::Named({"BigDynamic"});
+    const auto other = TrafficDriverOf(car);
+    if (!other || !other->trigger) return false;
+    // The box reaches on from the nose, where the driver sits; the other's own body, as it turns by, counts as well.
+    const SceneObject& box = other->trigger->Object();
+    const float setOff = std::min(other->cruiseVel, SettingOffPace) / KmhPerMps * CollideTriggerSpeedCoef;
+    const float ahead = std::max(other->trigger->Size().z, setOff);
+    const float behind = car->VehicleSpecificPrefab->MaxLength;
+    const Vec3 centre = box.PointToWorld(other->trigger->Center().WithZ((ahead - behind) / 2));
+    const Vec3 halfSize = Vec3(other->trigger->Size().x / 2 + GiveWayClearance, other->trigger->Size().y / 2,
+                               (ahead + behind) / 2 + GiveWayClearance);
+    return std::ranges::any_of(
+        Physics::OverlapBox(centre, halfSize, box.Rotation(), cars, Triggers::Ignore),
+        [&](const Ref<Collider>& body) { return body->GetComponentInParent<DrivableVehicle>() == drivableVehicle; });
+}
+
+void TrafficDriver::NoteWhoGivesWay() {
+    for (const auto& [vehicle, lasts] : heldCars) {
+        const auto other = TrafficDriverOf(vehicle);
+        if (other && other->givingWayTo == drivableVehicle) givenWayBy = vehicle;
+    }
+    const auto giver = TrafficDriverOf(givenWayBy);
+    if (!giver || giver->givingWayTo != drivableVehicle) givenWayBy = nullptr;
+}
+
+// The other may already have left the box, but backs on to stand clear of this car and of where its box will reach:
+// setting off at once, this one might sweep into it as it turns by, faster than the other backs. Once on its way, it
+// does not stop for it.
+bool TrafficDriver::WaitsForWhoGivesWay() const {
+    const auto giver = TrafficDriverOf(givenWayBy);
+    return giver && giver->speed < -MinSpeedValue && std::abs(speed) < MinSpeedValue;
+}
+
 void TrafficDriver::KeepGivingWay() {
     if (!givingWayTo) {
         ForgetWhomItCouldNotBackFrom();
         givingWayTo = CarToGiveWayTo();
+        if (givingWayTo) otherStoodAt = givingWayTo->Object().Position();
         // It does not try again to back out of the way of a car that it could not back out of the way of before, while
         // what kept it from backing is still there: it stands, so that the other backs out instead.
         const bool stillStuck = givingWayTo && StillCannotBackFrom(givingWayTo);
@@ -362,8 +408,11 @@ void TrafficDriver::KeepGivingWay() {
     }
     const float clearance =
         drivableVehicle->VehicleSpecificPrefab->MaxLength + givingWayTo->VehicleSpecificPrefab->MaxLength;
-    const bool clear =
-        !IsHeldUpBy(givingWayTo) && Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
+    // Far apart only as it backed out of the way, the other has not yet driven by.
+    const bool drovePast =
+        Vec3::Distance(givingWayTo->Object().Position(), otherStoodAt) > givingWayTo->VehicleSpecificPrefab->MaxLength;
+    const bool clear = drovePast && !IsHeldUpBy(givingWayTo) &&
+                       Vec3::Distance(givingWayTo->Object().Position(), RootBody->Position()) > clearance;
     if (clear) givingWayTo = couldNotBackFrom = nullptr;
 }
 
@@ -402,7 +451,7 @@ float TrafficDriver::StrayFromLane() const {
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
-    if (roadBlocked || givingWayTo) return 0;
+    if (roadBlocked || givingWayTo || WaitsForWhoGivesWay()) return 0;
     const bool isNearPoint =
         RootBody && toPoint && Vec3::Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance;
     return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) / KmhPerMps;

@@ -47,6 +47,12 @@ public:
     static constexpr float GiveWayStuckTime = 1;
     /// It backs only while nobody and nothing that moves stands within so many metres behind it.
     static constexpr float BackingLookout = 1;
+    /// Once out of the other's look-ahead box it backs on until it stands so many metres clear of that car and its box,
+    /// as the other, turning, sweeps beyond the sides of its box as it drives by.
+    static constexpr float GiveWayClearance = 1;
+    /// Km/h. It stands clear of where the other's box will reach once the other sets off across the junction at this
+    /// pace, or at its cruising speed if that is lower.
+    static constexpr float SettingOffPace = 15;
     /// Whoever kept it from backing has gone once nobody and nothing that moves stands within so many metres behind
     /// where it stood. It looks further than when it stopped, as a car that stopped it just within `BackingLookout`
     /// may roll back a few centimetres and would then seem to have gone though it still stands there.
@@ -87,6 +93,13 @@ private:
     /// there is no such circle of three or more.
     std::vector<const TrafficDriver*> CircleOfWaiting() const;
     bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    /// Whether it stands within `GiveWayClearance` of that car, or of where the look-ahead box of its driver reaches
+    /// now or once it sets off.
+    bool IsNearTheWayOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    /// Notes the car that gives way to this one, and forgets it once it no longer does.
+    void NoteWhoGivesWay();
+    /// It stands, and the car that gives way to it still backs out of its way.
+    bool WaitsForWhoGivesWay() const;
     /// The driver of the traffic who drives that car, if it is not this one.
     Engine::Ref<TrafficDriver> TrafficDriverOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     void KeepGivingWay();
@@ -124,6 +137,10 @@ private:
     /// The cars in the look-ahead box, each with the time until which its contact lasts.
     std::vector<std::pair<Engine::Ref<Game::Vehicle::DrivableVehicle>, float>> heldCars;
     Engine::Ref<Game::Vehicle::DrivableVehicle> givingWayTo;
+    /// The car that gives way to this one: standing, it lets that car back out of its way before it sets off.
+    Engine::Ref<Game::Vehicle::DrivableVehicle> givenWayBy;
+    /// Where the car that it gives way to stood as it began to.
+    Engine::Vec3 otherStoodAt;
     /// The car that it last went on in front of, as it could not back out of its way.
     Engine::Ref<Game::Vehicle::DrivableVehicle> couldNotBackFrom;
     /// Where it stood when something close behind it last kept it from backing out of the way; it goes with
@@ -134,6 +151,8 @@ private:
     Engine::Ref<Engine::BoxCollider> trigger;
     Engine::Ref<Engine::SceneObject> pseudoObsacleObject;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
+    /// Metres across its look-ahead box as it was made; under a wider car the box is as wide as the car.
+    float lookoutWidth = 0;
     float cruiseVel = 20;  ///< km/h.
     float speed = 0;       ///< m/s.
     float brakeTorque = 50;
