@@ -7,9 +7,10 @@
 // He commits no crime that a careful player would not: he keeps his car to the road, stops for people in its way
 // and backs only when nobody stands behind it; he walks a long way to a parked car before he takes one from its
 // driver, and takes none while the police are after him; and he holds his fire while a passer-by or a driven car is
-// near his line of fire. He fires at no officer: from a police helicopter or tank that hunts him he keeps under cover
-// until the stars fade and it goes home. The account of his game notes each crime of his, with whom he struck just then
-// and who stood near him, so that a failure shows what brought the police.
+// near his line of fire. He fires at no officer: from a police helicopter or tank that hunts him he gets out of his
+// car, when he is at the wheel, and keeps under cover until the stars fade and it goes home. The account of his game
+// notes each crime of his, with whom he struck just then and who stood near him, so that a failure shows what brought
+// the police.
 
 #include <fmt/ranges.h>
 
@@ -130,9 +131,9 @@ struct HisDeath : std::exception {
     std::string How;
 };
 
-/// Sets a flag for as long as it is in scope.
+/// Sets a flag, or clears it, for as long as it is in scope.
 struct Setting {
-    explicit Setting(bool& flag) : Flag(flag), Was(std::exchange(flag, true)) {}
+    explicit Setting(bool& flag, bool to = true) : Flag(flag), Was(std::exchange(flag, to)) {}
     ~Setting() { Flag = Was; }
     bool& Flag;
     bool Was;  ///< Whether the flag was set already.
@@ -412,6 +413,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PatchUp());
         if (Sees("Hold out for") && !holdingOut) {
             const Setting holding(holdingOut);
+            // He stands here now, whatever he was about when it found him, as getting away from someone in his car:
+            // whoever else sets upon him meanwhile he sees to afresh, and fights back when he may.
+            const Setting notWalking(walking, false), notDriving(driving, false), afresh(seeingToStrangers, false);
             // The police are set on him for half a minute: he gets out of his car, holds out on foot where he stands,
             // keeping under cover from a helicopter or a tank that comes for him, and claims the pay.
             Note(fmt::format("a hold-out finds him {}", HeroPilot::IsDriving() ? "in his car" : "on foot"));
@@ -977,9 +981,12 @@ protected:
         const std::function<std::vector<Vec3>()>& drawn, float near,
         const std::function<bool()>& arrived = [] { return false; }) {
         const Setting onHisWay(driving);
-        // A car that catches fire or is shot to pieces under him he leaves at once, not at the next corner.
+        // A car that catches fire or is shot to pieces under him he leaves at once, not at the next corner; and so he
+        // does when a police helicopter or tank comes for him, whose gun finds him at the wheel as in the open.
         driver.OnTheWay = [this] {
             if (HeroPilot::IsDriving() && !IsSound(car)) throw std::runtime_error("His car is failing under him");
+            if (HeroPilot::IsDriving() && !takingCover && !Gunships().empty())
+                throw std::runtime_error("A police helicopter or tank comes for him");
         };
         for (int leg = 0; leg < 40; ++leg) {
             Pass(0.6f);
@@ -988,6 +995,17 @@ protected:
                 // Muggers set upon him on the way: he sees them off, and drives on, in another car when the fight has
                 // cost him his.
                 ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on after an ambush on the way"));
+                continue;
+            }
+            if (!Gunships().empty() && !takingCover) {
+                // A police helicopter or tank hunts him: he stops, gets out and keeps under cover from it until it
+                // goes home, and then drives on.
+                Note(HeroPilot::IsDriving() ? "a police helicopter or tank finds him at the wheel: he gets out"
+                                            : "a police helicopter or tank finds him out of his car on his way");
+                driver.Stop();
+                if (HeroPilot::IsDriving()) hero.Leave();
+                ASSERT_NO_FATAL_FAILURE(KeepUnderCover());
+                ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on after the gunship"));
                 continue;
             }
             if (!IsSound(car)) {
