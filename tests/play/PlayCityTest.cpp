@@ -1290,7 +1290,9 @@ TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarFromJustBehindItStopsByIt) {
     const auto watch = [&] {
         fastest = std::max(fastest, car->MainRigidbody()->Velocity().Length() * Game::Vehicle::Driving::KmhPerMps);
     };
-    ASSERT_TRUE(PassUntil([&] { return watch(), !PoliceCarsOut().empty(); }, 5)) << "no police car set off";
+    // Each time that the police look for a road to set off from, they try a few of those in the cells about him, drawn
+    // at random among the closed ones too, so that the one left open may take them some tries to come upon.
+    ASSERT_TRUE(PassUntil([&] { return watch(), !PoliceCarsOut().empty(); }, 20)) << "no police car set off";
     const auto police = PoliceCarsOut().front();
     const float startedAt = Vec3::Distance(police->Object().Position(), parked);
     EXPECT_LT(startedAt, 20);
