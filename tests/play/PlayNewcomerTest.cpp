@@ -988,6 +988,9 @@ protected:
             if (HeroPilot::IsDriving() && !takingCover && !Gunships().empty())
                 throw std::runtime_error("A police helicopter or tank comes for him");
         };
+        // Where his car was last held up, and how many times in a row there.
+        std::optional<Vec3> heldAt;
+        int heldThere = 0;
         for (int leg = 0; leg < 40; ++leg) {
             Pass(0.6f);
             if (arrived()) return;
@@ -1032,7 +1035,22 @@ protected:
                 if (!HeroPilot::IsDriving()) {
                     Note(fmt::format("he is out of his car: {}", failure.what()));
                     ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("back in on the way"));
+                    continue;
                 }
+                if (!Gunships().empty()) continue;
+                const Vec3 at = HeroPilot::Position();
+                heldThere = heldAt && Vec3::Distance(*heldAt, at) < 3 ? heldThere + 1 : 1;
+                heldAt = at;
+                if (heldThere < 3) continue;
+                // Held up three times where he stands, as with a wall ahead and a car left on his tail, he leaves his
+                // car there and goes for another.
+                Note(fmt::format("his car is boxed in: {}; he leaves it", failure.what()));
+                heldAt.reset();
+                driver.Stop();
+                hero.Leave();
+                refused = car;
+                car = nullptr;
+                ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on in another car"));
             }
         }
         FAIL() << "The route did not end";
