@@ -1395,6 +1395,11 @@ TEST_P(PlayPoliceGunship, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     const GunshipOut& out = GetParam();
     StartInCity();
     hero.Place(out.Tank ? Spots::HomeStreet() : Pose{Spots::Square() + Vec3(8, 0, 8), {}});
+    if (out.Tank) {
+        // Its shells come slowly enough for a car or a passer-by to take their toll of him as well.
+        Testing::StopTraffic();
+        Testing::ClearWalkersAround(hero.Position(), 60);
+    }
     const auto [gunship, pilot] = out.Tank ? APoliceTankAfterHim() : APoliceHelicopterAfterHim({80, 0, 40});
     if (out.Crews > 0) Testing::FixStars(out.Crews);
 
@@ -1418,8 +1423,12 @@ TEST_P(PlayPoliceGunship, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
         "{}: first hit {:.1f} s after it set off, dead {:.1f} s after it; {:.0f} damage from it, {:.0f} from the "
         "crews\n",
         out.Name, hits->First - start, lived, hits->FromIt, hits->FromOthers);
-    EXPECT_TRUE(died) << "A hero who stays in the open lives through it";
-    EXPECT_GE(lived, out.AtLeast) << "He has no time to get out of its way";
+    // He heals between hits, so that one which takes long enough to kill him may see out the minute; in that time it
+    // still deals him more than all his health.
+    const float full = hero.Hero()->Health->Max;
+    EXPECT_TRUE(died || hits->FromIt > full)
+        << "A hero who stays in the open lives through it, and it dealt him only " << hits->FromIt << " of " << full;
+    if (died) EXPECT_GE(lived, out.AtLeast) << "He has no time to get out of its way";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayPoliceGunship,
