@@ -906,6 +906,9 @@ TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircl
     ASSERT_FALSE(holds(0, 2) || holds(2, 1));
     Shot("held-up");
 
+    // How long they stand before the circle comes undone hangs on the cruising speeds that the traffic draws for the
+    // three, which anything else in the city that draws before them shifts: at most draws they have all gone within
+    // 30 s, at a few only after 40 s.
     float closest = 1000;
     int tipped = 0;
     const bool clear = PassUntil(
@@ -919,7 +922,7 @@ TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircl
             return std::ranges::all_of(
                 cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
         },
-        40);
+        60);
     Shot("gone-on");
     EXPECT_TRUE(clear) << [&] {
         std::string where;
