@@ -1365,13 +1365,15 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
             return rogues() > 0;
         },
         30));
+    // The pack may come out on lanes as far as the cleared ring and heading away from him, and then turns into robots
+    // there and walks the rest, which takes one from 250 m more than a minute.
     int most = 0;
     const bool hurt = PassUntil(
         [&] {
             most = std::max(most, rogues() + robots());
             return health.Current < health.Max;
         },
-        60);
+        90);
     EXPECT_TRUE(hurt);
     Shot("a rogue");
     EXPECT_GE(most, 2);
