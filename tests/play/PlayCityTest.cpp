@@ -241,6 +241,46 @@ protected:
 
     /// The lit junction nearest to the start, with no traffic about it and its lights out, and him on a corner of its
     /// pavement looking across.
+    /// The hero sits in a car that stands at the kerb by his home, in a street where no traffic drives and nothing
+    /// else is parked within 80 m.
+    Ref<DrivableVehicle> InAStandingCarAtHisKerb() {
+        StartInCity();
+        Testing::StopTraffic();
+        const Pose kerb = Spots::HomeKerb();
+        Testing::ClearParkingAround(kerb.Position, 80);
+        const auto car = Testing::ParkAtKerb(kerb.Position);
+        Testing::GetIn(hero, car);
+        return car;
+    }
+
+    /// Watches the cars for a minute until all have left the junction, and expects none to come within 2.5 m of
+    /// another or to tip over on the way.
+    void ExpectThemToDriveOutWithoutTouching(const std::vector<Ref<DrivableVehicle>>& cars) {
+        float closest = 1000;
+        int tipped = 0;
+        const bool clear = PassUntil(
+            [&] {
+                for (std::size_t car = 0; car < cars.size(); ++car) {
+                    tipped += cars[car]->Object().Up().y < 0.8f;
+                    for (std::size_t other = car + 1; other < cars.size(); ++other)
+                        closest = std::min(
+                            closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
+                }
+                return std::ranges::all_of(
+                    cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
+            },
+            60);
+        Shot("gone-on");
+        EXPECT_TRUE(clear) << [&] {
+            std::string where;
+            for (const auto& car : cars)
+                where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
+            return "still in the junction, from its middle:" + where;
+        }();
+        EXPECT_GT(closest, 2.5f);
+        EXPECT_EQ(tipped, 0);
+    }
+
     void EmptyAJunction() {
         StartInCity();
         junction = LitJunctionNear(HeroPilot::Position());
@@ -830,29 +870,7 @@ TEST_P(PlayCityCircle, CarsThatEachWaitForTheNextRoundAJunctionSortItOutAndDrive
     }
     Shot("in-a-circle");
 
-    float closest = 1000;
-    int tipped = 0;
-    const bool clear = PassUntil(
-        [&] {
-            for (int car = 0; car < count; ++car) {
-                tipped += cars[car]->Object().Up().y < 0.8f;
-                for (int other = car + 1; other < count; ++other)
-                    closest = std::min(
-                        closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
-            }
-            return std::ranges::all_of(
-                cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
-        },
-        60);
-    Shot("gone-on");
-    EXPECT_TRUE(clear) << [&] {
-        std::string where;
-        for (const auto& car : cars)
-            where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
-        return "still in the junction, from its middle:" + where;
-    }();
-    EXPECT_GT(closest, 2.5f);
-    EXPECT_EQ(tipped, 0);
+    ExpectThemToDriveOutWithoutTouching(cars);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCircle,
@@ -909,29 +927,7 @@ TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircl
     // How long they stand before the circle comes undone hangs on the cruising speeds that the traffic draws for the
     // three, which anything else in the city that draws before them shifts: at most draws they have all gone within
     // 30 s, at a few only after 40 s.
-    float closest = 1000;
-    int tipped = 0;
-    const bool clear = PassUntil(
-        [&] {
-            for (std::size_t car = 0; car < cars.size(); ++car) {
-                tipped += cars[car]->Object().Up().y < 0.8f;
-                for (std::size_t other = car + 1; other < cars.size(); ++other)
-                    closest = std::min(
-                        closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
-            }
-            return std::ranges::all_of(
-                cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
-        },
-        60);
-    Shot("gone-on");
-    EXPECT_TRUE(clear) << [&] {
-        std::string where;
-        for (const auto& car : cars)
-            where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
-        return "still in the junction, from its middle:" + where;
-    }();
-    EXPECT_GT(closest, 2.5f);
-    EXPECT_EQ(tipped, 0);
+    ExpectThemToDriveOutWithoutTouching(cars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1191,12 +1187,7 @@ TEST_F(PlayCity, ACarThatATestParksAtTheKerbFacesTheWayThatTheTrafficBesideItDri
 // him and farther back are free. Set down just behind the car, it came at the flying start of its chase and ran into
 // the back of it, at some 85 km/h.
 TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) {
-    StartInCity();
-    Testing::StopTraffic();
-    const Pose kerb = Spots::HomeKerb();
-    Testing::ClearParkingAround(kerb.Position, 80);
-    const auto car = Testing::ParkAtKerb(kerb.Position);
-    Testing::GetIn(hero, car);
+    const auto car = InAStandingCarAtHisKerb();
     ASSERT_TRUE(HeroPilot::IsDriving());
     // The police may start only from the waypoints within two rings round his car.
     const auto traffic = Waypoints::TrafficSystem::Instance();
@@ -1260,12 +1251,7 @@ TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarSetsOffFarEnoughToStopByIt) 
 // no faster than it can stop by him in the room that it has: at the full speed of a chase it ran into the back of his
 // car and shoved it along the street.
 TEST_F(PlayCity, APoliceCarCalledToHimInAStandingCarFromJustBehindItStopsByIt) {
-    StartInCity();
-    Testing::StopTraffic();
-    const Pose kerb = Spots::HomeKerb();
-    Testing::ClearParkingAround(kerb.Position, 80);
-    const auto car = Testing::ParkAtKerb(kerb.Position);
-    Testing::GetIn(hero, car);
+    const auto car = InAStandingCarAtHisKerb();
     ASSERT_TRUE(HeroPilot::IsDriving());
     const auto traffic = Waypoints::TrafficSystem::Instance();
     const Vec3 parked = car->Object().Position();
