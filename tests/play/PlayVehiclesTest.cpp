@@ -967,30 +967,29 @@ protected:
     };
     /// A police helicopter sent out from `offset` of him, with a pilot at its controls and its pursuer after him.
     Gunship APoliceHelicopterAfterHim(Vec3 offset) {
-        const auto pool = PoolManager::Instance();
-        const auto helicopter =
-            pool->GetFromPool(Content::Vehicles::PoliceHelicopter(), hero.Position() + offset, Quat::Identity);
-        helicopter->SetAllowDummyDriver(true);
-        helicopter->InitDummyDriver();
-        const auto pilot = pool->GetFromPool(Content::Vehicles::HelicopterPursuer());
-        pilot->Object().SetParent(helicopter->Object(), Keep::LocalPose);
-        pilot->InitChase(helicopter->MainRigidbody());
-        return {helicopter, pilot};
+        return SentAfterHim(Content::Vehicles::PoliceHelicopter(), Content::Vehicles::HelicopterPursuer(),
+                            {hero.Position() + offset, Quat::Identity});
     }
 
     /// A police tank sent along the road past his door, with a driver in its hatch and its pursuer after him.
     Gunship APoliceTankAfterHim() {
         // It comes along the kerb, where nothing is parked in its way.
         Testing::ClearParkingAround(hero.Position(), 60);
-        const Pose road = Spots::HomeStreetRoad();
+        return SentAfterHim(Content::Vehicles::PoliceTank(), Content::Vehicles::TankPursuer(), Spots::HomeStreetRoad());
+    }
+
+    /// A vehicle of the template from the pool at the pose, with a figure at its controls and a pursuer of the
+    /// template after him.
+    template <typename Body, typename Pursuer>
+    static Gunship SentAfterHim(const Body& body, const Pursuer& pursuer, Pose at) {
         const auto pool = PoolManager::Instance();
-        const auto tank = pool->GetFromPool(Content::Vehicles::PoliceTank(), road.Position, road.Rotation);
-        tank->SetAllowDummyDriver(true);
-        tank->InitDummyDriver();
-        const auto pilot = pool->GetFromPool(Content::Vehicles::TankPursuer());
-        pilot->Object().SetParent(tank->Object(), Keep::LocalPose);
-        pilot->InitChase(tank->MainRigidbody());
-        return {tank, pilot};
+        const auto vehicle = pool->GetFromPool(body, at.Position, at.Rotation);
+        vehicle->SetAllowDummyDriver(true);
+        vehicle->InitDummyDriver();
+        const auto pilot = pool->GetFromPool(pursuer);
+        pilot->Object().SetParent(vehicle->Object(), Keep::LocalPose);
+        pilot->InitChase(vehicle->MainRigidbody());
+        return {vehicle, pilot};
     }
 
     /// Five stars, and a hero who can take a long beating. The stars stay lit until `keepWanted` is cleared: they fade
