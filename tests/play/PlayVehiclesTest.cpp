@@ -1396,11 +1396,14 @@ TEST_P(PlayPoliceGunship, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
     const GunshipOut& out = GetParam();
     StartInCity();
     hero.Place(out.Tank ? Spots::HomeStreet() : Pose{Spots::Square() + Vec3(8, 0, 8), {}});
-    if (out.Tank) {
-        // Its shells come slowly enough for a car or a passer-by to take their toll of him as well.
-        Testing::StopTraffic();
-        Testing::ClearWalkersAround(hero.Position(), 60);
-    }
+    // Its shells come slowly enough for a car or a passer-by to take their toll of him as well, and a passer-by who
+    // steps into their way takes one meant for him, or stops him short where a shell throws him. The crowd fills up
+    // again out of sight, so the walkers are kept clear of him all through.
+    const auto keepClear = [&] {
+        if (out.Tank) Testing::ClearWalkersAround(hero.Position(), 60);
+    };
+    if (out.Tank) Testing::StopTraffic();
+    keepClear();
     const auto [gunship, pilot] = out.Tank ? APoliceTankAfterHim() : APoliceHelicopterAfterHim({80, 0, 40});
     if (out.Crews > 0) Testing::FixStars(out.Crews);
 
@@ -1416,9 +1419,20 @@ TEST_P(PlayPoliceGunship, ItsGunGivesAHeroInTheOpenTimeToGetOutOfItsWay) {
         (fromIt ? hits->FromIt : hits->FromOthers) += damage;
     });
     const double start = Time::Now();
-    ASSERT_TRUE(PassUntil([&] { return hits->First >= 0; }, out.Tank ? 30 : 10)) << "It never hit him";
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            keepClear();
+            return hits->First >= 0;
+        },
+        out.Tank ? 30 : 10))
+        << "It never hit him";
     Shot("under fire");
-    const bool died = PassUntil([&] { return hero.Hero()->IsDead(); }, 60);
+    const bool died = PassUntil(
+        [&] {
+            keepClear();
+            return hero.Hero()->IsDead();
+        },
+        60);
     const double lived = Time::Now() - hits->First;
     fmt::print(
         "{}: first hit {:.1f} s after it set off, dead {:.1f} s after it; {:.0f} damage from it, {:.0f} from the "
