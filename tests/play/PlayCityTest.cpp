@@ -1484,9 +1484,13 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     const auto offered = Testing::ParkAtKerb(away);
     // A police car that has caught up with him may stop across his way, and he gets round it.
     Testing::WalkRoundTo(hero, away, 2, [&](int attempt) { Shot(fmt::format("held up {}", attempt)); });
-    const Vec3 kerbside = offered->Object().Position();
-    // Right at its side, nearer to it than a police car that has followed him can stand.
-    hero.WalkTo(kerbside + (HeroPilot::Position() - kerbside).Flat().Normalized() * 1.8f, 0.3f);
+    // Right at its side, nearer to it than a police car that has followed him can stand. He makes for where it stands
+    // now, as a police car that pulled up beside him may have shoved it up the kerb; where its body stops him short,
+    // he is as near to it as anyone can be.
+    try {
+        hero.WalkTo(offered->Object().Position(), 1.8f, 10);
+    } catch (const std::runtime_error&) {
+    }
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
     EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
     EXPECT_TRUE(watch([&] { return *leftWent; }, 20));
