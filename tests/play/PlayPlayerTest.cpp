@@ -30,6 +30,7 @@
 #include "game/foundation/settings/PanelSetting.h"
 #include "game/npc/body/HumanoidNPC.h"
 #include "game/npc/body/HumanoidStatusNPC.h"
+#include "game/npc/fighting/SmartHumanoidController.h"
 #include "game/player/abilities/PlayerAbilityManager.h"
 #include "game/player/appearance/CharacterEquipController.h"
 #include "game/player/body/PlayerManager.h"
@@ -679,6 +680,39 @@ TEST_F(PlayPlayer, ACarKnocksHimDownAndHeStandsUp) {
     Shot("rising");
     ExpectFreeOf(*car);
     EXPECT_NEAR(Here().y, Spots::Runway().Position.y, 0.2f);
+}
+
+// The blow of a car that runs him down is its driver's, and a passer-by who sees it runs from that driver.
+TEST_F(PlayPlayer, ACarThatKnocksHimDownIsItsDriversBlowBeforeThoseWhoSeeIt) {
+    using namespace Game::Enemy;
+    StartInCity();
+    const auto car = StandByACar({0, 0, 9});
+    car->SetAllowDummyDriver(true);
+    car->InitDummyDriver();
+    ASSERT_TRUE(car->CurrentDriver);
+    // Clear of the car's way, a little further along it, as the car shoves him some way before he falls.
+    const Vec3 aside = Here() + car->Object().DirectionToWorld({4, 0, 8});
+    const auto passerby = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
+        MakeCharacter(People::Cast::Pedestrians().front()), aside, Quat::FromYaw((Here() - aside).Yaw()));
+    Pass(0.3f);
+    ASSERT_FALSE(passerby->CurrentController().Is<SmartHumanoidController>());
+
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            car->MainRigidbody()->SetVelocity(car->Object().Forward() * 14);
+            return FallState() == DummyRagdoll::ZombieState::Ragdoll;
+        },
+        2));
+    EXPECT_EQ(HeroPilot::Hero()->LastDamageType(), Game::Character::CharacterController::DamageType::Collision);
+    EXPECT_EQ(HeroPilot::Hero()->LastHitOwner(), car->CurrentDriver);
+    Shot("knocked down");
+    EXPECT_TRUE(PassUntil(
+        [&] {
+            const auto brain = passerby->CurrentController().As<SmartHumanoidController>();
+            return brain && brain->CurrentActionState() == ActionState::RunOut;
+        },
+        3));
+    Shot("fleeing");
 }
 
 TEST_F(PlayPlayer, TheSuperKickThrowsAPersonAndAProp) {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/melee/MeleeWeapon.h"
@@ -187,7 +188,9 @@ void Human::OnCollisionSpecific(const Contact& /*contact*/) {
 }
 
 Ref<HitEntity> Human::FindCollisionDriver(const Contact& contact) const {
-    const auto status = contact.OtherObject->GetComponent<Vehicle::VehicleStatus>();
+    // A vehicle keeps its status on the hull's collider, below the body that moves it.
+    auto status = contact.OtherCollider ? contact.OtherCollider->GetComponent<Vehicle::VehicleStatus>() : nullptr;
+    if (!status) status = contact.OtherObject->GetComponent<Vehicle::VehicleStatus>();
     return status ? status->GetVehicleDriver() : nullptr;
 }
 
