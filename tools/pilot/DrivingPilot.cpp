@@ -22,6 +22,7 @@ constexpr float CornerSpeed = 25;
 constexpr float SpeedPerMetre = 1.5f;  // More for each metre that is left to brake in.
 constexpr float BrakeMargin = 8;
 constexpr float Standstill = 2;
+constexpr float BackingSpeed = 20;  ///< The most at which a careful driver backs away.
 // Degrees.
 constexpr float StraightEnough = 2.5f;
 constexpr float SharpTurn = 30;
@@ -192,10 +193,13 @@ bool DrivingPilot::SomethingBehind() {
 }
 
 void DrivingPilot::BackAwayFrom(Vec3 point) {
-    Steer({-Math::Sign(BearingOf(point)), -1});
+    const float steer = -Math::Sign(BearingOf(point));
     const double end = Time::ExactNow() + BackingTime;
     const double bound = Time::RealNow() + BackingTime / HeroPilot::SlowestPace;
-    while (Time::ExactNow() < end && Time::RealNow() < bound) pilot.PassFrames();
+    while (Time::ExactNow() < end && Time::RealNow() < bound) {
+        Steer({steer, Vehicle()->Speed() > -BackingSpeed ? -1.0f : 0.0f});
+        pilot.PassFrames();
+    }
 }
 
 void DrivingPilot::DriveTo(Vec3 point, float speed, float tolerance, float limitSeconds) {
