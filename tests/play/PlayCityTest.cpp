@@ -882,9 +882,10 @@ INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCityCircle,
                                                          : std::string("RoomBehindEach"));
                          });
 
-/// Where a car of three stands with its nose in the junction, and the way it faces.
+/// Where a car of three stands with its nose in the junction, the way it faces, and its model.
 struct CarPlace {
     float X, Z, Yaw;
+    VehicleList Model = VehicleList::Sedan;
 };
 
 class PlayCityPairInACircle : public PlayCity, public ::testing::WithParamInterface<std::array<CarPlace, 3>> {};
@@ -893,7 +894,11 @@ class PlayCityPairInACircle : public PlayCity, public ::testing::WithParamInterf
 // waits also for the third, which waits for the first. The first, which lies more across its lane, backs out of the
 // second's way, but the second cannot drive on for the third, nor the third for the first: the first stops giving
 // way, one of them backs out of the way of the car that waits for it, and all go on without touching. The three stood
-// in the junction for good.
+// in the junction for good. Where they stand and their models decide what the backing leads to: the first, backing,
+// may come to hold up the third, or the third back out of the way of the second, until each stands giving way to one
+// that waits, through the others, for it. The one that has backed clear then stops giving way, and where it meets that
+// car nose to nose again it stands and the other backs, so that none of them stands for good, nor goes to and fro for
+// as long as the others wait.
 TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircleForItLetsThemAllDriveOn) {
     EmptyAJunction();
     const MapPoint middle = RoadPointAt(junction);
@@ -901,7 +906,7 @@ TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircl
     for (const CarPlace& place : GetParam()) {
         const MapPoint onward = OnwardRoadPoint(middle, place.Yaw);
         cars.push_back(TrafficCarOnLane(junction + (onward->Point - middle->Point).Normalized() * 30, place.Yaw, middle,
-                                        onward, VehicleList::Sedan));
+                                        onward, place.Model));
         ASSERT_TRUE(cars.back());
     }
     // Past their first second, in which they would set off at their cruising speed.
@@ -933,8 +938,19 @@ TEST_P(PlayCityPairInACircle, ACarThatBackedOutOfTheWayOfOneThatWaitsRoundACircl
 INSTANTIATE_TEST_SUITE_P(
     PlayCity, PlayCityPairInACircle,
     ::testing::Values(std::array{CarPlace{0.3f, 0.9f, 120}, CarPlace{1.9f, -0.2f, 270}, CarPlace{-0.9f, -0.2f, 0}},
-                      std::array{CarPlace{0.3f, 0.9f, 135}, CarPlace{2.0f, -0.3f, 270}, CarPlace{-1.2f, -0.4f, 10}}),
-    [](const auto& info) { return fmt::format("TurnedBy{}", info.param[0].Yaw - 90); });
+                      std::array{CarPlace{0.3f, 0.9f, 135}, CarPlace{2.0f, -0.3f, 270}, CarPlace{-1.2f, -0.4f, 10}},
+                      std::array{CarPlace{1.24f, 0.88f, 103, VehicleList::Hatchback}, CarPlace{2.59f, -0.02f, 269},
+                                 CarPlace{1.48f, -0.71f, 1, VehicleList::Hatchback}},
+                      std::array{CarPlace{1.79f, -0.92f, 108}, CarPlace{3.08f, 0.41f, 260}, CarPlace{0.04f, 0.9f, 204}},
+                      std::array{CarPlace{1.56f, -0.53f, 126, VehicleList::Van},
+                                 CarPlace{2.47f, -1.31f, 256, VehicleList::Hatchback},
+                                 CarPlace{0.43f, -1.34f, 31, VehicleList::Truck}}),
+    [](const auto& info) {
+        std::string models;
+        for (const CarPlace& place : info.param) models += EnumName(place.Model);
+        return fmt::format("TurnedBy{}", info.param[0].Yaw - 90) +
+               (models == "SedanSedanSedan" ? "" : "Among" + models);
+    });
 
 TEST_F(PlayCity, PoliceCarsComeByTheStarsAreReplacedAndGoWhenHeDies) {
     StartInCity();

@@ -323,6 +323,22 @@ bool TrafficDriver::IsHeldUpBy(const Ref<DrivableVehicle>& car) const {
     return other && other->IsHolding(drivableVehicle);
 }
 
+bool TrafficDriver::WaitsRoundFor(const Ref<DrivableVehicle>& car) const {
+    std::vector<const TrafficDriver*> chain{this};
+    const std::function<bool(const Ref<DrivableVehicle>&)> leadsHere = [&](const Ref<DrivableVehicle>& waitedFor) {
+        if (waitedFor == drivableVehicle) return true;
+        const auto next = TrafficDriverOf(waitedFor);
+        if (!next || chain.size() == LargestCircle || std::ranges::find(chain, next.Get()) != chain.end()) return false;
+        chain.push_back(next.Get());
+        bool found = next->givingWayTo && leadsHere(next->givingWayTo);
+        for (const auto& [vehicle, lasts] : next->heldCars)
+            found = found || (next->IsHolding(vehicle) && leadsHere(vehicle));
+        chain.pop_back();
+        return found;
+    };
+    return leadsHere(car);
+}
+
 bool TrafficDriver::IsNearTheWayOf(const Ref<DrivableVehicle>& car) const {
     static const LayerMask cars = LayerMask::Named({"BigDynamic"});
     const auto other = TrafficDriverOf(car);
@@ -404,6 +420,16 @@ void TrafficDriver::KeepGivingWay() {
     // waits for none of them to give way while one of them does.
     if (!IsHeldUpBy(givingWayTo) && !CircleOfWaiting().empty()) {
         givingWayTo = couldNotBackFrom = nullptr;
+        return;
+    }
+    // So too where the other waits for this one through cars that stand in its way or that it gives way to, as where
+    // this one, backing, has come to hold up a third that holds up the other, or where each gives way to the next:
+    // none of them would ever drive on. It remembers the car as one that it could not back out of the way of: should
+    // the two meet nose to nose again as it sets off, it stands and the other backs, where it would otherwise back
+    // and set off again, to and fro, for as long as the others still wait.
+    if (!IsHeldUpBy(givingWayTo) && WaitsRoundFor(givingWayTo)) {
+        couldNotBackFrom = std::exchange(givingWayTo, nullptr);
+        heldBackAt.reset();
         return;
     }
     const float clearance =

@@ -93,6 +93,9 @@ private:
     /// there is no such circle of three or more.
     std::vector<const TrafficDriver*> CircleOfWaiting() const;
     bool IsHeldUpBy(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
+    /// Whether that car waits for this one, through the cars in its look-ahead box and the car that it gives way to,
+    /// and those that these wait for in turn, round at most `LargestCircle` cars.
+    bool WaitsRoundFor(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
     /// Whether it stands within `GiveWayClearance` of that car, or of where the look-ahead box of its driver reaches
     /// now or once it sets off.
     bool IsNearTheWayOf(const Engine::Ref<Game::Vehicle::DrivableVehicle>& car) const;
