@@ -1151,13 +1151,15 @@ protected:
             stars = now;
             mostStars = std::max(mostStars, now);
         }
-        // Whom he strikes, by any means, is kept for the account of his crimes: each body and car, once a second.
+        // Whom he strikes, by any means, is kept for the account of his crimes: each body and car, once a second. At
+        // the wheel his car's blows are those of the seat that stands for him in it.
         if (Time::Now() - lastLookedForBodies >= 1) {
             lastLookedForBodies = Time::Now();
             for (const auto& body : FindAllInScenes<HitEntity>(Inactive::Include)) {
                 if (!watched.insert(body.Get()).second) continue;
                 body->DamageEvent.Add(HeroPilot::Hero(), [this, body](float, Ref<HitEntity> attacker) {
-                    if (attacker != HeroPilot::Hero()) return;
+                    const auto seat = HeroPilot::Hero()->InitiatedDriverStatus;
+                    if (!attacker || (attacker != HeroPilot::Hero() && attacker != seat)) return;
                     std::erase_if(hisBlows, [](const auto& blow) { return blow.second < Time::Now() - 1; });
                     hisBlows.emplace_back(body, Time::Now());
                 });
