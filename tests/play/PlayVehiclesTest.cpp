@@ -508,6 +508,39 @@ TEST_F(PlayVehicles, ACarThatJustJoinedTheTrafficStandsForTheHeroWhoTakesIt) {
     EXPECT_GT(Vec3::Distance(car->Object().Position(), taken), 3) << "it does not drive for him";
 }
 
+// He comes up beside a car that the traffic drives by at speed and takes it: its driver brakes, and he gets in within
+// a few steps of where he asked for it, rather than walking after a car that rolls on without anybody at the wheel.
+TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
+    StartInCity();
+    Testing::SendNoPolice();
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& brain : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                const auto candidate = brain->GetComponentInParent<DrivableVehicle>();
+                const bool driving = brain->IsControlled && candidate && candidate->DummyDriver();
+                if (driving && std::abs(candidate->Speed()) > 30) car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        60))
+        << "no car drove by at speed";
+    hero.Place(car->Object().PointToWorld({2.6f, 0, 4}), car->Object().Euler().y - 90);
+    const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
+    ASSERT_TRUE(PassUntil(
+        [&] { return interactions->LastDrivableVehicle() == car && interactions->GetInVehicleButton()->IsActive(); },
+        2));
+    const float speed = car->Speed();
+    hero.Use(HeroPilot::Control::Enter);
+    const Vec3 asked = car->Object().Position();
+    Shot("asked");
+    ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10))
+        << "he did not get into the car that went by at " << speed << " km/h; it is now "
+        << Vec3::Distance(car->Object().Position(), asked) << " m on";
+    Shot("taken");
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), asked), 15) << "at " << speed << " km/h";
+}
+
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {
     StartInCity();
     const auto car = Board(Hatchback);

@@ -217,6 +217,14 @@ void CarController::EachStep() {
     if (!MainRigidbody) return;
 
     TrackMoving(MainRigidbody->Velocity().Length() > MovingSpeed);
+    // The car that he walks up to stands for him, also one that was driving by when he came to take it: its driver
+    // brakes as the traffic's would, where it would otherwise roll on with nobody's foot on the brake and leave him
+    // behind.
+    if (player && player->IsMoveToCar()) {
+        Pull(0, 0);
+        Driving::SetBrakes(wheels, VehicleSpecific ? VehicleSpecific->BrakeTorque : BrakeTorque);
+        return;
+    }
     const auto car = DrivableVehicle.As<DrivableCar>();
     if (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0) {
         Pull(throttle, car ? car->EngineTorque : 1);
