@@ -71,6 +71,19 @@ Pose TaxiStand() {
     return LandmarksOf(Venue::Metro).front().Forecourt(Landmark::ForecourtDepth, -10);
 }
 
+Pose RentalKerb(Venue venue) {
+    return LandmarksOf(venue).front().Parking(-12);
+}
+Pose TaxiRank() {
+    return LandmarksOf(Venue::Metro).front().Parking(-10);
+}
+Pose TestDriveKerb() {
+    return LandmarksOf(Venue::Garage).front().Parking(6);
+}
+Pose GarageKerb() {
+    return LandmarksOf(Venue::Garage).front().Parking();
+}
+
 Vec3 YardCentre() {
     return OnLand(BlockAt(9, 1).Outline.Center());
 }

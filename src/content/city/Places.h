@@ -40,6 +40,17 @@ std::vector<Landmark> LandmarksOf(Venue kind);
 /// street. Its taxi waits on the road in front.
 Pose TaxiStand();
 
+// The kerbs that the jobs take from time to time, on the road in front of a venue. The parked vehicles keep 7 m clear
+// of them along the kerb (`Content::CheckRoomAtTheKerbs`).
+/// Where the video rental of that venue, the club or the casino, puts its car down.
+Pose RentalKerb(Venue venue);
+/// Where the taxi job's taxi waits, in front of its stand.
+Pose TaxiRank();
+/// Where the garage's test drive brings the dealer's car.
+Pose TestDriveKerb();
+/// In front of the garage's door, under the test drive's ring and the first story job's beacon of 6 m.
+Pose GarageKerb();
+
 // Open ground, by its middle. The squares are 50 m across.
 Vec3 CivicSquare();    ///< Downtown, with a monument 4 m across at this point.
 Vec3 MarketSquare();   ///< In the south-west; the gang's corner.

@@ -88,7 +88,7 @@ Mission SpareParts() {
                                  .Above = People::Top::Overalls,
                                  .BottomColor = Palette::Blue};
                 AddStoryGiver(region, given, mara, First(Venue::Home).Forecourt(5.5f, -8));
-                AddBeacon(region, "garage", First(Venue::Garage).Parking().Position, 6);
+                AddBeacon(region, "garage", Places::GarageKerb().Position, 6);
                 AddSpeaker(region, "otto", otto, First(Venue::Garage).Forecourt(2, -7));
             }};
 }

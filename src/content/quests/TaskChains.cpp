@@ -316,13 +316,12 @@ void AddLookingSharp(ChainBuilder& chains) {
 /// The phone's car offer: a dealer lends one of his cars for a spin, then asks a third of its price. One given up is
 /// offered again at the garage.
 Ref<SceneObject> AddTestDrive(ChainBuilder& chains) {
-    const Places::Landmark garage = Places::LandmarksOf(Places::Venue::Garage).front();
-    const auto node = chains.Quest<QuestNodeBuyItem>("test_drive", "Test Drive", garage.Parking().Position, 150);
+    const auto node = chains.Quest<QuestNodeBuyItem>("test_drive", "Test Drive", Places::GarageKerb().Position, 150);
     node->BuyItemReward = {.isBuyRewardActive = true, .rewardIsACarNotAWeapon = true};
     node->StartDialog = Talk("Dealer", {"A car of mine is waiting by the garage. Take it for a spin to the park.",
                                         "Like it? Bring it back and it's yours at a third of the price."});
     const auto take = chains.Task<UseAVehicleTaskNode>("Get into the dealer's car");
-    take->carSpawnPointPosition = chains.Place("Dealer's car", garage.Parking(6).Position + Vec3::Up * 0.3f);
+    take->carSpawnPointPosition = chains.Place("Dealer's car", Places::TestDriveKerb().Position + Vec3::Up * 0.3f);
     take->MarksCount = 1;
     take->MarksType = "Car";
     const auto drive =

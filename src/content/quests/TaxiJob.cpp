@@ -102,8 +102,7 @@ std::shared_ptr<QuestInfo> TaxiOffer() {
 
 /// A stand on the kerb by the metro: the taxi waits on the road and the sign on the pavement.
 Ref<SceneObject> AddStand(CityStage& stage) {
-    const auto metro = Places::LandmarksOf(Places::Venue::Metro).front();
-    const Pose parking = metro.Parking(-10);
+    const Pose parking = Places::TaxiRank();
     const auto stand = stage.Scenery->AddChild("Taxi stand", parking.Position, parking.Rotation);
     const auto taxi = Instantiate(Vehicles::Prefab(Game::Vehicle::VehicleList::Taxi), stand);
     taxi->Object().SetActive(false);

@@ -111,7 +111,7 @@ void AddAdPickups(CityStage& stage) {
     }
     // A car is put down 3 m to the right of its pad: here, in the road by the kerb.
     for (const Venue venue : {Venue::Casino, Venue::Club}) {
-        const Pose kerb = Places::LandmarksOf(venue).front().Parking(-12);
+        const Pose kerb = Places::RentalKerb(venue);
         const Quat against = kerb.Rotation * Quat::FromYaw(180);
         AddRental(pickups, {kerb.Position - against * Vec3::Right * 3 + Vec3::Up * CityPlan::KerbHeight, against});
     }

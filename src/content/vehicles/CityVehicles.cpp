@@ -1,5 +1,9 @@
 #include "content/vehicles/CityVehicles.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "content/city/Places.h"
 #include "content/scenes/CityStage.h"
 #include "content/vehicles/Drivers.h"
@@ -54,6 +58,17 @@ std::vector<Parked> ParkedVehicles() {
     };
 }
 
+/// The kerbs that the jobs put a car down at, or hold a ring over, now and then.
+std::vector<CarSpot> KerbsOfTheJobs() {
+    return {
+        {"the video rental's car by the club", Places::RentalKerb(Venue::Club)},
+        {"the video rental's car by the casino", Places::RentalKerb(Venue::Casino)},
+        {"the taxi job's taxi", Places::TaxiRank()},
+        {"the test drive's car", Places::TestDriveKerb()},
+        {"the ring in front of the garage", Places::GarageKerb()},
+    };
+}
+
 void AddGarage(CityStage& stage) {
     const Pose place = LandmarksOf(Venue::Garage).front().Forecourt(4);
     const auto garage = stage.AddManager<GarageManager>("Garage");
@@ -66,7 +81,31 @@ void AddGarage(CityStage& stage) {
 
 }  // namespace
 
+void CheckRoomAtTheKerbs(const std::vector<CarSpot>& parked, const std::vector<CarSpot>& jobs) {
+    // A hair under the room, so that two spots set exactly that far apart pass whatever their rounding.
+    constexpr float Least = KerbRoom - 0.01f;
+    const auto check = [&](const CarSpot& one, const CarSpot& other) {
+        const float apart = Vec3::Distance(one.Place.Position.Flat(), other.Place.Position.Flat());
+        if (apart >= Least) return;
+        throw std::logic_error(
+            fmt::format("Too close at the kerb: {} stands {:.1f} m from {}, where {:.0f} m keeps two "
+                        "cars clear of each other",
+                        one.Name, apart, other.Name, KerbRoom));
+    };
+    for (auto one = parked.begin(); one != parked.end(); ++one) {
+        for (auto other = std::next(one); other != parked.end(); ++other) check(*one, *other);
+        for (const CarSpot& job : jobs) check(*one, job);
+    }
+}
+
 void AddVehicles(CityStage& stage) {
+    std::vector<CarSpot> spots;
+    for (const auto& [model, place] : ParkedVehicles()) {
+        const Vec3 at = place.Position;
+        spots.push_back({fmt::format("the {} parked at ({:.0f}, {:.0f})", EnumName(model), at.x, at.z), place});
+    }
+    CheckRoomAtTheKerbs(spots, KerbsOfTheJobs());
+
     const auto places = SceneObject::Create("ParkingPlaces");
     for (const auto& [model, place] : ParkedVehicles()) {
         const auto spot = places->AddChild(EnumName(model) + "Place", place.Position, place.Rotation);
