@@ -653,18 +653,21 @@ TEST_P(PlayCityCarsBehind, TwoCarsWithACarStandingJustBehindEachStandWithoutRock
     const auto queued = QueueBehind(straight, gap);
     ASSERT_TRUE(parked && queued);
 
-    // How often each went from driving on to backing while the two were within two car lengths: once one has gone
-    // by, the other may meet the queued car.
+    // How often each went from driving on to backing until the two had gone by each other, the middle of one past that
+    // of the other along the straight car's way. After that the turning car may pull out in front of the queued car as
+    // it follows the straight one through, and back out of its way as it would for any car, however near the straight
+    // car still is: a slow one is only a few metres on.
     const Ref<DrivableVehicle> cars[] = {turning, straight};
-    const float apart = turning->VehicleSpecificPrefab->MaxLength + straight->VehicleSpecificPrefab->MaxLength;
+    const Vec3 way = straight->Object().Forward().Flat().Normalized();
+    bool wentBy = false;
     int rocks[] = {0, 0};
     bool forward[] = {false, false};
     float closest = 1000;
     for (int tenth = 0; tenth < 200; ++tenth) {
         Pass(0.1f);
         if (tenth == 12) LetTheQueueGo();
-        const bool met = Vec3::Distance(turning->Object().Position(), straight->Object().Position()) < apart;
-        for (int car = 0; car < 2 && met; ++car) {
+        wentBy = wentBy || Vec3::Dot(turning->Object().Position() - straight->Object().Position(), way) < 0;
+        for (int car = 0; car < 2 && !wentBy; ++car) {
             const float speed = cars[car]->Speed();
             if (speed > 0.5f) forward[car] = true;
             if (speed < -0.5f && std::exchange(forward[car], false)) ++rocks[car];
