@@ -551,7 +551,9 @@ protected:
         if (!fair && (onHisWay || !carAtHand)) return;
         if (fair && (!carAtHand || onHisWay)) {
             Note(fmt::format("he fights back {}", fmt::join(who, ", ")));
-            ASSERT_NO_FATAL_FAILURE(Fight([this] { return !FairStrangers().empty(); },
+            // The pay for a job that ends meanwhile, as a hold-out, holds his controls until he claims it: he leaves
+            // off to claim it, and fights on after.
+            ASSERT_NO_FATAL_FAILURE(Fight([this] { return !FairStrangers().empty() && !Sees("MISSION COMPLETE"); },
                                           [this] { return FairStrangers(); }, fmt::format("strangers-{}", ++strays)));
             return;
         }
