@@ -541,6 +541,45 @@ TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
     EXPECT_LT(Vec3::Distance(car->Object().Position(), asked), 15) << "at " << speed << " km/h";
 }
 
+// He takes a car that waits in the traffic, so that it stands in its lane, and the police car that the theft calls
+// comes up behind it: it slows in time, stops and lets its officer out, where it came on at the speed of its chase,
+// could not stop in the room left and ran into the back of his car, shoving it along the street at some 30 km/h.
+TEST_F(PlayVehicles, APoliceCarCalledToACarTakenInItsLaneStopsBehindIt) {
+    using Game::Traffic::TrafficDriver;
+    StartInCity();
+    Ref<DrivableVehicle> car;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            for (const auto& citizen : FindAllInScenes<TrafficDriver>()) {
+                const bool waits = citizen->RootBody && citizen->CalcCurrentCruiseVel() == 0 &&
+                                   citizen->RootBody->Velocity().Length() < 0.3f;
+                const auto candidate = citizen->GetComponentInParent<DrivableVehicle>();
+                if (waits && candidate && candidate->DummyDriver()) car = candidate;
+            }
+            return static_cast<bool>(car);
+        },
+        60));
+    hero.Place(car->Object().PointToWorld({2.2f, 0, 0}), car->Object().Euler().y - 90);
+    hero.Enter(car);
+    ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10));
+    ASSERT_TRUE(PassUntil([] { return Kr::Scripts::KrTrafficManager::Instance()->CurrStarsCount() > 0; }, 2));
+    float fastest = 0;
+    float closing = 0;  // The fastest that a police car came on within 12 m of him.
+    const auto stopped = [&] {
+        fastest = std::max(fastest, car->MainRigidbody()->Velocity().Length() * Driving::KmhPerMps);
+        const auto out = Testing::PoliceCarsOut();
+        for (const auto& police : out) {
+            if (Vec3::Distance(police->Object().Position(), car->Object().Position()) < 12)
+                closing = std::max(closing, std::abs(police->Speed()));
+        }
+        return std::ranges::any_of(out, [](const auto& police) { return police->AutoPilot()->DriverExit; });
+    };
+    EXPECT_TRUE(PassUntil(stopped, 20)) << "no police car stopped by him";
+    Shot("stopped behind him");
+    EXPECT_LT(fastest, 3) << "km/h that his car was shoved to";
+    EXPECT_LT(closing, 40) << "km/h that the police came on at within 12 m of him";
+}
+
 TEST_F(PlayVehicles, LeavingAtSpeedIsALeap) {
     StartInCity();
     const auto car = Board(Hatchback);

@@ -64,6 +64,8 @@ constexpr float SteerFadeSpeed = 1.2f;  // Times the top speed.
 constexpr float PassedAngle = 60;       // Degrees off the nose.
 constexpr float TurningBackShare = 0.1f;
 constexpr float MaxSpeedToDrop = 5;    // Metres per second.
+constexpr float ChaseBraking = 6;      // Metres per second squared that a car is sure to brake by, at the least.
+constexpr float StopBehind = 8;        // Metres between its middle and his by which it is down to a crawl.
 constexpr float BlockedDoorGrace = 4;  // Seconds.
 constexpr float WaterLookAhead = 50;   // Metres.
 constexpr float RemovalDelay = 3;      // Seconds.
@@ -387,6 +389,15 @@ void Autopilot::Pursue(float distance, float& throttle, float& steer) {
     const Vec3 aim = target->Position() + target->Object().Forward() * TargetForwardShift;
     Vec3 direction = aim - rootBody->Position();
     float wish = direction.Flat().Length() < CheckChaseDistance ? 0 : cruiseVel;
+    // Coming up on the car that he sits in where it stands, it slows in time to stop by it: at the full speed of the
+    // chase it could not stop in the room that is left once he counts as reached, and ran into the back of it.
+    const bool standingCar = PlayerInteractionsManager::Instance()->IsDrivingAVehicle() &&
+                             SpeedOf(*target) * Driving::KmhPerMps < MaxTargetVelocityToDrop;
+    if (standingCar && !KeepsItsCrew()) {
+        const float room = std::max(distance - StopBehind, 0.0f);
+        const float stoppable = std::sqrt(Math::Square(MaxSpeedToDrop) + 2 * ChaseBraking * room);
+        wish = std::min(wish, stoppable * Driving::KmhPerMps);
+    }
     if (distance > NavigatorToUseDistance) {
         SetDestination(aim, 1);
         direction = NavMeshAgent->DesiredVelocity();
