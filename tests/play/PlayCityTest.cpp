@@ -1904,11 +1904,15 @@ TEST_F(PlayCity, ACarDrivenAtARampFliesOffItFasterAndLandsOnItsWheels) {
 
 TEST_F(PlayCity, AHeroWhoFindsHimselfInsideABuildingIsPutOutOnTheGroundNearby) {
     StartInCity();
+    // A house on a street of houses two blocks from the home, where no giver waits, and no car drives or stands about
+    // it: where he is put out is drawn at random, and a giver's offer, a car or a passer-by there would stop his walk.
+    Testing::StopTraffic();
+    const Vec3 street = Spots::TwoStreetsSouth().Position;
     const auto insides = FindAllInScenes<DontGoTrowBuilding>();
     ASSERT_FALSE(insides.empty());
-    const auto house = *std::ranges::min_element(insides, {}, [](const auto& inside) {
-        return Vec3::Distance(inside->Object().Position(), HeroPilot::Position());
-    });
+    const auto house = *std::ranges::min_element(
+        insides, {}, [&](const auto& inside) { return Vec3::Distance(inside->Object().Position(), street); });
+    Testing::ClearParkingAround(house->Object().Position(), 60);
     const Bounds walls = house->GetComponent<Collider>()->WorldBounds();
     hero.Place(walls.Center.WithY(walls.Min().y + 0.5f), 0);
     const auto outside = [&] { return !walls.Contains(HeroPilot::Position()) && HeroPilot::IsOnHisFeet(); };
@@ -1927,6 +1931,7 @@ TEST_F(PlayCity, AHeroWhoFindsHimselfInsideABuildingIsPutOutOnTheGroundNearby) {
         }
     }
     hero.Face(HeroPilot::Position() + open);
+    Testing::ClearWalkersAround(HeroPilot::Position(), 20);
     ExpectInControl();
     Pass(1);
     Shot("put-out");
