@@ -2517,3 +2517,51 @@ TEST_F(PlayCity, AWaypointCarWhoseDriverIsKilledStopsAndStaysStopped) {
         << "a car body left in the street";
     EXPECT_TRUE(PassUntil([&] { return car->IsDriven(); }, 30)) << "the car is never put on the road again";
 }
+
+/// Runs with the physics stepping as under one of the graphics levels, from the lowest.
+class PlayCitySteps : public PlayCity, public ::testing::WithParamInterface<float> {
+protected:
+    const float usualStep = Time::StepLength();
+
+    void TearDown() override {
+        Time::SetStepLength(usualStep);
+        PlayCity::TearDown();
+    }
+};
+
+// A car that brakes for a barrier, and one that brakes for it in turn, stand still once stopped, even where the physics
+// steps only every other frame and takes both frames' braking at once: the brake does not throw either past rest and
+// back, to and fro, so that it reads as backing every other step.
+TEST_P(PlayCitySteps, CarsThatBrakeToAStopBehindABarrierAndBehindEachOtherStandStill) {
+    EmptyAJunction();
+    Time::SetStepLength(GetParam());
+    const MapPoint middle = RoadPointAt(junction);
+    const MapPoint west = NextRoadPoint(middle, Vec3::Left);
+    ASSERT_TRUE(middle && west);
+    const Vec3 lane = junction + Vec3(0, 0, Content::CityPlan::LaneOffset);
+    const auto hold = SceneObject::Create("Hold");
+    Content::AddTriggerBox(hold, "Barrier", Content::Layer::TrafficBarrier, lane + Vec3(12, 1, 0), {0.3f, 2, 1.5f});
+    const auto front = TrafficCarOnLane(lane + Vec3(45, 0, 0), 270, middle, west, VehicleList::Sedan);
+    ASSERT_TRUE(front);
+    Pass(2);
+    const auto back = TrafficCarOnLane(lane + Vec3(75, 0, 0), 270, middle, west, VehicleList::Hatchback);
+    ASSERT_TRUE(back);
+    Pass(12);
+    // The one behind may still creep up as its look-ahead shrinks with its speed; neither ever backs.
+    float fastest = 0, backing[] = {0, 0};
+    for (int frame = 0; frame < 180; ++frame) {
+        PassFrames(1);
+        fastest = std::max(fastest, std::abs(front->Speed()) / Game::Vehicle::Driving::KmhPerMps);
+        backing[0] = std::min(backing[0], front->Speed() / Game::Vehicle::Driving::KmhPerMps);
+        backing[1] = std::min(backing[1], back->Speed() / Game::Vehicle::Driving::KmhPerMps);
+    }
+    Shot("standing");
+    EXPECT_LT(GapBetween(*front, *back), 4.0f) << "the car behind never came up";
+    EXPECT_LT(fastest, 0.2f) << "the car at the barrier rocked, in m/s";
+    EXPECT_GT(backing[0], -0.2f) << "the car at the barrier backed, in m/s";
+    EXPECT_GT(backing[1], -0.2f) << "the car behind it backed, in m/s";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCity, PlayCitySteps, ::testing::Values(1.0f / 30, 0.02f, 1.0f / 60), [](const auto& info) {
+    return fmt::format("StepOf{}Microseconds", Math::RoundToInt(info.param * 1e6f));
+});

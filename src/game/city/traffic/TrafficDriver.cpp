@@ -498,7 +498,15 @@ void TrafficDriver::DriveAt(float wantedSpeed) {
     }
 
     const float effort = isBraking ? onBrakeForceMultiplier : accelerationImitation;
-    RootBody->AddRelativeForce(Vec3::Forward * (throttle * pullForce * delta * effort));
+    float force = throttle * pullForce * delta * effort;
+    // The brake stops the car and does not throw it past rest, as it would at a slow speed from one step to the next,
+    // to and fro for as long as it stands. The physics takes the force of each frame since its last step in one step.
+    if (isBraking) {
+        const float step = Time::StepLength();
+        const float stopping = RootBody->Mass() * std::abs(speed) / (step * std::max(1.0f, step / delta));
+        force = std::clamp(force, -stopping, stopping);
+    }
+    RootBody->AddRelativeForce(Vec3::Forward * force);
     for (const auto& wheel : wheels)
         wheel->MotorTorque = accelerationImitation * delta * throttle * engineTorque / SizeOf(wheels);
 }
