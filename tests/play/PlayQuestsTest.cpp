@@ -581,6 +581,9 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
 // stages wait for, so that a mission added to the lists is played here too.
 TEST_F(PlayQuests, EveryStoryMissionIsPlayedThroughFromItsGiverInTurn) {
     StartInCity();
+    // No stage waits for the police, but the stars of the decoy's chase outlast it, and the police car, helicopter or
+    // tank that they send would hunt him through the next mission.
+    Testing::SendNoPolice();
     hero.WalkTo(Spots::TutorialMark());
     hero.Use(Control::Fire);
     Pass(1);
