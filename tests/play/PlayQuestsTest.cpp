@@ -242,13 +242,15 @@ protected:
     /// trees, and its ring reaches into the road.
     void DriveInto(const SceneObject& marker, QuestTaxiState arrived) {
         const auto car = Tools::DrivingPilot::Vehicle();
-        const Vec3 kerb = Testing::KerbBeside(marker.Position()).Position;
-        const auto inKerbLane = [&](float ahead) { return kerb + marker.Forward().Flat().Normalized() * ahead; };
+        // Along the kerb's lane, as the traffic beside it drives: a marker may face across the road.
+        const Pose kerb = Testing::KerbBeside(marker.Position());
+        const Vec3 along = (kerb.Rotation * Vec3::Forward).Flat().Normalized();
+        const auto inKerbLane = [&](float ahead) { return kerb.Position + along * ahead; };
         const Vec3 approach = inKerbLane(-22);
         // Whichever kerb the fare was drawn at, nothing stands or drives in the way.
         Testing::ClearParkingAround(marker.Position(), 30);
         Testing::ClearTrafficCarsAround(marker.Position(), 30);
-        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation(marker.Forward().Flat()));
+        car->Object().SetPose(approach + Vec3::Up * 0.3f, Quat::LookRotation(along));
         car->MainRigidbody()->SetVelocity(Vec3::Zero);
         Pass(1);
         driver.DriveTo(inKerbLane(-9), 20, 2);
