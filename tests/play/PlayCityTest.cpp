@@ -1700,6 +1700,10 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     using Game::GlobalComponent::PseudoDynamicObject;
     using Kr::Scripts::ObjectProps;
     StartInCity();
+    // What the shots and the runs do to the props is what is measured, so no traffic, police or passer-by gets in the
+    // way of the hero's car or his aim.
+    Testing::StopTraffic();
+    Testing::SendNoPolice();
     const auto nearest = [](const auto& props) {
         return *std::ranges::min_element(props, {}, [](const auto& prop) {
             return Vec3::Distance(prop->Object().Position(), HeroPilot::Position());
@@ -1732,6 +1736,7 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     // A shot knocks a bin over; once he has looked away for a while it stands where it stood.
     const auto bin = nearest(FindAllInScenes<ObjectProps>());
     const Vec3 binPlace = bin->Object().Position();
+    Testing::ClearWalkersAround(binPlace, 15);
     hero.Place(bin->Object().PointToWorld({0, 0, -6}), bin->Object().Euler().y);
     Pass(0.5f);
     for (int shots = 0; shots < 20 && bin->MainBody()->IsKinematic(); ++shots) {
@@ -1750,6 +1755,11 @@ TEST_F(PlayCity, StreetPropsAreKnockedOverAndComeBackAndThinOutWithDistance) {
     const auto ramInto = [&](const SceneObject& prop, Vec3 runUp, Vec3 beyond) {
         runUp = prop.PointToWorld(runUp);
         beyond = prop.PointToWorld(beyond);
+        const Vec3 middle = (runUp + beyond) * 0.5f;
+        const float reach = Vec3::Distance(runUp, beyond) * 0.5f + 10;
+        Testing::ClearParkingAround(middle, reach);
+        Testing::ClearTrafficCarsAround(middle, reach);
+        Testing::ClearWalkersAround(middle, reach);
         const Quat towards = Quat::LookRotation((beyond - runUp).Flat());
         const auto car = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(
             Content::Vehicles::Prefab(Game::Vehicle::VehicleList::Sedan), runUp, towards);
