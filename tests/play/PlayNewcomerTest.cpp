@@ -200,6 +200,22 @@ protected:
             [this] { DealWithTrouble(); });
     }
 
+    /// Walks there along the walkways, round the blocks that a straight line would cross and past the doors on it that
+    /// would take him indoors, as into the club by its side door; whatever befalls him on the way he sees to, and
+    /// from wherever that leaves him he finds the way again. Throws when he cannot get there.
+    void WalkTheWayTo(Vec3 goal) {
+        constexpr float Passed = 2;  // Metres from a corner that he has as good as reached.
+        for (int leg = 0; leg < 50; ++leg) {
+            NavPath way;
+            if (!Navigation::FindPath(HeroPilot::Position(), goal, way)) break;
+            const auto next = std::ranges::find_if(
+                way.Corners, [](Vec3 corner) { return (corner - HeroPilot::Position()).Flat().Length() > Passed; });
+            if (next == way.Corners.end() || next + 1 == way.Corners.end()) break;
+            ASSERT_NO_FATAL_FAILURE(WalkRoundTo(*next));
+        }
+        ASSERT_NO_FATAL_FAILURE(WalkRoundTo(goal));
+    }
+
     /// Walks up to someone, from a few steps in front of him, until he takes notice.
     void WalkUpTo(const std::string& location) {
         const auto person = Location(location);
@@ -286,6 +302,7 @@ protected:
         // An ambush gives up after three minutes.
         while (on() && Time::Now() - start < 190) {
             ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+            ASSERT_NO_FATAL_FAILURE(SeeToWhatHoldsTheGame());
             if (Time::Now() - noted >= 1) {
                 noted = Time::Now();
                 bySecond.push_back(fmt::format("{:.0f}/{:.0f}", HeroPilot::Hero()->Health->Current, Armour()));
@@ -398,11 +415,7 @@ protected:
     /// off whoever else sets upon him, and when muggers set upon him he fights them off on foot; and he claims the pay.
     /// What befalls him while he sees to one thing waits until that is done.
     void DealWithTrouble() {
-        // The lines of a job that he comes upon on his way hold the game until he has read them.
-        for (int line = 0; line < 10 && Sees("Enter to go on") && !Quests::Conversation::IsRunning(); ++line) {
-            if (line == 0) Shot("lines on the way");
-            Press(Key::Enter);
-        }
+        ASSERT_NO_FATAL_FAILURE(SeeToWhatHoldsTheGame());
         if (Sees("Enjoying Tallgate?")) {
             Shot("asked-for-a-rating");
             TapEach({"4 stars", "Send", "OK"}, 0.6f);
@@ -426,6 +439,7 @@ protected:
             for (const double start = Time::Now(); Sees("Hold out for");) {
                 ASSERT_LT(Time::Now() - start, 40) << "The hold-out does not end";
                 ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+                ASSERT_NO_FATAL_FAILURE(SeeToWhatHoldsTheGame());
                 ASSERT_NO_FATAL_FAILURE(PatchUp());
                 ASSERT_NO_FATAL_FAILURE(SeeToStrangers());
                 Pass(0.5f);
@@ -451,6 +465,19 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(FightOff("Ambush!", fmt::format("ambush-{}", ambushes)));
         ASSERT_NO_FATAL_FAILURE(steps.ClaimPay(ForcedMissions()[0]));
+    }
+
+    /// What holds the game until he answers: the lines of a job that he comes upon, which he reads, and the waves in
+    /// the walled lot, offered as he crosses their ring on the market square, which he has no time for.
+    void SeeToWhatHoldsTheGame() {
+        for (int line = 0; line < 10 && Sees("Enter to go on") && !Quests::Conversation::IsRunning(); ++line) {
+            if (line == 0) Shot("lines on the way");
+            Press(Key::Enter);
+        }
+        if (!Sees("Gangs will come at you in waves")) return;
+        Note("he declines the waves in the walled lot");
+        Tap("No");
+        ASSERT_TRUE(PassUntil([] { return !Sees("Gangs will come at you in waves"); }, 2));
     }
 
     /// When less than half his health is left and he has a health kit, he uses it from the HUD. When his pistol is
@@ -653,6 +680,7 @@ protected:
         const float before = HeroPilot::Hero()->Health->Current + Armour();
         for (const double start = Time::Now(); Time::Now() - start < 90;) {
             ASSERT_NO_FATAL_FAILURE(ExpectHimAlive());
+            ASSERT_NO_FATAL_FAILURE(SeeToWhatHoldsTheGame());
             ASSERT_NO_FATAL_FAILURE(PatchUp());
             const auto gunships = Gunships();
             if (gunships.empty()) break;
@@ -680,7 +708,7 @@ protected:
             if (++moves == 1) Shot(fmt::format("taking cover {}", ++covers));
             hero.Hold(Control::Sprint);
             try {
-                Testing::WalkRoundTo(hero, *cover);
+                Testing::WalkRoundTo(hero, *cover, 0.8f, {}, [this] { SeeToWhatHoldsTheGame(); });
             } catch (const std::runtime_error&) {
                 // Held up on the way: he looks again from where he is.
             }
@@ -903,9 +931,9 @@ protected:
                 continue;
             }
             try {
-                // A car far off he walks up to first, seeing to whatever befalls him on the way.
+                // A car far off he walks up to first, along the walkways, seeing to whatever befalls him on the way.
                 if (Vec3::Distance(car->Object().Position(), HeroPilot::Position()) > 20)
-                    ASSERT_NO_FATAL_FAILURE(WalkRoundTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
+                    ASSERT_NO_FATAL_FAILURE(WalkTheWayTo(car->Object().PointToWorld({DoorSide() * 2.5f, 0, 0})));
                 ASSERT_NO_FATAL_FAILURE(GoToTheFarDoor());
                 // A driver whom he pulls out is struck by no blow of his, but the police count it as a crime.
                 if (taking) pullingOut = {taking, Time::Now()};
