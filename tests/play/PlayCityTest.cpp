@@ -253,8 +253,8 @@ protected:
         return car;
     }
 
-    /// Watches the cars for a minute until all have left the junction, and expects none to come within 2.5 m of
-    /// another or to tip over on the way.
+    /// Watches the cars for a minute until all have left the junction, and expects none to touch another, hull to
+    /// hull, or to tip over on the way.
     void ExpectThemToDriveOutWithoutTouching(const std::vector<Ref<DrivableVehicle>>& cars) {
         float closest = 1000;
         int tipped = 0;
@@ -263,8 +263,7 @@ protected:
                 for (std::size_t car = 0; car < cars.size(); ++car) {
                     tipped += cars[car]->Object().Up().y < 0.8f;
                     for (std::size_t other = car + 1; other < cars.size(); ++other)
-                        closest = std::min(
-                            closest, Vec3::Distance(cars[car]->Object().Position(), cars[other]->Object().Position()));
+                        closest = std::min(closest, GapBetween(*cars[car], *cars[other]));
                 }
                 return std::ranges::all_of(
                     cars, [&](const auto& car) { return Vec3::Distance(car->Object().Position(), junction) > 15; });
@@ -277,7 +276,7 @@ protected:
                 where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
             return "still in the junction, from its middle:" + where;
         }();
-        EXPECT_GT(closest, 2.5f);
+        EXPECT_GT(closest, 0);
         EXPECT_EQ(tipped, 0);
     }
 
