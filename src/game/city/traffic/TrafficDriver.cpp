@@ -181,6 +181,32 @@ void TrafficDriver::WhenTriggerStays(Ref<Collider> other) {
     pseudoObsacleObject = other->Object().Layer() == PseudoObstacleLayerNumber ? &other->Object() : nullptr;
 }
 
+// The box reaches on from the nose only. A car that waits for this one with its nose against this one's flank, as
+// round a junction, lies outside it; yet this one, steering back into its lane as it drives on, would sweep its side
+// into that nose. It keeps that side off the standing car instead, steering a little away from it. The strip along its
+// side stops short of its tail, so that one queued close behind it does not count.
+float TrafficDriver::SideOfWhoWaitsBeside() const {
+    static const LayerMask cars = LayerMask::Named({"BigDynamic"});
+    const Vehicle::VehicleSpecific& rig = *drivableVehicle->VehicleSpecificPrefab;
+    const SceneObject& nose = trigger->Object();
+    const float length = rig.MaxLength - SideTailMargin;
+    const Vec3 halfSize(SideClearance / 2, trigger->Size().y / 2, length / 2);
+    // The side that it steers towards first, as that one sweeps outwards.
+    const float first = steer < 0 ? -1 : 1;
+    for (const float side : {first, -first}) {
+        const Vec3 centre = nose.PointToWorld(
+            trigger->Center().WithZ(-length / 2).WithX(side * (trigger->Size().x + SideClearance) / 2));
+        for (const Ref<Collider>& body :
+             Physics::OverlapBox(centre, halfSize, nose.Rotation(), cars, Triggers::Ignore)) {
+            const auto vehicle = body->GetComponentInParent<DrivableVehicle>();
+            if (!vehicle || vehicle == drivableVehicle) continue;
+            const auto other = TrafficDriverOf(vehicle);
+            if (other && other->IsHolding(drivableVehicle)) return side;
+        }
+    }
+    return 0;
+}
+
 void TrafficDriver::EachFrame() {
     if (!IsControlled || !drivableVehicle || !drivableVehicle->OnGround) return;
     HonkWhenBlocked();
@@ -251,7 +277,8 @@ void TrafficDriver::FollowLane() {
         }
     }
     DriveAt(std::max(std::abs(alignment), MinSpeedValue) * CalcCurrentCruiseVel());
-    SteerTowards(direction);
+    const float beside = SideOfWhoWaitsBeside();
+    SteerTowards(beside == 0 ? direction : (car.Forward() - car.Right() * (beside * SteerOffSide)).Normalized());
 }
 
 // Two cars that each have the other in the box would wait for ever. The one that lies more across its lane, as one

@@ -57,6 +57,12 @@ public:
     /// where it stood. It looks further than when it stopped, as a car that stopped it just within `BackingLookout`
     /// may roll back a few centimetres and would then seem to have gone though it still stands there.
     static constexpr float GoneLookout = 2;
+    /// A car that waits for this one and stands within so many metres of its side, from its nose to so many metres
+    /// short of its tail, keeps it steering a little away, so much sideways for each metre ahead: driving on into its
+    /// lane, it would scrape along that car's nose.
+    static constexpr float SideClearance = 0.5f;
+    static constexpr float SideTailMargin = 0.5f;
+    static constexpr float SteerOffSide = 0.2f;
     /// The most cars that it looks for in a circle of cars that each wait for the next.
     static constexpr std::size_t LargestCircle = 4;
 
@@ -86,6 +92,8 @@ private:
     Engine::Routine CalculateStartSpeed();
     void HonkWhenBlocked();
     void ForgetOldObstacle();
+    /// 1 when a car that waits for this one stands within `SideClearance` of its right side, -1 of its left, else 0.
+    float SideOfWhoWaitsBeside() const;
     void FollowLane();
     Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayTo() const;
     Engine::Ref<Game::Vehicle::DrivableVehicle> CarToGiveWayToInACircle() const;
