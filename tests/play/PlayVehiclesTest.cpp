@@ -84,6 +84,24 @@ protected:
         return start.Position + start.Rotation * Vec3(aside, 0, along);
     }
 
+    /// Waits up to a minute for a car of the traffic that stands still in its lane, with its driver in it where
+    /// `driven` asks for one; none where no such car came.
+    Ref<DrivableVehicle> CarStandingInTraffic(bool driven) {
+        Ref<DrivableVehicle> car;
+        PassUntil(
+            [&] {
+                for (const auto& citizen : FindAllInScenes<Game::Traffic::TrafficDriver>()) {
+                    const bool waits = citizen->RootBody && citizen->CalcCurrentCruiseVel() == 0 &&
+                                       citizen->RootBody->Velocity().Length() < 0.3f;
+                    const auto candidate = citizen->GetComponentInParent<DrivableVehicle>();
+                    if (waits && candidate && (!driven || candidate->DummyDriver())) car = candidate;
+                }
+                return static_cast<bool>(car);
+            },
+            60);
+        return car;
+    }
+
     /// Has the hero walk up to a new vehicle on the empty runway, from the left or the right, and get in.
     Ref<DrivableVehicle> Board(VehicleList model, float side = -1) {
         const auto vehicle = Spawn(model, OnRunway(5));
@@ -545,20 +563,9 @@ TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
 // comes up behind it: it slows in time, stops and lets its officer out, where it came on at the speed of its chase,
 // could not stop in the room left and ran into the back of his car, shoving it along the street at some 30 km/h.
 TEST_F(PlayVehicles, APoliceCarCalledToACarTakenInItsLaneStopsBehindIt) {
-    using Game::Traffic::TrafficDriver;
     StartInCity();
-    Ref<DrivableVehicle> car;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& citizen : FindAllInScenes<TrafficDriver>()) {
-                const bool waits = citizen->RootBody && citizen->CalcCurrentCruiseVel() == 0 &&
-                                   citizen->RootBody->Velocity().Length() < 0.3f;
-                const auto candidate = citizen->GetComponentInParent<DrivableVehicle>();
-                if (waits && candidate && candidate->DummyDriver()) car = candidate;
-            }
-            return static_cast<bool>(car);
-        },
-        60));
+    const Ref<DrivableVehicle> car = CarStandingInTraffic(true);
+    ASSERT_TRUE(car);
     hero.Place(car->Object().PointToWorld({2.2f, 0, 0}), car->Object().Euler().y - 90);
     hero.Enter(car);
     ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10));
@@ -781,17 +788,8 @@ INSTANTIATE_TEST_SUITE_P(PlayVehicles, PlayVehiclesBrokenOff,
 TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
     using Game::Traffic::TrafficDriver;
     StartInCity();
-    Ref<DrivableVehicle> car;
-    ASSERT_TRUE(PassUntil(
-        [&] {
-            for (const auto& citizen : FindAllInScenes<TrafficDriver>()) {
-                const bool waits = citizen->RootBody && citizen->CalcCurrentCruiseVel() == 0 &&
-                                   citizen->RootBody->Velocity().Length() < 0.3f;
-                if (waits) car = citizen->GetComponentInParent<DrivableVehicle>();
-            }
-            return static_cast<bool>(car);
-        },
-        60));
+    const Ref<DrivableVehicle> car = CarStandingInTraffic(false);
+    ASSERT_TRUE(car);
     hero.Place(car->Object().PointToWorld({-2.2f, 0, 0}), car->Object().Euler().y + 90);
     Shot("waiting");
     hero.Enter(car);
