@@ -827,10 +827,13 @@ protected:
                            vehicle->DummyDriver() ? ", with a driver" : "", vehicle->AutoPilot() ? ", driven" : "");
     }
 
-    /// A citizen's car in the traffic that he may take from its driver: sound, standing or crawling, and not the one
-    /// that he could not get into.
+    /// Whether he gave up on that car since he last got into one.
+    bool Refused(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) const { return Contains(refused, vehicle); }
+
+    /// A citizen's car in the traffic that he may take from its driver: sound, standing or crawling, and not one that
+    /// he could not get into.
     bool IsTakeable(const Ref<Game::Vehicle::DrivableVehicle>& vehicle) const {
-        if (!vehicle || !vehicle->Object().IsActiveInScene() || vehicle == refused) return false;
+        if (!vehicle || !vehicle->Object().IsActiveInScene() || Refused(vehicle)) return false;
         if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->AutoPilot()) return false;
         const auto status = vehicle->VehStatus();
         return vehicle->DummyDriver() && status && !status->IsDead() && status->HealthProcent() > SoundShare &&
@@ -855,7 +858,7 @@ protected:
             for (const auto& place : FindAllInScenes<Content::Vehicles::ParkingPlace>()) {
                 // The police's own car is no one's to take.
                 if (place->Model != Game::Vehicle::VehicleList::PoliceCar && IsSound(place->Vehicle()) &&
-                    place->Vehicle() != refused)
+                    !Refused(place->Vehicle()))
                     parked.push_back(place->Vehicle());
             }
             std::ranges::sort(parked, {}, away);
@@ -911,10 +914,12 @@ protected:
 
     /// Goes back to his car, or to another when his is no longer sound, and gets in: runs for it until its button is
     /// offered, and when something stands in the way, walks round to its door nearest him (or the one away from a
-    /// vehicle that stands beside it) and runs for it again. Whatever the city sends meanwhile, he sees to
-    /// first.
+    /// vehicle that stands beside it) and runs for it again. Twice turned away from a car, as from one that stands
+    /// with its driver's side against another, he gives up on it and goes for another, as he does with each car that
+    /// turns him away, up to four. Whatever the city sends meanwhile, he sees to first.
     void BackIntoHisCar(const std::string& picture) {
-        for (int attempt = 0;;) {
+        constexpr int Cars = 4;  // That he gives up on before he is taken to be stuck.
+        for (int attempt = 0, given = 0;;) {
             ASSERT_NO_FATAL_FAILURE(SitOutAnAdvertisement());
             ASSERT_NO_FATAL_FAILURE(DealWithTrouble());
             // Halfway out of his seat, as when the police pull him out, he is one or the other soon.
@@ -925,7 +930,7 @@ protected:
             if (taking && KrTrafficManager::Instance()->CurrStarsCount() > 0) {
                 // The police have come after him meanwhile: he leaves the driver his car and goes for another.
                 Note("the police are after him: he leaves " + car->Object().Name() + " to its driver");
-                refused = car;
+                refused.push_back(car);
                 car = nullptr;
                 taking = nullptr;
                 continue;
@@ -939,6 +944,7 @@ protected:
                 if (taking) pullingOut = {taking, Time::Now()};
                 hero.Enter(car);
                 if (std::exchange(taking, nullptr)) Note("he took " + car->Object().Name() + " from its driver");
+                refused.clear();
                 // The car is his to leave once the driver whom he pulled out is clear of it.
                 PassUntil([&] { return !car->DummyDriver() && HeroPilot::IsInPlay(); }, 5);
                 Shot(picture);
@@ -947,14 +953,17 @@ protected:
                 Shot(fmt::format("{} {}", picture, attempt));
                 // Muggers who set upon him on his way to the car are seen to before he tries again.
                 if (Sees("Ambush!")) continue;
-                if (++attempt == 4) FAIL() << picture << ": " << failure.what();
-                if (attempt == 2 || taking) {
+                if (++attempt == 2 || taking) {
                     // Twice he could not get in, or the car that he went to take from its driver drove off: he goes
                     // for another.
+                    if (++given == Cars)
+                        FAIL() << picture << ": " << failure.what() << ", the " << Cars
+                               << "th car that he could not get into";
                     Note(fmt::format("he cannot get into {}: {}", car->Object().Name(), failure.what()));
-                    refused = car;
+                    refused.push_back(car);
                     car = nullptr;
                     taking = nullptr;
+                    attempt = 0;
                     continue;
                 }
             }
@@ -963,8 +972,10 @@ protected:
             } catch (const std::runtime_error& failure) {
                 // He cannot get round to it: he goes for another.
                 Note(fmt::format("he cannot get to his car: {}", failure.what()));
-                refused = car;
+                if (++given == Cars) FAIL() << picture << ": " << failure.what() << ", the " << Cars << "th car";
+                refused.push_back(car);
                 car = nullptr;
+                attempt = 0;
             }
         }
     }
@@ -1078,7 +1089,7 @@ protected:
                 heldAt.reset();
                 driver.Stop();
                 hero.Leave();
-                refused = car;
+                refused.push_back(car);
                 car = nullptr;
                 ASSERT_NO_FATAL_FAILURE(BackIntoHisCar("on in another car"));
             }
@@ -1271,11 +1282,12 @@ protected:
     HeroPilot hero{*this};
     Tools::DrivingPilot driver{*this};
     Testing::MissionSteps steps{*this, hero};
-    Ref<Game::Vehicle::DrivableVehicle> car;      ///< The one that he took for Mara's job, until it is no longer sound.
-    Ref<Game::Vehicle::DrivableVehicle> worn;     ///< The car that he left for the one that he takes now.
-    Ref<Game::Vehicle::DrivableVehicle> taking;   ///< The car that he goes to take from its driver.
-    Ref<Game::Vehicle::DrivableVehicle> refused;  ///< The last car that he could not get into.
-    std::optional<Vec3> marked;                   ///< The place that he marked on the map to drive to.
+    Ref<Game::Vehicle::DrivableVehicle> car;     ///< The one that he took for Mara's job, until it is no longer sound.
+    Ref<Game::Vehicle::DrivableVehicle> worn;    ///< The car that he left for the one that he takes now.
+    Ref<Game::Vehicle::DrivableVehicle> taking;  ///< The car that he goes to take from its driver.
+    /// The cars that he gave up on since he last got into one.
+    std::vector<Ref<Game::Vehicle::DrivableVehicle>> refused;
+    std::optional<Vec3> marked;  ///< The place that he marked on the map to drive to.
     /// Those who struck him with no job to send them, and when they last did.
     std::vector<std::pair<Ref<HitEntity>, double>> strangersBlows;
     static constexpr double QuarterHour = 15 * 60;  ///< Seconds of play.
