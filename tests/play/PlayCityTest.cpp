@@ -2555,7 +2555,10 @@ TEST_P(PlayCitySteps, CarsThatBrakeToAStopBehindABarrierAndBehindEachOtherStandS
     Pass(2);
     const auto back = TrafficCarOnLane(lane + Vec3(75, 0, 0), 270, middle, west, VehicleList::Hatchback);
     ASSERT_TRUE(back);
-    Pass(12);
+    // Its cruising speed is drawn, so it takes its own time to come up.
+    ASSERT_TRUE(PassUntil([&] { return GapBetween(*front, *back) < 4.0f && std::abs(back->Speed()) < 1; }, 40))
+        << "the car behind never came up and stopped";
+    Pass(1);
     // The one behind may still creep up as its look-ahead shrinks with its speed; neither ever backs.
     float fastest = 0, backing[] = {0, 0};
     for (int frame = 0; frame < 180; ++frame) {
