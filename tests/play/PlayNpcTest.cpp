@@ -407,16 +407,16 @@ TEST_F(PlayNpc, AShootingScattersTheStreetWhichCalmsDownAndRefillsOutOfView) {
     Shot("scattered");
 
     // Left alone, the police forget, the street calms down, and whoever is new to it arrives unseen.
-    OrderedSet<Ref<HumanoidNPC>> present;
-    for (const auto& person : Passersby())
-        if (person->Object().IsActive()) present.insert(person);
-    int arrivals = 0;
     // One knocked down, as by a police car that drives in, lies as his ragdoll meanwhile and gets up where he fell:
-    // he has not left the street, nor is he new to it when he stands up.
+    // he has not left the street, nor is he new to it when he stands up, whether he fell before or after this look.
     const auto isLying = [](const HumanoidNPC& person) {
         const auto status = person.StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
         return status && status->CurrentRagdoll() && status->CurrentRagdoll()->IsActiveInScene();
     };
+    OrderedSet<Ref<HumanoidNPC>> present;
+    for (const auto& person : Passersby())
+        if (person->Object().IsActive() || isLying(*person)) present.insert(person);
+    int arrivals = 0;
     const auto calm = [&] {
         for (const auto& person : Passersby()) {
             if (!person->Object().IsActive()) {
