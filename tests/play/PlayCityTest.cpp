@@ -276,7 +276,7 @@ protected:
                 where += fmt::format(" {:.1f} m", Vec3::Distance(car->Object().Position(), junction));
             return "still in the junction, from its middle:" + where;
         }();
-        EXPECT_GT(closest, 0);
+        EXPECT_GT(closest, TouchingGap) << "two of the cars touched, hull to hull";
         EXPECT_EQ(tipped, 0);
     }
 
