@@ -1510,7 +1510,9 @@ TEST_F(PlayCity, RoadPoliceWhoseCrewGotOutAreReplacedAndFreeNoPlacesOfTheWaypoin
     } catch (const std::runtime_error&) {
     }
     const auto interactions = Game::Character::PlayerInteractionsManager::Instance();
-    EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2));
+    EXPECT_TRUE(PassUntil([&] { return interactions->LastDrivableVehicle() == offered; }, 2))
+        << "the car at the kerb is not offered to him, "
+        << Vec3::Distance(HeroPilot::Position(), offered->Object().Position()) << " m from it";
     EXPECT_TRUE(watch([&] { return *leftWent; }, 20));
     // Its place is free again: once the police have given him up and he is wanted again, cars come until there is one
     // for each star, which could not happen if the car that went kept its place.

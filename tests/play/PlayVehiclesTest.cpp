@@ -565,7 +565,7 @@ TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
 TEST_F(PlayVehicles, APoliceCarCalledToACarTakenInItsLaneStopsBehindIt) {
     StartInCity();
     const Ref<DrivableVehicle> car = CarStandingInTraffic(true);
-    ASSERT_TRUE(car);
+    ASSERT_TRUE(car) << "no car of the traffic stood in its lane with its driver within a minute";
     hero.Place(car->Object().PointToWorld({2.2f, 0, 0}), car->Object().Euler().y - 90);
     hero.Enter(car);
     ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10));
@@ -789,7 +789,7 @@ TEST_F(PlayVehicles, ACarIsTakenOutOfTrafficAndDrivenAway) {
     using Game::Traffic::TrafficDriver;
     StartInCity();
     const Ref<DrivableVehicle> car = CarStandingInTraffic(false);
-    ASSERT_TRUE(car);
+    ASSERT_TRUE(car) << "no car of the traffic stood in its lane within a minute";
     hero.Place(car->Object().PointToWorld({-2.2f, 0, 0}), car->Object().Euler().y + 90);
     Shot("waiting");
     hero.Enter(car);
