@@ -528,6 +528,9 @@ TEST_F(PlayVehicles, ACarThatJustJoinedTheTrafficStandsForTheHeroWhoTakesIt) {
 
 // He comes up beside a car that the traffic drives by at speed and takes it: its driver brakes, and he gets in within
 // a few steps of where he asked for it, rather than walking after a car that rolls on without anybody at the wheel.
+// The car goes as fast as the quickest in the traffic cruise as he asks, so that the test does not hang on which car
+// the city sends by: braked no harder than a parked car's brake holds, a sports car at 59 km/h ran on 38 m, and he
+// gave up on it at 15 m.
 TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
     StartInCity();
     Testing::SendNoPolice();
@@ -548,15 +551,16 @@ TEST_F(PlayVehicles, ACarDrivingByStopsForTheHeroWhoTakesIt) {
     ASSERT_TRUE(PassUntil(
         [&] { return interactions->LastDrivableVehicle() == car && interactions->GetInVehicleButton()->IsActive(); },
         2));
-    const float speed = car->Speed();
+    constexpr float Fast = 70;  // km/h: a sports car's top speed times the most that a traffic driver cruises at.
+    car->MainRigidbody()->SetVelocity(car->Object().Forward() * (Fast / Driving::KmhPerMps));
     hero.Use(HeroPilot::Control::Enter);
     const Vec3 asked = car->Object().Position();
     Shot("asked");
     ASSERT_TRUE(PassUntil(HeroPilot::IsDriving, 10))
-        << "he did not get into the car that went by at " << speed << " km/h; it is now "
+        << "he did not get into the car that went by at " << Fast << " km/h; it is now "
         << Vec3::Distance(car->Object().Position(), asked) << " m on";
     Shot("taken");
-    EXPECT_LT(Vec3::Distance(car->Object().Position(), asked), 15) << "at " << speed << " km/h";
+    EXPECT_LT(Vec3::Distance(car->Object().Position(), asked), 15) << "m that it ran on";
 }
 
 // He takes a car that waits in the traffic, so that it stands in its lane, and the police car that the theft calls

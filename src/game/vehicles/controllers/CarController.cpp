@@ -218,11 +218,11 @@ void CarController::EachStep() {
 
     TrackMoving(MainRigidbody->Velocity().Length() > MovingSpeed);
     // The car that he walks up to stands for him, also one that was driving by when he came to take it: its driver
-    // brakes as the traffic's would, where it would otherwise roll on with nobody's foot on the brake and leave him
-    // behind.
+    // stands on the brake, as hard as the hero's own foot does, where the brake that holds a parked car let one that
+    // came by fast roll on beyond his reach and leave him behind.
     if (player && player->IsMoveToCar()) {
         Pull(0, 0);
-        Driving::SetBrakes(wheels, VehicleSpecific ? VehicleSpecific->BrakeTorque : BrakeTorque);
+        Driving::SetBrakes(wheels, PullForce);
         return;
     }
     const auto car = DrivableVehicle.As<DrivableCar>();
