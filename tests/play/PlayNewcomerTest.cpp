@@ -1444,9 +1444,15 @@ TEST_F(PlayNewcomer, AHeroWhoLostToTheMuggersWinsTheNextAmbushWithHisFists) {
         }
         const SceneObject& enemy = enemies.front()->Object();
         hero.Face(enemy.Position());
-        if (Vec3::Distance(enemy.Position(), HeroPilot::Position()) > 1.5f) {
+        const auto apart = [&] { return Vec3::Distance(enemy.Position(), HeroPilot::Position()); };
+        if (apart() > 1.5f) {
+            // He steps towards the muggers and lets them come to him, one at a time; the last he runs up to, as he
+            // may keep swinging from out of reach and backing off with each swing.
             hero.Steer(Vec2::Up);
-            Pass(0.1f);
+            if (enemies.size() == 1)
+                PassUntil([&] { return apart() < 1.2f; }, 1.5f);
+            else
+                Pass(0.1f);
             hero.Steer({});
             continue;
         }
