@@ -15,6 +15,7 @@
 #include "pilot/DrivingPilot.h"
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
+#include "play/support/Police.h"
 #include "play/support/Spots.h"
 #include "play/support/Steps.h"
 #include "play/support/Street.h"
@@ -92,6 +93,10 @@ TEST_P(PlayMainRoad, CarsKeepTheirLanesAndStopAtRedAndPeopleKeepToThePavements) 
 TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
     StartInCity();
     Pass(3);
+    // The police come once he waits for them, and so the first in turn comes, a patrol car: sent while he shot, as
+    // when the victim ran and he kept after him for 20 s, three crews came and went, and the fourth in turn was the
+    // helicopter, which hovers 40 m off.
+    Testing::SendNoPolice();
     ASSERT_TRUE(ShootAPedestrian(hero));
     Shot("shooting");
     EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<Joint>(), [](const auto& joint) {
@@ -106,6 +111,7 @@ TEST_P(PlayMainRoad, AShootingScattersTheStreetAndBringsThePolice) {
     // him, as by the home's door, its parked cars and its block may stand between him and every road in reach that
     // the camera does not show, and on some draws no car could set off for him at all.
     hero.Place(Spots::HomeStreet());
+    Testing::SendPoliceAgain();
 
     // A police car drives up to him, or stops for him where he stands beside it, and its officer comes on foot.
     Vec3 police;

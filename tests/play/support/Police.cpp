@@ -1,6 +1,8 @@
 #include "play/support/Police.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "game/city/traffic/KrTrafficManager.h"
@@ -17,9 +19,26 @@ using namespace Engine;
 using Game::Enemy::HumanoidNPC;
 using Game::Vehicle::DrivableVehicle;
 
+namespace {
+
+/// What each star sent, by the waypoints and by road, before the police were held back.
+std::optional<std::pair<int, int>> heldBack;
+
+}  // namespace
+
 void SendNoPolice() {
-    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = 0;
-    Game::Traffic::TrafficManager::Instance()->CopsPerStar = 0;
+    const auto waypoints = Kr::Scripts::KrTrafficManager::Instance();
+    const auto road = Game::Traffic::TrafficManager::Instance();
+    if (!heldBack) heldBack = {waypoints->CopsPerStar, road->CopsPerStar};
+    waypoints->CopsPerStar = 0;
+    road->CopsPerStar = 0;
+}
+
+void SendPoliceAgain() {
+    if (!heldBack) return;
+    Kr::Scripts::KrTrafficManager::Instance()->CopsPerStar = heldBack->first;
+    Game::Traffic::TrafficManager::Instance()->CopsPerStar = heldBack->second;
+    heldBack.reset();
 }
 
 std::vector<Ref<DrivableVehicle>> PoliceCarsOut() {

@@ -14,6 +14,9 @@ namespace Testing {
 /// streets are still about. For a test in which the police are not part of the scene.
 void SendNoPolice();
 
+/// The stars send police again, as many cars for each as before `SendNoPolice`.
+void SendPoliceAgain();
+
 /// Police cars on the road that a police driver is at the wheel of.
 std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> PoliceCarsOut();
 
