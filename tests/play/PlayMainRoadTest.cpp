@@ -168,7 +168,8 @@ TEST_P(PlayMainRoad, HePullsADriverOutAndDrivesRoundTheBlock) {
     driver.Stop();
     hero.Leave();
     EXPECT_FALSE(car->DummyDriver());
-    hero.WalkTo(car->Object().PointToWorld({-3, 0, -4}), 1.5f);
+    // He walks off past its tail, round the police car that came for the theft where it stopped behind his.
+    Testing::WalkRoundTo(hero, car->Object().PointToWorld({-3, 0, -4}), 1.5f);
 }
 
 TEST_P(PlayMainRoad, HeRestartsAtHomeAndKeepsHisMoney) {
