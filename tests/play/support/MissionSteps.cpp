@@ -158,19 +158,6 @@ void MissionSteps::TakeAGun() {
 namespace {
 
 constexpr Vec3 Chest{0, 1.1f, 0};
-constexpr Vec3 Eye{0, 1.5f, 0};
-
-/// Whether a shot from a hero standing there would meet a vehicle, a wall or a crate before the body.
-bool IsCovered(Vec3 standing, Vec3 body) {
-    return Physics::Linecast(standing + Eye, body + Chest, Content::Mask::Ground, Triggers::Ignore).has_value();
-}
-
-/// Room for the hero to stand, clear of vehicles and scenery, on the ground.
-bool HasRoom(Vec3 spot) {
-    constexpr Vec3 Half{0.4f, 0.8f, 0.4f};
-    return !Physics::AnyInBox(spot + Vec3::Up * 1.0f, Half, {}, Content::Mask::Ground, Triggers::Ignore) &&
-           Physics::Raycast({spot + Vec3::Up, Vec3::Down}, 2, Content::Mask::Ground, Triggers::Ignore).has_value();
-}
 
 }  // namespace
 
@@ -181,13 +168,7 @@ void MissionSteps::CloseInAndFire(const SceneObject& body, float reach, float st
     if (outOfReach || IsCovered(HeroPilot::Position(), target)) {
         // In front of the body, or else round it, as a player steps round a car that stands between them. Where no
         // side is clear, as round one who sits in a car, he fires from where he is, or from in front when too far.
-        const Vec3 ahead = body.Forward().Flat().Normalized() * stand;
-        std::optional<Vec3> clear;
-        for (int turn = 0; turn < 8 && !clear; ++turn) {
-            const Vec3 spot = target + Quat::FromYaw(45.0f * static_cast<float>(turn)) * ahead;
-            if (!IsCovered(spot, target) && HasRoom(spot)) clear = spot;
-        }
-        if (clear) {
+        if (const auto clear = ClearShotAt(body, body.Forward(), stand)) {
             hero.Place(*clear, Quat::LookRotation((target - *clear).Flat()).Euler().y);
         } else if (outOfReach) {
             hero.Place(body.PointToWorld({0, 0, stand}), body.Euler().y + 180);

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "content/world/WorldLayers.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Rectangle.h"
@@ -24,6 +26,34 @@ void FixStars(int count) {
     Kr::Scripts::Kr_SetStarOverride action;
     action.star = count;
     action.Execute();
+}
+
+namespace {
+
+constexpr Vec3 Chest{0, 1.1f, 0};
+constexpr Vec3 Eye{0, 1.5f, 0};
+
+/// Room for the hero to stand, clear of vehicles and scenery, on the ground.
+bool HasRoom(Vec3 spot) {
+    constexpr Vec3 Half{0.4f, 0.8f, 0.4f};
+    return !Physics::AnyInBox(spot + Vec3::Up * 1.0f, Half, {}, Content::Mask::Ground, Triggers::Ignore) &&
+           Physics::Raycast({spot + Vec3::Up, Vec3::Down}, 2, Content::Mask::Ground, Triggers::Ignore).has_value();
+}
+
+}  // namespace
+
+bool IsCovered(Vec3 standing, Vec3 body) {
+    return Physics::Linecast(standing + Eye, body + Chest, Content::Mask::Ground, Triggers::Ignore).has_value();
+}
+
+std::optional<Vec3> ClearShotAt(const SceneObject& body, Vec3 way, float stand) {
+    const Vec3 target = body.Position();
+    const Vec3 ahead = way.Flat().Normalized() * stand;
+    for (int turn = 0; turn < 8; ++turn) {
+        const Vec3 spot = target + Quat::FromYaw(45.0f * static_cast<float>(turn)) * ahead;
+        if (!IsCovered(spot, target) && HasRoom(spot)) return spot;
+    }
+    return std::nullopt;
 }
 
 void KillHero() {

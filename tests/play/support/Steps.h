@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,6 +28,14 @@ void FixStars(int count);
 /// way; once it has failed the test, he stops where he is.
 void WalkRoundTo(Tools::HeroPilot& hero, Engine::Vec3 goal, float tolerance = 0.8f,
                  const std::function<void(int)>& whenStuck = {}, const std::function<void()>& onTheWay = {});
+
+/// Whether a shot from a hero standing there would meet a vehicle, a wall or a crate before the body of one who
+/// stands at `body`.
+bool IsCovered(Engine::Vec3 standing, Engine::Vec3 body);
+
+/// A spot `stand` metres from the body, along `way` from it or else round it by eighths of a turn, that has room for
+/// the hero and a clear shot at the body. Empty where no side is clear, as round one who sits in a car.
+std::optional<Engine::Vec3> ClearShotAt(const Engine::SceneObject& body, Engine::Vec3 way, float stand);
 
 /// The vehicle nearest to the hero, or none.
 Engine::Ref<Game::Vehicle::DrivableVehicle> NearestVehicle();

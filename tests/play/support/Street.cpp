@@ -12,6 +12,7 @@
 #include "game/npc/body/BaseStatusNPC.h"
 #include "game/npc/factions/Faction.h"
 #include "game/vehicles/damage/VehicleStatus.h"
+#include "play/support/Steps.h"
 
 namespace Testing {
 
@@ -90,9 +91,13 @@ bool ShootAPedestrian(HeroPilot& hero) {
     if (!victim) return false;
     // The body itself is back on another street at once, so the money tells of the death.
     for (int shots = 0; shots < 60 && !MoneyNearHero(); ++shots) {
+        // Behind him, or else round him where a house's corner or a car stands between them.
         const float distance = Vec3::Distance(PlaceOf(*victim), HeroPilot::Position());
-        if (distance > 9 || distance < 3)
-            hero.Place(victim->Object().PointToWorld({0, 0, -4}), victim->Object().Euler().y);
+        if (distance > 9 || distance < 3 || IsCovered(HeroPilot::Position(), PlaceOf(*victim))) {
+            const auto clear = ClearShotAt(victim->Object(), -victim->Object().Forward(), 4);
+            const Vec3 spot = clear ? *clear : victim->Object().PointToWorld({0, 0, -4});
+            hero.Place(spot, Quat::LookRotation((PlaceOf(*victim) - spot).Flat()).Euler().y);
+        }
         hero.AimAt(PlaceOf(*victim) + Vec3::Up * 1.1f, 1.5f);
         hero.Use(HeroPilot::Control::Fire, 0.15f);
     }

@@ -17,8 +17,8 @@ std::vector<Engine::Ref<Game::Enemy::BaseNPC>> Walkers();
 /// Money lying within 12 m of the hero: further off, a bystander may have fled under a car.
 Engine::Ref<Game::PickUps::MoneyPickup> MoneyNearHero();
 
-/// Steps up to the nearest civilian on the pavement and shoots him dead, keeping up with him when he runs. Tells
-/// whether he dropped his money.
+/// Steps up to the nearest civilian on the pavement and shoots him dead, keeping up with him when he runs and stepping
+/// round a house or a car that stands between them. Tells whether he dropped his money.
 bool ShootAPedestrian(Tools::HeroPilot& hero);
 
 /// From the nearest road's centre line, positive to the right of the heading. Empty inside a junction.
