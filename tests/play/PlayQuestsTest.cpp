@@ -522,6 +522,9 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
     const auto& story = StoryMissions;
     InEarlierRun([&] {
         StartInCity();
+        // The stars of the decoy's chase outlast it, and the police car, helicopter or tank that they send would hunt
+        // him through the next mission and knock him down on his way to the yard.
+        Testing::SendNoPolice();
         ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
 
         ASSERT_NO_FATAL_FAILURE(missions.Take(story()[1]));
