@@ -1439,10 +1439,13 @@ TEST_F(PlayPolice, NowAndThenThreeRogueCarsComeOutOfTheTraffic) {
         },
         30));
     // The pack may come out on lanes as far as the cleared ring and heading away from him, and then turns into robots
-    // there and walks the rest, which takes one from 250 m more than a minute.
+    // there and walks the rest, which takes one from 250 m more than a minute. The ring is kept clear of the traffic
+    // all the while: a robot that a car runs into goes for its driver, and on a draw where two did so 80 m from him,
+    // they beat at the cars for the rest of the minute and a half and never reached him.
     int most = 0;
     const bool hurt = PassUntil(
         [&] {
+            Testing::ClearTrafficCarsAround(hero.Position(), 250);
             most = std::max(most, rogues() + robots());
             return health.Current < health.Max;
         },
