@@ -685,9 +685,17 @@ TEST_F(PlayUi, ARouteSetOnTheMapShortensAsHeGoes) {
     // The line ahead of a car shows its next corners, as many as lie within its reach; he drives to three at most.
     const std::vector<Vec2> legs = corners;
     ASSERT_GE(legs.size(), 3u);
+    const std::size_t last = std::min<std::size_t>(legs.size(), 4);
+    // The corners lie at the kerbs, and he drives straight to them, so the cars parked along the way and the traffic
+    // are taken off the street first: on a draw whose traffic pressed him to the kerb, he shoved the home's parked
+    // sports car and bike ahead of him for 60 m into the garage's motorbike, and stuck there.
+    Testing::StopTraffic();
+    for (std::size_t corner = 1; corner < last; ++corner) {
+        const Vec3 from = onTheWorld(legs[corner - 1]), to = onTheWorld(legs[corner]);
+        Testing::ClearParkingAround((from + to) * 0.5f, Vec3::Distance(from, to) / 2 + 8);
+    }
     Tools::DrivingPilot driver(*this);
-    for (std::size_t corner = 1; corner < std::min<std::size_t>(legs.size(), 4); ++corner)
-        driver.DriveTo(onTheWorld(legs[corner]), 30, 5);
+    for (std::size_t corner = 1; corner < last; ++corner) driver.DriveTo(onTheWorld(legs[corner]), 30, 5);
     driver.Stop();
     Pass(1);
     Shot("driving");
