@@ -48,6 +48,7 @@
 #include "pilot/HeroPilot.h"
 #include "play/support/PlayTest.h"
 #include "play/support/Spots.h"
+#include "play/support/Surroundings.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ public:
     void Add() { ++Count; }
 };
 
-/// Fights on the bare concrete of the yard, where nobody walks or drives.
+/// Fights on the bare concrete of the yard, where nobody walks, and with the traffic stopped, so that a round that
+/// flies on past its mark finds no driver on the roads beyond.
 class PlayCombat : public Testing::PlayTest {
 protected:
     static Vec3 Spot(float right, float ahead) { return Spots::Yard() + Vec3(right, 0, ahead - 10); }
@@ -91,6 +93,7 @@ protected:
 
     void StartInYard() {
         StartInCity();
+        Testing::StopTraffic();
         hero.Place(Spot(0, 0));
     }
 
