@@ -443,6 +443,10 @@ protected:
         using Game::Enemy::HumanoidStatusNPC;
         HeroPilot::Hero()->Immortal = true;
         missions.TakeAGun();
+        // Whom he fired at last, with the health that he had then, and how many times in a row he took no harm.
+        Ref<HumanoidStatusNPC> aimedAt;
+        float healthThen = 0;
+        int misses = 0;
         for (int round = 0; round < 300 && !done(); ++round) {
             auto people = FindAllInScenes<HumanoidStatusNPC>();
             std::erase_if(people, [&](const auto& person) { return person->IsDead() || !chosen(*person); });
@@ -450,6 +454,15 @@ protected:
             if (!victim) {
                 Pass(0.5f);
                 continue;
+            }
+            misses = victim == aimedAt && victim->Health->Current >= healthThen ? misses + 1 : 0;
+            aimedAt = victim;
+            healthThen = victim->Health->Current;
+            if (misses == 3) {
+                // His rounds strike something thin between them, such as a lamp post that the view looks past: he
+                // steps round in front of the victim.
+                misses = 0;
+                hero.Place(victim->Object().PointToWorld({0, 0, 5}), victim->Object().Euler().y + 180);
             }
             try {
                 missions.CloseInAndFire(victim->Object(), 10, 5);
