@@ -1614,8 +1614,11 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
     };
     ASSERT_TRUE(stealACar(false, aGoodStart));
 
-    // Into the junction ahead, then east or west along its cross road, to the far end of the city.
+    // Into the junction ahead, then east or west along its cross road, to the far end of the city. The turn out of the
+    // junction may swing wide into the far lane, so the cars that wait about it are sent off first: one that stood at
+    // the lights there held the car nose to nose for the drive's whole minute.
     const Vec3 start = junctionAhead(*DrivingPilot::Vehicle());
+    Testing::ClearTrafficCarsAround(start, 30);
     driver.DriveTo(start, 30, 4);
     const float road = start.z;
     const bool east = eastward(start);
