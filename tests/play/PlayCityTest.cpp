@@ -1,6 +1,7 @@
 #include "content/city/CityPlan.h"
 #include "content/city/Places.h"
 #include "content/npc/Characters.h"
+#include "content/npc/GangCorner.h"
 #include "content/people/Cast.h"
 #include "content/places/Club.h"
 #include "content/traffic/SideStreets.h"
@@ -1584,13 +1585,19 @@ TEST_F(PlayCity, AcrossTheCityAtSpeedSectorsFollowAndStolenCarsHoldTheirPlacesUn
                (eastward(junction) ? heading > -0.5f : heading < 0.5f);
     };
 
-    // Takes a car that stands in the traffic, and gets out again; false when there is none to take.
+    // Takes a car that stands in the traffic, and gets out again; false when there is none to take. None within reach
+    // of the gang's corner, whose members come out as he nears it and attack on sight: one followed him from car to car
+    // and beat him to death as he waited for the next, and his death sent all that he had taken back to the pool.
     std::vector<Ref<DrivableVehicle>> taken;
+    const auto awayFromTheGang = [](const DrivableVehicle& car) {
+        return Vec3::Distance(car.Object().Position(), GangCorner()) > 120;
+    };
     const auto stealACar = [&](bool andLeave, std::function<bool(const DrivableVehicle&)> wanted = {}) {
         Ref<DrivableVehicle> car;
         const auto findOne = [&] {
             for (const Ref<DrivableVehicle>& candidate : TrafficCars()) {
-                if (candidate->DummyDriver() && WaitsAtRed(*candidate) && (!wanted || wanted(*candidate)))
+                if (candidate->DummyDriver() && WaitsAtRed(*candidate) && awayFromTheGang(*candidate) &&
+                    (!wanted || wanted(*candidate)))
                     car = candidate;
             }
             return static_cast<bool>(car);
