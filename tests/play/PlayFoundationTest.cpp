@@ -333,6 +333,9 @@ TEST_F(PlayFoundation, TheDebugPanelGrantsAndHurts) {
     Shot("training dummy");
     EXPECT_TRUE(PassUntil([&] { return WasLogged("Total damage: "); }, 11));
     EXPECT_FALSE(WasLogged("Total damage: 0 "));
+    // The dummy stands for a gang member, whom an officer on the beat who sees it fires on, and the hero whom death
+    // brings back beside it would be in the way.
+    dummy->SetActive(false);
 
     // In body armour he still dies at the button, on his feet, lying down and seated, and the plate that he wears
     // stays on.
