@@ -232,12 +232,14 @@ protected:
 
     /// Nobody else and no car with anyone at its wheel stands near his line of fire at the enemy, nor for some way
     /// beyond him, where a miss would fly on to. That is the line from him and the line from the camera, whose
-    /// crosshair picks the point that he fires at.
+    /// crosshair picks the point that he fires at. `beyond` is that way for people; for a car it is always the full
+    /// way, as a round that misses an enemy even at arm's length flies on into a car that stands behind him.
     static bool ClearShotAt(const SceneObject& enemy, const std::vector<Ref<BaseNPC>>& foes, float beyond = 12) {
+        constexpr float CarsBeyond = 12;  // Metres.
         const Vec3 target = enemy.Position().Flat();
         const std::array lines{HeroPilot::Position().Flat(),
                                Kr::Scripts::GlobalVariables::Instance()->CameraWeapon()->Object().Position().Flat()};
-        const auto inTheWay = [&](Vec3 other, float clearance) {
+        const auto inTheWay = [&](Vec3 other, float clearance, float beyond) {
             return std::ranges::any_of(lines, [&](Vec3 from) {
                 const Vec3 line = (target - from).Normalized();
                 const Vec3 offset = other.Flat() - from;
@@ -249,7 +251,7 @@ protected:
         for (const auto& person : FindAllInScenes<BaseNPC>()) {
             if (&person->Object() != &enemy && person->StatusNpc->id().empty() && !person->StatusNpc->IsDead() &&
                 std::ranges::find(foes, person) == foes.end() && person->Object().IsActiveInScene() &&
-                inTheWay(person->Object().Position(), 1.5f))
+                inTheWay(person->Object().Position(), 1.5f, beyond))
                 return false;
         }
         // A car that nobody sits in may take a stray shot; one with someone at its wheel is kept clear of where it
@@ -257,7 +259,8 @@ protected:
         return std::ranges::none_of(FindAllInScenes<Game::Vehicle::DrivableVehicle>(), [&](const auto& car) {
             const Vec3 at = car->Object().Position();
             return (car->DummyDriver() || car->AutoPilot()) && !car->Object().IsUnder(HeroPilot::Hero()->Object()) &&
-                   (inTheWay(at, 5) || inTheWay(at + car->MainRigidbody()->Velocity() * 0.7f, 5));
+                   (inTheWay(at, 5, CarsBeyond) ||
+                    inTheWay(at + car->MainRigidbody()->Velocity() * 0.7f, 5, CarsBeyond));
         });
     }
 
@@ -368,7 +371,7 @@ protected:
             }
             // Whoever has come into his line of fire while he took aim, or stands where a miss would fly on to, is let
             // past first: he holds his fire and steps aside for another angle, now to one side and now to the other.
-            // An enemy at arm's length he does not miss, and only someone between them holds his fire.
+            // At arm's length only someone between them holds his fire, or a car anywhere on the line.
             if (!ClearShotAt(enemy, enemies, distance < PointBlank ? 0.0f : 12.0f)) {
                 hero.Steer(++moves.HeldFire % 8 < 4 ? Vec2::Right : -Vec2::Right);
                 Pass(0.3f);
