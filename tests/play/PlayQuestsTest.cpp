@@ -1907,10 +1907,10 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
 
     // Each of the gang drops a case where he falls, and it counts once he has picked it up. They are put down one at
     // a time in the bare yard, a little way off, as the market's gang may come up to him and fall at his feet, where
-    // he would pick the case up as it dropped.
+    // he would pick the case up as it dropped. So he goes back to the middle of the yard for each: where he picked up
+    // the first one's case, he stood 3 m from where the second was put down and picked up his case as it fell.
     ASSERT_EQ(JobStep("street_work"), "Take two cases from the gang");
     ASSERT_TRUE(FindAllInScenes<QuestPickUp>().empty());
-    hero.Place(Spots::Yard());
     Testing::ClearWalkersAround(Spots::Yard(), 40);
     const auto gangster = MakeCharacter(People::Cast::Gang().front(), {.Faction = Faction::Gang});
     const auto putDown = [&](Vec3 at) {
@@ -1927,6 +1927,7 @@ TEST_F(PlayQuests, RoughTradeTakesThreeDownCollectsTheGangsCasesAndEndsOnACombo)
             std::erase_if(items, [&](const auto& item) { return std::ranges::find(others, item) != others.end(); });
             return items;
         };
+        hero.Place(Spots::Yard());
         const auto one = putDown(Spots::Yard() + Vec3(0, 0, 8));
         const auto dropped = [&] { return !his().empty(); };
         fell.reset();
