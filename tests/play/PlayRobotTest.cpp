@@ -307,7 +307,13 @@ TEST_F(PlayRobot, TheSuitPutOnAsHePullsADriverOutLetsTheDriverGetOut) {
     EXPECT_FALSE(driver->StatusNpc->IsDead());
     const Vec3 outAt = driver->Object().Position();
     EXPECT_LT(Vec3::Distance(outAt, car->Object().Position()), 5);
-    Pass(4);
+    // The suit stands at the door, in the way of a driver who steps out sideways: a stout one would be wedged between
+    // it and the car. He steps back along the car's side.
+    const Vec3 side = hero.Position() - car->Object().Position();
+    hero.WalkTo(car->Object().Position() + car->Object().Right() * Vec3::Dot(side, car->Object().Right()) -
+                    car->Object().Forward() * 5,
+                1, 4);
+    Pass(2);
     Shot("the driver walked off");
     EXPECT_GT(Vec3::Distance(driver->Object().Position(), outAt), 2) << "the driver stands frozen";
     EXPECT_TRUE(car->IsAbleToEnter());
