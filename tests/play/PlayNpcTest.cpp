@@ -1288,19 +1288,32 @@ TEST_F(PlayNpc, TheClubsDancersGuestsAndHostess) {
     Shot("stage");
     EXPECT_TRUE(PassUntil([&] { return dancingAtATable() && visited.size() >= 2; }, 30));
 
-    // A guest who is shot at jumps up from the sofa and runs, on his feet rather than still seated.
-    const auto guest = FindAllInScenes<Kr::Scripts::ChairObject>().front()->SpawnedHuman().front();
+    // A guest who is shot at jumps up from the sofa and runs, on his feet rather than still seated. The hero shoots
+    // from in front of the sofa's other end: straight in front of the guest, the hostess may dance in his line of
+    // fire, and the guest at the other end, who sprang up towards his neighbour, could stick between him and the table.
+    const auto sofa = FindAllInScenes<Kr::Scripts::ChairObject>().front();
+    const auto guest = sofa->SpawnedHuman().back();
     const auto body = guest->GetComponent<HumanoidNPC>();
     const Vec3 seat = guest->Position();
-    hero.Place(seat + guest->Forward() * 4, guest->Euler().y + 180);
+    const Vec3 outwards =
+        sofa->Object().Right() * Math::Sign(Vec3::Dot(seat - sofa->Object().Position(), sofa->Object().Right()));
+    const Vec3 stand = seat + guest->Forward() * 4 - outwards * 3;
+    hero.Place(stand, Quat::LookRotation((seat - stand).Flat()).Euler().y);
     hero.AimAt(seat + Vec3::Up * 0.9f, 1.5f);
     hero.Use(HeroPilot::Control::Fire, 0.15f);
     ASSERT_TRUE(PassUntil([&] { return IsFleeing(*body); }, 3));
     ASSERT_TRUE(PassUntil([&] { return Vec3::Distance(guest->Position(), seat) > 2; }, 5));
+    // Within a stride, a foot comes down: both of them mid-air at one look is a running stride too.
     auto& animator = *body->NPCAnimator;
-    const float feet =
-        std::min(animator.Bone(HumanBone::LeftFoot)->Position().y, animator.Bone(HumanBone::RightFoot)->Position().y);
-    EXPECT_LT(feet - guest->Position().y, 0.25f);
+    float feet = Math::Infinity;
+    PassUntil(
+        [&] {
+            feet = std::min({feet, animator.Bone(HumanBone::LeftFoot)->Position().y - guest->Position().y,
+                             animator.Bone(HumanBone::RightFoot)->Position().y - guest->Position().y});
+            return false;
+        },
+        0.5f);
+    EXPECT_LT(feet, 0.25f);
     Shot("guest runs");
 }
 
