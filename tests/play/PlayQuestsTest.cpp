@@ -535,9 +535,6 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
     const auto& story = StoryMissions;
     InEarlierRun([&] {
         StartInCity();
-        // The stars of the decoy's chase outlast it, and the police car, helicopter or tank that they send would hunt
-        // him through the next mission and knock him down on his way to the yard.
-        Testing::SendNoPolice();
         ASSERT_NO_FATAL_FAILURE(LearnAndPlayFirstMission());
 
         ASSERT_NO_FATAL_FAILURE(missions.Take(story()[1]));
@@ -569,10 +566,15 @@ TEST_F(PlayQuests, TheTutorialAndTheStoryArePlayedThroughAndStayDone) {
         Pass(1);
         EXPECT_EQ(KrTrafficManager::Instance()->CurrStarsCount(), 2);
         Shot("chase");
+        EXPECT_TRUE(PassUntil([] { return Testing::PoliceCrews() > 0; }, 20)) << "no police came for the decoy's stars";
         hero.Leave();
         for (int ring = 0; ring < 5 && NextCheckpoint("decoy route"); ++ring)
             missions.Reach(NextCheckpoint("decoy route")->Position());
         ASSERT_NO_FATAL_FAILURE(missions.ClaimPay(story()[3]));
+        // The decoy's stars outlast it, and the police car, helicopter or tank that they send would hunt him through
+        // the next mission and knock him down on his way to the yard: those out are called away, and no more come.
+        Testing::SendNoPolice();
+        for (int crew = 0; crew < 8 && Testing::PoliceCrews() > 0 && Testing::CallACrewAway(); ++crew) Pass(0.1f);
 
         ASSERT_NO_FATAL_FAILURE(missions.Take(story()[4]));
         missions.Reach(Location("yard gate")->Position());
